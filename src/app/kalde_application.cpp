@@ -1,0 +1,44 @@
+#include "kalde_application.h"
+
+#include "data_modules.h"
+#include "error_translation.h"
+#include "message_sink.h"
+#include "termination.h"
+
+#include <QLocale>
+
+KaldeApplication::KaldeApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("TCE-CE [2023]"));
+    // Dates, numbers and messages are Brazilian whatever the machine says.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+bool KaldeApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        handleException(error);
+    } catch (...) {
+        handleException(std::runtime_error("Erro desconhecido"));
+    }
+    return false;
+}
+
+void KaldeApplication::handleException(const std::exception &error)
+{
+    const shell::ErrorOutcome outcome = shell::translateException(error);
+    for (const shell::UserMessage &message : outcome.messages)
+        shell::messageSink().show(message);
+    if (outcome.reconnect && shell::dm()) {
+        // The reopening runs the connection test again; its own failure is
+        // reported by the test and not translated a second time.
+        try {
+            shell::dm()->reconnect();
+        } catch (const std::exception &) {
+        }
+    }
+    if (outcome.terminate)
+        shell::requestTermination();
+}

@@ -1,0 +1,30 @@
+#include "kalde_application.h"
+#include "main_window.h"
+#include "message_box_sink.h"
+#include "termination.h"
+
+#include <QTimer>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    KaldeApplication app(argc, argv);
+    MessageBoxSink sink;
+    shell::setMessageSink(&sink);
+    shell::setTerminationHandler([] { QTimer::singleShot(0, qApp, [] { qApp->exit(1); }); });
+
+    std::unique_ptr<TFrmPrincipalKALDE> window;
+    try {
+        window = std::make_unique<TFrmPrincipalKALDE>(app.arguments());
+    } catch (const std::exception &error) {
+        KaldeApplication::handleException(error);
+        return 1;
+    }
+    if (window->startupFailed() || shell::terminationRequested())
+        return 1;
+    sink.setMainWindow(window.get());
+    window->showMaximized();
+    const int code = app.exec();
+    shell::setMessageSink(nullptr);
+    return code;
+}

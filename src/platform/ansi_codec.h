@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+/// Windows ANSI code page 1252, the single-byte text of the product's INI
+/// files, legacy record files and formatting helpers.
+namespace ansi {
+
+/// Decodes Windows-1252 bytes. The five bytes the code page leaves undefined
+/// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value,
+/// as Windows does, so every byte round-trips.
+QString decode(const QByteArray &bytes);
+
+/// Encodes to Windows-1252. A character the code page lacks becomes
+/// `replacement`; `ok` (when given) turns false when that happened.
+QByteArray encode(const QString &text, bool *ok = nullptr, char replacement = '?');
+
+/// True when every character of `text` has a Windows-1252 byte.
+bool canEncode(const QString &text);
+
+/// True when `bytes` is well-formed UTF-8.
+bool isValidUtf8(const QByteArray &bytes);
+
+} // namespace ansi
+} // namespace platform

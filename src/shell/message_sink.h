@@ -1,0 +1,27 @@
+#pragma once
+
+#include "user_message.h"
+
+namespace shell {
+
+/// Where the shell's message boxes go. The application installs one that shows
+/// real dialogs; tests install one that records them.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void show(const UserMessage &message) = 0;
+};
+
+/// The sink in use; never null (a silent one until the application sets its own).
+MessageSink &messageSink();
+/// Replaces the sink in use; returns the previous one (nullptr for the built-in one).
+MessageSink *setMessageSink(MessageSink *sink);
+
+/// Recording sink for tests and for code that collects messages.
+class RecordingMessageSink : public MessageSink {
+public:
+    void show(const UserMessage &message) override { messages.append(message); }
+    QList<UserMessage> messages;
+};
+
+} // namespace shell

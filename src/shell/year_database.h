@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace shell {
+
+/// Where and as whom the year database is opened.
+///
+/// The user name is key `Usuario` of section `BancoDados` of the VORN.INI in
+/// use (default QTRVORN8). The password is never kept in an INI file: it is
+/// the environment variable KALDE_DB_SENHA, or else the first line of the
+/// file named by key `ArquivoSenha` of that section (a file only its owner
+/// can read). Embedded databases need none.
+struct YearDatabase {
+    QString path;          ///< "path" (embedded) or "server:path"
+    QString user;
+    QString password;
+    QString clientLibrary; ///< from key `DLL`, for the connection test
+};
+
+/// Exercise year of key `ano` in the VORN.INI of the program's folder.
+QString anoDoPrograma();
+
+/// Login to the databases, from the settings described above.
+void loginDoBanco(QString *user, QString *password);
+
+/// The year database of `ano`: CaminhoDB("B") + "VORN" + ano + ".FDB".
+YearDatabase yearDatabase(const QString &ano);
+
+/// The connection test: the database of `fileName` in the folder of path
+/// code `code` (its first "D" read as "B") can be attached and detached.
+bool StatusConexao(const QString &fileName, const QString &code, QString *error = nullptr);
+
+/// Adds (or replaces) a Qt connection of that name to the year database and
+/// opens it. The returned handle is invalid when the driver is missing;
+/// isOpen() tells whether it opened, lastError() why not.
+QSqlDatabase openYearConnection(const QString &connectionName, const YearDatabase &db);
+
+/// Closes and removes a Qt connection opened by openYearConnection.
+void closeYearConnection(const QString &connectionName);
+
+} // namespace shell

@@ -1,0 +1,199 @@
+#include "data_modules.h"
+#include "group_bar.h"
+#include "main_window.h"
+#include "message_sink.h"
+#include "termination.h"
+#include "test_year_db.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.isValid());
+        previous = setMessageSink(&sink);
+        resetTerminationRequest();
+    }
+    void TearDown() override
+    {
+        setMessageSink(previous);
+        resetTerminationRequest();
+    }
+    QString entityName()
+    {
+        QSqlDatabase con = db.open("names");
+        QSqlQuery q(con);
+        q.exec("SELECT CLNT1 FROM CADCLI");
+        q.next();
+        const QString name = q.value(0).toString();
+        q.finish();
+        con.close();
+        con = QSqlDatabase();
+        QSqlDatabase::removeDatabase("names");
+        return name;
+    }
+
+    TestYearDb db;
+    RecordingMessageSink sink;
+    MessageSink *previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ShowsTheStatusPanelsFromTheDatabase)
+{
+    const QString name = entityName();
+    ASSERT_FALSE(name.isEmpty());
+    TFrmPrincipalKALDE w({"KALDE2023", "x", "ana.souza"});
+    ASSERT_FALSE(w.startupFailed());
+    w.show();
+    EXPECT_EQ(w.statusPanel(0), "2023");
+    EXPECT_EQ(w.statusPanel(1), name);
+    EXPECT_EQ(w.statusPanel(2), "Versão : 1.0.0.0");
+    EXPECT_EQ(w.statusPanel(3), "Usuário: ana.souza");
+    EXPECT_EQ(w.yearLabel(), "- 2023 ");
+    EXPECT_EQ(w.windowTitle(), "TCE-CE 2023"); // no executable of that name in the program's folder
+    EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, DatabaseYearWinsOverTheIniYearExceptInPanelZero)
+{
+    db.exec({"UPDATE CADCLI SET MEXER = '2024'"});
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    EXPECT_EQ(w.statusPanel(0), "2023");
+    EXPECT_EQ(w.yearLabel(), "- 2024 ");
+    EXPECT_EQ(mexer(), "2024");
+    EXPECT_EQ(w.statusPanel(3), "Usuário: ");
+}
+
+TEST_F(MainWindowTest, CaptionNamesTheBuildWhenTheExecutableIsThere)
+{
+    QFile exe(db.folder() + "KALDE2023");
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.close();
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    EXPECT_TRUE(w.windowTitle().startsWith("VORN 8.0 - MODULO TCE-CE - Atualizado dia ")) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().endsWith("   Versão : 1.0.0.0"));
+}
+
+TEST_F(MainWindowTest, GroupsStartClosedAndOpenOneAtATime)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    GroupBar *bar = w.groupBar();
+    ASSERT_EQ(bar->groupCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(bar->isOpen(i)) << i;
+    bar->setOpen(bar->groupIndex("Cadastros"), true);
+    bar->setOpen(bar->groupIndex("Gerar Arquivos"), true);
+    EXPECT_FALSE(bar->isOpen(bar->groupIndex("Cadastros")));
+    EXPECT_TRUE(bar->isOpen(bar->groupIndex("Gerar Arquivos")));
+}
+
+TEST_F(MainWindowTest, ActionsAndMenus)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    ASSERT_NE(w.action("actGerarNovo"), nullptr);
+    EXPECT_EQ(w.action("actGerarNovo")->text(), "Gerar Arquivos");
+    ASSERT_NE(w.action("AcGerar"), nullptr);
+    EXPECT_FALSE(w.action("AcCadObras")->isEnabled());
+    QStringList menus;
+    for (QAction *a : w.menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({"   Cadastros", "Relacionamento", "   Utilitários"}));
+    EXPECT_FALSE(w.findChild<QAction *>("VinculosdeAplicacao1")->isVisible());
+
+    // An entry without a window does nothing.
+    w.show();
+    w.findChild<QAction *>("GestoresOrdenadores1")->trigger();
+    w.action("AcCadDadosOrgaos")->trigger();
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, SiblingToolMissingOrStarted)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    QAction *tool = w.findChild<QAction *>("AcertaCadastrosDuplicadorFornecedores1");
+    tool->trigger();
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text,
+              "O arquivo Necessário para Execução do Programa não foi Localizado\" !\r\rArquivo: \"Tolvane.exe\"\r"
+              "Faça um Donwload do Arquivo em: \"/Tolvane.zip\"!");
+
+    const QString marker = db.folder() + "started";
+    QFile script(db.folder() + "Tolvane.exe");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    db.setIni("KALDE", "EnderecoDownload", "https://downloads.example.com.br/");
+    sink.messages.clear();
+    tool->trigger();
+    EXPECT_TRUE(sink.messages.isEmpty());
+    for (int i = 0; i < 50 && !QFile::exists(marker); ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(QFile::exists(marker));
+}
+
+TEST_F(MainWindowTest, ManualAddressMustBeAWebAddress)
+{
+    db.setIni("KALDE", "EnderecoTCE", "file:///etc");
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    w.findChild<QPushButton *>("BitHelp")->click();
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_TRUE(sink.messages[0].text.startsWith("O endereço do manual não é um endereço http ou https válido"));
+}
+
+TEST_F(MainWindowTest, ExitClosesTheChildFirst)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    auto *first = new QLabel("primeira");
+    w.abrirFilha(first);
+    auto *second = new QLabel("segunda");
+    w.abrirFilha(second);
+    // One child at a time: opening the second closed the first.
+    int visible = 0;
+    for (QMdiSubWindow *s : w.mdiArea()->subWindowList())
+        visible += s->isVisible();
+    EXPECT_EQ(visible, 1);
+
+    QPushButton *sair = w.findChild<QPushButton *>("SpeedButton1");
+    sair->click();
+    EXPECT_TRUE(w.isVisible());
+    QTest::qWait(10);
+    sair->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, StartupStopsWhenTheDatabaseIsMissing)
+{
+    QFile::remove(db.databasePath());
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    EXPECT_TRUE(w.startupFailed());
+    EXPECT_TRUE(terminationRequested());
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].caption, "Erro na Base de Dados");
+    EXPECT_EQ(dmFD(), nullptr);
+}

@@ -1,0 +1,152 @@
+#include "app_errors.h"
+#include "data_modules.h"
+#include "message_sink.h"
+#include "termination.h"
+#include "test_year_db.h"
+#include "year_database.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+const UserMessage kNaoEncontrada{QStringLiteral("Erro na Base de Dados"),
+                                 QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
+                                 MessageIcon::Error};
+
+class ConnectionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.isValid());
+        previous = setMessageSink(&sink);
+        resetTerminationRequest();
+    }
+    void TearDown() override
+    {
+        setMessageSink(previous);
+        resetTerminationRequest();
+    }
+
+    int countRows(const QString &where)
+    {
+        QSqlDatabase con = db.open("check");
+        QSqlQuery q(con);
+        q.exec("SELECT COUNT(*) FROM TCMCE_GEST WHERE " + where);
+        q.next();
+        const int n = q.value(0).toInt();
+        q.finish();
+        con.close();
+        con = QSqlDatabase();
+        QSqlDatabase::removeDatabase("check");
+        return n;
+    }
+
+    TestYearDb db;
+    RecordingMessageSink sink;
+    MessageSink *previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(ConnectionsTest, StatusConexaoOnGoodAndBadPaths)
+{
+    QString error;
+    EXPECT_TRUE(StatusConexao("VORN2023.FDB", "D", &error)) << error.toStdString();
+    EXPECT_FALSE(StatusConexao("VORN2022.FDB", "D", &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    // A wrong server: nothing listens on this port.
+    db.setIni("VORN", "Servidor", "127.0.0.1/1");
+    EXPECT_FALSE(StatusConexao("VORN2023.FDB", "D"));
+    db.setIni("VORN", "Servidor", "");
+
+    // A client library that is not there.
+    db.setIni("VORN", "DLL", "/nao/existe/libfbclient.so");
+    EXPECT_FALSE(StatusConexao("VORN2023.FDB", "D"));
+    db.setIni("VORN", "DLL", "fbclient.dll"); // a Windows INI means the system's client
+    EXPECT_TRUE(StatusConexao("VORN2023.FDB", "D"));
+}
+
+TEST_F(ConnectionsTest, StatusConexaoOnACorruptFile)
+{
+    QFile f(db.databasePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(QByteArray(4096, '\x5A'));
+    f.close();
+    EXPECT_FALSE(StatusConexao("VORN2023.FDB", "D"));
+}
+
+TEST_F(ConnectionsTest, BothDataModulesOpenTheYearDatabase)
+{
+    Tdm d;
+    TdmFD fd;
+    ASSERT_TRUE(d.open());
+    ASSERT_TRUE(fd.open());
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(dm(), &d);
+    EXPECT_EQ(dmFD(), &fd);
+    EXPECT_EQ(d.database().path, db.databasePath());
+    EXPECT_EQ(d.database().user, "QTRVORN8");
+    EXPECT_EQ(mexer(), "2023");
+    ASSERT_NE(d.cadCli(), nullptr);
+
+    EXPECT_TRUE(fd.FDSelect("SELECT MEXER FROM CADCLI"));
+    ASSERT_TRUE(fd.qryAux().next());
+    EXPECT_EQ(fd.qryAux().value(0).toString(), "2023");
+    EXPECT_FALSE(fd.FDSelect("SELECT NAO_EXISTE FROM CADCLI"));
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_TRUE(fd.FDSelect("SELECT COUNT(*) FROM TABEMPRESA"));
+}
+
+TEST_F(ConnectionsTest, MissingDatabaseEndsTheProgramWithItsMessage)
+{
+    const struct {
+        const char *name;
+        std::function<void(TestYearDb &)> breakIt;
+    } cases[] = {
+        {"missing file", [](TestYearDb &b) { QFile::remove(b.databasePath()); }},
+        {"missing ano", [](TestYearDb &b) { b.setIni("VORN", "ano", ""); }},
+        {"missing VORN.INI", [](TestYearDb &b) { QFile::remove(b.iniPath()); }},
+        {"wrong server", [](TestYearDb &b) { b.setIni("VORN", "Servidor", "127.0.0.1/1"); }},
+    };
+    for (const auto &c : cases) {
+        TestYearDb broken;
+        sink.messages.clear();
+        resetTerminationRequest();
+        c.breakIt(broken);
+        Tdm d;
+        EXPECT_FALSE(d.open()) << c.name;
+        EXPECT_EQ(sink.messages, QList<UserMessage>{kNaoEncontrada}) << c.name;
+        EXPECT_TRUE(terminationRequested()) << c.name;
+    }
+}
+
+TEST_F(ConnectionsTest, TransacaoCommitsAndRollsBack)
+{
+    Tdm d;
+    ASSERT_TRUE(d.open());
+    const QString insert =
+        "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, NOME, TIPO, CODLO, DB) VALUES (%1, %1, '', 'Teste', '1', '99', -1)";
+
+    _Transacao("BEGIN");
+    EXPECT_TRUE(d.inTransaction());
+    _Transacao("BEGIN"); // already in one: nothing changes
+    QSqlQuery(d.conexao()).exec(insert.arg(90001));
+    _Transacao("ROLLBACK");
+    EXPECT_FALSE(d.inTransaction());
+    EXPECT_EQ(countRows("CODIGO = 90001"), 0);
+
+    _Transacao("BEGIN");
+    QSqlQuery(d.conexao()).exec(insert.arg(90002));
+    EXPECT_EQ(countRows("CODIGO = 90002"), 0); // not visible before the commit
+    _Transacao("COMMIT");
+    EXPECT_EQ(countRows("CODIGO = 90002"), 1);
+
+    _Transacao("begin"); // commands are exact and upper case
+    EXPECT_FALSE(d.inTransaction());
+    _Transacao("ROLLBACK"); // nothing open: nothing happens
+}
