@@ -1,0 +1,50 @@
+// Runs under tests/scripts/with_firebird_server.sh, which starts a Firebird
+// server on 127.0.0.1 and names it in KALDE_TEST_SERVER.
+#include "cad_cli.h"
+#include "data_modules.h"
+#include "message_sink.h"
+#include "termination.h"
+#include "test_year_db.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+TEST(ServerConnection, OpensTheYearDatabaseThroughAServer)
+{
+    const QString server = qEnvironmentVariable("KALDE_TEST_SERVER");
+    ASSERT_FALSE(server.isEmpty()) << "run through with_firebird_server.sh";
+    RecordingMessageSink sink;
+    MessageSink *previous = setMessageSink(&sink);
+
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    db.setIni("VORN", "Servidor", server);
+
+    QString error;
+    EXPECT_TRUE(StatusConexao("VORN2023.FDB", "D", &error)) << error.toStdString();
+    {
+        Tdm d;
+        TdmFD fd;
+        ASSERT_TRUE(d.open());
+        ASSERT_TRUE(fd.open());
+        EXPECT_EQ(d.database().path, server + ":" + db.databasePath());
+        ASSERT_NE(d.cadCli(), nullptr);
+        EXPECT_EQ(d.cadCli()->Exercicio(), "2023");
+        EXPECT_TRUE(fd.FDSelect("SELECT COUNT(*) FROM TABEMPRESA"));
+    }
+    EXPECT_TRUE(sink.messages.isEmpty());
+
+    // The server checks the password; the embedded engine does not.
+    const QByteArray password = qgetenv("KALDE_DB_SENHA");
+    qputenv("KALDE_DB_SENHA", "errada");
+    EXPECT_FALSE(StatusConexao("VORN2023.FDB", "D", &error));
+    {
+        Tdm d;
+        EXPECT_FALSE(d.open());
+        EXPECT_EQ(sink.messages.size(), 1);
+    }
+    qputenv("KALDE_DB_SENHA", password);
+    resetTerminationRequest();
+    setMessageSink(previous);
+}
