@@ -3,6 +3,8 @@
 #include "message_box_sink.h"
 #include "termination.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
 
@@ -23,6 +25,9 @@ int main(int argc, char **argv)
     if (window->startupFailed() || shell::terminationRequested())
         return 1;
     sink.setMainWindow(window.get());
+    // Without a window manager "maximised" means nothing: start at full size.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     const int code = app.exec();
     shell::setMessageSink(nullptr);

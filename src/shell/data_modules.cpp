@@ -67,8 +67,14 @@ bool Tdm::open()
 
 bool Tdm::reconnect()
 {
-    closeYearConnection(QLatin1String(kConnectionName));
-    return open();
+    QSqlDatabase con = conexao();
+    con.close();
+    m_inTransaction = false;
+    if (!conexaoBeforeConnect())
+        return false;
+    if (!reopenYearConnection(con, m_database))
+        throw SqlError(con.lastError());
+    return true;
 }
 
 bool Tdm::isOpen() const { return conexao().isOpen(); }

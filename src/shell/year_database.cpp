@@ -75,15 +75,20 @@ QSqlDatabase openYearConnection(const QString &connectionName, const YearDatabas
     if (QSqlDatabase::contains(connectionName))
         closeYearConnection(connectionName);
     QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
-    if (!con.isValid())
-        return con;
+    if (con.isValid())
+        reopenYearConnection(con, db);
+    return con;
+}
+
+bool reopenYearConnection(QSqlDatabase &con, const YearDatabase &db)
+{
+    con.close();
     con.setDatabaseName(db.path);
     con.setUserName(db.user);
     con.setPassword(db.password);
     // Text columns are WIN1252; the client converts them to and from UTF-8.
     con.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    con.open();
-    return con;
+    return con.open();
 }
 
 void closeYearConnection(const QString &connectionName)

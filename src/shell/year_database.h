@@ -37,6 +37,10 @@ bool StatusConexao(const QString &fileName, const QString &code, QString *error 
 /// isOpen() tells whether it opened, lastError() why not.
 QSqlDatabase openYearConnection(const QString &connectionName, const YearDatabase &db);
 
+/// Closes an existing connection and opens it again on `db`; copies of the
+/// handle (held by the client record, queries) see the reopened connection.
+bool reopenYearConnection(QSqlDatabase &connection, const YearDatabase &db);
+
 /// Closes and removes a Qt connection opened by openYearConnection.
 void closeYearConnection(const QString &connectionName);
 

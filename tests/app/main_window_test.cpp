@@ -1,5 +1,8 @@
+#include "cad_cli.h"
 #include "data_modules.h"
+#include "app_errors.h"
 #include "group_bar.h"
+#include "kalde_application.h"
 #include "main_window.h"
 #include "message_sink.h"
 #include "termination.h"
@@ -196,4 +199,23 @@ TEST_F(MainWindowTest, StartupStopsWhenTheDatabaseIsMissing)
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].caption, "Erro na Base de Dados");
     EXPECT_EQ(dmFD(), nullptr);
+}
+
+TEST_F(MainWindowTest, UncaughtErrorsGoToTheTranslator)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    KaldeApplication::handleException(SqlError("Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nFOO", "-206"));
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].caption, "ERRO DE ESTRUTURA");
+
+    // A lost connection: the message, then the main connection is opened again.
+    sink.messages.clear();
+    KaldeApplication::handleException(SqlError("Unable to complete network request to host \"srv\".", "-902"));
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_TRUE(sink.messages[0].text.startsWith("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
+    ASSERT_NE(dm(), nullptr);
+    EXPECT_TRUE(dm()->isOpen());
+    EXPECT_EQ(dm()->cadCli()->GetEmpresa(), "1"); // the client record works on the reopened connection
+    EXPECT_FALSE(terminationRequested());
 }
