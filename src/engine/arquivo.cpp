@@ -1,0 +1,379 @@
+#include "arquivo.h"
+
+#include "design_mode.h"
+#include "funcoes.h"
+#include "row_reader.h"
+
+#include <QDate>
+#include <QDir>
+#include <QSaveFile>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace engine {
+
+TArquivo::TArquivo(const RecordType &type, const RunParams &params) : m_type(&type), m_params(params) {}
+
+QString TArquivo::GerarSQL() const
+{
+    return m_type->layout && m_type->layout->sql ? m_type->layout->sql(m_params) : QString();
+}
+
+void TArquivo::progress(const QString &status)
+{
+    m_status = status;
+    if (m_funcProgress)
+        m_funcProgress(Prefixo(), codigoNumero(), Titulo(), status);
+}
+
+void TArquivo::finding(int coluna, const QString &descricao, const QString &dadosLinha, bool error)
+{
+    if (error)
+        ++m_quantErros;
+    if (m_funcError)
+        m_funcError(Prefixo(), codigoNumero(), coluna, descricao, dadosLinha);
+}
+
+void TArquivo::Gerar(QSqlDatabase db)
+{
+    progress(QStringLiteral("I"));
+    m_linhas.clear();
+    m_recNo = 0;
+    bool queryFailed = false;
+    try {
+        const QString sql = GerarSQL();
+        if (!sql.trimmed().isEmpty() && m_type->layout) {
+            QSqlQuery query(db);
+            // Rows are read once, in order: keeping them in the driver too
+            // would hold the whole result twice.
+            query.setForwardOnly(true);
+            if (!query.exec(sql)) {
+                // A query that cannot run is an error of the record, not "no data".
+                queryFailed = true;
+                finding(0, QStringLiteral("Erro - ") + query.lastError().databaseText(), QString());
+            } else {
+                RowReader row(query);
+                const LineLayout &layout = m_type->layout->linha;
+                while (query.next()) {
+                    ++m_recNo;
+                    m_linhas.emplace_back(layout, TipoDoc(), MuniCod(), ExercOrc(), Sufixo(), Prefixo());
+                    Append(row, m_linhas.back());
+                    ValidarLinha(m_linhas.back());
+                }
+            }
+        }
+        ValidarPadroes();
+        ValidarDadosJaEnviados(db);
+    } catch (const std::exception &e) {
+        mostrarExcecao(QString::fromUtf8(e.what()));
+    }
+
+    if (queryFailed)
+        progress(QStringLiteral("E"));
+    else if (m_linhas.empty())
+        progress(QStringLiteral("0"));
+    else if (m_quantErros >= 1)
+        progress(QStringLiteral("E"));
+    else if (m_quantAdvert > 0)
+        progress(QStringLiteral("A"));
+    else
+        progress(QStringLiteral("S"));
+}
+
+void TArquivo::Append(RowReader &row, TLinha &linha)
+{
+    using K = FieldSource::Kind;
+    const QList<Field> &fields = linha.layout().fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        const FieldSource &s = fields[i].source;
+        QString v;
+        switch (s.kind) {
+        case K::NotSet:
+        case K::Base: continue;
+        case K::String: v = SQLString(row, s.column, s.width, s.fill); break;
+        case K::StringLimpo: v = SQLStringLimpo(row, s.column, s.extra, s.width, s.fill); break;
+        case K::Number: v = SQLNumber(row, s.column, s.width); break;
+        case K::NumberDireita: v = SQLNumberDireita(row, s.column, s.width); break;
+        case K::Double: v = SQLDouble(row, s.column, s.width); break;
+        case K::DateTime: v = SQLDateTime(row, s.column, s.width); break;
+        case K::Hours: v = SQLHours(row, s.column); break;
+        case K::Cheque: v = SQLCheque(row, s.column, s.extra, s.width); break;
+        case K::RefDoc: v = GetRefDoc(); break;
+        case K::Mes: v = GetMes(); break;
+        case K::Ano: v = GetAno(); break;
+        case K::ExercOrc: v = GetExercOrc(); break;
+        case K::TipoBalancete: v = m_params.tipoBalancete; break;
+        case K::NumRow: v = GetNumRow(s.width); break;
+        case K::CountInSame: v = GetCountInSame(row, s.column, s.width); break;
+        case K::Constant: v = s.extra; break;
+        case K::Custom: v = s.custom(row); break;
+        }
+        linha.setValue(i, v);
+    }
+}
+
+void TArquivo::ValidarLinha(const TLinha &linha)
+{
+    const LineLayout &layout = linha.layout();
+    QString dados; // built once, only for a line with a finding
+    int coluna = 0;
+    for (int i : layout.exported()) {
+        ++coluna;
+        const Field &f = layout.fields().at(i);
+        const QString message = f.validacao->Validar(linha.value(i), f.name);
+        if (message.isEmpty())
+            continue;
+        if (dados.isEmpty())
+            dados = linha.dadosLinha();
+        if (message.contains(QLatin1String("Erro - ")))
+            finding(coluna, message, dados);
+        else if (message.contains(QLatin1String("Aviso - "))) {
+            ++m_quantAdvert;
+            finding(coluna, message, dados, false);
+        }
+    }
+}
+
+void TArquivo::ValidarPadroes()
+{
+    if (!m_type->layout || !m_type->layout->linha.chave() || m_linhas.empty())
+        return;
+    const QList<int> keyFields = m_type->layout->linha.keyFields(true);
+    QHash<QString, int> seen;
+    seen.reserve(int(m_linhas.size()));
+    for (size_t n = 0; n < m_linhas.size(); ++n) {
+        const QString key = m_linhas[n].key(keyFields);
+        const auto it = seen.constFind(key);
+        if (it == seen.cend()) {
+            seen.insert(key, int(n) + 1);
+            continue;
+        }
+        finding(0, QStringLiteral("Erro - Linha %1 duplicada com a linha %2").arg(n + 1).arg(*it), QString());
+    }
+}
+
+void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db)
+{
+    if (!m_type->layout || !m_type->layout->linha.chave() || m_linhas.empty())
+        return;
+    const bool mensal = m_type->mensal();
+    const QList<int> keyFields = m_type->layout->linha.keyFields(mensal);
+    QSet<QString> sent = BuscarDadosEnviados(db, keyFields);
+
+    std::vector<TLinha> kept;
+    kept.reserve(m_linhas.size());
+    for (size_t n = 0; n < m_linhas.size(); ++n) {
+        TLinha &linha = m_linhas[n];
+        const QString key = linha.key(keyFields);
+        if (!sent.contains(key)) {
+            sent.insert(key);
+            kept.push_back(std::move(linha));
+        } else if (mensal) {
+            finding(0, QStringLiteral("Erro - Linha %1 Já Existente no banco").arg(n + 1), linha.dadosLinha());
+            kept.push_back(std::move(linha));
+        }
+        // Already sent in an earlier month: left out of the file silently.
+    }
+    m_linhas = std::move(kept);
+}
+
+QSet<QString> TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const
+{
+    QSet<QString> keys;
+    const QString table = m_type->tabelaHistorico();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // A monthly record compares with the rows sent for the same month only.
+    const bool mensal = m_type->mensal();
+    bool ok = query.prepare(QStringLiteral("SELECT * FROM ") + table
+                            + (mensal ? QStringLiteral(" WHERE MES_REF = ?") : QString()) + QStringLiteral(" ORDER BY MES_REF"));
+    if (ok && mensal)
+        query.addBindValue(m_params.dataIni.mid(3, 2));
+    if (!ok || !query.exec()) {
+        // A first run has no history table: nothing to compare with.
+        mostrarExcecao(table + QStringLiteral("\r\n") + query.lastError().text());
+        return keys;
+    }
+    const LineLayout &layout = m_type->layout->linha;
+    QList<int> columns;
+    for (int i : layout.exported()) {
+        const int c = query.record().indexOf(layout.fields().at(i).name.toUpper());
+        if (c < 0) {
+            mostrarExcecao(table + QStringLiteral("\r\nCampo não encontrado: ") + layout.fields().at(i).name);
+            return keys;
+        }
+        columns.append(c);
+    }
+    while (query.next()) {
+        QString key;
+        for (int k = 0; k < keyFields.size(); ++k) {
+            const int field = keyFields[k];
+            const int column = columns.at(int(layout.exported().indexOf(field)));
+            if (k)
+                key += QLatin1Char(',');
+            key += layout.fields().at(field).validacao->Exportar(query.value(column).toString().trimmed());
+        }
+        keys.insert(key.toUpper());
+    }
+    return keys;
+}
+
+QString TArquivo::GetFileName() const
+{
+    return Sufixo().toUpper() + ExercOrc().left(4) + m_params.dataIni.mid(3, 2) + QLatin1Char('.') + Prefixo().toUpper();
+}
+
+bool TArquivo::Exportar(const QString &path)
+{
+    if (m_linhas.empty())
+        return true;
+    const QString fileName = QDir(path).filePath(GetFileName());
+    QSaveFile file(fileName);
+    bool ok = file.open(QIODevice::WriteOnly);
+    for (size_t i = 0; ok && i < m_linhas.size(); ++i) {
+        const QByteArray bytes = (m_linhas[i].textoArquivo() + QStringLiteral("\r\n")).toUtf8();
+        ok = file.write(bytes) == bytes.size();
+    }
+    if (ok && file.commit())
+        return true;
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    finding(0, QStringLiteral("Erro - Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(fileName), reason),
+            QString());
+    progress(QStringLiteral("E"));
+    return false;
+}
+
+double TArquivo::SomarColuna(const QString &coluna) const
+{
+    if (!m_type->layout)
+        return 0;
+    const LineLayout &layout = m_type->layout->linha;
+    const int i = layout.indexOf(coluna);
+    if (i < 0 || !layout.fields().at(i).validacao || layout.fields().at(i).validacao->Tipo() != TTipoValidacao::tvDecimal)
+        return 0;
+    double sum = 0;
+    for (const TLinha &linha : m_linhas) {
+        bool ok = false;
+        const double v = linha.exported(i).toDouble(&ok);
+        if (ok)
+            sum += v;
+    }
+    return sum;
+}
+
+// --- column functions -------------------------------------------------------
+
+QString TArquivo::SQLString(RowReader &row, const QString &column, int width, QChar fill) const
+{
+    QString v = row.value(column).toString();
+    RemoveCaracteresEspeciais(v, true);
+    if (width > 0)
+        CompletaChar(v, width, fill);
+    return v;
+}
+
+QString TArquivo::SQLStringLimpo(RowReader &row, const QString &column, const QString &allowed, int width, QChar fill) const
+{
+    QString v = row.value(column).toString();
+    LimparTexto(v, allowed);
+    if (width > 0)
+        CompletaChar(v, width, fill);
+    return v;
+}
+
+QString TArquivo::SQLNumber(RowReader &row, const QString &column, int width) const
+{
+    QString v = row.value(column).toString();
+    ExtrairNumeros(v);
+    if (width > 0)
+        CompletaZeros(v, width);
+    return v;
+}
+
+QString TArquivo::SQLNumberDireita(RowReader &row, const QString &column, int width) const
+{
+    QString v = row.value(column).toString();
+    ExtrairNumeros(v);
+    if (width > 0)
+        CompletaZerosDireita(v, width);
+    return v;
+}
+
+QString TArquivo::SQLDouble(RowReader &row, const QString &column, int decimals) const
+{
+    const QVariant value = row.value(column);
+    if (!value.isValid())
+        return QStringLiteral("0");
+    bool ok = true;
+    const double d = value.isNull() ? 0.0 : value.toDouble(&ok);
+    if (!ok)
+        return QStringLiteral("0");
+    // Mask "0" or "0.00..": no thousands separator, "." whatever the locale.
+    return QString::number(d, 'f', decimals > 0 ? decimals : 0);
+}
+
+QString TArquivo::SQLDateTime(RowReader &row, const QString &column, int width) const
+{
+    const QVariant value = row.value(column);
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("0");
+    const QDate date = value.toDate();
+    if (!date.isValid())
+        return QStringLiteral("0");
+    switch (width) {
+    case 4: return date.toString(QStringLiteral("yyyy"));
+    case 6: return date.toString(QStringLiteral("yyyyMM"));
+    default: return date.toString(QStringLiteral("yyyyMMdd"));
+    }
+}
+
+QString TArquivo::SQLHours(RowReader &row, const QString &column) const
+{
+    QString v = row.value(column).toString();
+    ExtrairNumeros(v);
+    return v.size() > 3 ? v.left(2) + QLatin1Char(':') + v.mid(2, 2) : QString();
+}
+
+QString TArquivo::SQLCheque(RowReader &row, const QString &column, const QString &typeColumn, int width) const
+{
+    QString number = row.value(column).toString();
+    ExtrairNumeros(number);
+    QString type = row.value(typeColumn).toString();
+    ExtrairNumeros(type);
+    if (type == QLatin1String("1")) {
+        CompletaZeros(number, 6);
+        CalcularCheque(number);
+    }
+    if (width > 0)
+        CompletaZeros(number, width);
+    return number;
+}
+
+QString TArquivo::GetRefDoc() const { return ExercOrc().left(4) + m_params.dataIni.mid(3, 2); }
+QString TArquivo::GetMes() const { return QString::number(m_params.dataIni.mid(3, 2).toInt()); }
+QString TArquivo::GetAno() const { return QString::number(m_params.dataIni.mid(6, 4).toInt()); }
+QString TArquivo::GetExercOrc() const { return GetAno() + QStringLiteral("00"); }
+
+QString TArquivo::GetNumRow(int width) const
+{
+    QString v = QString::number(m_recNo);
+    if (width > 0)
+        CompletaZeros(v, width);
+    return v;
+}
+
+QString TArquivo::GetCountInSame(RowReader &row, const QString &column, int width)
+{
+    const QString value = row.value(column).toString();
+    m_countSame = value == m_sameValue ? m_countSame + 1 : 1;
+    m_sameValue = value;
+    QString v = QString::number(m_countSame);
+    if (width > 0)
+        CompletaZeros(v, width);
+    return v;
+}
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "linha.h"
+#include "record_type.h"
+
+#include <QSqlDatabase>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class RowReader;
+
+/// Progress notice: group, code and number (e.g. "GE101"), title, status letter.
+using FuncProgress = std::function<void(const QString &grupo, const QString &codigo, const QString &descricao,
+                                        const QString &status)>;
+/// Finding: group, code and number, column (1-based, 0 for a whole line),
+/// message, line data.
+using FuncError = std::function<void(const QString &grupo, const QString &codigo, int coluna, const QString &descricao,
+                                     const QString &dadosLinha)>;
+
+/// The record file of one SIM record type for one month: runs the record's
+/// query, builds and validates the lines, rejects duplicate keys, compares
+/// with the rows already sent and writes the file.
+class TArquivo {
+public:
+    TArquivo(const RecordType &type, const RunParams &params);
+
+    const RecordType &type() const { return *m_type; }
+    QString TipoDoc() const { return m_type->numero; }
+    QString MuniCod() const { return m_params.muniCod; }
+    QString ExercOrc() const { return m_params.exercOrc; }
+    QString Sufixo() const { return m_type->codigo; }
+    QString Prefixo() const { return m_type->grupo; }
+    QString Titulo() const { return m_type->titulo; }
+    const RunParams &params() const { return m_params; }
+
+    void setFuncProgress(FuncProgress fn) { m_funcProgress = std::move(fn); }
+    void setFuncError(FuncError fn) { m_funcError = std::move(fn); }
+    void setTipobalancete(const QString &tipo) { m_params.tipoBalancete = tipo; }
+
+    /// The query of this record for the run; empty when it has none.
+    QString GerarSQL() const;
+    /// Builds and checks the lines on `db` (the generation thread's connection).
+    void Gerar(QSqlDatabase db);
+    /// Writes the record file into the folder; nothing when there are no
+    /// lines. A failure is a finding and gives false.
+    bool Exportar(const QString &path);
+    /// File name, e.g. GE202301.BAS.
+    QString GetFileName() const;
+    /// Sum of a decimal column over the lines (0 for any other column).
+    double SomarColuna(const QString &coluna) const;
+
+    const std::vector<TLinha> &Linhas() const { return m_linhas; }
+    int QuantErros() const { return m_quantErros; }
+    int QuantAdvert() const { return m_quantAdvert; }
+    /// Last status sent: "I", "0", "E", "A" or "S" (empty before Gerar).
+    QString status() const { return m_status; }
+
+    // Column functions: one column of the current row as a field text.
+    QString SQLString(RowReader &row, const QString &column, int width = 0, QChar fill = QLatin1Char(' ')) const;
+    QString SQLStringLimpo(RowReader &row, const QString &column, const QString &allowed, int width = 0,
+                           QChar fill = QLatin1Char(' ')) const;
+    QString SQLNumber(RowReader &row, const QString &column, int width = 0) const;
+    QString SQLNumberDireita(RowReader &row, const QString &column, int width = 0) const;
+    QString SQLDouble(RowReader &row, const QString &column, int decimals) const;
+    QString SQLDateTime(RowReader &row, const QString &column, int width) const;
+    QString SQLHours(RowReader &row, const QString &column) const;
+    QString SQLCheque(RowReader &row, const QString &column, const QString &typeColumn, int width = 0) const;
+    QString GetRefDoc() const;
+    QString GetMes() const;
+    QString GetAno() const;
+    QString GetExercOrc() const;
+    QString GetNumRow(int width) const;
+    QString GetCountInSame(RowReader &row, const QString &column, int width);
+
+private:
+    void progress(const QString &status);
+    void finding(int coluna, const QString &descricao, const QString &dadosLinha, bool error = true);
+    void Append(RowReader &row, TLinha &linha);
+    void ValidarLinha(const TLinha &linha);
+    void ValidarPadroes();
+    void ValidarDadosJaEnviados(QSqlDatabase db);
+    /// Keys (upper case) of the rows of the history table; empty when the
+    /// table or one of its columns is missing.
+    QSet<QString> BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const;
+    QString codigoNumero() const { return m_type->codigo + m_type->numero; }
+
+    const RecordType *m_type;
+    RunParams m_params;
+    FuncProgress m_funcProgress;
+    FuncError m_funcError;
+    std::vector<TLinha> m_linhas;
+    int m_quantErros = 0;
+    int m_quantAdvert = 0;
+    int m_recNo = 0;
+    QString m_sameValue;
+    int m_countSame = 0;
+    QString m_status;
+};
+
+} // namespace engine

@@ -1,0 +1,201 @@
+#include "funcoes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct Dobra
+{
+    char16_t de;
+    char16_t para;
+};
+
+// Applied in this order; the upper-case U's deliberately fold to a lower-case u,
+// which is what the files already sent to the court carry.
+constexpr std::array<Dobra, 40> kDobras = {{
+    {u'á', u'a'}, {u'à', u'a'}, {u'ã', u'a'}, {u'â', u'a'}, {u'ä', u'a'},
+    {u'Á', u'A'}, {u'À', u'A'}, {u'Ã', u'A'}, {u'Â', u'A'}, {u'Ä', u'A'},
+    {u'é', u'e'}, {u'è', u'e'}, {u'ê', u'e'},
+    {u'É', u'E'}, {u'È', u'E'}, {u'Ê', u'E'},
+    {u'í', u'i'}, {u'ì', u'i'},
+    {u'Í', u'I'}, {u'Ì', u'I'},
+    {u'ó', u'o'}, {u'ò', u'o'}, {u'ö', u'o'}, {u'õ', u'o'}, {u'ô', u'o'},
+    {u'Ó', u'O'}, {u'Ò', u'O'}, {u'Ö', u'O'}, {u'Õ', u'O'}, {u'Ô', u'O'},
+    {u'ú', u'u'}, {u'ù', u'u'}, {u'ü', u'u'},
+    {u'Ú', u'u'}, {u'Ù', u'u'}, {u'Ü', u'u'},
+    {u'ç', u'c'}, {u'Ç', u'C'}, {u'ñ', u'n'}, {u'Ñ', u'N'},
+}};
+
+// Windows-1252 characters given as the Unicode characters they decode to
+// (0x83 is U+0192). '*' and '¨' are listed twice; harmless, kept as listed.
+constexpr std::array<char16_t, 53> kEspeciais = {
+    u'<', u'>', u'!', u'@', u'#', u'$', u'%', u'\u00A8', u'&', u'*',
+    u'(', u')', u'_', u'+', u'=', u'{', u'}', u'[', u']', u'?',
+    u';', u'-', u',', u'|', u'*', u'"', u'~', u'^', u'\u00B4', u'`',
+    u'\u00A8', u'\u00E6', u'\u00C6', u'\u00F8', u'\u00A3', u'\u00D8', u'\u0192', u'\u00AA', u'\u00BA', u'\u00BF',
+    u'\u00AE', u'\u00BD', u'\u00BC', u'\u00DF', u'\u00B5', u'\u00FE', u'\u00FD', u'\u00DD', u'\r', u'\n',
+    u'.', u'/', u'\\',
+};
+
+bool isEspecial(QChar c)
+{
+    return std::find(kEspeciais.begin(), kEspeciais.end(), c.unicode()) != kEspeciais.end();
+}
+
+bool isDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+void ExtrairNumeros(QString &text)
+{
+    LimparTexto(text, QStringLiteral("0123456789"));
+}
+
+void RetornarDecimal(QString &text, int decimais, int digitosInteiros)
+{
+    if (text.isEmpty()) {
+        QString inteira = QStringLiteral("0");
+        QString decimal = QStringLiteral("0");
+        CompletaZeros(inteira, digitosInteiros);
+        CompletaZeros(decimal, decimais);
+        text = inteira + u'.' + decimal;
+        return;
+    }
+
+    // Collected back to front, then reversed once.
+    QString inteira;
+    QString decimal;
+    bool naInteira = false;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (isDigito(c)) {
+            (naInteira ? inteira : decimal).append(c);
+        } else if (!naInteira && (c == u'.' || c == u',')) {
+            naInteira = true;
+        }
+    }
+    std::reverse(inteira.begin(), inteira.end());
+    std::reverse(decimal.begin(), decimal.end());
+
+    QString resultado;
+    if (text.contains(u'-'))
+        resultado.append(u'-');
+    resultado += LimitaTextoEsquerda(inteira, digitosInteiros);
+    resultado += u'.';
+    resultado += LimitaTextoDireita(decimal, decimais);
+    text = std::move(resultado);
+}
+
+QString LimitaTextoEsquerda(const QString &text, int n)
+{
+    if (text.size() <= n)
+        return text;
+    // One more than asked, so an oversized value still fails the length check later.
+    if (n < 0)
+        return {};
+    return text.right(qsizetype(n) + 1);
+}
+
+QString LimitaTextoDireita(const QString &text, int n)
+{
+    if (text.size() <= n)
+        return text;
+    if (n <= 0)
+        return {};
+    return text.left(n);
+}
+
+void JuntarArray(QString &result, const QString &separator, const QStringList &items)
+{
+    result = items.join(separator);
+}
+
+void CompletaZeros(QString &text, int width)
+{
+    CompletaChar(text, width, u'0');
+}
+
+void CompletaZerosDireita(QString &text, int width)
+{
+    CompletaCharDireita(text, width, u'0');
+}
+
+void CompletaChar(QString &text, int width, QChar fill)
+{
+    if (text.size() < width)
+        text.prepend(QString(width - text.size(), fill));
+}
+
+void CompletaCharDireita(QString &text, int width, QChar fill)
+{
+    if (text.size() < width)
+        text.append(QString(width - text.size(), fill));
+}
+
+void LimparTexto(QString &text, const QString &allowed)
+{
+    // Every caller passes an ASCII set, so a byte-indexed table is enough;
+    // characters above U+00FF are never kept.
+    std::array<bool, 256> permitido{};
+    for (const QChar c : allowed) {
+        if (c.unicode() < permitido.size())
+            permitido[c.unicode()] = true;
+    }
+
+    QString saida;
+    saida.reserve(text.size());
+    for (const QChar c : std::as_const(text)) {
+        if (c.unicode() < permitido.size() && permitido[c.unicode()])
+            saida.append(c);
+    }
+    text = std::move(saida);
+}
+
+void CalcularCheque(QString &text)
+{
+    // A failure leaves the text as it was; the caller carries on without a digit.
+    try {
+        QString digitos = text;
+        ExtrairNumeros(digitos);
+
+        // Kept modulo 11 so very long texts cannot overflow.
+        const qsizetype l = digitos.size();
+        qint64 soma = 0;
+        for (qsizetype i = 0; i < l; ++i) {
+            const qint64 peso = (l + 1 - i) % 11;
+            soma = (soma + (digitos.at(i).unicode() - u'0') * peso) % 11;
+        }
+        const int dv = int((soma * 10) % 11 % 10);
+
+        digitos.append(QChar(u'0' + dv));
+        text = std::move(digitos);
+    } catch (...) {
+    }
+}
+
+void RemoveCaracteresEspeciais(QString &text, bool removeSpecials)
+{
+    for (const Dobra &d : kDobras)
+        text.replace(QChar(d.de), QChar(d.para));
+    if (removeSpecials)
+        text.removeIf(isEspecial);
+}
+
+void Arredonda(double &value, int decimais)
+{
+    // The scale is single precision and the product a double, as in the
+    // figures already submitted; nearbyint keeps the default half-to-even.
+    const float p = static_cast<float>(std::pow(10.0, decimais));
+    const double produto = value * static_cast<double>(p);
+    // Adding 0.0 turns -0.0 into 0.0, which the integer rounding used to give.
+    value = (std::nearbyint(produto) + 0.0) / static_cast<double>(p);
+}
+
+} // namespace engine

@@ -1,0 +1,246 @@
+#include "kalde.h"
+
+#include "app_errors.h"
+#include "design_mode.h"
+#include "funcoes.h"
+#include "registry.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSqlError>
+
+namespace engine {
+namespace {
+
+// Entity numbers pasted into the queries: digits only, and at least one.
+QString normalisedEntityList(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        throw shell::AppError(QStringLiteral("Nenhuma entidade foi selecionada para a geração dos arquivos."));
+    static const QRegularExpression list(QStringLiteral("^\\d{1,9}(\\s*,\\s*\\d{1,9})*$"));
+    if (!list.match(trimmed).hasMatch())
+        throw shell::AppError(QStringLiteral("Lista de entidades inválida: ") + trimmed);
+    QStringList numbers = trimmed.split(QLatin1Char(','));
+    for (QString &n : numbers)
+        n = QString::number(n.trimmed().toLongLong());
+    return numbers.join(QStringLiteral(", "));
+}
+
+QString checkedDate(const QString &text)
+{
+    if (!QDate::fromString(text, QStringLiteral("dd.MM.yyyy")).isValid())
+        throw shell::AppError(QStringLiteral("Data inválida para a geração: ") + text);
+    return text;
+}
+
+QString checkedExercise(const QString &text)
+{
+    static const QRegularExpression exercise(QStringLiteral("^\\d{4}00$"));
+    if (!exercise.match(text).hasMatch())
+        throw shell::AppError(QStringLiteral("Exercício inválido para a geração: ") + text);
+    return text;
+}
+
+double arredondado(double value)
+{
+    Arredonda(value, 2);
+    return value;
+}
+
+// Mask "0.00" with the locale's decimal separator.
+QString valor(double value)
+{
+    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QByteArray base64Lines(const QString &text)
+{
+    const QByteArray encoded = text.toUtf8().toBase64();
+    QByteArray out;
+    for (qsizetype i = 0; i < encoded.size(); i += 76) {
+        if (i)
+            out += "\r\n";
+        out += encoded.mid(i, 76);
+    }
+    return out;
+}
+
+} // namespace
+
+TKALDE::TKALDE(const QString &muniCod, const QString &exercOrc, const QString &entidades, const QString &dataIni,
+               const QString &dataFim, QObject *parent)
+    : QThread(parent)
+{
+    m_params.muniCod = muniCod;
+    m_params.exercOrc = checkedExercise(exercOrc);
+    m_params.entidades = normalisedEntityList(entidades);
+    m_params.dataIni = checkedDate(dataIni);
+    m_params.dataFim = checkedDate(dataFim);
+    m_arquivos.resize(registro().size());
+}
+
+TKALDE::~TKALDE()
+{
+    requestInterruption();
+    wait();
+}
+
+TArquivo *TKALDE::arquivo(const QString &className) const
+{
+    const QList<RecordType> &types = registro();
+    for (int i = 0; i < types.size(); ++i)
+        if (types[i].className() == className)
+            return m_arquivos[i].get();
+    return nullptr;
+}
+
+void TKALDE::run()
+{
+    emit inicio();
+    const QString connection = QStringLiteral("kalde_geracao_%1").arg(quintptr(this));
+    {
+        // Connections belong to one thread: the run opens its own.
+        QSqlDatabase db = shell::openYearConnection(connection, m_database);
+        if (!db.isOpen()) {
+            emit erro(QString(), QString(), 0,
+                      QStringLiteral("Erro - Não foi possível abrir a base de dados: ") + db.lastError().databaseText(),
+                      QString());
+        } else {
+            if (!isInterruptionRequested())
+                Gerar(db);
+            if (!isInterruptionRequested())
+                Validar();
+            if (!isInterruptionRequested())
+                Exportar(m_path);
+        }
+    }
+    shell::closeYearConnection(connection);
+    emit fim();
+}
+
+void TKALDE::Gerar(QSqlDatabase db)
+{
+    try {
+        const QList<RecordType> &types = registro();
+        for (int i = 0; i < types.size(); ++i) {
+            if (!gerar(types[i].grupo) || isInterruptionRequested())
+                continue;
+            auto arquivo = std::make_unique<TArquivo>(types[i], m_params);
+            arquivo->setFuncProgress([this](const QString &g, const QString &c, const QString &d, const QString &s) {
+                emit progresso(g, c, d, s);
+            });
+            arquivo->setFuncError([this](const QString &g, const QString &c, int col, const QString &d, const QString &l) {
+                emit erro(g, c, col, d, l);
+            });
+            arquivo->setTipobalancete(QStringLiteral("C"));
+            m_arquivos[i] = std::move(arquivo);
+            m_arquivos[i]->Gerar(db);
+        }
+    } catch (const std::exception &e) {
+        mostrarExcecao(QString::fromUtf8(e.what()));
+    }
+}
+
+void TKALDE::cruzar(const QString &mensagem, double x, double y)
+{
+    if (x != y)
+        emit erro(QString(), QString(), 0, mensagem.arg(valor(x), valor(y)), QString());
+}
+
+void TKALDE::Validar()
+{
+    const auto soma = [this](const char *className, const char *coluna) {
+        const TArquivo *a = arquivo(QLatin1String(className));
+        return a ? a->SomarColuna(QLatin1String(coluna)) : 0.0;
+    };
+    const auto gerado = [this](const char *className) { return arquivo(QLatin1String(className)) != nullptr; };
+
+    if (gerar(QStringLiteral("DCD")) && gerado("TDCDNF602") && gerado("TDCDIF603"))
+        cruzar(QStringLiteral("Erro - Soma de NF602:ValBruto(%1) difere da soma de IF603:ValTotItem(%2)"),
+               arredondado(soma("TDCDNF602", "ValBruto")), arredondado(soma("TDCDIF603", "ValTotItem")));
+    if (!gerar(QStringLiteral("DCD")) || !gerar(QStringLiteral("BAL")) || !gerado("TBALBD302"))
+        return;
+    if (gerado("TDCDLQ612"))
+        cruzar(QStringLiteral("Erro - Soma de BD302:\"ValLiqNoMes-ValEstornLiqNoMes\"(%1) difere da soma de LQ612:ValLiq(%2)"),
+               arredondado(soma("TBALBD302", "ValLiqNoMes") - soma("TBALBD302", "ValEstornLiqNoMes")),
+               arredondado(soma("TDCDLQ612", "ValLiq")));
+    if (gerado("TDCDNP604"))
+        cruzar(QStringLiteral("Erro - Soma de BD302:\"ValPagoNoMes-ValEstornPagNoMes\"(%1) difere da soma de NP604:ValNotaPag(%2)"),
+               arredondado(soma("TBALBD302", "ValPagoNoMes") - soma("TBALBD302", "ValEstornPagNoMes")),
+               arredondado(soma("TDCDNP604", "ValNotaPag")));
+}
+
+void TKALDE::Exportar(const QString &path)
+{
+    // Without a folder nothing can be written: say so rather than end quietly.
+    if (path.trimmed().isEmpty()) {
+        emit erro(QString(), QString(), 0, QStringLiteral("Erro - A pasta de destino dos arquivos não foi informada."),
+                  QString());
+        return;
+    }
+    if (!QDir().mkpath(path)) {
+        emit erro(QString(), QString(), 0, QStringLiteral("Erro - Não foi possível criar a pasta ") + path, QString());
+        return;
+    }
+    try {
+        const QList<RecordType> &types = registro();
+        for (int i = 0; i < types.size(); ++i)
+            if (gerar(types[i].grupo) && m_arquivos[i])
+                m_arquivos[i]->Exportar(path);
+    } catch (const std::exception &e) {
+        mostrarExcecao(QString::fromUtf8(e.what()));
+    }
+}
+
+QString TKALDE::GetBlocoSQL(const QString &grupo, const QString &bloco) const
+{
+    const RecordType *type = recordTypeByClass(QLatin1Char('T') + grupo + bloco);
+    if (!type)
+        return {};
+    TArquivo temporary(*type, m_params);
+    temporary.setTipobalancete(QStringLiteral("C"));
+    return temporary.GerarSQL();
+}
+
+QByteArray querySetXml(const QString &grupo, const QList<QPair<QString, QString>> &queries)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ibe_sql_queries><queryset><caption>";
+    xml += base64Lines(grupo) + "</caption>";
+    for (const auto &[caption, source] : queries)
+        xml += "<query><caption>" + base64Lines(caption) + "</caption><source>" + base64Lines(source) + "</source></query>";
+    xml += "</queryset></ibe_sql_queries>\r\n";
+    return xml;
+}
+
+bool TKALDE::SaveXMLGrupo(const QString &grupo, const QString &path, QString *error) const
+{
+    static const QRegularExpression trailingSpace(QStringLiteral("[\\s]+$"));
+    QList<QPair<QString, QString>> queries;
+    const QString prefix = QLatin1Char('T') + grupo;
+    for (const RecordType &type : registro()) {
+        if (!type.className().startsWith(prefix))
+            continue;
+        // A query of its own, so the run's lines stay for the line view.
+        TArquivo temporary(type, m_params);
+        temporary.setTipobalancete(QStringLiteral("G"));
+        QString sql = temporary.GerarSQL();
+        if (sql.isEmpty())
+            continue;
+        sql.remove(trailingSpace);
+        queries.append({type.className().mid(prefix.size()), sql});
+    }
+    const QString fileName = QDir(path).filePath(grupo + QStringLiteral(".xml"));
+    QSaveFile file(fileName);
+    const QByteArray xml = querySetXml(grupo, queries);
+    if (file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size() && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "arquivo.h"
+#include "year_database.h"
+
+#include <QMap>
+#include <QThread>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// One generation run: the run's values, one record file per record type of
+/// the registry, the group flags and the output folder. Its thread generates
+/// the chosen groups, checks the sums across records and writes the files;
+/// afterwards the same object answers for the run's queries.
+///
+/// Notices reach the receivers through queued signals, in the order sent:
+/// inicio, then progresso/erro per record, the cross-record findings, and fim
+/// last.
+class TKALDE : public QThread {
+    Q_OBJECT
+public:
+    /// Throws shell::AppError for values a run cannot use (an empty or
+    /// malformed entity list, a date that is not "dd.mm.yyyy").
+    TKALDE(const QString &muniCod, const QString &exercOrc, const QString &entidades, const QString &dataIni,
+           const QString &dataFim, QObject *parent = nullptr);
+    ~TKALDE() override;
+
+    /// The year database the run opens its own connection to.
+    void setDatabase(const shell::YearDatabase &db) { m_database = db; }
+    void setGerar(const QString &grupo, bool on) { m_gerar[grupo.toUpper()] = on; }
+    bool gerar(const QString &grupo) const { return m_gerar.value(grupo.toUpper(), false); }
+    void setPath(const QString &path) { m_path = path; }
+    QString path() const { return m_path; }
+    const RunParams &params() const { return m_params; }
+
+    /// The record file of a registry position; null until generated.
+    TArquivo *arquivo(int index) const { return m_arquivos.at(index).get(); }
+    /// The record file of a class name ("TBASGE101"); null when none.
+    TArquivo *arquivo(const QString &className) const;
+
+    /// Runs on the calling thread (the thread's run() calls them in order).
+    void Gerar(QSqlDatabase db);
+    void Validar();
+    void Exportar(const QString &path);
+
+    /// Query of one record type for this run (group "BAS", block "GE101",
+    /// exact case); empty when none matches.
+    QString GetBlocoSQL(const QString &grupo, const QString &bloco) const;
+    /// Writes the queries of a group's record types into <path>/<grupo>.xml.
+    /// False with the reason in `error` when the file cannot be written.
+    bool SaveXMLGrupo(const QString &grupo, const QString &path, QString *error = nullptr) const;
+
+signals:
+    void inicio();
+    void progresso(const QString &grupo, const QString &codigo, const QString &descricao, const QString &status);
+    void erro(const QString &grupo, const QString &codigo, int coluna, const QString &descricao, const QString &dadosLinha);
+    void fim();
+
+protected:
+    void run() override;
+
+private:
+    void cruzar(const QString &mensagem, double x, double y);
+
+    RunParams m_params;
+    shell::YearDatabase m_database;
+    QMap<QString, bool> m_gerar;
+    QString m_path;
+    std::vector<std::unique_ptr<TArquivo>> m_arquivos;
+};
+
+/// Text of the query-set file: the group's queries, Base64 in 76-character lines.
+QByteArray querySetXml(const QString &grupo, const QList<QPair<QString, QString>> &queries);
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "validacao.h"
+
+#include "funcoes.h"
+
+#include <QStringList>
+
+namespace engine {
+
+TValidacao::TValidacao(const QString &valText) : m_valText(valText)
+{
+    // Items are separated by ";" and, as the platform's delimited text does,
+    // by blanks too.
+    const QStringList items = QString(valText).replace(QLatin1Char(' '), QLatin1Char(';')).split(QLatin1Char(';'));
+    for (QString item : items) {
+        item = item.trimmed();
+        if (item.isEmpty())
+            continue;
+        if (item.startsWith(QLatin1String("tipo:"))) {
+            const QString kind = item.mid(5);
+            if (kind == QLatin1String("c"))
+                m_tipo = TTipoValidacao::tvCaracter;
+            else if (kind == QLatin1String("n"))
+                m_tipo = TTipoValidacao::tvNumerico;
+            else if (kind == QLatin1String("d"))
+                m_tipo = TTipoValidacao::tvDecimal;
+        } else if (item.startsWith(QLatin1String("tam:"))) {
+            const QStringList sizes = item.mid(4).split(QLatin1Char(','));
+            if (sizes.size() >= 2) {
+                m_minLen = sizes[0].trimmed().toInt();
+                m_maxLen = sizes[1].trimmed().toInt();
+            } else {
+                m_maxLen = sizes[0].trimmed().toInt();
+            }
+        }
+    }
+}
+
+namespace {
+// Upper case of a to z only; accented letters were folded before.
+void upperAsciiInPlace(QString &text)
+{
+    for (QChar &c : text)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(c.unicode() - 32);
+}
+} // namespace
+
+QString TValidacao::normalised(const QString &valor) const
+{
+    QString v = valor;
+    switch (m_tipo) {
+    case TTipoValidacao::tvCaracter:
+        RemoveCaracteresEspeciais(v, true);
+        v = v.trimmed();
+        upperAsciiInPlace(v);
+        break;
+    case TTipoValidacao::tvNumerico:
+        ExtrairNumeros(v);
+        break;
+    case TTipoValidacao::tvDecimal:
+        RetornarDecimal(v, m_minLen - 2, m_maxLen - m_minLen + 1);
+        break;
+    }
+    return v;
+}
+
+QString TValidacao::Exportar(const QString &valor) const
+{
+    QString v = normalised(valor.trimmed());
+    if (m_tipo == TTipoValidacao::tvCaracter) {
+        if (v.size() > m_maxLen)
+            v.truncate(m_maxLen);
+        return QLatin1Char('"') + v + QLatin1Char('"');
+    }
+    return v;
+}
+
+QString TValidacao::Validar(const QString &valor, const QString &campo) const
+{
+    const QString v = normalised(valor);
+    const char kind = m_tipo == TTipoValidacao::tvCaracter ? 'C' : m_tipo == TTipoValidacao::tvNumerico ? 'N' : 'D';
+    QString message;
+    if (v.size() < m_minLen)
+        message = QStringLiteral("Erro - Valor do tipo '%1' menor que o tamanho mínimo - Campo: ").arg(QLatin1Char(kind));
+    else if (v.size() > m_maxLen)
+        message = (m_tipo == TTipoValidacao::tvCaracter ? QStringLiteral("Aviso - ") : QStringLiteral("Erro - "))
+                  + QStringLiteral("Valor do tipo '%1' maior que o tamanho máximo - Campo: ").arg(QLatin1Char(kind));
+    else
+        return {};
+    return message + campo + QStringLiteral(" - Valor: '") + v + QLatin1Char('\'');
+}
+
+} // namespace engine

@@ -1,0 +1,313 @@
+// The record file over a real database: lines, findings, keys, history, file.
+#include "arquivo.h"
+#include "test_year_db.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+QString linhasSql(const RunParams &)
+{
+    return QStringLiteral("SELECT ID, NOME, VALOR, DATA FROM TESTE_LINHAS ORDER BY ID");
+}
+QString semSql(const RunParams &) { return QString(); }
+QString sqlQuebrada(const RunParams &) { return QStringLiteral("SELECT NAO_EXISTE FROM TESTE_LINHAS"); }
+
+const RecordLayout kLayout{
+    LineLayout("TST", "TT", "901", BaseFields::TipoDocMuniCodExercOrc,
+               {
+                   {"Codigo", "tipo:n;tam:1,4", src::number("ID")},
+                   {"DtRefDoc", "tipo:n;tam:6,6", src::refDoc()},
+                   {"Nome", "tipo:c;tam:1,12", src::string("NOME")},
+                   {"Valor", "tipo:d;tam:4,13", src::decimal("VALOR", 2)},
+                   {"Data", "tipo:n;tam:8,8", src::dateTime("DATA", 8)},
+               },
+               "TipoDoc,MuniCod,ExercOrc,Codigo,DtRefDoc"),
+    linhasSql};
+const RecordLayout kSemChave{
+    LineLayout("TST", "TS", "902", BaseFields::TipoDoc, {{"Nome", "tipo:c;tam:1,12", src::string("NOME")}}, nullptr),
+    linhasSql};
+const RecordLayout kSemSql{LineLayout("TST", "TV", "903", BaseFields::TipoDoc, {}, nullptr), semSql};
+const RecordLayout kQuebrada{LineLayout("TST", "TQ", "904", BaseFields::TipoDoc, {}, nullptr), sqlQuebrada};
+
+RecordType tipo(const RecordLayout &layout, const char *tipos)
+{
+    return {"TST", layout.linha.className().mid(4, 2), layout.linha.className().mid(6, 3), QStringLiteral("Teste"), "PR",
+            QLatin1String(tipos), &layout};
+}
+
+struct Finding {
+    int coluna;
+    QString descricao;
+    QString dados;
+};
+
+class ArquivoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.isValid());
+        db.exec({"CREATE TABLE TESTE_LINHAS (ID INTEGER, NOME VARCHAR(60), VALOR NUMERIC(18,2), DATA DATE)"});
+        params.muniCod = "057";
+        params.exercOrc = "202300";
+        params.entidades = "1";
+        params.dataIni = "01.03.2023";
+        params.dataFim = "31.03.2023";
+        con = db.open("arquivo");
+    }
+    void TearDown() override
+    {
+        con.close();
+        con = QSqlDatabase();
+        QSqlDatabase::removeDatabase("arquivo");
+    }
+    void rows(const QStringList &values)
+    {
+        QStringList sql;
+        for (const QString &v : values)
+            sql << "INSERT INTO TESTE_LINHAS (ID, NOME, VALOR, DATA) VALUES (" + v + ")";
+        db.exec(sql);
+    }
+    void run(TArquivo &a)
+    {
+        a.setFuncProgress([this](const QString &, const QString &, const QString &, const QString &s) { statuses << s; });
+        a.setFuncError([this](const QString &, const QString &, int c, const QString &d, const QString &l) {
+            findings.push_back({c, d, l});
+        });
+        a.Gerar(con);
+    }
+    QStringList descriptions() const
+    {
+        QStringList out;
+        for (const Finding &f : findings)
+            out << f.descricao;
+        return out;
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    TestYearDb db;
+    QSqlDatabase con;
+    RunParams params;
+    QStringList statuses;
+    std::vector<Finding> findings;
+    QTemporaryDir out;
+};
+
+} // namespace
+
+TEST_F(ArquivoTest, WritesTheRecordFile)
+{
+    rows({"1, 'João Conceição', 1234.5, '15.03.2023'", "2, 'Ana', 0, NULL"});
+    const RecordType t = tipo(kLayout, "O|E");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(statuses, QStringList({"I", "E"})); // the null date is an error of the layout
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].coluna, 6);
+    EXPECT_EQ(findings[0].descricao, QStringLiteral("Aviso - Valor do tipo 'C' maior que o tamanho máximo - Campo: Nome - "
+                                                    "Valor: 'JOAO CONCEICAO'"));
+    EXPECT_TRUE(findings[0].dados.startsWith("TipoDoc = \"901\",\r\nMuniCod = \"057\",\r\n"));
+    EXPECT_EQ(findings[1].descricao,
+              QStringLiteral("Erro - Valor do tipo 'N' menor que o tamanho mínimo - Campo: Data - Valor: '0'"));
+    EXPECT_EQ(a.QuantErros(), 1);
+    EXPECT_EQ(a.QuantAdvert(), 1);
+    EXPECT_EQ(a.GetFileName(), "TT202303.TST");
+
+    ASSERT_TRUE(a.Exportar(out.path()));
+    EXPECT_EQ(read(out.path() + "/TT202303.TST"),
+              QByteArray("\"901\",\"057\",202300,1,202303,\"JOAO CONCEIC\",1234.50,20230315\r\n"
+                         "\"901\",\"057\",202300,2,202303,\"ANA\",0.00,0\r\n"));
+    EXPECT_DOUBLE_EQ(a.SomarColuna("Valor"), 1234.5);
+    EXPECT_DOUBLE_EQ(a.SomarColuna("valor"), 0); // exact name only
+    EXPECT_DOUBLE_EQ(a.SomarColuna("Codigo"), 0); // not a decimal column
+}
+
+TEST_F(ArquivoTest, WarningsOnlyGiveStatusA)
+{
+    rows({"1, 'Nome muito comprido', 10, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(statuses, QStringList({"I", "A"}));
+}
+
+TEST_F(ArquivoTest, AccentedTextIsFoldedAndWrittenAsUtf8)
+{
+    rows({"1, 'Ação', 1, '01.03.2023'"});
+    const RecordType t = tipo(kSemChave, "O");
+    TArquivo a(t, params);
+    run(a);
+    // A name the code page lacks becomes "?", then a special character.
+    ASSERT_TRUE(a.Exportar(out.path()));
+    EXPECT_EQ(read(out.path() + "/TS202303.TST"), QByteArray("\"902\",\"ACAO\"\r\n"));
+}
+
+TEST_F(ArquivoTest, DuplicateKeysInAMonthlyRecord)
+{
+    rows({"1, 'A', 1, '01.03.2023'", "1, 'A', 1, '01.03.2023'", "2, 'B', 1, '01.03.2023'", "2, 'B', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "M");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(descriptions(), QStringList({"Erro - Linha 2 duplicada com a linha 1", "Erro - Linha 4 duplicada com a linha 3",
+                                           "Erro - Linha 2 Já Existente no banco", "Erro - Linha 4 Já Existente no banco"}));
+    EXPECT_TRUE(findings[0].dados.isEmpty());
+    EXPECT_FALSE(findings[2].dados.isEmpty());
+    EXPECT_EQ(statuses.last(), "E");
+    EXPECT_EQ(a.Linhas().size(), 4u);
+}
+
+TEST_F(ArquivoTest, DuplicateKeysInARecordThatIsNotMonthly)
+{
+    rows({"1, 'A', 1, '01.03.2023'", "1, 'A', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "O|E");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(descriptions(), QStringList({"Erro - Linha 2 duplicada com a linha 1"}));
+    EXPECT_EQ(a.Linhas().size(), 1u);
+}
+
+TEST_F(ArquivoTest, HistoryOfAMonthlyRecordCountsForItsOwnMonthOnly)
+{
+    db.exec({"CREATE TABLE KALDE_TST_TT901 (MES_REF VARCHAR(6), TIPODOC VARCHAR(3), MUNICOD VARCHAR(3), EXERCORC VARCHAR(6), "
+             "CODIGO VARCHAR(4), DTREFDOC VARCHAR(6), NOME VARCHAR(12), VALOR VARCHAR(13), DATA VARCHAR(8))",
+             "INSERT INTO KALDE_TST_TT901 VALUES ('03', '901', '057', '202300', '1', '202303', 'A', '1.00', '20230301')",
+             "INSERT INTO KALDE_TST_TT901 VALUES ('02', '901', '057', '202300', '2', '202303', 'B', '1.00', '20230301')"});
+    rows({"1, 'A', 1, '01.03.2023'", "2, 'B', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "M");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(descriptions(), QStringList({"Erro - Linha 1 Já Existente no banco"}));
+    EXPECT_EQ(a.Linhas().size(), 2u);
+}
+
+TEST_F(ArquivoTest, MonthlyRecordWithoutRefDocInItsKeyComparesWithItsMonth)
+{
+    // Like the responsible-party record: no reference month in the key.
+    static const RecordLayout semMes{
+        LineLayout("TST", "TM", "905", BaseFields::TipoDoc, {{"Codigo", "tipo:n;tam:1,4", src::number("ID")}},
+                   "TipoDoc,Codigo"),
+        linhasSql};
+    db.exec({"CREATE TABLE KALDE_TST_TM905 (MES_REF VARCHAR(6), TIPODOC VARCHAR(3), CODIGO VARCHAR(4))",
+             "INSERT INTO KALDE_TST_TM905 VALUES ('02', '905', '1')"});
+    rows({"1, 'A', 1, '01.03.2023'"});
+    const RecordType t = tipo(semMes, "M");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_TRUE(findings.empty());
+    EXPECT_EQ(statuses.last(), "S");
+}
+
+TEST_F(ArquivoTest, RowsSentBeforeAreLeftOutOfARecordThatIsNotMonthly)
+{
+    db.exec({"CREATE TABLE KALDE_TST_TT901 (MES_REF VARCHAR(6), TIPODOC VARCHAR(5), MUNICOD VARCHAR(3), EXERCORC VARCHAR(6), "
+             "CODIGO VARCHAR(4), DTREFDOC VARCHAR(6), NOME VARCHAR(12), VALOR VARCHAR(13), DATA VARCHAR(8))",
+             "INSERT INTO KALDE_TST_TT901 VALUES ('01', ' 901 ', '057', '202300', '1', '202301', 'a', '1.00', '20230101')"});
+    rows({"1, 'A', 1, '01.03.2023'", "2, 'B', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "O|E|A");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_TRUE(findings.empty());
+    ASSERT_EQ(a.Linhas().size(), 1u);
+    EXPECT_EQ(a.Linhas()[0].value("Codigo"), "2");
+
+    // Every line sent before: no file, status "0".
+    db.exec({"INSERT INTO KALDE_TST_TT901 VALUES ('02', '901', '057', '202300', '2', '202302', 'B', '1.00', '20230101')"});
+    statuses.clear();
+    TArquivo b(t, params);
+    run(b);
+    EXPECT_EQ(statuses, QStringList({"I", "0"}));
+    EXPECT_TRUE(b.Exportar(out.path()));
+    EXPECT_FALSE(QFile::exists(out.path() + "/TT202303.TST"));
+}
+
+TEST_F(ArquivoTest, HistoryTableWithoutAColumnIsIgnored)
+{
+    db.exec({"CREATE TABLE KALDE_TST_TT901 (MES_REF VARCHAR(6), TIPODOC VARCHAR(3))",
+             "INSERT INTO KALDE_TST_TT901 VALUES ('03', '901')"});
+    rows({"1, 'A', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_TRUE(findings.empty());
+    EXPECT_EQ(a.Linhas().size(), 1u);
+}
+
+TEST_F(ArquivoTest, RecordWithoutKeyKeepsEveryLine)
+{
+    rows({"1, 'A', 1, '01.03.2023'", "1, 'A', 1, '01.03.2023'"});
+    const RecordType t = tipo(kSemChave, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_TRUE(findings.empty());
+    EXPECT_EQ(a.Linhas().size(), 2u);
+    EXPECT_EQ(statuses.last(), "S");
+}
+
+TEST_F(ArquivoTest, RecordWithoutQuery)
+{
+    const RecordType t = tipo(kSemSql, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(statuses, QStringList({"I", "0"}));
+    EXPECT_TRUE(findings.empty());
+}
+
+TEST_F(ArquivoTest, EmptyResult)
+{
+    const RecordType t = tipo(kLayout, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(statuses, QStringList({"I", "0"}));
+    ASSERT_TRUE(a.Exportar(out.path()));
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ArquivoTest, FailedQueryIsAnErrorNotNoData)
+{
+    const RecordType t = tipo(kQuebrada, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(statuses, QStringList({"I", "E"}));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].coluna, 0);
+    EXPECT_TRUE(findings[0].descricao.startsWith("Erro - ")) << findings[0].descricao.toStdString();
+    EXPECT_TRUE(findings[0].descricao.contains("NAO_EXISTE")) << findings[0].descricao.toStdString();
+    EXPECT_EQ(a.QuantErros(), 1);
+}
+
+TEST_F(ArquivoTest, FileThatCannotBeWrittenIsAnError)
+{
+    rows({"1, 'A', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_FALSE(a.Exportar(out.path() + "/nao/existe"));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_TRUE(findings[0].descricao.startsWith("Erro - Não foi possível gravar o arquivo "));
+    EXPECT_EQ(statuses.last(), "E");
+}
+
+TEST_F(ArquivoTest, ExistingFileIsReplaced)
+{
+    rows({"1, 'A', 1, '01.03.2023'"});
+    QFile old(out.path() + "/TT202303.TST");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(500, 'x'));
+    old.close();
+    const RecordType t = tipo(kLayout, "O");
+    TArquivo a(t, params);
+    run(a);
+    ASSERT_TRUE(a.Exportar(out.path()));
+    EXPECT_EQ(read(out.path() + "/TT202303.TST"), QByteArray("\"901\",\"057\",202300,1,202303,\"A\",1.00,20230301\r\n"));
+}

@@ -1,0 +1,120 @@
+#include "chave_primaria.h"
+#include "linha.h"
+#include "validacao.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(TValidacao, ParsesTheAttributeText)
+{
+    const struct {
+        const char *text;
+        TTipoValidacao tipo;
+        int min, max;
+    } cases[] = {
+        {"tipo:c;tam:3,3", TTipoValidacao::tvCaracter, 3, 3},
+        {"tipo:n;tam:6,6", TTipoValidacao::tvNumerico, 6, 6},
+        {"tipo:d;tam:4,13", TTipoValidacao::tvDecimal, 4, 13},
+        {"tam:5", TTipoValidacao::tvCaracter, 0, 5},
+        {"tipo:x;tam:1,2", TTipoValidacao::tvCaracter, 1, 2},
+        {" tipo:n ; ; tam:2,8 ", TTipoValidacao::tvNumerico, 2, 8},
+        {"", TTipoValidacao::tvCaracter, 0, 0},
+    };
+    for (const auto &c : cases) {
+        const TValidacao v(QString::fromLatin1(c.text));
+        EXPECT_EQ(v.Tipo(), c.tipo) << c.text;
+        EXPECT_EQ(v.MinLen(), c.min) << c.text;
+        EXPECT_EQ(v.MaxLen(), c.max) << c.text;
+    }
+}
+
+TEST(TValidacao, ExportForms)
+{
+    const struct {
+        const char *attr;
+        QString value;
+        QString expected;
+    } cases[] = {
+        {"tipo:c;tam:1,40", QStringLiteral("  João da Silva "), QStringLiteral("\"JOAO DA SILVA\"")},
+        {"tipo:c;tam:1,5", QStringLiteral("Conceição"), QStringLiteral("\"CONCE\"")},
+        {"tipo:c;tam:0,10", QStringLiteral("a,b\"c\r\nd"), QStringLiteral("\"ABCD\"")},
+        {"tipo:c;tam:0,10", QString(), QStringLiteral("\"\"")},
+        {"tipo:n;tam:11,11", QStringLiteral("123.456.789-09"), QStringLiteral("12345678909")},
+        {"tipo:n;tam:1,2", QStringLiteral("12345"), QStringLiteral("12345")}, // never cut
+        {"tipo:d;tam:4,13", QStringLiteral("1234,5"), QStringLiteral("1234.5")},
+        {"tipo:d;tam:4,13", QStringLiteral("1234.50"), QStringLiteral("1234.50")},
+        {"tipo:d;tam:4,13", QString(), QStringLiteral("0000000000.00")},
+        {"tipo:d;tam:4,13", QStringLiteral("-15.30"), QStringLiteral("-15.30")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TValidacao(QString::fromLatin1(c.attr)).Exportar(c.value), c.expected) << c.attr;
+}
+
+TEST(TValidacao, Findings)
+{
+    const struct {
+        const char *attr;
+        QString value;
+        QString expected;
+    } cases[] = {
+        {"tipo:c;tam:1,40", QStringLiteral("José"), QString()},
+        {"tipo:c;tam:1,40", QStringLiteral("  -- // "),
+         QStringLiteral("Erro - Valor do tipo 'C' menor que o tamanho mínimo - Campo: Campo - Valor: ''")},
+        {"tipo:c;tam:1,3", QStringLiteral("abcd"),
+         QStringLiteral("Aviso - Valor do tipo 'C' maior que o tamanho máximo - Campo: Campo - Valor: 'ABCD'")},
+        {"tipo:n;tam:8,8", QStringLiteral("0"),
+         QStringLiteral("Erro - Valor do tipo 'N' menor que o tamanho mínimo - Campo: Campo - Valor: '0'")},
+        {"tipo:n;tam:1,2", QStringLiteral("123"),
+         QStringLiteral("Erro - Valor do tipo 'N' maior que o tamanho máximo - Campo: Campo - Valor: '123'")},
+        {"tipo:d;tam:4,13", QStringLiteral("12345678901,00"),
+         QStringLiteral("Erro - Valor do tipo 'D' maior que o tamanho máximo - Campo: Campo - Valor: '12345678901.00'")},
+        {"tipo:d;tam:4,13", QStringLiteral("5"),
+         QStringLiteral("Erro - Valor do tipo 'D' menor que o tamanho mínimo - Campo: Campo - Valor: '.5'")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TValidacao(QString::fromLatin1(c.attr)).Validar(c.value, QStringLiteral("Campo")), c.expected)
+            << c.attr << " " << c.value.toStdString();
+}
+
+TEST(TChavePrimaria, NamesCompareInUpperCaseWithoutTrimming)
+{
+    const TChavePrimaria key(QStringLiteral("TipoDoc,DtRefDoc, NumConta"));
+    EXPECT_TRUE(key.InKey(QStringLiteral("dtrefdoc")));
+    EXPECT_TRUE(key.InKey(QStringLiteral(" NUMCONTA")));
+    EXPECT_FALSE(key.InKey(QStringLiteral("NumConta")));
+}
+
+TEST(LineLayout, KeysAndExportOrder)
+{
+    const LineLayout layout("BAS", "XX", "999", BaseFields::TipoDocMuniCodExercOrc,
+                            {
+                                {"Nome", "tipo:c;tam:1,10", src::notSet()},
+                                {"Interno", nullptr, src::notSet()},
+                                {"DtRefDoc", "tipo:n;tam:6,6", src::refDoc()},
+                                {"Valor", "tipo:d;tam:4,13", src::notSet()},
+                            },
+                            "DtRefDoc,Nome,TipoDoc,Fantasma");
+    EXPECT_EQ(layout.className(), QStringLiteral("TBASXX999Linha"));
+    EXPECT_EQ(layout.exported(), QList<int>({0, 1, 2, 3, 5, 6}));
+    EXPECT_EQ(layout.keyFields(true), QList<int>({0, 3, 5}));
+    EXPECT_EQ(layout.keyFields(false), QList<int>({0, 3}));
+
+    TLinha line(layout, "999", "057", "202300", "XX", "BAS");
+    line.setValue(layout.indexOf("Nome"), QStringLiteral("Água"));
+    line.setValue(layout.indexOf("Interno"), QStringLiteral("não sai"));
+    line.setValue(layout.indexOf("DtRefDoc"), QStringLiteral("202301"));
+    line.setValue(layout.indexOf("Valor"), QStringLiteral("10,5"));
+    EXPECT_EQ(line.textoArquivo(), QStringLiteral("\"999\",\"057\",202300,\"AGUA\",202301,10.5"));
+    EXPECT_EQ(line.key(layout.keyFields(true)), QStringLiteral("\"999\",\"AGUA\",202301"));
+    EXPECT_EQ(line.dadosLinha(), QStringLiteral("TipoDoc = \"999\",\r\nMuniCod = \"057\",\r\nExercOrc = 202300,\r\n"
+                                                "Nome = \"AGUA\",\r\nDtRefDoc = 202301,\r\nValor = 10.5"));
+}
+
+TEST(TLinha, KeepsSingleByteText)
+{
+    const LineLayout layout("BAS", "XX", "999", BaseFields::TipoDoc, {{"Nome", "tipo:c;tam:0,20", src::notSet()}}, nullptr);
+    TLinha line(layout, "999", "", "", "XX", "BAS");
+    line.setValue(1, QStringLiteral("Łódź €"));
+    EXPECT_EQ(line.value(1), QStringLiteral("?ód? €"));
+}
