@@ -56,11 +56,15 @@ void TArquivo::Gerar(QSqlDatabase db)
             } else {
                 RowReader row(query);
                 const LineLayout &layout = m_type->layout->linha;
+                ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
                 while (query.next()) {
                     ++m_recNo;
-                    m_linhas.emplace_back(layout, TipoDoc(), MuniCod(), ExercOrc(), Sufixo(), Prefixo());
-                    Append(row, m_linhas.back());
-                    ValidarLinha(m_linhas.back());
+                    valores.limpar();
+                    Append(row, valores);
+                    // The line keeps only its export forms: what the file,
+                    // the keys and the findings use.
+                    m_linhas.emplace_back(layout, valores.exportar());
+                    ValidarLinha(valores, m_linhas.back());
                 }
             }
         }
@@ -82,10 +86,10 @@ void TArquivo::Gerar(QSqlDatabase db)
         progress(QStringLiteral("S"));
 }
 
-void TArquivo::Append(RowReader &row, TLinha &linha)
+void TArquivo::Append(RowReader &row, ValoresLinha &linha)
 {
     using K = FieldSource::Kind;
-    const QList<Field> &fields = linha.layout().fields();
+    const QList<Field> &fields = m_type->layout->linha.fields();
     for (int i = 0; i < fields.size(); ++i) {
         const FieldSource &s = fields[i].source;
         QString v;
@@ -114,7 +118,7 @@ void TArquivo::Append(RowReader &row, TLinha &linha)
     }
 }
 
-void TArquivo::ValidarLinha(const TLinha &linha)
+void TArquivo::ValidarLinha(const ValoresLinha &valores, const TLinha &linha)
 {
     const LineLayout &layout = linha.layout();
     QString dados; // built once, only for a line with a finding
@@ -122,7 +126,7 @@ void TArquivo::ValidarLinha(const TLinha &linha)
     for (int i : layout.exported()) {
         ++coluna;
         const Field &f = layout.fields().at(i);
-        const QString message = f.validacao->Validar(linha.value(i), f.name);
+        const QString message = f.validacao->Validar(valores.value(i), f.name);
         if (message.isEmpty())
             continue;
         if (dados.isEmpty())
@@ -141,10 +145,10 @@ void TArquivo::ValidarPadroes()
     if (!m_type->layout || !m_type->layout->linha.chave() || m_linhas.empty())
         return;
     const QList<int> keyFields = m_type->layout->linha.keyFields(true);
-    QHash<QString, int> seen;
+    QHash<QByteArray, int> seen;
     seen.reserve(int(m_linhas.size()));
     for (size_t n = 0; n < m_linhas.size(); ++n) {
-        const QString key = m_linhas[n].key(keyFields);
+        const QByteArray key = m_linhas[n].key(keyFields);
         const auto it = seen.constFind(key);
         if (it == seen.cend()) {
             seen.insert(key, int(n) + 1);
@@ -160,13 +164,13 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db)
         return;
     const bool mensal = m_type->mensal();
     const QList<int> keyFields = m_type->layout->linha.keyFields(mensal);
-    QSet<QString> sent = BuscarDadosEnviados(db, keyFields);
+    QSet<QByteArray> sent = BuscarDadosEnviados(db, keyFields);
 
     std::vector<TLinha> kept;
     kept.reserve(m_linhas.size());
     for (size_t n = 0; n < m_linhas.size(); ++n) {
         TLinha &linha = m_linhas[n];
-        const QString key = linha.key(keyFields);
+        const QByteArray key = linha.key(keyFields);
         if (!sent.contains(key)) {
             sent.insert(key);
             kept.push_back(std::move(linha));
@@ -179,43 +183,58 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db)
     m_linhas = std::move(kept);
 }
 
-QSet<QString> TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const
+QSet<QByteArray> TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const
 {
-    QSet<QString> keys;
+    QSet<QByteArray> keys;
     const QString table = m_type->tabelaHistorico();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    // A monthly record compares with the rows sent for the same month only.
-    const bool mensal = m_type->mensal();
-    bool ok = query.prepare(QStringLiteral("SELECT * FROM ") + table
-                            + (mensal ? QStringLiteral(" WHERE MES_REF = ?") : QString()) + QStringLiteral(" ORDER BY MES_REF"));
-    if (ok && mensal)
-        query.addBindValue(m_params.dataIni.mid(3, 2));
-    if (!ok || !query.exec()) {
-        // A first run has no history table: nothing to compare with.
-        mostrarExcecao(table + QStringLiteral("\r\n") + query.lastError().text());
+    const LineLayout &layout = m_type->layout->linha;
+
+    // The table must have a column for every field of the layout, or none of
+    // its rows take part; a first run has no table at all.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1 = 0"))) {
+        mostrarExcecao(table + QStringLiteral("\r\n") + probe.lastError().text());
         return keys;
     }
-    const LineLayout &layout = m_type->layout->linha;
-    QList<int> columns;
+    const QSqlRecord columns = probe.record();
     for (int i : layout.exported()) {
-        const int c = query.record().indexOf(layout.fields().at(i).name.toUpper());
-        if (c < 0) {
+        if (columns.indexOf(layout.fields().at(i).name.toUpper()) < 0) {
             mostrarExcecao(table + QStringLiteral("\r\nCampo não encontrado: ") + layout.fields().at(i).name);
             return keys;
         }
-        columns.append(c);
     }
+    probe.finish();
+
+    // Only the key columns are read (the table holds every month sent); a
+    // monthly record compares with the rows sent for the same month only.
+    QStringList keyColumns;
+    for (int p : keyFields)
+        keyColumns << layout.fields().at(layout.exported().at(p)).name.toUpper();
+    if (keyColumns.isEmpty())
+        keyColumns << QStringLiteral("MES_REF");
+    const bool mensal = m_type->mensal();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral("SELECT ") + keyColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                            + table + (mensal ? QStringLiteral(" WHERE MES_REF = ?") : QString()));
+    if (ok && mensal)
+        query.addBindValue(m_params.dataIni.mid(3, 2));
+    if (!ok || !query.exec()) {
+        mostrarExcecao(table + QStringLiteral("\r\n") + query.lastError().text());
+        return keys;
+    }
+    const QList<int> &exported = layout.exported();
     while (query.next()) {
-        QString key;
+        QByteArray key;
         for (int k = 0; k < keyFields.size(); ++k) {
-            const int field = keyFields[k];
-            const int column = columns.at(int(layout.exported().indexOf(field)));
             if (k)
-                key += QLatin1Char(',');
-            key += layout.fields().at(field).validacao->Exportar(query.value(column).toString().trimmed());
+                key += ',';
+            key += layout.fields().at(exported[keyFields[k]]).validacao->Exportar(query.value(k).toString().trimmed()).toUtf8();
         }
-        keys.insert(key.toUpper());
+        for (char &c : key)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 32);
+        keys.insert(key);
     }
     return keys;
 }
@@ -233,8 +252,8 @@ bool TArquivo::Exportar(const QString &path)
     QSaveFile file(fileName);
     bool ok = file.open(QIODevice::WriteOnly);
     for (size_t i = 0; ok && i < m_linhas.size(); ++i) {
-        const QByteArray bytes = (m_linhas[i].textoArquivo() + QStringLiteral("\r\n")).toUtf8();
-        ok = file.write(bytes) == bytes.size();
+        const QByteArray &texto = m_linhas[i].texto();
+        ok = file.write(texto) == texto.size() && file.write("\r\n", 2) == 2;
     }
     if (ok && file.commit())
         return true;
@@ -254,10 +273,11 @@ double TArquivo::SomarColuna(const QString &coluna) const
     const int i = layout.indexOf(coluna);
     if (i < 0 || !layout.fields().at(i).validacao || layout.fields().at(i).validacao->Tipo() != TTipoValidacao::tvDecimal)
         return 0;
+    const int position = layout.exportedPosition(i);
     double sum = 0;
     for (const TLinha &linha : m_linhas) {
         bool ok = false;
-        const double v = linha.exported(i).toDouble(&ok);
+        const double v = linha.campo(position).toDouble(&ok);
         if (ok)
             sum += v;
     }

@@ -3,6 +3,7 @@
 #include "linha.h"
 #include "record_type.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <functional>
 #include <vector>
@@ -77,13 +78,13 @@ public:
 private:
     void progress(const QString &status);
     void finding(int coluna, const QString &descricao, const QString &dadosLinha, bool error = true);
-    void Append(RowReader &row, TLinha &linha);
-    void ValidarLinha(const TLinha &linha);
+    void Append(RowReader &row, ValoresLinha &linha);
+    void ValidarLinha(const ValoresLinha &valores, const TLinha &linha);
     void ValidarPadroes();
     void ValidarDadosJaEnviados(QSqlDatabase db);
     /// Keys (upper case) of the rows of the history table; empty when the
     /// table or one of its columns is missing.
-    QSet<QString> BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const;
+    QSet<QByteArray> BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const;
     QString codigoNumero() const { return m_type->codigo + m_type->numero; }
 
     const RecordType *m_type;

@@ -180,12 +180,59 @@ void CalcularCheque(QString &text)
     }
 }
 
+namespace {
+
+// One table built from the pairs and the special characters, so a text is
+// cleaned in a single pass. A pair's result is a plain letter, never the
+// source of another pair nor a special character, so one pass gives what
+// the pairs applied one after the other give.
+struct Limpeza {
+    static constexpr char16_t kRemover = 0xFFFF;
+    std::array<char16_t, 0x100> dobrado{};    // folding only
+    std::array<char16_t, 0x100> semEspeciais{}; // folding and removal
+
+    Limpeza()
+    {
+        for (int c = 0; c < 0x100; ++c)
+            dobrado[c] = semEspeciais[c] = char16_t(c);
+        for (const Dobra &d : kDobras)
+            if (dobrado[d.de] == d.de)
+                dobrado[d.de] = semEspeciais[d.de] = d.para;
+        for (char16_t c : kEspeciais)
+            if (c < 0x100)
+                semEspeciais[c] = kRemover;
+    }
+};
+
+const Limpeza &limpeza()
+{
+    static const Limpeza table;
+    return table;
+}
+
+} // namespace
+
 void RemoveCaracteresEspeciais(QString &text, bool removeSpecials)
 {
-    for (const Dobra &d : kDobras)
-        text.replace(QChar(d.de), QChar(d.para));
-    if (removeSpecials)
-        text.removeIf(isEspecial);
+    const auto &table = removeSpecials ? limpeza().semEspeciais : limpeza().dobrado;
+    const auto changes = [&](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x100 ? table[u] != u : (removeSpecials && isEspecial(c));
+    };
+    if (std::none_of(text.cbegin(), text.cend(), changes))
+        return;
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : std::as_const(text)) {
+        const char16_t u = c.unicode();
+        if (u >= 0x100) {
+            if (!(removeSpecials && isEspecial(c)))
+                out.append(c);
+        } else if (table[u] != Limpeza::kRemover) {
+            out.append(QChar(table[u]));
+        }
+    }
+    text = out;
 }
 
 void Arredonda(double &value, int decimais)

@@ -145,33 +145,48 @@ void TKALDE::Gerar(QSqlDatabase db)
     }
 }
 
-void TKALDE::cruzar(const QString &mensagem, double x, double y)
+QStringList checagensCruzadas(const SomaDeColuna &soma, bool gerarDCD, bool gerarBAL)
 {
-    if (x != y)
-        emit erro(QString(), QString(), 0, mensagem.arg(valor(x), valor(y)), QString());
+    QStringList found;
+    const auto cruzar = [&](const QString &mensagem, double x, double y) {
+        if (x != y)
+            found << mensagem.arg(valor(x), valor(y));
+    };
+    const auto s = [&](const char *className, const char *coluna) { return soma(QLatin1String(className), QLatin1String(coluna)); };
+
+    if (gerarDCD) {
+        const auto nf = s("TDCDNF602", "ValBruto");
+        const auto itens = s("TDCDIF603", "ValTotItem");
+        if (nf && itens)
+            cruzar(QStringLiteral("Erro - Soma de NF602:ValBruto(%1) difere da soma de IF603:ValTotItem(%2)"), arredondado(*nf),
+                   arredondado(*itens));
+    }
+    if (!gerarDCD || !gerarBAL)
+        return found;
+    const auto liq = s("TBALBD302", "ValLiqNoMes");
+    const auto estLiq = s("TBALBD302", "ValEstornLiqNoMes");
+    const auto lq = s("TDCDLQ612", "ValLiq");
+    if (liq && estLiq && lq)
+        cruzar(QStringLiteral("Erro - Soma de BD302:\"ValLiqNoMes-ValEstornLiqNoMes\"(%1) difere da soma de LQ612:ValLiq(%2)"),
+               arredondado(*liq - *estLiq), arredondado(*lq));
+    const auto pago = s("TBALBD302", "ValPagoNoMes");
+    const auto estPago = s("TBALBD302", "ValEstornPagNoMes");
+    const auto np = s("TDCDNP604", "ValNotaPag");
+    if (pago && estPago && np)
+        cruzar(QStringLiteral("Erro - Soma de BD302:\"ValPagoNoMes-ValEstornPagNoMes\"(%1) difere da soma de NP604:ValNotaPag(%2)"),
+               arredondado(*pago - *estPago), arredondado(*np));
+    return found;
 }
 
 void TKALDE::Validar()
 {
-    const auto soma = [this](const char *className, const char *coluna) {
-        const TArquivo *a = arquivo(QLatin1String(className));
-        return a ? a->SomarColuna(QLatin1String(coluna)) : 0.0;
+    // Only record types generated in this run take part.
+    const SomaDeColuna soma = [this](const QString &className, const QString &coluna) -> std::optional<double> {
+        const TArquivo *a = arquivo(className);
+        return a ? std::optional<double>(a->SomarColuna(coluna)) : std::nullopt;
     };
-    const auto gerado = [this](const char *className) { return arquivo(QLatin1String(className)) != nullptr; };
-
-    if (gerar(QStringLiteral("DCD")) && gerado("TDCDNF602") && gerado("TDCDIF603"))
-        cruzar(QStringLiteral("Erro - Soma de NF602:ValBruto(%1) difere da soma de IF603:ValTotItem(%2)"),
-               arredondado(soma("TDCDNF602", "ValBruto")), arredondado(soma("TDCDIF603", "ValTotItem")));
-    if (!gerar(QStringLiteral("DCD")) || !gerar(QStringLiteral("BAL")) || !gerado("TBALBD302"))
-        return;
-    if (gerado("TDCDLQ612"))
-        cruzar(QStringLiteral("Erro - Soma de BD302:\"ValLiqNoMes-ValEstornLiqNoMes\"(%1) difere da soma de LQ612:ValLiq(%2)"),
-               arredondado(soma("TBALBD302", "ValLiqNoMes") - soma("TBALBD302", "ValEstornLiqNoMes")),
-               arredondado(soma("TDCDLQ612", "ValLiq")));
-    if (gerado("TDCDNP604"))
-        cruzar(QStringLiteral("Erro - Soma de BD302:\"ValPagoNoMes-ValEstornPagNoMes\"(%1) difere da soma de NP604:ValNotaPag(%2)"),
-               arredondado(soma("TBALBD302", "ValPagoNoMes") - soma("TBALBD302", "ValEstornPagNoMes")),
-               arredondado(soma("TDCDNP604", "ValNotaPag")));
+    for (const QString &message : checagensCruzadas(soma, gerar(QStringLiteral("DCD")), gerar(QStringLiteral("BAL"))))
+        emit erro(QString(), QString(), 0, message, QString());
 }
 
 void TKALDE::Exportar(const QString &path)

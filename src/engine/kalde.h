@@ -4,6 +4,7 @@
 #include "year_database.h"
 
 #include <QMap>
+#include <optional>
 #include <QThread>
 #include <memory>
 #include <vector>
@@ -62,14 +63,19 @@ protected:
     void run() override;
 
 private:
-    void cruzar(const QString &mensagem, double x, double y);
-
     RunParams m_params;
     shell::YearDatabase m_database;
     QMap<QString, bool> m_gerar;
     QString m_path;
     std::vector<std::unique_ptr<TArquivo>> m_arquivos;
 };
+
+/// Sum of a column of a record type generated in the run; nullopt when the
+/// record type was not generated.
+using SomaDeColuna = std::function<std::optional<double>(const QString &className, const QString &coluna)>;
+/// Findings of the three sums checked across records (values rounded to
+/// cents before they are compared).
+QStringList checagensCruzadas(const SomaDeColuna &soma, bool gerarDCD, bool gerarBAL);
 
 /// Text of the query-set file: the group's queries, Base64 in 76-character lines.
 QByteArray querySetXml(const QString &grupo, const QList<QPair<QString, QString>> &queries);

@@ -39,24 +39,23 @@ QList<int> LineLayout::keyFields(bool withRefDoc) const
     QList<int> out;
     if (!m_chave)
         return out;
-    for (int i : m_exported) {
-        const QString &name = m_fields[i].name;
+    for (int p = 0; p < m_exported.size(); ++p) {
+        const QString &name = m_fields[m_exported[p]].name;
         if (!m_chave->InKey(name))
             continue;
         if (!withRefDoc && name.toUpper() == QLatin1String("DTREFDOC"))
             continue;
-        out.append(i);
+        out.append(p);
     }
     return out;
 }
 
-TLinha::TLinha(const LineLayout &layout, const QString &tipoDoc, const QString &muniCod, const QString &exercOrc,
-               const QString &sufixo, const QString &prefixo)
-    : m_layout(&layout), m_tipoDoc(tipoDoc), m_muniCod(muniCod), m_exercOrc(exercOrc), m_sufixo(sufixo), m_prefixo(prefixo)
+ValoresLinha::ValoresLinha(const LineLayout &layout, const QString &tipoDoc, const QString &muniCod, const QString &exercOrc)
+    : m_layout(&layout)
 {
     m_values.resize(layout.fields().size());
-    // The line class declares the base properties again; they start with the
-    // values the line was created with.
+    // The line class declares the base properties again; they keep the
+    // values every line is created with.
     const auto setBase = [&](const char *name, const QString &v) {
         const int i = layout.indexOf(QLatin1String(name));
         if (i >= 0)
@@ -65,9 +64,12 @@ TLinha::TLinha(const LineLayout &layout, const QString &tipoDoc, const QString &
     setBase("TipoDoc", tipoDoc);
     setBase("MuniCod", muniCod);
     setBase("ExercOrc", exercOrc);
+    m_base = m_values;
 }
 
-void TLinha::setValue(int field, const QString &value)
+void ValoresLinha::limpar() { m_values = m_base; }
+
+void ValoresLinha::setValue(int field, const QString &value)
 {
     if (platform::ansi::canEncode(value))
         m_values[field] = value;
@@ -75,47 +77,65 @@ void TLinha::setValue(int field, const QString &value)
         m_values[field] = platform::ansi::decode(platform::ansi::encode(value));
 }
 
-QString TLinha::value(const QString &name) const
-{
-    const int i = m_layout->indexOf(name);
-    return i < 0 ? QString() : m_values.at(i);
-}
-
-QString TLinha::exported(int field) const { return m_layout->fields().at(field).validacao->Exportar(m_values.at(field)); }
-
-QString TLinha::key(const QList<int> &fields) const
+QByteArray ValoresLinha::exportar() const
 {
     QString out;
-    for (int i = 0; i < fields.size(); ++i) {
-        if (i)
+    bool first = true;
+    for (int i : m_layout->exported()) {
+        if (!first)
             out += QLatin1Char(',');
-        out += exported(fields[i]);
+        first = false;
+        out += m_layout->fields().at(i).validacao->Exportar(m_values.at(i));
     }
-    return out.toUpper();
+    return out.toUtf8();
+}
+
+QByteArrayView TLinha::campoBytes(int exportedPosition) const
+{
+    qsizetype start = 0;
+    for (int p = 0; p < exportedPosition; ++p) {
+        start = m_texto.indexOf(',', start);
+        if (start < 0)
+            return {};
+        ++start;
+    }
+    qsizetype end = m_texto.indexOf(',', start);
+    if (end < 0)
+        end = m_texto.size();
+    return QByteArrayView(m_texto).sliced(start, end - start);
+}
+
+QString TLinha::campo(int exportedPosition) const { return QString::fromUtf8(campoBytes(exportedPosition)); }
+
+QString TLinha::campo(const QString &name) const
+{
+    const int field = m_layout->indexOf(name);
+    const int p = field < 0 ? -1 : m_layout->exportedPosition(field);
+    return p < 0 ? QString() : campo(p);
+}
+
+QByteArray TLinha::key(const QList<int> &exportedPositions) const
+{
+    QByteArray out;
+    for (int k = 0; k < exportedPositions.size(); ++k) {
+        if (k)
+            out += ',';
+        out += campoBytes(exportedPositions[k]);
+    }
+    for (char &c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
+    return out;
 }
 
 QString TLinha::dadosLinha() const
 {
     QString out;
-    bool first = true;
-    for (int i : m_layout->exported()) {
-        if (!first)
+    const QList<int> &exported = m_layout->exported();
+    for (int p = 0; p < exported.size(); ++p) {
+        if (p)
             out += QStringLiteral(",\r\n");
-        first = false;
-        out += m_layout->fields().at(i).name + QStringLiteral(" = ") + exported(i);
-    }
-    return out;
-}
-
-QString TLinha::textoArquivo() const
-{
-    QString out;
-    bool first = true;
-    for (int i : m_layout->exported()) {
-        if (!first)
-            out += QLatin1Char(',');
-        first = false;
-        out += exported(i);
+        out += m_layout->fields().at(exported[p]).name + QStringLiteral(" = ") + campo(p);
     }
     return out;
 }

@@ -4,6 +4,8 @@
 #include "field_source.h"
 #include "validacao.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -51,9 +53,11 @@ public:
     /// Index of the field of that name (exact case); -1 when there is none.
     int indexOf(const QString &name) const;
     const std::optional<TChavePrimaria> &chave() const { return m_chave; }
-    /// Exported fields in the key, in declaration order; without `DtRefDoc`
-    /// when `withRefDoc` is false.
+    /// Positions among the exported fields of the key fields, in declaration
+    /// order; without `DtRefDoc` when `withRefDoc` is false.
     QList<int> keyFields(bool withRefDoc) const;
+    /// Position of a field among the exported fields; -1 when it is not exported.
+    int exportedPosition(int field) const { return int(m_exported.indexOf(field)); }
 
 private:
     QString m_className;
@@ -62,39 +66,50 @@ private:
     std::optional<TChavePrimaria> m_chave;
 };
 
-/// One line of a SIM record file: the record's base texts and one text per
-/// field of its line class.
-class TLinha {
+/// Field values of the row being appended, in field-table order, as
+/// single-byte text: a character the Windows code page lacks becomes "?",
+/// as the product's texts are Windows-1252.
+class ValoresLinha {
 public:
-    TLinha(const LineLayout &layout, const QString &tipoDoc, const QString &muniCod, const QString &exercOrc,
-           const QString &sufixo, const QString &prefixo);
-
-    const LineLayout &layout() const { return *m_layout; }
-    QString TipoDoc() const { return m_tipoDoc; }
-    QString MuniCod() const { return m_muniCod; }
-    QString ExercOrc() const { return m_exercOrc; }
-    QString Sufixo() const { return m_sufixo; }
-    QString Prefixo() const { return m_prefixo; }
-
+    ValoresLinha(const LineLayout &layout, const QString &tipoDoc, const QString &muniCod, const QString &exercOrc);
+    /// Starts a new row: the base fields keep their values, the others are emptied.
+    void limpar();
     QString value(int field) const { return m_values.at(field); }
-    /// Stores a value as single-byte text: a character the Windows code page
-    /// lacks becomes "?", as the product's texts are Windows-1252.
     void setValue(int field, const QString &value);
-    QString value(const QString &name) const;
-
-    /// Export form of a field (it must carry an attribute).
-    QString exported(int field) const;
-    /// Export forms of the fields joined by "," (upper case), as keys compare.
-    QString key(const QList<int> &fields) const;
-    /// "<name> = <export form>" of every exported field, joined by ",\r\n".
-    QString dadosLinha() const;
-    /// The line as written in the file.
-    QString textoArquivo() const;
+    /// Export forms of the exported fields, joined by "," (the file line).
+    QByteArray exportar() const;
 
 private:
     const LineLayout *m_layout;
-    QString m_tipoDoc, m_muniCod, m_exercOrc, m_sufixo, m_prefixo;
     QList<QString> m_values;
+    QList<QString> m_base;
+};
+
+/// One line of a SIM record file, kept as the line the file will hold
+/// (UTF-8, fields joined by ","). No exported value can hold a comma, so the
+/// line itself gives back every field's export form.
+class TLinha {
+public:
+    TLinha(const LineLayout &layout, QByteArray texto) : m_layout(&layout), m_texto(std::move(texto)) {}
+
+    const LineLayout &layout() const { return *m_layout; }
+    /// The line as written in the file, without its line end.
+    const QByteArray &texto() const { return m_texto; }
+    /// Export form of the n-th exported field.
+    QString campo(int exportedPosition) const;
+    /// Export form of the exported field of that name (exact case); empty when none.
+    QString campo(const QString &name) const;
+    /// Export forms of the exported fields at these positions joined by ",",
+    /// letters a to z in upper case, as keys compare.
+    QByteArray key(const QList<int> &exportedPositions) const;
+    /// "<name> = <export form>" of every exported field, joined by ",\r\n".
+    QString dadosLinha() const;
+
+private:
+    QByteArrayView campoBytes(int exportedPosition) const;
+
+    const LineLayout *m_layout;
+    QByteArray m_texto;
 };
 
 } // namespace engine

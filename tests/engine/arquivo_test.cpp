@@ -219,7 +219,7 @@ TEST_F(ArquivoTest, RowsSentBeforeAreLeftOutOfARecordThatIsNotMonthly)
     run(a);
     EXPECT_TRUE(findings.empty());
     ASSERT_EQ(a.Linhas().size(), 1u);
-    EXPECT_EQ(a.Linhas()[0].value("Codigo"), "2");
+    EXPECT_EQ(a.Linhas()[0].campo("Codigo"), "2");
 
     // Every line sent before: no file, status "0".
     db.exec({"INSERT INTO KALDE_TST_TT901 VALUES ('02', '901', '057', '202300', '2', '202302', 'B', '1.00', '20230101')"});

@@ -97,24 +97,35 @@ TEST(LineLayout, KeysAndExportOrder)
                             "DtRefDoc,Nome,TipoDoc,Fantasma");
     EXPECT_EQ(layout.className(), QStringLiteral("TBASXX999Linha"));
     EXPECT_EQ(layout.exported(), QList<int>({0, 1, 2, 3, 5, 6}));
-    EXPECT_EQ(layout.keyFields(true), QList<int>({0, 3, 5}));
+    // Key positions among the exported fields, with and without DtRefDoc.
+    EXPECT_EQ(layout.keyFields(true), QList<int>({0, 3, 4}));
     EXPECT_EQ(layout.keyFields(false), QList<int>({0, 3}));
 
-    TLinha line(layout, "999", "057", "202300", "XX", "BAS");
-    line.setValue(layout.indexOf("Nome"), QStringLiteral("Água"));
-    line.setValue(layout.indexOf("Interno"), QStringLiteral("não sai"));
-    line.setValue(layout.indexOf("DtRefDoc"), QStringLiteral("202301"));
-    line.setValue(layout.indexOf("Valor"), QStringLiteral("10,5"));
-    EXPECT_EQ(line.textoArquivo(), QStringLiteral("\"999\",\"057\",202300,\"AGUA\",202301,10.5"));
-    EXPECT_EQ(line.key(layout.keyFields(true)), QStringLiteral("\"999\",\"AGUA\",202301"));
+    ValoresLinha valores(layout, "999", "057", "202300");
+    valores.setValue(layout.indexOf("Nome"), QStringLiteral("Água"));
+    valores.setValue(layout.indexOf("Interno"), QStringLiteral("não sai"));
+    valores.setValue(layout.indexOf("DtRefDoc"), QStringLiteral("202301"));
+    valores.setValue(layout.indexOf("Valor"), QStringLiteral("10,5"));
+    const TLinha line(layout, valores.exportar());
+    EXPECT_EQ(line.texto(), QByteArray("\"999\",\"057\",202300,\"AGUA\",202301,10.5"));
+    EXPECT_EQ(line.key(layout.keyFields(true)), QByteArray("\"999\",\"AGUA\",202301"));
+    EXPECT_EQ(line.campo("Valor"), QStringLiteral("10.5"));
+    EXPECT_EQ(line.campo("Interno"), QString());
     EXPECT_EQ(line.dadosLinha(), QStringLiteral("TipoDoc = \"999\",\r\nMuniCod = \"057\",\r\nExercOrc = 202300,\r\n"
                                                 "Nome = \"AGUA\",\r\nDtRefDoc = 202301,\r\nValor = 10.5"));
+
+    // A new row starts from the base values.
+    valores.limpar();
+    EXPECT_EQ(valores.value(layout.indexOf("Nome")), QString());
+    EXPECT_EQ(valores.value(layout.indexOf("MuniCod")), QStringLiteral("057"));
 }
 
 TEST(TLinha, KeepsSingleByteText)
 {
     const LineLayout layout("BAS", "XX", "999", BaseFields::TipoDoc, {{"Nome", "tipo:c;tam:0,20", src::notSet()}}, nullptr);
-    TLinha line(layout, "999", "", "", "XX", "BAS");
-    line.setValue(1, QStringLiteral("Łódź €"));
-    EXPECT_EQ(line.value(1), QStringLiteral("?ód? €"));
+    ValoresLinha valores(layout, "999", "", "");
+    valores.setValue(1, QStringLiteral("Łódź €ÿ"));
+    EXPECT_EQ(valores.value(1), QStringLiteral("?ód? €ÿ"));
+    // Written as UTF-8.
+    EXPECT_EQ(TLinha(layout, valores.exportar()).texto(), QByteArray("\"999\",\"OD \xE2\x82\xAC\xC3\xBF\""));
 }

@@ -1,0 +1,207 @@
+// One BAS record over a large month: the record file (query, lines,
+// validation, duplicate and already-sent checks, file) against isql-fb dumping
+// the same query, and against the bare fetch through Qt's driver.
+#include "arquivo.h"
+#include "registry.h"
+#include "year_database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+engine::RunParams params()
+{
+    engine::RunParams p;
+    p.muniCod = "057";
+    p.exercOrc = "202300";
+    p.entidades = "1, 2, 3, 4";
+    p.dataIni = "01.01.2023";
+    p.dataFim = "31.01.2023";
+    return p;
+}
+
+const engine::RecordType &cb106() { return *engine::recordTypeByClass("TBASCB106"); }
+
+long peakKb()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// A fresh database with kRows bank accounts opened in January and as many
+// accounts already sent in its history table.
+struct Fixture {
+    QTemporaryDir dir;
+    QString database;
+
+    Fixture()
+    {
+        QProcess create;
+        create.start(QStringLiteral(KALDE_CREATE_DB), {dir.path(), "2023"});
+        create.waitForFinished(120000);
+        database = dir.path() + "/ARQ2023/VORN2023.FDB";
+        // Filled through isql-fb: once this process attaches, the embedded
+        // engine keeps the file and isql-fb could no longer open it.
+        const QString fill = QStringLiteral(
+            "SET TERM ^ ;\n"
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, DTLAN, SALDOINICIAL, BALCO, RECUR, PODERCC, ORGAOCC, "
+            "UNIDADECC, COD_RELACIONAMENTO_TCE, DB) SELECT 'B' || :I || '-X', 1, '001', '1234-5', "
+            "DATEADD(MOD(:I, 31) DAY TO DATE '2023-01-01'), 1000 + MOD(:I, 977) / 100.0, "
+            "IIF(MOD(:I, 2) = 0, '312101', '311101'), 'Recurso proprio', PODER, ORGAO, UNIDADE, 1, -1 "
+            "FROM TABUNIDADE ROWS 1; I = I + 1; END END^\n"
+            "SET TERM ; ^\n"
+            "CREATE TABLE KALDE_BAS_CB106 (MES_REF VARCHAR(6), TIPODOC VARCHAR(3), MUNICOD VARCHAR(3), "
+            "EXERCORC VARCHAR(6), CODORG VARCHAR(2), CODUNIDORC VARCHAR(4), NUMBANCO VARCHAR(4), "
+            "NUMAGENCIA VARCHAR(6), NUMCONTA VARCHAR(10), DTREFDOC VARCHAR(6), DTABERTCONTA VARCHAR(8), "
+            "SALDOABERT VARCHAR(13), TIPOCONTA VARCHAR(1), FUNCGOV VARCHAR(2), DESCOBJVINC VARCHAR(255));\n"
+            "COMMIT;\n"
+            "SET TERM ^ ;\n"
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            "INSERT INTO KALDE_BAS_CB106 VALUES ('12', '106', '057', '202300', '01', '01', '0001', "
+            "'012345', LPAD(:I, 10, '7'), '202212', '20221201', '1.00', '1', '', ''); I = I + 1; END END^\n"
+            "SET TERM ; ^\n"
+            "COMMIT;\n").arg(kRows);
+        QFile script(dir.path() + "/fill.sql");
+        script.open(QIODevice::WriteOnly);
+        script.write(fill.toUtf8());
+        script.close();
+        QProcess isql;
+        isql.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), database});
+        isql.waitForFinished(600000);
+        if (isql.exitCode() != 0)
+            std::fprintf(stderr, "%s\n", isql.readAllStandardError().constData());
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+std::map<std::string, double> g_secondsPer100k;
+
+void report(benchmark::State &state, const char *name, double seconds, int rows)
+{
+    const double per100k = seconds * 100000.0 / rows;
+    g_secondsPer100k[name] = per100k;
+    state.counters["s_per_100k"] = per100k;
+    state.counters["rows"] = rows;
+}
+
+// isql-fb opens the file itself, so the program holds no connection meanwhile.
+void BM_IsqlDump(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    QFile script(f.dir.path() + "/dump.sql");
+    script.open(QIODevice::WriteOnly);
+    script.write(engine::TArquivo(cb106(), params()).GerarSQL().toUtf8() + ";\n");
+    script.close();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess isql;
+        isql.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), "-o",
+                               f.dir.path() + "/dump.txt", f.database});
+        isql.waitForFinished(600000);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (isql.exitCode() != 0)
+            state.SkipWithError(isql.readAllStandardError().constData());
+        QFile dump(f.dir.path() + "/dump.txt");
+        dump.open(QIODevice::ReadOnly);
+        int rows = 0;
+        while (!dump.atEnd())
+            rows += dump.readLine().contains("-X");
+        report(state, "isql", seconds, std::max(rows, 1));
+    }
+}
+
+void BM_QtFetch(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        QSqlDatabase con = shell::openYearConnection("bench-fetch", {f.database, "QTRVORN8", {}, {}});
+        QElapsedTimer timer;
+        timer.start();
+        QSqlQuery q(con);
+        q.setForwardOnly(true);
+        q.exec(engine::TArquivo(cb106(), params()).GerarSQL());
+        const int columns = q.record().count();
+        int rows = 0;
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            ++rows;
+        }
+        report(state, "fetch", timer.nsecsElapsed() / 1e9, rows);
+        q.finish();
+        con.close();
+        con = QSqlDatabase();
+        shell::closeYearConnection("bench-fetch");
+    }
+}
+
+void BM_RecordCB106(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        QSqlDatabase con = shell::openYearConnection("bench-record", {f.database, "QTRVORN8", {}, {}});
+        const long before = peakKb();
+        QElapsedTimer timer;
+        timer.start();
+        engine::TArquivo arquivo(cb106(), params());
+        int findings = 0;
+        arquivo.setFuncError([&](const QString &, const QString &, int, const QString &, const QString &) { ++findings; });
+        arquivo.Gerar(con);
+        arquivo.Exportar(f.dir.path() + "/out");
+        const int rows = int(arquivo.Linhas().size());
+        report(state, "record", timer.nsecsElapsed() / 1e9, rows);
+        state.counters["findings"] = findings;
+        state.counters["peak_kb_per_line"] = double(peakKb() - before) / std::max(rows, 1);
+        con.close();
+        con = QSqlDatabase();
+        shell::closeYearConnection("bench-record");
+    }
+}
+
+} // namespace
+
+// isql-fb first, before this process attaches to the file.
+BENCHMARK(BM_IsqlDump)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordCB106)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFetch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QDir().mkpath(fixture().dir.path() + "/out");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (g_secondsPer100k.count("record") && g_secondsPer100k.count("isql") && g_secondsPer100k.count("fetch")) {
+        const double record = g_secondsPer100k["record"];
+        std::printf("\nCB 106, seconds per 100,000 rows: record %.3f, isql-fb dump %.3f, Qt fetch %.3f\n", record,
+                    g_secondsPer100k["isql"], g_secondsPer100k["fetch"]);
+        std::printf("record / isql-fb = %.2f (aim <= 1.0); record / Qt fetch = %.2f (aim <= 2.0)\n",
+                    record / g_secondsPer100k["isql"], record / g_secondsPer100k["fetch"]);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
