@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "message_sink.h"
 #include "termination.h"
+#include "test_helpers.h"
 #include "test_year_db.h"
 
 #include <QAction>
@@ -30,31 +31,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.isValid());
-        previous = setMessageSink(&sink);
-        resetTerminationRequest();
-    }
-    void TearDown() override
-    {
-        setMessageSink(previous);
-        resetTerminationRequest();
     }
     QString entityName()
     {
-        QSqlDatabase con = db.open("names");
-        QSqlQuery q(con);
-        q.exec("SELECT CLNT1 FROM CADCLI");
-        q.next();
-        const QString name = q.value(0).toString();
-        q.finish();
-        con.close();
-        con = QSqlDatabase();
-        QSqlDatabase::removeDatabase("names");
-        return name;
+        TestConnection names(db.open("names"), "names");
+        return names.scalar("SELECT CLNT1 FROM CADCLI").toString();
     }
 
     TestYearDb db;
-    RecordingMessageSink sink;
-    MessageSink *previous = nullptr;
+    CapturedMessages captured;
+    RecordingMessageSink &sink = captured.sink;
 };
 
 } // namespace

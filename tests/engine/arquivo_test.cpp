@@ -1,5 +1,6 @@
 // The record file over a real database: lines, findings, keys, history, file.
 #include "arquivo.h"
+#include "test_helpers.h"
 #include "test_year_db.h"
 
 #include <QDir>
@@ -60,13 +61,6 @@ protected:
         params.entidades = "1";
         params.dataIni = "01.03.2023";
         params.dataFim = "31.03.2023";
-        con = db.open("arquivo");
-    }
-    void TearDown() override
-    {
-        con.close();
-        con = QSqlDatabase();
-        QSqlDatabase::removeDatabase("arquivo");
     }
     void rows(const QStringList &values)
     {
@@ -81,7 +75,7 @@ protected:
         a.setFuncError([this](const QString &, const QString &, int c, const QString &d, const QString &l) {
             findings.push_back({c, d, l});
         });
-        a.Gerar(con);
+        a.Gerar(con.db());
     }
     QStringList descriptions() const
     {
@@ -90,14 +84,10 @@ protected:
             out << f.descricao;
         return out;
     }
-    static QByteArray read(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString &path) { return readFile(path); }
 
     TestYearDb db;
-    QSqlDatabase con;
+    TestConnection con{db.open("arquivo"), "arquivo"};
     RunParams params;
     QStringList statuses;
     std::vector<Finding> findings;

@@ -1,5 +1,6 @@
 // A generation run of group BAS over the demo month of the test database.
 #include "kalde.h"
+#include "test_helpers.h"
 #include "test_year_db.h"
 
 #include <QDir>
@@ -64,11 +65,7 @@ protected:
                 out << n.texto;
         return out;
     }
-    static QByteArray read(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString &path) { return readFile(path); }
 
     TestYearDb db;
     QTemporaryDir out;

@@ -1,6 +1,7 @@
 #include "app_errors.h"
 #include "cad_cli.h"
 #include "data_modules.h"
+#include "test_helpers.h"
 #include "test_year_db.h"
 
 #include <QSqlQuery>
@@ -23,30 +24,18 @@ protected:
                  "DELETE FROM CONFIG_VORN",
                  "INSERT INTO CONFIG_VORN (MODULO, PARAMETRO, VALOR, DB) VALUES ('TAVRIN', 'RECEITA_DETALHE', ' ME ', -1)",
                  "INSERT INTO CONFIG_VORN (MODULO, PARAMETRO, VALOR, DB) VALUES ('TAVRIN', 'OUTRO', 'x', 3)"});
-        con = db.open("cadcli");
     }
-    void TearDown() override
-    {
-        con.close();
-        con = QSqlDatabase();
-        QSqlDatabase::removeDatabase("cadcli");
-    }
-    QVariant scalar(const QString &sql)
-    {
-        QSqlQuery q(con);
-        q.exec(sql);
-        return q.next() ? q.value(0) : QVariant();
-    }
+    QVariant scalar(const QString &sql) { return con.scalar(sql); }
 
     TestYearDb db;
-    QSqlDatabase con;
+    TestConnection con{db.open("cadcli"), "cadcli"};
 };
 
 } // namespace
 
 TEST_F(CadCliTest, ReadsTheClientRecord)
 {
-    TCadCli c(con, -1);
+    TCadCli c(con.db(), -1);
     EXPECT_EQ(c.Exercicio(), "2023");
     EXPECT_EQ(c.Estado(), "CE");
     EXPECT_EQ(c.CNPJ(), "07.954.563/0001-68");
@@ -65,12 +54,12 @@ TEST_F(CadCliTest, ReadsTheClientRecord)
 TEST_F(CadCliTest, WidensAnOlderClientTable)
 {
     for (const char *column : {"SEMXML", "CICLO_PPA", "PCASP", "CIDADE_IBGE"})
-        QSqlQuery(con).exec(QStringLiteral("ALTER TABLE CADCLI DROP %1").arg(column));
-    ASSERT_EQ(con.record("CADCLI").indexOf("PCASP"), -1);
+        QSqlQuery(con.db()).exec(QStringLiteral("ALTER TABLE CADCLI DROP %1").arg(column));
+    ASSERT_EQ(con.db().record("CADCLI").indexOf("PCASP"), -1);
 
-    TCadCli c(con, -1);
+    TCadCli c(con.db(), -1);
     for (const char *column : {"SEMXML", "CICLO_PPA", "PCASP", "CIDADE_IBGE"})
-        EXPECT_GE(con.record("CADCLI").indexOf(column), 0) << column;
+        EXPECT_GE(con.db().record("CADCLI").indexOf(column), 0) << column;
     EXPECT_EQ(c.CLNT1(), "Prefeitura Municipal de Teste");
     EXPECT_FALSE(c.PCASP());
     EXPECT_EQ(c.CICLO_PPA(), 0);
@@ -78,8 +67,8 @@ TEST_F(CadCliTest, WidensAnOlderClientTable)
 
 TEST_F(CadCliTest, AClientTableWithoutItsBaseColumnsFails)
 {
-    QSqlQuery(con).exec("ALTER TABLE CADCLI DROP ENDERE");
-    EXPECT_THROW(TCadCli(con, -1), SqlError);
+    QSqlQuery(con.db()).exec("ALTER TABLE CADCLI DROP ENDERE");
+    EXPECT_THROW(TCadCli(con.db(), -1), SqlError);
 }
 
 TEST_F(CadCliTest, EntityConditionFollowsTheStructureVersion)
@@ -98,21 +87,21 @@ TEST_F(CadCliTest, EntityConditionFollowsTheStructureVersion)
         {15344, 5, "B", "", " B.DB = 5 "},
     };
     for (const auto &c : cases) {
-        QSqlQuery(con).exec(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = %1").arg(c.script));
-        TCadCli cli(con, c.dbNumber);
+        QSqlQuery(con.db()).exec(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = %1").arg(c.script));
+        TCadCli cli(con.db(), c.dbNumber);
         EXPECT_EQ(cli.FiltraDB(c.alias, c.connector).toStdString(), c.expected) << c.script << " " << c.dbNumber;
     }
 }
 
 TEST_F(CadCliTest, ConfigurationParameters)
 {
-    TCadCli c(con, -1);
+    TCadCli c(con.db(), -1);
     EXPECT_EQ(c.RETORNA_PARAMETRO("TAVRIN", "RECEITA_DETALHE"), "ME");
     EXPECT_EQ(c.RETORNA_PARAMETRO("tavrin", "RECEITA_DETALHE"), "");
     EXPECT_EQ(c.RETORNA_PARAMETRO("TAVRIN", "NAO_HA"), "");
 
     // Read once and kept until the client record is read again.
-    QSqlQuery(con).exec("UPDATE CONFIG_VORN SET VALOR = 'N' WHERE PARAMETRO = 'RECEITA_DETALHE'");
+    QSqlQuery(con.db()).exec("UPDATE CONFIG_VORN SET VALOR = 'N' WHERE PARAMETRO = 'RECEITA_DETALHE'");
     EXPECT_EQ(c.RETORNA_PARAMETRO("TAVRIN", "RECEITA_DETALHE"), "ME");
     c.GetParametros();
     EXPECT_EQ(c.RETORNA_PARAMETRO("TAVRIN", "RECEITA_DETALHE"), "N");
@@ -120,15 +109,15 @@ TEST_F(CadCliTest, ConfigurationParameters)
 
 TEST_F(CadCliTest, ConfigurationOfOneEntityOnly)
 {
-    QSqlQuery(con).exec("UPDATE VERSAO SET NROSCRIPT = 15400");
-    TCadCli c(con, 3);
+    QSqlQuery(con.db()).exec("UPDATE VERSAO SET NROSCRIPT = 15400");
+    TCadCli c(con.db(), 3);
     EXPECT_EQ(c.RETORNA_PARAMETRO("TAVRIN", "OUTRO"), "x");
     EXPECT_EQ(c.RETORNA_PARAMETRO("TAVRIN", "RECEITA_DETALHE"), "");
 }
 
 TEST_F(CadCliTest, WritesColumns)
 {
-    TCadCli c(con, -1);
+    TCadCli c(con.db(), -1);
     c.SetCampo("TRAVA", "D'Ávila");
     EXPECT_EQ(scalar("SELECT TRAVA FROM CADCLI").toString(), QStringLiteral("D'Ávila"));
     EXPECT_EQ(c.GetCampo("trava"), QStringLiteral("D'Ávila"));
@@ -141,7 +130,7 @@ TEST_F(CadCliTest, WritesColumns)
 
 TEST_F(CadCliTest, TravaCacheIsNotRefreshedByWrites)
 {
-    TCadCli c(con, -1);
+    TCadCli c(con.db(), -1);
     c.SetTrava("01/2023");
     EXPECT_EQ(c.GetTRAVA(), "01/2023"); // blank cache: read now
     c.SetTrava("02/2023");
@@ -150,7 +139,7 @@ TEST_F(CadCliTest, TravaCacheIsNotRefreshedByWrites)
 
 TEST_F(CadCliTest, MissingColumn)
 {
-    TCadCli c(con, -1);
+    TCadCli c(con.db(), -1);
     try {
         c.GetCampo("NAO_EXISTE");
         FAIL() << "no exception";

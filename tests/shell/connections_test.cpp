@@ -2,6 +2,7 @@
 #include "data_modules.h"
 #include "message_sink.h"
 #include "termination.h"
+#include "test_helpers.h"
 #include "test_year_db.h"
 #include "year_database.h"
 
@@ -22,32 +23,17 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.isValid());
-        previous = setMessageSink(&sink);
-        resetTerminationRequest();
-    }
-    void TearDown() override
-    {
-        setMessageSink(previous);
-        resetTerminationRequest();
     }
 
     int countRows(const QString &where)
     {
-        QSqlDatabase con = db.open("check");
-        QSqlQuery q(con);
-        q.exec("SELECT COUNT(*) FROM TCMCE_GEST WHERE " + where);
-        q.next();
-        const int n = q.value(0).toInt();
-        q.finish();
-        con.close();
-        con = QSqlDatabase();
-        QSqlDatabase::removeDatabase("check");
-        return n;
+        TestConnection check(db.open("check"), "check");
+        return check.scalar("SELECT COUNT(*) FROM TCMCE_GEST WHERE " + where).toInt();
     }
 
     TestYearDb db;
-    RecordingMessageSink sink;
-    MessageSink *previous = nullptr;
+    CapturedMessages captured;
+    RecordingMessageSink &sink = captured.sink;
 };
 
 } // namespace

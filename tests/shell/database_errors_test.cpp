@@ -3,6 +3,7 @@
 #include "error_translation.h"
 #include "message_sink.h"
 #include "termination.h"
+#include "test_helpers.h"
 #include "test_year_db.h"
 #include "tratar_erro.h"
 
@@ -21,29 +22,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.isValid());
-        previous = setMessageSink(&sink);
-        resetTerminationRequest();
-        con = db.open("errors");
-    }
-    void TearDown() override
-    {
-        setMessageSink(previous);
-        resetTerminationRequest();
-        con.close();
-        con = QSqlDatabase();
-        QSqlDatabase::removeDatabase("errors");
     }
     QSqlError fail(const QString &sql)
     {
-        QSqlQuery q(con);
+        QSqlQuery q(con.db());
         EXPECT_FALSE(q.exec(sql)) << sql.toStdString();
         return q.lastError();
     }
 
     TestYearDb db;
-    RecordingMessageSink sink;
-    MessageSink *previous = nullptr;
-    QSqlDatabase con;
+    CapturedMessages captured;
+    RecordingMessageSink &sink = captured.sink;
+    TestConnection con{db.open("errors"), "errors"};
 };
 
 const QString kGest = "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, NOME, TIPO, CODLO, DB) "
@@ -53,7 +43,7 @@ const QString kGest = "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, NOME,
 
 TEST_F(DatabaseErrorsTest, UniqueKeyViolation)
 {
-    ASSERT_TRUE(QSqlQuery(con).exec(kGest.arg(91001)));
+    ASSERT_TRUE(QSqlQuery(con.db()).exec(kGest.arg(91001)));
     const QSqlError error = fail(kGest.arg(91001));
     EXPECT_EQ(error.nativeErrorCode(), "-803");
     const QString text = engineMessage(error);
@@ -97,9 +87,9 @@ TEST_F(DatabaseErrorsTest, MissingTable)
 
 TEST_F(DatabaseErrorsTest, DeadlockBetweenTwoConnections)
 {
-    ASSERT_TRUE(QSqlQuery(con).exec(kGest.arg(91002)));
-    ASSERT_TRUE(con.transaction());
-    ASSERT_TRUE(QSqlQuery(con).exec("UPDATE TCMCE_GEST SET NOME = 'A' WHERE CODIGO = 91002"));
+    ASSERT_TRUE(QSqlQuery(con.db()).exec(kGest.arg(91002)));
+    ASSERT_TRUE(con.db().transaction());
+    ASSERT_TRUE(QSqlQuery(con.db()).exec("UPDATE TCMCE_GEST SET NOME = 'A' WHERE CODIGO = 91002"));
 
     // The second connection waits for the first, then loses to its commit.
     QSqlError second;
@@ -114,7 +104,7 @@ TEST_F(DatabaseErrorsTest, DeadlockBetweenTwoConnections)
         QSqlDatabase::removeDatabase("errors-2");
     });
     QThread::msleep(500);
-    ASSERT_TRUE(con.commit());
+    ASSERT_TRUE(con.db().commit());
     other.join();
 
     const QString text = engineMessage(second);
