@@ -5,7 +5,9 @@
 #include "app_settings.h"
 #include "build_info.h"
 #include "data_modules.h"
+#include "gerar_arquivos_window.h"
 #include "group_bar.h"
+#include "importar_arquivos_window.h"
 #include "ini_file.h"
 #include "ini_paths.h"
 #include "message_sink.h"
@@ -199,8 +201,10 @@ void TFrmPrincipalKALDE::buildActions()
         act->setProperty("category", QString::fromUtf8(def.category));
         act->setEnabled(def.enabled);
     }
-    // The windows behind these actions come with their own modules; until
-    // then the actions are present and do nothing.
+    // The windows behind the other actions come with their own modules;
+    // until then those actions are present and do nothing.
+    connect(action(QStringLiteral("actGerarNovo")), &QAction::triggered, this,
+            [this] { abrirFilha(new TFrmGerarArquivos); });
 }
 
 void TFrmPrincipalKALDE::buildSideBar(QWidget *parent)
@@ -251,6 +255,10 @@ void TFrmPrincipalKALDE::buildMenus()
     QMenu *util = addMenu(QStringLiteral("   Utilitários"), kMenuUtilitarios);
     connect(util->findChild<QAction *>(QStringLiteral("AcertaCadastrosDuplicadorFornecedores1")), &QAction::triggered,
             this, &TFrmPrincipalKALDE::abrirTolvane);
+    connect(util->findChild<QAction *>(QStringLiteral("ImportarArquivos1")), &QAction::triggered, this, [this] {
+        TFrmImportarArquivos window(this);
+        window.exec();
+    });
 }
 
 void TFrmPrincipalKALDE::buildStatusBar()

@@ -205,3 +205,19 @@ TEST_F(MainWindowTest, UncaughtErrorsGoToTheTranslator)
     EXPECT_EQ(dm()->cadCli()->GetEmpresa(), "1"); // the client record works on the reopened connection
     EXPECT_FALSE(terminationRequested());
 }
+
+TEST_F(MainWindowTest, GerarArquivosOpensAsTheOneChild)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    w.action("actGerarNovo")->trigger();
+    w.action("actGerarNovo")->trigger();
+    int visible = 0;
+    for (QMdiSubWindow *s : w.mdiArea()->subWindowList())
+        if (s->isVisible()) {
+            ++visible;
+            EXPECT_EQ(s->widget()->objectName(), "FrmGerarArquivos");
+            EXPECT_TRUE(s->isMaximized());
+        }
+    EXPECT_EQ(visible, 1);
+}

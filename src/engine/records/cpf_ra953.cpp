@@ -1,0 +1,36 @@
+// RA 953 — servants readmitted.
+// No query: the payroll system delivers these files and the payroll import
+// reads them by this table, which also shapes the history table.
+#include "records.h"
+
+namespace engine::records {
+
+const RecordLayout &CPFRA953()
+{
+    static const RecordLayout layout{
+        LineLayout("CPF", "RA", "953", BaseFields::TipoDocMuniCodExercOrc,
+                   {
+                       {"CodOrg", "tipo:c;tam:2,2", src::notSet()},
+                       {"CodUnidOrc", "tipo:c;tam:2,2", src::notSet()},
+                       {"NumCpf", "tipo:c;tam:11,11", src::notSet()},
+                       {"FormIngressServPubli", "tipo:c;tam:1,1", src::notSet()},
+                       {"TipoRelacServPubli", "tipo:c;tam:1,1", src::notSet()},
+                       {"NumExpedPosse", "tipo:c;tam:1,10", src::notSet()},
+                       {"NumExpedDeslig", "tipo:c;tam:1,10", src::notSet()},
+                       {"NumExpedReingr", "tipo:c;tam:1,10", src::notSet()},
+                       {"TipoReingr", "tipo:c;tam:1,1", src::notSet()},
+                       {"TipoExpedReingr", "tipo:c;tam:1,1", src::notSet()},
+                       {"DtExpedReingr", "tipo:n;tam:8,8", src::notSet()},
+                       {"DtPubliExpedReingr", "tipo:n;tam:8,8", src::notSet()},
+                       {"TipoAmpLegReingr", "tipo:c;tam:1,1", src::notSet()},
+                       {"NumAmpLegReingr", "tipo:c;tam:1,10", src::notSet()},
+                       {"DtAmpLegReingr", "tipo:n;tam:8,8", src::notSet()},
+                       {"DtPubliAmpLegReingr", "tipo:n;tam:8,8", src::notSet()},
+                       {"DtRefDoc", "tipo:n;tam:6,6", src::notSet()},
+                   },
+                   nullptr),
+        nullptr};
+    return layout;
+}
+
+} // namespace engine::records
