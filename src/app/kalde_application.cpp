@@ -2,6 +2,7 @@
 
 #include "data_modules.h"
 #include "error_translation.h"
+#include "exception_handler.h"
 #include "message_sink.h"
 #include "termination.h"
 
@@ -12,6 +13,7 @@ KaldeApplication::KaldeApplication(int &argc, char **argv) : QApplication(argc, 
     setApplicationName(QStringLiteral("TCE-CE [2023]"));
     // Dates, numbers and messages are Brazilian whatever the machine says.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    shell::setExceptionHandler(&KaldeApplication::handleException);
 }
 
 bool KaldeApplication::notify(QObject *receiver, QEvent *event)

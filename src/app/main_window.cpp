@@ -6,6 +6,8 @@
 #include "build_info.h"
 #include "data_modules.h"
 #include "gerar_arquivos_window.h"
+#include "focus_color.h"
+#include "form_back.h"
 #include "group_bar.h"
 #include "importar_arquivos_window.h"
 #include "ini_file.h"
@@ -138,6 +140,14 @@ TFrmPrincipalKALDE::TFrmPrincipalKALDE(const QStringList &arguments, QWidget *pa
     buildMenus();
     buildStatusBar();
 
+    // The focused control is coloured money green; the side bar and the
+    // menu (Tag 99) keep their own colours.
+    auto *focusColor = new TEvFocusColor(this);
+    focusColor->setColor(QColor(192, 220, 192));
+    focusColor->setChangeFont(false);
+    focusColor->setSkipTag(99);
+    menuBar()->setProperty("Tag", 99);
+
     createDataModules();
 }
 
@@ -226,6 +236,7 @@ void TFrmPrincipalKALDE::buildSideBar(QWidget *parent)
         QToolButton *button = m_groupBar->addButton(m_groupBar->groupIndex(QString::fromUtf8(def.group)),
                                                     action(QLatin1String(def.name)));
         button->setObjectName(QStringLiteral("bt") + QLatin1String(def.name));
+        button->setProperty("Tag", 99);
         if (def.name == QLatin1String("AcRelFonteRecurso"))
             button->setEnabled(false); // disabled in the window's definition, not its action
     }
@@ -234,6 +245,7 @@ void TFrmPrincipalKALDE::buildSideBar(QWidget *parent)
     auto *help = new QPushButton(QStringLiteral("Manual Sim 2023"), side);
     help->setObjectName(QStringLiteral("BitHelp"));
     help->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
+    help->setProperty("Tag", 99);
     connect(help, &QPushButton::clicked, this, &TFrmPrincipalKALDE::abrirManual);
     column->addWidget(help);
     parent->layout()->addWidget(side);
@@ -257,7 +269,7 @@ void TFrmPrincipalKALDE::buildMenus()
             this, &TFrmPrincipalKALDE::abrirTolvane);
     connect(util->findChild<QAction *>(QStringLiteral("ImportarArquivos1")), &QAction::triggered, this, [this] {
         TFrmImportarArquivos window(this);
-        window.exec();
+        shell::FormBackShowModal(&window);
     });
 }
 

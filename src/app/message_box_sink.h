@@ -10,6 +10,7 @@
 class MessageBoxSink : public shell::MessageSink {
 public:
     void show(const shell::UserMessage &message) override;
+    shell::MessageButton ask(const shell::UserQuestion &question) override;
     void setMainWindow(QWidget *window) { m_mainWindow = window; }
 
 private:

@@ -1,5 +1,7 @@
 #include "funcoes.h"
 
+#include "funcoes_shell.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -160,24 +162,10 @@ void LimparTexto(QString &text, const QString &allowed)
 
 void CalcularCheque(QString &text)
 {
-    // A failure leaves the text as it was; the caller carries on without a digit.
-    try {
-        QString digitos = text;
-        ExtrairNumeros(digitos);
-
-        // Kept modulo 11 so very long texts cannot overflow.
-        const qsizetype l = digitos.size();
-        qint64 soma = 0;
-        for (qsizetype i = 0; i < l; ++i) {
-            const qint64 peso = (l + 1 - i) % 11;
-            soma = (soma + (digitos.at(i).unicode() - u'0') * peso) % 11;
-        }
-        const int dv = int((soma * 10) % 11 % 10);
-
-        digitos.append(QChar(u'0' + dv));
-        text = std::move(digitos);
-    } catch (...) {
-    }
+    // The same mod-11 digit the shell computes for cheques.
+    QString digitos = text;
+    ExtrairNumeros(digitos);
+    text = digitos + shell::CalculaC3(digitos);
 }
 
 namespace {

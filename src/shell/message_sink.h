@@ -10,6 +10,13 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void show(const UserMessage &message) = 0;
+    /// Asks and returns the button pressed. A sink that cannot ask shows the
+    /// message and answers with the default button.
+    virtual MessageButton ask(const UserQuestion &question)
+    {
+        show(question.message);
+        return question.defaultButton;
+    }
 };
 
 /// The sink in use; never null (a silent one until the application sets its own).
@@ -21,7 +28,16 @@ MessageSink *setMessageSink(MessageSink *sink);
 class RecordingMessageSink : public MessageSink {
 public:
     void show(const UserMessage &message) override { messages.append(message); }
+    /// Records the question; answers with the first of `answers` (taken off
+    /// the list), or the default button when none is left.
+    MessageButton ask(const UserQuestion &question) override
+    {
+        questions.append(question);
+        return answers.isEmpty() ? question.defaultButton : answers.takeFirst();
+    }
     QList<UserMessage> messages;
+    QList<UserQuestion> questions;
+    QList<MessageButton> answers;
 };
 
 } // namespace shell
