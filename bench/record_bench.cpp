@@ -1,7 +1,9 @@
-// One BAS record over a large month: the record file (query, lines,
-// validation, duplicate and already-sent checks, file) against isql-fb dumping
-// the same query, and against the bare fetch through Qt's driver.
+// One BAS record over a large month, and NE 601 over a year of commitments:
+// the record file (query, lines, validation, duplicate and already-sent
+// checks, file) against isql-fb dumping the same query, and against the bare
+// fetch through Qt's driver.
 #include "arquivo.h"
+#include "historico.h"
 #include "registry.h"
 #include "year_database.h"
 
@@ -90,6 +92,83 @@ struct Fixture {
             std::fprintf(stderr, "%s\n", isql.readAllStandardError().constData());
     }
 };
+
+// A year of commitments for NE 601, the heaviest record of the expense
+// documents: kNe601Rows commitments spread over 2023 on the demo's budget
+// items, of 2,000 creditors, one in ten with a contract and its process, one
+// in fifty with a works; and as many notes already sent in January.
+constexpr int kNe601Rows = 100000;
+
+engine::RunParams yearParams()
+{
+    engine::RunParams p = params();
+    p.dataFim = "31.12.2023";
+    return p;
+}
+
+const engine::RecordType &ne601() { return *engine::recordTypeByClass("TDCDNE601"); }
+
+struct FixtureNE601 {
+    QTemporaryDir dir;
+    QString database;
+
+    FixtureNE601()
+    {
+        QProcess create;
+        create.start(QStringLiteral(KALDE_CREATE_DB), {dir.path(), "2023"});
+        create.waitForFinished(120000);
+        database = dir.path() + "/ARQ2023/VORN2023.FDB";
+        // Filled through isql-fb before this process attaches to the file.
+        const QString fill = QStringLiteral(
+            "INSERT INTO CADOBRA (SEQUENCIAL, DB, DATAINI) VALUES (12, -1, DATE '2023-02-01');\n"
+            "SET TERM ^ ;\n"
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+            "INSERT INTO DESFOR (PK_DESFOR, CODIF, FK_DESFOR_TIPO, INSMF, NOME, ENDER, TELEF, CEP, CEPCI, UF) VALUES "
+            "(700000 + :I, 700000 + :I, 1 + MOD(:I, 2), IIF(MOD(:I, 2) = 0, '12.345.' || LPAD(MOD(:I, 1000), 3, '0') || '/0001-' "
+            "|| LPAD(MOD(:I, 97), 2, '0'), '123.456.' || LPAD(MOD(:I, 1000), 3, '0') || '-' || LPAD(MOD(:I, 97), 2, '0')), "
+            "'Fornecedor ' || :I || ' Comercio e Servicos Ltda', 'Rua Projetada ' || :I || ', ' || MOD(:I, 900) || "
+            "' - Centro', '(88)3547-' || LPAD(MOD(:I, 10000), 4, '0'), '63578-000', 'Sao Joaquim do Acude Velho', 'CE'); "
+            "I = I + 1; END END^\n"
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            "INSERT INTO DESPES (PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FK_CONTRATOS, FK_CADLICITACAO, FICHA, CODIF, "
+            "CODOBRA, DB, DATAE, NEMPG, TPEM, PRODU, VADEM, SATUA, LICIT, CATEC, TCMCE_TIPOFOLHA, SUBEM) "
+            "SELECT 700000 + :I, 700000 + :I, D.PK_DESDIS, 700000 + MOD(:I, 2000), IIF(MOD(:I, 10) = 0, 400001, NULL), "
+            "IIF(MOD(:I, 10) = 0, 400002, NULL), D.FICHA, 700000 + MOD(:I, 2000), IIF(MOD(:I, 50) = 0, 12, NULL), -1, "
+            "DATEADD(MOD(:I, 365) DAY TO DATE '2023-01-01'), 700000 + :I, IIF(MOD(:I, 3) = 0, 'ES', 'OR'), "
+            "'Valor que se empenha para atender as despesas da unidade com o fornecimento nº ' || :I || "
+            "', conforme requisição e autorização do ordenador de despesas, referente ao exercício de 2023.', "
+            "100 + MOD(:I, 9000) + MOD(:I, 97) / 100.0, 50000 - MOD(:I, 40000), IIF(MOD(:I, 4) = 0, 'DISPENSA', "
+            "'L' || LPAD(MOD(:I, 50), 4, '0') || '/2023'), D.CATEC, '00', 0 "
+            "FROM DESDIS D WHERE D.FICHA = 1 + MOD(:I, 30); I = I + 1; END END^\n"
+            "SET TERM ; ^\n"
+            "%2;\n"
+            "COMMIT;\n"
+            "SET TERM ^ ;\n"
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            "INSERT INTO KALDE_DCD_NE601 (MES_REF, TIPODOC, MUNICOD, EXERCORC, CODORG, CODUNIDORC, DTEMISSNOTAEMP, "
+            "NUMNOTAEMP, DTREFDOC) VALUES ('01', '601', '057', '202300', '03', '01', '20221215', "
+            "'9' || LPAD(:I, 7, '0'), '202301'); I = I + 1; END END^\n"
+            "SET TERM ; ^\n"
+            "COMMIT;\n")
+                                 .arg(kNe601Rows)
+                                 .arg(engine::ExportarSQLTabela(ne601()));
+        QFile script(dir.path() + "/fill.sql");
+        script.open(QIODevice::WriteOnly);
+        script.write(fill.toUtf8());
+        script.close();
+        QProcess isql;
+        isql.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), database});
+        isql.waitForFinished(600000);
+        if (isql.exitCode() != 0)
+            std::fprintf(stderr, "%s\n", isql.readAllStandardError().constData());
+    }
+};
+
+FixtureNE601 &fixtureNE601()
+{
+    static FixtureNE601 f;
+    return f;
+}
 
 Fixture &fixture()
 {
@@ -182,17 +261,96 @@ void BM_RecordCB106(benchmark::State &state)
     }
 }
 
+// The same three measures for NE 601 over the year's commitments.
+void BM_IsqlDumpNE601(benchmark::State &state)
+{
+    FixtureNE601 &f = fixtureNE601();
+    QFile script(f.dir.path() + "/dump.sql");
+    script.open(QIODevice::WriteOnly);
+    script.write(engine::TArquivo(ne601(), yearParams()).GerarSQL().toUtf8() + ";\n");
+    script.close();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess isql;
+        isql.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), "-o",
+                               f.dir.path() + "/dump.txt", f.database});
+        isql.waitForFinished(600000);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (isql.exitCode() != 0)
+            state.SkipWithError(isql.readAllStandardError().constData());
+        QFile dump(f.dir.path() + "/dump.txt");
+        dump.open(QIODevice::ReadOnly);
+        int rows = 0;
+        while (!dump.atEnd())
+            rows += dump.readLine().contains("Valor que se empenha");
+        report(state, "ne601_isql", seconds, std::max(rows, 1));
+    }
+}
+
+void BM_RecordNE601(benchmark::State &state)
+{
+    FixtureNE601 &f = fixtureNE601();
+    for (auto _ : state) {
+        QSqlDatabase con = shell::openYearConnection("bench-ne601", {f.database, "QTRVORN8", {}, {}});
+        const long before = peakKb();
+        QElapsedTimer timer;
+        timer.start();
+        engine::TArquivo arquivo(ne601(), yearParams());
+        int findings = 0;
+        arquivo.setFuncError([&](const QString &, const QString &, int, const QString &, const QString &) { ++findings; });
+        arquivo.Gerar(con);
+        arquivo.Exportar(f.dir.path() + "/out");
+        const int rows = int(arquivo.Linhas().size());
+        report(state, "ne601_record", timer.nsecsElapsed() / 1e9, rows);
+        state.counters["findings"] = findings;
+        state.counters["peak_kb_per_line"] = double(peakKb() - before) / std::max(rows, 1);
+        con.close();
+        con = QSqlDatabase();
+        shell::closeYearConnection("bench-ne601");
+    }
+}
+
+void BM_QtFetchNE601(benchmark::State &state)
+{
+    FixtureNE601 &f = fixtureNE601();
+    for (auto _ : state) {
+        QSqlDatabase con = shell::openYearConnection("bench-ne601-fetch", {f.database, "QTRVORN8", {}, {}});
+        QElapsedTimer timer;
+        timer.start();
+        QSqlQuery q(con);
+        q.setForwardOnly(true);
+        q.exec(engine::TArquivo(ne601(), yearParams()).GerarSQL());
+        const int columns = q.record().count();
+        int rows = 0;
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            ++rows;
+        }
+        report(state, "ne601_fetch", timer.nsecsElapsed() / 1e9, rows);
+        q.finish();
+        con.close();
+        con = QSqlDatabase();
+        shell::closeYearConnection("bench-ne601-fetch");
+    }
+}
+
 } // namespace
 
 // isql-fb first, before this process attaches to the file.
 BENCHMARK(BM_IsqlDump)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IsqlDumpNE601)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordCB106)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFetch)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordNE601)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFetchNE601)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QDir().mkpath(fixture().dir.path() + "/out");
+    QDir().mkpath(fixtureNE601().dir.path() + "/out");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (g_secondsPer100k.count("record") && g_secondsPer100k.count("isql") && g_secondsPer100k.count("fetch")) {
@@ -201,6 +359,15 @@ int main(int argc, char **argv)
                     g_secondsPer100k["isql"], g_secondsPer100k["fetch"]);
         std::printf("record / isql-fb = %.2f (aim <= 1.0); record / Qt fetch = %.2f (aim <= 2.0)\n",
                     record / g_secondsPer100k["isql"], record / g_secondsPer100k["fetch"]);
+    }
+    if (g_secondsPer100k.count("ne601_record") && g_secondsPer100k.count("ne601_isql")
+        && g_secondsPer100k.count("ne601_fetch")) {
+        const double record = g_secondsPer100k["ne601_record"];
+        std::printf("\nNE 601 over a year of %d commitments, seconds per 100,000 rows: record %.3f, isql-fb dump %.3f, "
+                    "Qt fetch %.3f\n",
+                    kNe601Rows, record, g_secondsPer100k["ne601_isql"], g_secondsPer100k["ne601_fetch"]);
+        std::printf("record / isql-fb = %.2f; record / Qt fetch = %.2f\n", record / g_secondsPer100k["ne601_isql"],
+                    record / g_secondsPer100k["ne601_fetch"]);
     }
     benchmark::Shutdown();
     return 0;

@@ -6,6 +6,12 @@ namespace engine {
 
 LineLayout::LineLayout(const char *grupo, const char *codigo, const char *numero, BaseFields base,
                        std::initializer_list<FieldDef> fields, const char *chavePrimaria)
+    : LineLayout(grupo, codigo, numero, base, QList<FieldDef>(fields), chavePrimaria)
+{
+}
+
+LineLayout::LineLayout(const char *grupo, const char *codigo, const char *numero, BaseFields base,
+                       const QList<FieldDef> &fields, const char *chavePrimaria)
     : m_className(QStringLiteral("T%1%2%3Linha").arg(QLatin1String(grupo), QLatin1String(codigo), QLatin1String(numero)))
 {
     QList<FieldDef> all = {{"TipoDoc", "tipo:c;tam:3,3", src::base()}};
@@ -13,7 +19,7 @@ LineLayout::LineLayout(const char *grupo, const char *codigo, const char *numero
         all.append({"MuniCod", "tipo:c;tam:3,3", src::base()});
     if (base == BaseFields::TipoDocMuniCodExercOrc)
         all.append({"ExercOrc", "tipo:n;tam:6,6", src::base()});
-    all.append(QList<FieldDef>(fields));
+    all.append(fields);
     for (const FieldDef &def : all) {
         Field f{QLatin1String(def.name), std::nullopt, def.source};
         if (def.validacao) {

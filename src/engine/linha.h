@@ -44,6 +44,9 @@ class LineLayout {
 public:
     LineLayout(const char *grupo, const char *codigo, const char *numero, BaseFields base,
                std::initializer_list<FieldDef> fields, const char *chavePrimaria);
+    /// The same from a list put together of blocks that several layouts share.
+    LineLayout(const char *grupo, const char *codigo, const char *numero, BaseFields base,
+               const QList<FieldDef> &fields, const char *chavePrimaria);
 
     /// "T" + group + code + number + "Linha", e.g. TBASGE101Linha.
     const QString &className() const { return m_className; }

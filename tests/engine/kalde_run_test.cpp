@@ -125,6 +125,31 @@ TEST_F(KaldeRunTest, GroupBasOfTheDemoMonthMatchesTheFixture)
     EXPECT_EQ(findings.join("\n"), expectedFindings);
 }
 
+TEST_F(KaldeRunTest, GroupBalOfTheDemoMonthWritesEveryBalance)
+{
+    auto run = start();
+    run->setGerar("BAL", true);
+    run->start();
+    waitForEnd();
+    run->wait();
+
+    QStringList order;
+    for (const Notice &n : notices)
+        if (n.kind == "progresso" && n.texto == "I")
+            order << n.codigo;
+    EXPECT_EQ(order, QStringList({"BR301", "BD302", "RX303", "DX304", "BC305", "BB306", "BE307", "BA308"}));
+    for (const QString &codigo : order) {
+        const QStringList statuses = progressOf(codigo);
+        ASSERT_EQ(statuses.size(), 2) << codigo.toStdString();
+        EXPECT_NE(statuses[1], "0") << codigo.toStdString(); // every balance has lines
+        const QString file = codigo.left(2) + "202301.BAL";
+        EXPECT_FALSE(read(out.path() + "/" + file).isEmpty()) << file.toStdString();
+    }
+    // Without group DCD there is nothing to compare BD 302 with.
+    for (const Notice &n : notices)
+        EXPECT_FALSE(n.kind == "erro" && n.grupo.isEmpty()) << n.texto.toStdString();
+}
+
 TEST_F(KaldeRunTest, GroupsWithoutRecordTypesStillStartAndEnd)
 {
     auto run = start();

@@ -1,0 +1,193 @@
+// BD 302 — budget expense balance: per entity and budget classification,
+// the dotation and its alterations, the commitments, liquidations and
+// payments with their annulments and reversals, in the month and up to it.
+#include "bal_shapes.h"
+#include "records.h"
+
+namespace engine::records {
+
+static QString sql(const RunParams &p)
+{
+    const auto somas = [&p](const char *condicao, const char *valor, const char *data, const char *ate,
+                            const char *noMes) {
+        return bal::somasAteENoMes(QLatin1String(condicao), QLatin1String(valor), QLatin1String(data), p, ate, noMes);
+    };
+
+    // Dotation alterations: kinds 8 and 9 move dotation between items
+    // (additions and subtractions), the others supplement or annul it.
+    const QString dot =
+        QStringLiteral("DOT AS (\n"
+                       "  SELECT DD.PK_DESDIS,\n"
+                       "       %1,\n"
+                       "       %2,\n"
+                       "       %3,\n"
+                       "       %4\n"
+                       "  FROM DESALD DS\n"
+                       "  INNER JOIN DESDIS DD ON DD.FICHA = DS.FICHA\n"
+                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                       "  WHERE %5\n"
+                       "  GROUP BY DD.PK_DESDIS\n"
+                       ")")
+            .arg(somas("(DS.VALOR > 0) AND (DS.IE NOT IN (8, 9))", "DS.VALOR", "DS.DTLAN", "SUPL_ATE_MES", "SUPL_NO_MES"),
+                 somas("(DS.VALOR < 0) AND (DS.IE NOT IN (8, 9))", "DS.VALOR * (-1)", "DS.DTLAN", "ANUL_ATE_MES",
+                       "ANUL_NO_MES"),
+                 somas("(DS.VALOR > 0) AND (DS.IE IN (8, 9))", "DS.VALOR", "DS.DTLAN", "ACRESC_ATE_MES", "ACRESC_NO_MES"),
+                 somas("(DS.VALOR < 0) AND (DS.IE IN (8, 9))", "DS.VALOR * (-1)", "DS.DTLAN", "SUBT_ATE_MES",
+                       "SUBT_NO_MES"),
+                 sql::ateOMes(QStringLiteral("DS.DTLAN"), p));
+
+    const QString emp =
+        QStringLiteral("EMP AS (\n"
+                       "  SELECT DD.PK_DESDIS,\n"
+                       "       %1,\n"
+                       "       %2\n"
+                       "  FROM DESPES DP\n"
+                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                       "  WHERE %3\n"
+                       "  GROUP BY DD.PK_DESDIS\n"
+                       ")")
+            .arg(somas("DP.VADEM > 0", "DP.VADEM", "DP.DATAE", "EMP_ATE_MES", "EMP_NO_MES"),
+                 somas("DP.VADEM < 0", "DP.VADEM * (-1)", "DP.DATAE", "EMP_ANUL_ATE_MES", "EMP_ANUL_NO_MES"),
+                 sql::ateOMes(QStringLiteral("DP.DATAE"), p));
+
+    // Liquidations count for payroll commitments only, as LQ 612 does.
+    const QString liq =
+        QStringLiteral("LIQ AS (\n"
+                       "  SELECT DD.PK_DESDIS,\n"
+                       "       %1,\n"
+                       "       %2\n"
+                       "  FROM VIEWLIQ VL\n"
+                       "  INNER JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
+                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                       "  WHERE %3\n"
+                       "    AND COALESCE(DP.TCMCE_TIPOFOLHA, '00') <> '00'\n"
+                       "  GROUP BY DD.PK_DESDIS\n"
+                       ")")
+            .arg(somas("VL.VADEM > 0", "VL.VADEM", "VL.DATAE", "LIQ_ATE_MES", "LIQ_NO_MES"),
+                 somas("VL.VADEM < 0", "VL.VADEM * (-1)", "VL.DATAE", "LIQ_EST_ATE_MES", "LIQ_EST_NO_MES"),
+                 sql::ateOMes(QStringLiteral("VL.DATAE"), p));
+
+    // A payment belongs to the month it was paid in: the payment date bounds
+    // the month on both sides, whenever the order was made out. A reversal
+    // takes its amount from the sub-commitment.
+    const QString pag =
+        QStringLiteral("PAG AS (\n"
+                       "  SELECT DD.PK_DESDIS,\n"
+                       "       %1,\n"
+                       "       %2\n"
+                       "  FROM ORDPAG OP\n"
+                       "  LEFT JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
+                       "  LEFT JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
+                       "  LEFT JOIN VIEWLIQ VL ON VL.PK_VIEWLIQ = DS.FK_VIEWLIQ\n"
+                       "  INNER JOIN DESPES DP ON DP.PK_DESPES = DS.FK_DESPES\n"
+                       "  INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
+                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                       "  WHERE %3\n"
+                       "    AND DD.EXTRA = 'N'\n"
+                       "  GROUP BY DD.PK_DESDIS\n"
+                       ")")
+            .arg(somas("OP.VALOR > 0", "OP.VALOR", "OP.DTPAG", "PAG_ATE_MES", "PAG_NO_MES"),
+                 somas("OP.VALOR < 0", "DS.VADEM * (-1)", "OP.DTPAG", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"),
+                 sql::ateOMes(QStringLiteral("OP.DTPAG"), p));
+
+    // One row per entity and classification: items of the same
+    // classification add up.
+    QStringList somados;
+    for (const char *c : {"SUPL_NO_MES", "SUPL_ATE_MES", "ANUL_NO_MES", "ANUL_ATE_MES", "SUBT_NO_MES", "SUBT_ATE_MES",
+                          "ACRESC_NO_MES", "ACRESC_ATE_MES"})
+        somados << QStringLiteral("COALESCE(SUM(DOT.%1), 0) AS %1").arg(QLatin1String(c));
+    for (const char *c : {"EMP_NO_MES", "EMP_ATE_MES", "EMP_ANUL_NO_MES", "EMP_ANUL_ATE_MES"})
+        somados << QStringLiteral("COALESCE(SUM(EMP.%1), 0) AS %1").arg(QLatin1String(c));
+    for (const char *c : {"LIQ_NO_MES", "LIQ_ATE_MES", "LIQ_EST_NO_MES", "LIQ_EST_ATE_MES"})
+        somados << QStringLiteral("COALESCE(SUM(LIQ.%1), 0) AS %1").arg(QLatin1String(c));
+    for (const char *c : {"PAG_NO_MES", "PAG_ATE_MES", "PAG_EST_NO_MES", "PAG_EST_ATE_MES"})
+        somados << QStringLiteral("COALESCE(SUM(PAG.%1), 0) AS %1").arg(QLatin1String(c));
+    const QString dados =
+        QStringLiteral("DADOS AS (\n"
+                       "  SELECT E.EMPRESA, %1, DD.CATEC, %2,\n"
+                       "       COALESCE(SUM(DD.DOTAC), 0) AS VAL_FIX_ORC,\n"
+                       "       %3\n"
+                       "  FROM DESDIS DD\n"
+                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                       "  LEFT JOIN DOT ON DOT.PK_DESDIS = DD.PK_DESDIS\n"
+                       "  LEFT JOIN EMP ON EMP.PK_DESDIS = DD.PK_DESDIS\n"
+                       "  LEFT JOIN LIQ ON LIQ.PK_DESDIS = DD.PK_DESDIS\n"
+                       "  LEFT JOIN PAG ON PAG.PK_DESDIS = DD.PK_DESDIS\n"
+                       "  WHERE DD.EXTRA = 'N'\n"
+                       "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n"
+                       ")")
+            .arg(bal::programa(QStringLiteral("DD")), bal::fonte(QStringLiteral("DD.FONRO")),
+                 somados.join(QStringLiteral(",\n       ")));
+
+    // The entity list applies to the classified rows only.
+    return QStringLiteral("WITH ") + dot + QStringLiteral(",\n") + emp + QStringLiteral(",\n") + liq
+         + QStringLiteral(",\n") + pag + QStringLiteral(",\n") + dados
+         + QStringLiteral(
+               "\nSELECT DADOS.*,\n"
+               "       DADOS.VAL_FIX_ORC + DADOS.SUPL_ATE_MES + DADOS.ACRESC_ATE_MES - DADOS.ANUL_ATE_MES\n"
+               "         - DADOS.SUBT_ATE_MES AS SALDO_DOTACAO,\n"
+               "       DADOS.EMP_ATE_MES - DADOS.EMP_ANUL_ATE_MES - DADOS.PAG_ATE_MES + DADOS.PAG_EST_ATE_MES AS SALDO_PAGAR,\n"
+               "       CAST(0 AS DOUBLE PRECISION) AS SUBT_FONTE_REC_NO_MES,\n"
+               "       CAST(0 AS DOUBLE PRECISION) AS SUBT_FONTE_REC_ATE_MES,\n"
+               "       CAST(0 AS DOUBLE PRECISION) AS ACRESC_FONTE_REC_NO_MES,\n"
+               "       CAST(0 AS DOUBLE PRECISION) AS ACRESC_FONTE_REC_ATE_MES\n"
+               "FROM DADOS\n"
+               "WHERE DADOS.EMPRESA IN ")
+         + sql::entidades(p);
+}
+
+const RecordLayout &BALBD302()
+{
+    static const RecordLayout layout{
+        LineLayout("BAL", "BD", "302", BaseFields::TipoDocMuniCodExercOrc,
+                   {
+                       {"CodOrg", "tipo:c;tam:2,2", src::number("ORGAO", 2)},
+                       {"CodUnidOrc", "tipo:c;tam:2,2", src::number("UNIDADE", 2)},
+                       {"CodFunc", "tipo:c;tam:2,2", src::number("FUNCAO")},
+                       {"CodSubFunc", "tipo:c;tam:3,3", src::number("SUBFUNCAO")},
+                       {"CodProg", "tipo:c;tam:4,4", src::number("PROGRAMA")},
+                       {"CodProjAtiv", "tipo:c;tam:1,1", src::number("COD_PROJ")},
+                       {"NumProjAtiv", "tipo:c;tam:3,3", src::number("NUM_PROJ")},
+                       {"NumSubProjAtiv", "tipo:c;tam:4,4", src::number("ACAO")},
+                       {"CodElemenDespes", "tipo:c;tam:8,8", src::numberDireita("CATEC", 8)},
+                       {"CodGrupFont", "tipo:c;tam:1,1", src::number("GRUPO_FONTE", 1)},
+                       {"CodEspecFonte", "tipo:c;tam:9,9", src::number("ESPEC_FONTE", 9)},
+                       {"DtRefDoc", "tipo:n;tam:6,6", src::refDoc()},
+                       {"TipoBalan", "tipo:c;tam:1,1", src::tipoBalancete()},
+                       {"ValFixOrc", "tipo:d;tam:4,13", src::decimal("VAL_FIX_ORC", 2)},
+                       {"ValSuplemNoMes", "tipo:d;tam:4,13", src::decimal("SUPL_NO_MES", 2)},
+                       {"ValSuplemAteMes", "tipo:d;tam:4,13", src::decimal("SUPL_ATE_MES", 2)},
+                       {"ValAnulDotaNoMes", "tipo:d;tam:4,13", src::decimal("ANUL_NO_MES", 2)},
+                       {"ValAnulDotaAteMes", "tipo:d;tam:4,13", src::decimal("ANUL_ATE_MES", 2)},
+                       {"ValSubDotaNoMes", "tipo:d;tam:4,13", src::decimal("SUBT_NO_MES", 2)},
+                       {"ValSubDotaAteMes", "tipo:d;tam:4,13", src::decimal("SUBT_ATE_MES", 2)},
+                       {"ValAcrescDotaNoMes", "tipo:d;tam:4,13", src::decimal("ACRESC_NO_MES", 2)},
+                       {"ValAcrescDotaAteMes", "tipo:d;tam:4,13", src::decimal("ACRESC_ATE_MES", 2)},
+                       {"ValSaldoDota", "tipo:d;tam:4,13", src::decimal("SALDO_DOTACAO", 2)},
+                       {"ValEmpNoMes", "tipo:d;tam:4,13", src::decimal("EMP_NO_MES", 2)},
+                       {"ValEmpAteMes", "tipo:d;tam:4,13", src::decimal("EMP_ATE_MES", 2)},
+                       {"ValAnulEmpNoMes", "tipo:d;tam:4,13", src::decimal("EMP_ANUL_NO_MES", 2)},
+                       {"ValAnulEmpAteMes", "tipo:d;tam:4,13", src::decimal("EMP_ANUL_ATE_MES", 2)},
+                       {"ValEmpAPagar", "tipo:d;tam:4,13", src::decimal("SALDO_PAGAR", 2)},
+                       {"ValLiqNoMes", "tipo:d;tam:4,13", src::decimal("LIQ_NO_MES", 2)},
+                       {"ValLiqAteMes", "tipo:d;tam:4,13", src::decimal("LIQ_ATE_MES", 2)},
+                       {"ValEstornLiqNoMes", "tipo:d;tam:4,13", src::decimal("LIQ_EST_NO_MES", 2)},
+                       {"ValEstornLiqAteMes", "tipo:d;tam:4,13", src::decimal("LIQ_EST_ATE_MES", 2)},
+                       {"ValPagoNoMes", "tipo:d;tam:4,13", src::decimal("PAG_NO_MES", 2)},
+                       {"ValPagoAteMes", "tipo:d;tam:4,13", src::decimal("PAG_ATE_MES", 2)},
+                       {"ValEstornPagNoMes", "tipo:d;tam:4,13", src::decimal("PAG_EST_NO_MES", 2)},
+                       {"ValEstornPagAteMes", "tipo:d;tam:4,13", src::decimal("PAG_EST_ATE_MES", 2)},
+                       {"ValSubMovFontNoMes", "tipo:d;tam:4,13", src::decimal("SUBT_FONTE_REC_NO_MES", 2)},
+                       {"ValSubMovFontAteMes", "tipo:d;tam:4,13", src::decimal("SUBT_FONTE_REC_ATE_MES", 2)},
+                       {"ValAcrescMovFontNoMes", "tipo:d;tam:4,13", src::decimal("ACRESC_FONTE_REC_NO_MES", 2)},
+                       {"ValAcrescMovFontAteMes", "tipo:d;tam:4,13", src::decimal("ACRESC_FONTE_REC_ATE_MES", 2)},
+                   },
+                   "TipoDoc,MuniCod,ExercOrc,CodOrg,CodUnidOrc,CodFunc,CodSubFunc,CodProg,CodProjAtiv,NumProjAtiv,"
+                   "NumSubProjAtiv,CodElemenDespes,CodGrupFont,CodEspecFonte,DtRefDoc"),
+        sql};
+    return layout;
+}
+
+} // namespace engine::records

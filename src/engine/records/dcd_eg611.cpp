@@ -1,0 +1,51 @@
+// EG 611 — payment reversals entered in the month.
+#include "dcd_shapes.h"
+#include "records.h"
+
+namespace engine::records {
+
+// A reversal is a negative sub-commitment paid by an order that annuls
+// another (ORDPG_ANULA); the line names the annulled order by its sequence.
+static QString sql(const RunParams &p)
+{
+    return QStringLiteral(
+               "SELECT DISTINCT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, DS.NUMSUB, OP_ANUL.ORDPGSEQ, DS.DTPAG, TG.NOME,\n"
+               "       %1\n"
+               "FROM DESSUB DS\n"
+               "INNER JOIN DESPES DP ON DP.PKEMP = DS.PKEMP\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+               "INNER JOIN SUBORD SB ON SB.PKEMP = DS.PKEMP AND SB.NUMSUB = DS.NUMSUB\n"
+               "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
+               "INNER JOIN ORDPAG OP_ANUL ON OP_ANUL.ORDPG = OP.ORDPG_ANULA\n"
+               "%2"
+               "%3"
+               "WHERE %4\n"
+               "  AND DS.VADEM < 0\n"
+               "  AND DD.EXTRA = 'N'\n"
+               "  AND E.EMPRESA IN %5")
+        .arg(dcd::justificativa("ESTORNO DE PAGAMENTO"), dcd::unidadeDoItem("LEFT JOIN"),
+             dcd::gestores("LEFT JOIN", "E.CODLO_TCE", "DS.DATAE"), sql::noMes(QStringLiteral("DS.DATAE"), p),
+             sql::entidades(p));
+}
+
+const RecordLayout &DCDEG611()
+{
+    static const RecordLayout layout{
+        LineLayout("DCD", "EG", "611", BaseFields::TipoDocMuniCodExercOrc,
+                   dcd::camposEmpenho(0, "tipo:c;tam:1,8")
+                       + QList<FieldDef>{
+                           {"NumSubEmp", "tipo:c;tam:3,3", src::number("NUMSUB", 3)},
+                           {"NumNotaPagEstorn", "tipo:c;tam:1,8", src::number("ORDPGSEQ", 8)},
+                           {"DtEstornPag", "tipo:n;tam:8,8", src::dateTime("DTPAG", 8)},
+                           {"DtRefDoc", "tipo:n;tam:6,6", src::refDoc()},
+                           {"NomeAssessorRespEstornPag", "tipo:c;tam:1,40", src::string("NOME")},
+                           {"JustifEstornLiq", "tipo:c;tam:1,255", src::string("DESC")},
+                       },
+                   "TipoDoc,MuniCod,ExercOrc,CodOrg,CodUnidOrc,DtEmissNotaEmp,NumNotaEmp,NumSubEmp,NumNotaPagEstorn,"
+                   "DtEstornPag,DtRefDoc"),
+        sql};
+    return layout;
+}
+
+} // namespace engine::records

@@ -1,0 +1,106 @@
+// NP 604 — payment notes: the items of the payment orders paid in the month.
+#include "dcd_shapes.h"
+#include "records.h"
+
+namespace engine::records {
+
+// What each commitment had paid by the end of the month. It is reduced to one
+// row per commitment before it meets the payment rows: joined as four loose
+// selections, each of their rows met every payment row and multiplied both
+// sums.
+// A commitment's own paid amount counts once, however many orders it has.
+static QString pagoPorEmpenho(const RunParams &p)
+{
+    const QString ateOMes = sql::ateOMes(QStringLiteral("DS.DTPAG"), p);
+    return QStringLiteral(
+               "APAG AS (\n"
+               "  SELECT PAGOS.PK_DESPES, SUM(PAGOS.VAPAG) AS VAPAG\n"
+               "  FROM (\n"
+               "    SELECT DP.PK_DESPES, DP.VAPAG\n"
+               "    FROM DESPES DP\n"
+               "    WHERE %1\n"
+               "      AND DP.SUBEM = 0\n"
+               "      AND DP.VAPAG >= 0\n"
+               "      AND EXISTS (SELECT 1 FROM EMPORD EO\n"
+               "                  INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = EO.FK_ORDPAG\n"
+               "                  WHERE EO.FK_DESPES = DP.PK_DESPES)\n"
+               "    UNION ALL\n"
+               "    SELECT DP.PK_DESPES, DS.VAPAG\n"
+               "    FROM DESPES DP\n"
+               "    INNER JOIN DESSUB DS ON DS.FK_DESPES = DP.PK_DESPES\n"
+               "    INNER JOIN SUBORD SB ON SB.FK_DESSUB = DS.PK_DESSUB\n"
+               "    INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
+               "    LEFT JOIN DESPES DP_2 ON DP_2.PK_DESPES = DP.FK_DESPES\n"
+               "    WHERE %2\n"
+               "      AND DS.VAPAG < 0\n"
+               "      AND DP.VADEM < 0\n"
+               "    UNION ALL\n"
+               "    SELECT DP.PK_DESPES, DS.VAPAG\n"
+               "    FROM DESPES DP\n"
+               "    INNER JOIN DESSUB DS ON DS.FK_DESPES = DP.PK_DESPES\n"
+               "    INNER JOIN SUBORD SB ON SB.FK_DESSUB = DS.PK_DESSUB\n"
+               "    INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
+               "    WHERE %2\n"
+               "      AND DS.VAPAG < 0\n"
+               "      AND DP.VADEM > 0\n"
+               "    UNION ALL\n"
+               "    SELECT DP.PK_DESPES, DP.VAPAG\n"
+               "    FROM DESPES DP\n"
+               "    WHERE %1\n"
+               "      AND DP.VAPAG < 0\n"
+               "  ) PAGOS\n"
+               "  GROUP BY PAGOS.PK_DESPES\n"
+               ")")
+        .arg(sql::ateOMes(QStringLiteral("DP.DTPAG"), p), ateOMes);
+}
+
+static QString sql(const RunParams &p)
+{
+    return QStringLiteral("WITH ") + pagoPorEmpenho(p)
+           + QStringLiteral(
+                 "\nSELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, SO.NUMSUB, SO.ORDPG, SO.PKEMP, OP.DTPAG, TG.CPF, TG.NOME,\n"
+                 "       SUM(OP.VALOR) AS VAPAG, SUM(COALESCE(APAG.VAPAG, 0)) AS PAGAR\n"
+                 "FROM ORDPAG OP\n"
+                 "INNER JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
+                 "INNER JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
+                 "INNER JOIN VIEWLIQ VL ON VL.PK_VIEWLIQ = DS.FK_VIEWLIQ\n"
+                 "INNER JOIN DESPES DP ON DP.PK_DESPES = DS.FK_DESPES\n"
+                 "LEFT JOIN APAG ON APAG.PK_DESPES = DP.PK_DESPES\n"
+                 "INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
+                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                 "%1"
+                 "%2"
+                 "WHERE DD.EXTRA = 'N'\n"
+                 "  AND %3\n"
+                 "  AND E.EMPRESA IN %4\n"
+                 "  AND DP.VADEM > 0\n"
+                 "  AND OP.VALOR > 0\n"
+                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
+                 .arg(dcd::unidadeDoItem("LEFT JOIN"), dcd::gestores("LEFT JOIN", "U.CODLO", "OP.DTPAG"),
+                      sql::noMes(QStringLiteral("OP.DTPAG"), p), sql::entidades(p));
+}
+
+const RecordLayout &DCDNP604()
+{
+    static const RecordLayout layout{
+        LineLayout("DCD", "NP", "604", BaseFields::TipoDocMuniCodExercOrc,
+                   dcd::camposEmpenho(0, "tipo:c;tam:1,8")
+                       + QList<FieldDef>{
+                           {"NumSubEmp", "tipo:c;tam:3,3", src::number("NUMSUB", 3)},
+                           {"NumNotaPag", "tipo:c;tam:1,8", src::number("ORDPG", 8)},
+                           {"DtRefDoc", "tipo:n;tam:6,6", src::refDoc()},
+                           // The commitment's internal key.
+                           {"NumDocCaixa", "tipo:c;tam:1,8", src::number("PKEMP")},
+                           {"DtNotaPag", "tipo:n;tam:8,8", src::dateTime("DTPAG", 8)},
+                           {"ValNotaPag", "tipo:d;tam:4,13", src::decimal("VAPAG", 2)},
+                           {"ValEmpAPagar", "tipo:d;tam:4,13", src::decimal("PAGAR", 2)},
+                           {"NumCpfRespPag", "tipo:c;tam:11,11", src::number("CPF")},
+                           {"NomeRespPag", "tipo:c;tam:1,40", src::string("NOME")},
+                       },
+                   "TipoDoc,MuniCod,ExercOrc,CodOrg,CodUnidOrc,DtEmissNotaEmp,NumNotaEmp,NumSubEmp,NumNotaPag,DtRefDoc,"
+                   "NumDocCaixa,DtNotaPag"),
+        sql};
+    return layout;
+}
+
+} // namespace engine::records

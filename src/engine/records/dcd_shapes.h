@@ -1,0 +1,96 @@
+#pragma once
+
+// Pieces the expense-document records share. Aliases: DP the commitment, DD
+// its budget item, E/TE the item's entity, U a unit, TG a manager, VL a
+// liquidation, N an invoice, DS a sub-commitment, OP a payment order, RP a
+// payment apportionment, D its account, EX an extra-budget account. The unit
+// of an item and the resource source are the procurement and balance
+// records' own pieces; the manager join, the cash test and the account number
+// live in sql_pieces.h.
+#include "bal_shapes.h"
+#include "lco_shapes.h"
+#include "sql_pieces.h"
+
+namespace engine::records::dcd {
+
+// --- query pieces ------------------------------------------------------------
+
+/// The unit of the budget item DD.
+inline QString unidadeDoItem(const char *juncao) { return lco::unidadeDoItem(juncao); }
+
+/// The managers of a location code in office on the document's date.
+inline QString gestores(const char *juncao, const char *codlo, const char *data)
+{
+    return sql::gestoresNaData(juncao, QLatin1String(codlo), QLatin1String(data));
+}
+
+/// Resource source of the item: its group and the code within the group.
+inline QString fonte() { return bal::fonte(QStringLiteral("DD.FONRO")); }
+
+/// The item's project or activity: its kind (first character) and number
+/// (the next three).
+inline QString projetoAtividade()
+{
+    return QStringLiteral(
+        "SUBSTRING(DD.PROJATIV FROM 1 FOR 1) AS COD_PROJ, SUBSTRING(DD.PROJATIV FROM 2 FOR 3) AS NUM_PROJ");
+}
+
+/// The expense element of a dotted category: its first nine characters
+/// ("3.3.90.39"), whose digits the layouts fill on the right to eight.
+inline QString elemento() { return QStringLiteral("SUBSTRING(DP.CATEC FROM 1 FOR 9)"); }
+
+/// A personnel element (3.1...) other than the employer's contributions
+/// (3.1.90.13): what a payroll is paid from.
+inline QString elementoDePessoal()
+{
+    return QStringLiteral("SUBSTRING(DP.CATEC FROM 1 FOR 3) = '3.1' AND SUBSTRING(DP.CATEC FROM 1 FOR 9) <> '3.1.90.13'");
+}
+
+/// The commitment's payroll type, "00" when it is not a payroll.
+inline QString tipoFolha() { return QStringLiteral("CAST(COALESCE(DP.TCMCE_TIPOFOLHA, '00') AS VARCHAR(2))"); }
+
+/// The invoice's kind: the first character of its control code, "V" when
+/// there is none.
+inline QString tipoNota() { return QStringLiteral("COALESCE(SUBSTRING(N.CONTROLE FROM 1 FOR 1), 'V') AS TIPO_NOTA"); }
+
+/// Invoices of the run's entities entered in the month, of a positive value
+/// and with a number: the rows of NF 602 and IF 603.
+inline QString notasDoMes(const RunParams &p)
+{
+    return sql::noMes(QStringLiteral("N.DTLAN"), p) + QStringLiteral("\n  AND DD.EXTRA = 'N'\n  AND N.VALOR > 0\n  AND E.EMPRESA IN ")
+           + sql::entidades(p) + QStringLiteral("\n  AND N.NOTA <> '000000000000'");
+}
+
+/// The reversal's justification, the same text on every line.
+inline QString justificativa(const char *texto)
+{
+    return QStringLiteral("'%1' AS \"DESC\"").arg(QLatin1String(texto));
+}
+
+// --- field blocks ------------------------------------------------------------
+
+/// Organ, unit, date and number of the commitment: the fields after the
+/// exercise in most records. `larguraUnidade` fills organ and unit (0: as
+/// they come); `atributoNumero` is the number's attribute.
+inline QList<FieldDef> camposEmpenho(int larguraUnidade, const char *atributoNumero)
+{
+    return {
+        {"CodOrg", "tipo:c;tam:2,2", src::number("ORGAO", larguraUnidade)},
+        {"CodUnidOrc", "tipo:c;tam:2,2", src::number("UNIDADE", larguraUnidade)},
+        {"DtEmissNotaEmp", "tipo:n;tam:8,8", src::dateTime("DATAE", 8)},
+        {"NumNotaEmp", atributoNumero, src::number("NEMPG", 8)},
+    };
+}
+
+/// Bank, agency and account of a payment: bank filled to 4, agency to 6, the
+/// account normalised. `atributoConta` is the account's attribute.
+inline QList<FieldDef> camposConta(const char *contaColumn, const char *atributoConta)
+{
+    return {
+        {"NumBanco", "tipo:c;tam:4,4", src::number("BANCO", 4)},
+        {"NumAgencia", "tipo:c;tam:6,6", src::number("AGENCIA", 6)},
+        {"NumConta", atributoConta, sql::numeroConta(contaColumn)},
+    };
+}
+
+} // namespace engine::records::dcd

@@ -1,0 +1,74 @@
+#pragma once
+
+// Query pieces the procurement records share. Aliases: CL the process, E its
+// entity, CLIC/DP the commitments made under it, MLA/ML its modality, TG a
+// manager, DD a budget item and U its unit, DF a supplier.
+#include "sql_pieces.h"
+
+namespace engine::records::lco {
+
+/// The process number: year, number and the modality's abbreviation.
+inline QString numeroProcesso() { return QStringLiteral("(CL.ANO || CL.NUMERO || ML.SIGLAMOD)"); }
+
+/// The processes of the run's entities sent in the month that were
+/// homologated in it or had a commitment in it, realised in the run's year or
+/// later: "SELECT DISTINCT <colunas> FROM" them, with `juntar` (joins ending
+/// in a line break) added after the shared ones.
+inline QString processos(const RunParams &p, const QString &colunas, const QString &juntar = {})
+{
+    return QStringLiteral("SELECT DISTINCT %1\n"
+                          "FROM CADLIC CL\n"
+                          "INNER JOIN TABEMPRESA E ON E.EMPRESA = CL.EMPRESA\n"
+                          "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = CL.PK_CADLIC\n"
+                          "LEFT JOIN DESPES DP ON DP.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                          "LEFT JOIN MODLICANO MLA ON MLA.CODMOD = CL.CODMOD AND MLA.ANOMOD = CL.ANOMOD "
+                          "AND MLA.EMPRESA = CL.EMPRESA\n"
+                          "LEFT JOIN MODLIC ML ON ML.CODMOD = MLA.CODMOD\n"
+                          "%2"
+                          "WHERE E.EMPRESA IN %3\n"
+                          "  AND (%4 OR %5)\n"
+                          "  AND %6\n"
+                          "  AND EXTRACT(YEAR FROM CL.DATAE) >= %7")
+        .arg(colunas, juntar, sql::entidades(p), sql::noMes(QStringLiteral("CL.DTHOM"), p),
+             sql::noMes(QStringLiteral("DP.DATAE"), p), sql::noMes(QStringLiteral("CL.DTENV"), p), sql::ano(p));
+}
+
+/// The columns every process record starts with.
+inline QString colunasProcesso() { return QStringLiteral("CL.DTENV, ") + numeroProcesso() + QStringLiteral(" AS NUM_PROC"); }
+
+/// The managers (office 02 or 03) of a location code: every one registered,
+/// so a location that changed hands gives a row per manager.
+inline QString gestores(const char *juncao, const char *codlo)
+{
+    return QLatin1String(juncao) + QStringLiteral(" TCMCE_GEST TG ON TG.CODLO = ") + QLatin1String(codlo)
+           + QStringLiteral(" AND TG.CARGO IN ('02', '03')\n");
+}
+
+/// The unit of the budget item DD.
+inline QString unidadeDoItem(const char *juncao)
+{
+    return QLatin1String(juncao)
+           + QStringLiteral(" TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n");
+}
+
+/// The process commission's members and the commission itself.
+inline QString comissao()
+{
+    return QStringLiteral("INNER JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC\n"
+                          "INNER JOIN COMISSAO COM ON COM.PK_COMISSAO = LC.FK_COMISSAO\n");
+}
+
+/// The supplier's document kind by the length of the formatted document:
+/// 18 (CNPJ) 1, 14 (CPF) 2, anything else empty.
+inline QString tipoIdentificacao()
+{
+    return QStringLiteral("IIF(CHAR_LENGTH(DF.INSMF) = 18, '1', IIF(CHAR_LENGTH(DF.INSMF) = 14, '2', '')) AS TIPO_IDENT");
+}
+
+/// The supplier's document kind, document, name and address.
+inline QString colunasFornecedor()
+{
+    return tipoIdentificacao() + QStringLiteral(", DF.INSMF, DF.NOME, DF.ENDER, DF.TELEF, DF.CEP, DF.CEPCI, DF.UF");
+}
+
+} // namespace engine::records::lco
