@@ -186,43 +186,60 @@ void report(benchmark::State &state, const char *name, double seconds, int rows)
     state.counters["rows"] = rows;
 }
 
+// The three measures of one record over one fixture database.
+struct Medida {
+    const char *prefixo;      // "" for CB 106, "ne601_" for NE 601
+    QString pasta;            // fixture folder
+    QString database;
+    const engine::RecordType *tipo;
+    engine::RunParams params;
+    const char *marcaLinha;   // text found once in every dumped row
+};
+
+Medida medidaCB106() { return {"", fixture().dir.path(), fixture().database, &cb106(), params(), "-X"}; }
+Medida medidaNE601()
+{
+    return {"ne601_", fixtureNE601().dir.path(), fixtureNE601().database, &ne601(), yearParams(), "Valor que se empenha"};
+}
+
+std::string nome(const Medida &m, const char *what) { return std::string(m.prefixo) + what; }
+
 // isql-fb opens the file itself, so the program holds no connection meanwhile.
-void BM_IsqlDump(benchmark::State &state)
+void medirIsql(benchmark::State &state, const Medida &m)
 {
-    Fixture &f = fixture();
-    QFile script(f.dir.path() + "/dump.sql");
+    QFile script(m.pasta + "/dump.sql");
     script.open(QIODevice::WriteOnly);
-    script.write(engine::TArquivo(cb106(), params()).GerarSQL().toUtf8() + ";\n");
+    script.write(engine::TArquivo(*m.tipo, m.params).GerarSQL().toUtf8() + ";\n");
     script.close();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         QProcess isql;
         isql.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), "-o",
-                               f.dir.path() + "/dump.txt", f.database});
+                               m.pasta + "/dump.txt", m.database});
         isql.waitForFinished(600000);
         const double seconds = timer.nsecsElapsed() / 1e9;
         if (isql.exitCode() != 0)
             state.SkipWithError(isql.readAllStandardError().constData());
-        QFile dump(f.dir.path() + "/dump.txt");
+        QFile dump(m.pasta + "/dump.txt");
         dump.open(QIODevice::ReadOnly);
         int rows = 0;
         while (!dump.atEnd())
-            rows += dump.readLine().contains("-X");
-        report(state, "isql", seconds, std::max(rows, 1));
+            rows += dump.readLine().contains(m.marcaLinha);
+        report(state, nome(m, "isql").c_str(), seconds, std::max(rows, 1));
     }
 }
 
-void BM_QtFetch(benchmark::State &state)
+void medirFetch(benchmark::State &state, const Medida &m)
 {
-    Fixture &f = fixture();
+    const QString connection = QString::fromStdString(nome(m, "bench-fetch"));
     for (auto _ : state) {
-        QSqlDatabase con = shell::openYearConnection("bench-fetch", {f.database, "QTRVORN8", {}, {}});
+        QSqlDatabase con = shell::openYearConnection(connection, {m.database, "QTRVORN8", {}, {}});
         QElapsedTimer timer;
         timer.start();
         QSqlQuery q(con);
         q.setForwardOnly(true);
-        q.exec(engine::TArquivo(cb106(), params()).GerarSQL());
+        q.exec(engine::TArquivo(*m.tipo, m.params).GerarSQL());
         const int columns = q.record().count();
         int rows = 0;
         while (q.next()) {
@@ -230,111 +247,44 @@ void BM_QtFetch(benchmark::State &state)
                 benchmark::DoNotOptimize(q.value(c));
             ++rows;
         }
-        report(state, "fetch", timer.nsecsElapsed() / 1e9, rows);
+        report(state, nome(m, "fetch").c_str(), timer.nsecsElapsed() / 1e9, rows);
         q.finish();
         con.close();
         con = QSqlDatabase();
-        shell::closeYearConnection("bench-fetch");
+        shell::closeYearConnection(connection);
     }
 }
 
-void BM_RecordCB106(benchmark::State &state)
+void medirRegistro(benchmark::State &state, const Medida &m)
 {
-    Fixture &f = fixture();
+    const QString connection = QString::fromStdString(nome(m, "bench-record"));
     for (auto _ : state) {
-        QSqlDatabase con = shell::openYearConnection("bench-record", {f.database, "QTRVORN8", {}, {}});
+        QSqlDatabase con = shell::openYearConnection(connection, {m.database, "QTRVORN8", {}, {}});
         const long before = peakKb();
         QElapsedTimer timer;
         timer.start();
-        engine::TArquivo arquivo(cb106(), params());
+        engine::TArquivo arquivo(*m.tipo, m.params);
         int findings = 0;
         arquivo.setFuncError([&](const QString &, const QString &, int, const QString &, const QString &) { ++findings; });
         arquivo.Gerar(con);
-        arquivo.Exportar(f.dir.path() + "/out");
+        arquivo.Exportar(m.pasta + "/out");
         const int rows = int(arquivo.Linhas().size());
-        report(state, "record", timer.nsecsElapsed() / 1e9, rows);
+        report(state, nome(m, "record").c_str(), timer.nsecsElapsed() / 1e9, rows);
         state.counters["findings"] = findings;
         state.counters["peak_kb_per_line"] = double(peakKb() - before) / std::max(rows, 1);
         con.close();
         con = QSqlDatabase();
-        shell::closeYearConnection("bench-record");
+        shell::closeYearConnection(connection);
     }
 }
 
+void BM_IsqlDump(benchmark::State &state) { medirIsql(state, medidaCB106()); }
+void BM_QtFetch(benchmark::State &state) { medirFetch(state, medidaCB106()); }
+void BM_RecordCB106(benchmark::State &state) { medirRegistro(state, medidaCB106()); }
 // The same three measures for NE 601 over the year's commitments.
-void BM_IsqlDumpNE601(benchmark::State &state)
-{
-    FixtureNE601 &f = fixtureNE601();
-    QFile script(f.dir.path() + "/dump.sql");
-    script.open(QIODevice::WriteOnly);
-    script.write(engine::TArquivo(ne601(), yearParams()).GerarSQL().toUtf8() + ";\n");
-    script.close();
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess isql;
-        isql.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), "-o",
-                               f.dir.path() + "/dump.txt", f.database});
-        isql.waitForFinished(600000);
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        if (isql.exitCode() != 0)
-            state.SkipWithError(isql.readAllStandardError().constData());
-        QFile dump(f.dir.path() + "/dump.txt");
-        dump.open(QIODevice::ReadOnly);
-        int rows = 0;
-        while (!dump.atEnd())
-            rows += dump.readLine().contains("Valor que se empenha");
-        report(state, "ne601_isql", seconds, std::max(rows, 1));
-    }
-}
-
-void BM_RecordNE601(benchmark::State &state)
-{
-    FixtureNE601 &f = fixtureNE601();
-    for (auto _ : state) {
-        QSqlDatabase con = shell::openYearConnection("bench-ne601", {f.database, "QTRVORN8", {}, {}});
-        const long before = peakKb();
-        QElapsedTimer timer;
-        timer.start();
-        engine::TArquivo arquivo(ne601(), yearParams());
-        int findings = 0;
-        arquivo.setFuncError([&](const QString &, const QString &, int, const QString &, const QString &) { ++findings; });
-        arquivo.Gerar(con);
-        arquivo.Exportar(f.dir.path() + "/out");
-        const int rows = int(arquivo.Linhas().size());
-        report(state, "ne601_record", timer.nsecsElapsed() / 1e9, rows);
-        state.counters["findings"] = findings;
-        state.counters["peak_kb_per_line"] = double(peakKb() - before) / std::max(rows, 1);
-        con.close();
-        con = QSqlDatabase();
-        shell::closeYearConnection("bench-ne601");
-    }
-}
-
-void BM_QtFetchNE601(benchmark::State &state)
-{
-    FixtureNE601 &f = fixtureNE601();
-    for (auto _ : state) {
-        QSqlDatabase con = shell::openYearConnection("bench-ne601-fetch", {f.database, "QTRVORN8", {}, {}});
-        QElapsedTimer timer;
-        timer.start();
-        QSqlQuery q(con);
-        q.setForwardOnly(true);
-        q.exec(engine::TArquivo(ne601(), yearParams()).GerarSQL());
-        const int columns = q.record().count();
-        int rows = 0;
-        while (q.next()) {
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(q.value(c));
-            ++rows;
-        }
-        report(state, "ne601_fetch", timer.nsecsElapsed() / 1e9, rows);
-        q.finish();
-        con.close();
-        con = QSqlDatabase();
-        shell::closeYearConnection("bench-ne601-fetch");
-    }
-}
+void BM_IsqlDumpNE601(benchmark::State &state) { medirIsql(state, medidaNE601()); }
+void BM_QtFetchNE601(benchmark::State &state) { medirFetch(state, medidaNE601()); }
+void BM_RecordNE601(benchmark::State &state) { medirRegistro(state, medidaNE601()); }
 
 } // namespace
 

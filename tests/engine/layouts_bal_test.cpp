@@ -5,6 +5,7 @@
 // 91 and 93) and to court accounts no demo row uses, so the demo data of the
 // template database never reaches the lines compared here.
 #include "arquivo.h"
+#include "record_test_fixture.h"
 #include "registry.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
@@ -17,16 +18,12 @@ using namespace engine;
 
 namespace {
 
-struct Finding {
-    int coluna;
-    QString descricao;
-};
-
-class BalLayoutsTest : public ::testing::Test {
+class BalLayoutsTest : public RecordTestFixture {
 protected:
+    BalLayoutsTest() : RecordTestFixture("bal") {}
     void SetUp() override
     {
-        ASSERT_TRUE(db.isValid());
+        RecordTestFixture::SetUp();
         params.muniCod = "187";
         params.exercOrc = "202300";
         params.entidades = "900001";
@@ -47,40 +44,6 @@ protected:
         const QDate first(2023, m, 1);
         params.dataIni = first.toString("dd.MM.yyyy");
         params.dataFim = first.addMonths(1).addDays(-1).toString("dd.MM.yyyy");
-    }
-    std::unique_ptr<TArquivo> run(const char *className)
-    {
-        const RecordType *type = recordTypeByClass(QLatin1String(className));
-        EXPECT_NE(type, nullptr) << className;
-        auto a = std::make_unique<TArquivo>(*type, params);
-        a->setFuncProgress([this](const QString &, const QString &, const QString &, const QString &s) { statuses << s; });
-        a->setFuncError([this](const QString &, const QString &, int c, const QString &d, const QString &) {
-            findings.push_back({c, d});
-        });
-        a->setTipobalancete("C");
-        a->Gerar(con.db());
-        return a;
-    }
-    QStringList descriptions() const
-    {
-        QStringList out;
-        for (const Finding &f : findings)
-            out << f.descricao;
-        return out;
-    }
-    /// The file as written, as text so that a difference reads plainly.
-    std::string written(TArquivo &a)
-    {
-        EXPECT_TRUE(a.Exportar(out.path()));
-        return readFile(out.path() + "/" + a.GetFileName()).toStdString();
-    }
-    /// The lines in file order.
-    static std::vector<std::string> lines(const TArquivo &a)
-    {
-        std::vector<std::string> v;
-        for (const TLinha &l : a.Linhas())
-            v.push_back(l.texto().toStdString());
-        return v;
     }
     /// The lines sorted, for records whose order is the database's grouping.
     static std::vector<std::string> sorted(const TArquivo &a)
@@ -113,12 +76,6 @@ protected:
             .arg(QLatin1String(balco), QLatin1String(tipo));
     }
 
-    TestYearDb db;
-    TestConnection con{db.open("bal"), "bal"};
-    RunParams params;
-    QStringList statuses;
-    std::vector<Finding> findings;
-    QTemporaryDir out;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // 2023, the sums checked across records, and a run of BAL and DCD over the
 // demo month.
 #include "arquivo.h"
+#include "record_test_fixture.h"
 #include "kalde.h"
 #include "registry.h"
 #include "test_helpers.h"
@@ -16,11 +17,6 @@
 using namespace engine;
 
 namespace {
-
-struct Finding {
-    int coluna;
-    QString descricao;
-};
 
 QString q(const QString &text) { return QLatin1Char('\'') + QString(text).replace("'", "''") + QLatin1Char('\''); }
 /// A quoted text, or NULL for an empty one.
@@ -129,30 +125,17 @@ QString rateio(int id, int pkemp, int ordpg, int seq, const QString &conta, cons
         .arg(nn(tipoDoc));
 }
 
-class DcdLayoutsTest : public ::testing::Test {
+class DcdLayoutsTest : public RecordTestFixture {
 protected:
+    DcdLayoutsTest() : RecordTestFixture("dcd") {}
     void SetUp() override
     {
-        ASSERT_TRUE(db.isValid());
+        RecordTestFixture::SetUp();
         params.muniCod = "187";
         params.exercOrc = "202300";
         params.entidades = "1, 2, 3, 4";
         params.dataIni = "01.03.2023";
         params.dataFim = "31.03.2023";
-    }
-    std::unique_ptr<TArquivo> run(const char *className)
-    {
-        const RecordType *type = recordTypeByClass(QLatin1String(className));
-        EXPECT_NE(type, nullptr) << className;
-        statuses.clear();
-        findings.clear();
-        auto a = std::make_unique<TArquivo>(*type, params);
-        a->setFuncProgress([this](const QString &, const QString &, const QString &, const QString &s) { statuses << s; });
-        a->setFuncError([this](const QString &, const QString &, int c, const QString &d, const QString &) {
-            findings.push_back({c, d});
-        });
-        a->Gerar(con.db());
-        return a;
     }
     QStringList descriptions() const
     {
@@ -161,21 +144,9 @@ protected:
             out << QString::number(f.coluna) + QLatin1Char(':') + f.descricao;
         return out;
     }
-    /// The file as written, as text so that a difference reads plainly.
-    std::string written(TArquivo &a)
-    {
-        EXPECT_TRUE(a.Exportar(out.path()));
-        return readFile(out.path() + "/" + a.GetFileName()).toStdString();
-    }
     void exec(const QStringList &statements) { db.exec(statements); }
     void exec(const QString &statement) { db.exec({statement}); }
 
-    TestYearDb db;
-    TestConnection con{db.open("dcd"), "dcd"};
-    RunParams params;
-    QStringList statuses;
-    std::vector<Finding> findings;
-    QTemporaryDir out;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // contracts): each record over a small fixture of its own, and a run of both
 // groups over the demo month.
 #include "arquivo.h"
+#include "record_test_fixture.h"
 #include "historico.h"
 #include "kalde.h"
 #include "registry.h"
@@ -16,11 +17,6 @@
 using namespace engine;
 
 namespace {
-
-struct Finding {
-    int coluna;
-    QString descricao;
-};
 
 QString q(const QString &text) { return QLatin1Char('\'') + QString(text).replace("'", "''") + QLatin1Char('\''); }
 /// A quoted text, or NULL for an empty one.
@@ -68,11 +64,12 @@ const QStringList kEntidades = {
     "'92.345.678/0001', 'Bombas Sertão Ltda', 'Rua do Comércio, 12', NULL, '63900-000', 'Quixadá', 'CE')",
 };
 
-class DcrLcoLayoutsTest : public ::testing::Test {
+class DcrLcoLayoutsTest : public RecordTestFixture {
 protected:
+    DcrLcoLayoutsTest() : RecordTestFixture("dcr_lco") {}
     void SetUp() override
     {
-        ASSERT_TRUE(db.isValid());
+        RecordTestFixture::SetUp();
         params.muniCod = "187";
         params.exercOrc = "202300";
         params.entidades = "900001";
@@ -80,32 +77,12 @@ protected:
         params.dataFim = "31.03.2023";
         db.exec(kEntidades);
     }
-    std::unique_ptr<TArquivo> run(const char *className)
-    {
-        const RecordType *type = recordTypeByClass(QLatin1String(className));
-        EXPECT_NE(type, nullptr) << className;
-        auto a = std::make_unique<TArquivo>(*type, params);
-        statuses.clear();
-        findings.clear();
-        a->setFuncProgress([this](const QString &, const QString &, const QString &, const QString &s) { statuses << s; });
-        a->setFuncError([this](const QString &, const QString &, int c, const QString &d, const QString &) {
-            findings.push_back({c, d});
-        });
-        a->Gerar(con.db());
-        return a;
-    }
     std::string descriptions() const
     {
         QStringList out;
         for (const Finding &f : findings)
             out << f.descricao;
         return out.join("\n").toStdString();
-    }
-    /// The file as written, as text so that a difference reads plainly.
-    std::string written(TArquivo &a)
-    {
-        EXPECT_TRUE(a.Exportar(out.path()));
-        return readFile(out.path() + "/" + a.GetFileName()).toStdString();
     }
     static std::vector<std::string> campos(const TArquivo &a, const char *campo)
     {
@@ -127,12 +104,6 @@ protected:
         db.exec(sql);
     }
 
-    TestYearDb db;
-    TestConnection con{db.open("dcr_lco"), "dcr_lco"};
-    RunParams params;
-    QStringList statuses;
-    std::vector<Finding> findings;
-    QTemporaryDir out;
 };
 
 // --- DCR ----------------------------------------------------------------------

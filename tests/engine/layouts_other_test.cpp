@@ -1,6 +1,7 @@
 // Layouts of the groups ORC, OUT, CPF and CTR: per diem (DA 805), the
 // persons responsible (RC 999) and the record types without a query.
 #include "arquivo.h"
+#include "record_test_fixture.h"
 #include "registry.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
@@ -11,11 +12,6 @@
 using namespace engine;
 
 namespace {
-
-struct Finding {
-    int coluna;
-    QString descricao;
-};
 
 QString q(const QString &text) { return QLatin1Char('\'') + QString(text).replace("'", "''") + QLatin1Char('\''); }
 
@@ -83,50 +79,20 @@ const QByteArray kVisitaLine = "\"805\",\"187\",202300,\"03\",\"01\",\"512873064
                                "\"VISITA TECNICA A SECRETARIA DAS CIDADES\",\"FORTALEZA\",\"CE\",20230306,20230308,2.5,"
                                "180.00,450.00,20230301,\"00000140\",\"001\",\"00000077\"";
 
-class OtherLayoutsTest : public ::testing::Test {
+class OtherLayoutsTest : public RecordTestFixture {
 protected:
+    OtherLayoutsTest() : RecordTestFixture("outros") {}
     void SetUp() override
     {
-        ASSERT_TRUE(db.isValid());
+        RecordTestFixture::SetUp();
         params.muniCod = "187";
         params.exercOrc = "202300";
         params.entidades = "1, 2, 3, 4";
         params.dataIni = "01.03.2023";
         params.dataFim = "31.03.2023";
     }
-    std::unique_ptr<TArquivo> run(const char *className)
-    {
-        const RecordType *type = recordTypeByClass(QLatin1String(className));
-        EXPECT_NE(type, nullptr) << className;
-        auto a = std::make_unique<TArquivo>(*type, params);
-        a->setFuncProgress([this](const QString &, const QString &, const QString &, const QString &s) { statuses << s; });
-        a->setFuncError([this](const QString &, const QString &, int c, const QString &d, const QString &) {
-            findings.push_back({c, d});
-        });
-        a->Gerar(con.db());
-        return a;
-    }
-    QStringList descriptions() const
-    {
-        QStringList out;
-        for (const Finding &f : findings)
-            out << f.descricao;
-        return out;
-    }
-    /// The file as written, as text so that a difference reads plainly.
-    std::string written(TArquivo &a)
-    {
-        EXPECT_TRUE(a.Exportar(out.path()));
-        return readFile(out.path() + "/" + a.GetFileName()).toStdString();
-    }
     void perDiem(const PerDiem &d) { db.exec(insertPerDiem(d)); }
 
-    TestYearDb db;
-    TestConnection con{db.open("outros"), "outros"};
-    RunParams params;
-    QStringList statuses;
-    std::vector<Finding> findings;
-    QTemporaryDir out;
 };
 
 } // namespace
