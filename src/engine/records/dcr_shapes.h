@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linha.h"
+
 // Query pieces the four revenue-document records share. Aliases: REC the
 // revenue entry, RD/RT its item and code, RO/ROT the item a deduction
 // deducts from, DP a payroll commitment, DF the payer, D the receiving
@@ -82,5 +84,19 @@ inline QString colunasCredito()
 inline constexpr const char *kDocumentoContribuinte = "LANCMETO0123456789 ";
 /// Characters kept of an account number, which is then zero-filled to 10.
 inline constexpr const char *kNumeroConta = "0123456789X";
+
+/// Fields of the credit of a receipt (bank, agency, account, document, date
+/// and kind), read from the columns of colunasCredito().
+inline QList<FieldDef> camposCredito()
+{
+    return {
+        {"NumBanco", "tipo:c;tam:4,4", src::number("BANCO", 4)},
+        {"NumAgencia", "tipo:c;tam:6,6", src::number("AGENCIA", 6)},
+        {"NumConta", "tipo:c;tam:10,10", src::limpo("CONTAC", kNumeroConta, 10, '0')},
+        {"NumDocCredi", "tipo:c;tam:1,20", src::cheque("NUM_DOC", "TIPO_DOC")},
+        {"DtCredi", "tipo:n;tam:8,8", src::dateTime("DTLAN", 8)},
+        {"TipoDocCredi", "tipo:n;tam:1,1", src::number("TIPO_DOC")},
+    };
+}
 
 } // namespace engine::records::dcr

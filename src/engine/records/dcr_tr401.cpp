@@ -45,7 +45,7 @@ const RecordLayout &DCRTR401()
 {
     static const RecordLayout layout{
         LineLayout("DCR", "TR", "401", BaseFields::TipoDocMuniCodExercOrc,
-                   {
+                   QList<FieldDef>{
                        {"CodOrg", "tipo:c;tam:2,2", src::number("ORGAO", 2)},
                        {"CodUnidOrc", "tipo:c;tam:2,2", src::number("UNIDADE", 2)},
                        {"CodReceitOrc", "tipo:c;tam:15,15", src::numberDireita("CODRE", 15)},
@@ -59,12 +59,7 @@ const RecordLayout &DCRTR401()
                        {"TipoDocIdentContr", "tipo:c;tam:1,1", src::number("TIPO_IDENT_CONTR")},
                        {"DadosDocIdenContr", "tipo:c;tam:1,25", src::limpo("IDENT_CONTR", dcr::kDocumentoContribuinte)},
                        {"NomeContr", "tipo:c;tam:1,60", src::string("NOME_CONTR")},
-                       {"NumBanco", "tipo:c;tam:4,4", src::number("BANCO", 4)},
-                       {"NumAgencia", "tipo:c;tam:6,6", src::number("AGENCIA", 6)},
-                       {"NumConta", "tipo:c;tam:10,10", src::limpo("CONTAC", dcr::kNumeroConta, 10, '0')},
-                       {"NumDocCredi", "tipo:c;tam:1,20", src::cheque("NUM_DOC", "TIPO_DOC")},
-                       {"DtCredi", "tipo:n;tam:8,8", src::dateTime("DTLAN", 8)},
-                       {"TipoDocCredi", "tipo:n;tam:1,1", src::number("TIPO_DOC")},
+                   } + dcr::camposCredito() + QList<FieldDef>{
                        {"CodComplemFont", "tipo:c;tam:4,4", src::number("COMPFR_STN", 4)},
                    },
                    "TipoDoc,MuniCod,ExercOrc,CodOrg,CodUnidOrc,CodReceitOrc,CodGrupFont,CodEspecFont,NumTalaoReceit,"

@@ -32,7 +32,7 @@ const RecordLayout &DCRTX403()
 {
     static const RecordLayout layout{
         LineLayout("DCR", "TX", "403", BaseFields::TipoDocMuniCodExercOrc,
-                   {
+                   QList<FieldDef>{
                        {"CodOrg", "tipo:c;tam:2,2", src::number("ORGAO")},
                        {"CodUnidOrc", "tipo:c;tam:2,2", src::number("UNIDADE")},
                        {"CodContaExtra", "tipo:c;tam:9,9", src::number("BALCO_TIPO")},
@@ -44,13 +44,7 @@ const RecordLayout &DCRTX403()
                        {"TipoDocIdentContr", "tipo:c;tam:1,1", src::number("TIPO_IDENT_CONTR")},
                        {"DadosDocIdentContr", "tipo:c;tam:1,20", src::limpo("IDENT_CONTR", dcr::kDocumentoContribuinte)},
                        {"NomeContr", "tipo:c;tam:1,60", src::string("NOME_CONTR")},
-                       {"NumBanco", "tipo:c;tam:4,4", src::number("BANCO", 4)},
-                       {"NumAgencia", "tipo:c;tam:6,6", src::number("AGENCIA", 6)},
-                       {"NumConta", "tipo:c;tam:10,10", src::limpo("CONTAC", dcr::kNumeroConta, 10, '0')},
-                       {"NumDocCredi", "tipo:c;tam:1,20", src::cheque("NUM_DOC", "TIPO_DOC")},
-                       {"DtCredi", "tipo:n;tam:8,8", src::dateTime("DTLAN", 8)},
-                       {"TipoDocCredi", "tipo:n;tam:1,1", src::number("TIPO_DOC")},
-                   },
+                   } + dcr::camposCredito(),
                    "TipoDoc,MuniCod,ExercOrc,CodOrg,CodUnidOrc,CodContaExtra,NumTalaoReceitExtra,DtTalaoReceitExtra,"
                    "DtRefDoc"),
         sql};
