@@ -5,6 +5,7 @@
 #include "row_reader.h"
 
 #include <QDate>
+#include <future>
 #include <QDir>
 #include <QSaveFile>
 #include <QSet>
@@ -44,6 +45,11 @@ void TArquivo::Gerar(QSqlDatabase db)
     bool queryFailed = false;
     try {
         const QString sql = GerarSQL();
+        // The rows already sent are read on a connection of their own while
+        // the record's query runs: two queries of the engine at once.
+        std::future<std::optional<QSet<QByteArray>>> historico;
+        if (!sql.trimmed().isEmpty() && m_type->layout && m_type->layout->linha.chave())
+            historico = std::async(std::launch::async, [this, name = db.connectionName()] { return historicoEmParalelo(name); });
         if (!sql.trimmed().isEmpty() && m_type->layout) {
             QSqlQuery query(db);
             // Rows are read once, in order: keeping them in the driver too
@@ -69,7 +75,7 @@ void TArquivo::Gerar(QSqlDatabase db)
             }
         }
         ValidarPadroes();
-        ValidarDadosJaEnviados(db);
+        ValidarDadosJaEnviados(db, historico.valid() ? historico.get() : std::nullopt);
     } catch (const std::exception &e) {
         mostrarExcecao(QString::fromUtf8(e.what()));
     }
@@ -158,13 +164,28 @@ void TArquivo::ValidarPadroes()
     }
 }
 
-void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db)
+std::optional<QSet<QByteArray>> TArquivo::historicoEmParalelo(const QString &connectionName) const
+{
+    const QString name = connectionName + QStringLiteral("_historico_%1").arg(quintptr(this));
+    std::optional<QSet<QByteArray>> keys;
+    {
+        QSqlDatabase own = QSqlDatabase::cloneDatabase(connectionName, name);
+        if (own.open())
+            keys = BuscarDadosEnviados(own, m_type->layout->linha.keyFields(m_type->mensal()));
+        own.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return keys;
+}
+
+void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<QSet<QByteArray>> historico)
 {
     if (!m_type->layout || !m_type->layout->linha.chave() || m_linhas.empty())
         return;
     const bool mensal = m_type->mensal();
     const QList<int> keyFields = m_type->layout->linha.keyFields(mensal);
-    QSet<QByteArray> sent = BuscarDadosEnviados(db, keyFields);
+    // Without a second connection the rows are read on the record's own.
+    QSet<QByteArray> sent = historico ? std::move(*historico) : BuscarDadosEnviados(db, keyFields);
 
     std::vector<TLinha> kept;
     kept.reserve(m_linhas.size());

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -81,7 +82,10 @@ private:
     void Append(RowReader &row, ValoresLinha &linha);
     void ValidarLinha(const ValoresLinha &valores, const TLinha &linha);
     void ValidarPadroes();
-    void ValidarDadosJaEnviados(QSqlDatabase db);
+    void ValidarDadosJaEnviados(QSqlDatabase db, std::optional<QSet<QByteArray>> historico);
+    /// BuscarDadosEnviados on a connection of its own (a clone of the
+    /// record's), for a thread of its own; nullopt when it cannot connect.
+    std::optional<QSet<QByteArray>> historicoEmParalelo(const QString &connectionName) const;
     /// Keys (upper case) of the rows of the history table; empty when the
     /// table or one of its columns is missing.
     QSet<QByteArray> BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const;
