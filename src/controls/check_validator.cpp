@@ -1,4 +1,5 @@
 #include "check_validator.h"
+#include "window_keys.h"
 
 #include "beep.h"
 
@@ -50,8 +51,7 @@ bool CheckDigitsValidator::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_associate || event->type() != QEvent::FocusOut)
         return QValidator::eventFilter(watched, event);
     // Switching windows or opening a menu is not leaving the edit.
-    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    if (controls::focoFoiParaOutraJanela(static_cast<QFocusEvent *>(event)))
         return false;
     QLineEdit *edit = m_associate;
     if (IsValid(edit->text()))

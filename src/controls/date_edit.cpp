@@ -53,8 +53,7 @@ void TEvDateEdit::focusInEvent(QFocusEvent *event)
 
 void TEvDateEdit::focusOutEvent(QFocusEvent *event)
 {
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
+    if (controls::focoFoiParaOutraJanela(event)) {
         DateEditBase::focusOutEvent(event);
         return;
     }

@@ -102,8 +102,7 @@ void TEvDBDateEdit::focusInEvent(QFocusEvent *event)
 
 void TEvDBDateEdit::focusOutEvent(QFocusEvent *event)
 {
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
+    if (controls::focoFoiParaOutraJanela(event)) {
         DateEditBase::focusOutEvent(event);
         return;
     }

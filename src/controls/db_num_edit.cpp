@@ -242,8 +242,7 @@ void TEvDBNumEdit::focusInEvent(QFocusEvent *event)
 
 void TEvDBNumEdit::focusOutEvent(QFocusEvent *event)
 {
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
+    if (controls::focoFoiParaOutraJanela(event)) {
         ButtonEdit::focusOutEvent(event);
         return;
     }

@@ -163,8 +163,7 @@ void TEvDBTimeEdit::focusInEvent(QFocusEvent *event)
 
 void TEvDBTimeEdit::focusOutEvent(QFocusEvent *event)
 {
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
+    if (controls::focoFoiParaOutraJanela(event)) {
         ButtonEdit::focusOutEvent(event);
         return;
     }

@@ -1,5 +1,7 @@
 #include "window_keys.h"
 
+#include <QFocusEvent>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -69,6 +71,12 @@ void postKeyToWindow(QWidget *editor, int key)
         return;
     QMetaObject::invokeMethod(
         window.data(), [window, key] { actOnWindowKey(window.data(), key); }, Qt::QueuedConnection);
+}
+
+bool focoFoiParaOutraJanela(const QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 } // namespace controls

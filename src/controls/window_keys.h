@@ -1,5 +1,6 @@
 #pragma once
 
+class QFocusEvent;
 class QWidget;
 
 namespace controls {
@@ -19,5 +20,9 @@ void postKeyToWindow(QWidget *editor, int key);
 
 /// Enter, Return or Esc without Alt or Ctrl.
 bool isWindowKey(int key);
+
+/// The focus went to another window, a pop-up or a menu: for the editors
+/// that is not leaving the field, so its exit checks do not run.
+bool focoFoiParaOutraJanela(const QFocusEvent *event);
 
 } // namespace controls

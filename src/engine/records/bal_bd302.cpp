@@ -2,6 +2,7 @@
 // the dotation and its alterations, the commitments, liquidations and
 // payments with their annulments and reversals, in the month and up to it.
 #include "bal_shapes.h"
+#include "campos_comuns.h"
 #include "records.h"
 
 namespace engine::records {
@@ -142,15 +143,10 @@ const RecordLayout &BALBD302()
 {
     static const RecordLayout layout{
         LineLayout("BAL", "BD", "302", BaseFields::TipoDocMuniCodExercOrc,
-                   {
+                   QList<FieldDef>{
                        {"CodOrg", "tipo:c;tam:2,2", src::number("ORGAO", 2)},
                        {"CodUnidOrc", "tipo:c;tam:2,2", src::number("UNIDADE", 2)},
-                       {"CodFunc", "tipo:c;tam:2,2", src::number("FUNCAO")},
-                       {"CodSubFunc", "tipo:c;tam:3,3", src::number("SUBFUNCAO")},
-                       {"CodProg", "tipo:c;tam:4,4", src::number("PROGRAMA")},
-                       {"CodProjAtiv", "tipo:c;tam:1,1", src::number("COD_PROJ")},
-                       {"NumProjAtiv", "tipo:c;tam:3,3", src::number("NUM_PROJ")},
-                       {"NumSubProjAtiv", "tipo:c;tam:4,4", src::number("ACAO")},
+                   } + campos::programaDeTrabalho() + QList<FieldDef>{
                        {"CodElemenDespes", "tipo:c;tam:8,8", src::numberDireita("CATEC", 8)},
                        {"CodGrupFont", "tipo:c;tam:1,1", src::number("GRUPO_FONTE", 1)},
                        {"CodEspecFonte", "tipo:c;tam:9,9", src::number("ESPEC_FONTE", 9)},

@@ -1,6 +1,7 @@
 // AP 951 — servants who took office.
 // No query: the payroll system delivers these files and the payroll import
 // reads them by this table, which also shapes the history table.
+#include "cpf_shapes.h"
 #include "records.h"
 
 namespace engine::records {
@@ -9,13 +10,7 @@ const RecordLayout &CPFAP951()
 {
     static const RecordLayout layout{
         LineLayout("CPF", "AP", "951", BaseFields::TipoDocMuniCodExercOrc,
-                   {
-                       {"CodOrg", "tipo:c;tam:2,2", src::notSet()},
-                       {"CodUnidOrc", "tipo:c;tam:2,2", src::notSet()},
-                       {"NumCpf", "tipo:c;tam:11,11", src::notSet()},
-                       {"FormIngressServPubli", "tipo:c;tam:1,1", src::notSet()},
-                       {"TipoRelacServPubli", "tipo:c;tam:1,1", src::notSet()},
-                       {"NumExpedPosse", "tipo:c;tam:1,10", src::notSet()},
+                   cpf::servidor() + QList<FieldDef>{
                        {"TipoExpedPosse", "tipo:c;tam:1,1", src::notSet()},
                        {"DtExpedPosse", "tipo:n;tam:8,8", src::notSet()},
                        {"TipoAmpLegExpedPosse", "tipo:c;tam:1,1", src::notSet()},

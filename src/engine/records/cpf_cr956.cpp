@@ -1,6 +1,7 @@
 // CR 956 — pay items granted to servants.
 // No query: the payroll system delivers these files and the payroll import
 // reads them by this table, which also shapes the history table.
+#include "cpf_shapes.h"
 #include "records.h"
 
 namespace engine::records {
@@ -9,13 +10,7 @@ const RecordLayout &CPFCR956()
 {
     static const RecordLayout layout{
         LineLayout("CPF", "CR", "956", BaseFields::TipoDocMuniCodExercOrc,
-                   {
-                       {"CodOrg", "tipo:c;tam:2,2", src::notSet()},
-                       {"CodUnidOrc", "tipo:c;tam:2,2", src::notSet()},
-                       {"NumCpf", "tipo:c;tam:11,11", src::notSet()},
-                       {"FormIngressServPubli", "tipo:c;tam:1,1", src::notSet()},
-                       {"TipoRelacServPubli", "tipo:c;tam:1,1", src::notSet()},
-                       {"NumExpedPosse", "tipo:c;tam:1,10", src::notSet()},
+                   cpf::servidor() + QList<FieldDef>{
                        {"CodItem", "tipo:n;tam:4,4", src::notSet()},
                        {"NumExpedConcess", "tipo:c;tam:1,10", src::notSet()},
                        {"TipoExpedConcess", "tipo:c;tam:1,1", src::notSet()},

@@ -1,6 +1,7 @@
 // IR 954 — pay items created.
 // No query: the payroll system delivers these files and the payroll import
 // reads them by this table, which also shapes the history table.
+#include "cpf_shapes.h"
 #include "records.h"
 
 namespace engine::records {
@@ -9,14 +10,7 @@ const RecordLayout &CPFIR954()
 {
     static const RecordLayout layout{
         LineLayout("CPF", "IR", "954", BaseFields::TipoDocMuniCodExercOrc,
-                   {
-                       {"CodItem", "tipo:n;tam:4,4", src::notSet()},
-                       {"TipoItem", "tipo:c;tam:1,1", src::notSet()},
-                       {"DescrItem", "tipo:c;tam:1,150", src::notSet()},
-                       {"TipoAmpLegItem", "tipo:c;tam:1,1", src::notSet()},
-                       {"NumAmpLegItem", "tipo:c;tam:1,10", src::notSet()},
-                       {"DtAmpLegItem", "tipo:n;tam:8,8", src::notSet()},
-                       {"DtPubliAmpLegItem", "tipo:n;tam:8,8", src::notSet()},
+                   cpf::itemRemuneratorio() + QList<FieldDef>{
                        {"NumNormLegItem", "tipo:c;tam:1,10", src::notSet()},
                        {"DtNormaLegItem", "tipo:n;tam:8,8", src::notSet()},
                        {"DtPubliNormLegItem", "tipo:n;tam:8,8", src::notSet()},

@@ -1,6 +1,7 @@
 // RA 953 — servants readmitted.
 // No query: the payroll system delivers these files and the payroll import
 // reads them by this table, which also shapes the history table.
+#include "cpf_shapes.h"
 #include "records.h"
 
 namespace engine::records {
@@ -9,13 +10,7 @@ const RecordLayout &CPFRA953()
 {
     static const RecordLayout layout{
         LineLayout("CPF", "RA", "953", BaseFields::TipoDocMuniCodExercOrc,
-                   {
-                       {"CodOrg", "tipo:c;tam:2,2", src::notSet()},
-                       {"CodUnidOrc", "tipo:c;tam:2,2", src::notSet()},
-                       {"NumCpf", "tipo:c;tam:11,11", src::notSet()},
-                       {"FormIngressServPubli", "tipo:c;tam:1,1", src::notSet()},
-                       {"TipoRelacServPubli", "tipo:c;tam:1,1", src::notSet()},
-                       {"NumExpedPosse", "tipo:c;tam:1,10", src::notSet()},
+                   cpf::servidor() + QList<FieldDef>{
                        {"NumExpedDeslig", "tipo:c;tam:1,10", src::notSet()},
                        {"NumExpedReingr", "tipo:c;tam:1,10", src::notSet()},
                        {"TipoReingr", "tipo:c;tam:1,1", src::notSet()},

@@ -1,5 +1,6 @@
 // NE 601 — the month's commitment notes.
 #include "dcd_shapes.h"
+#include "campos_comuns.h"
 #include "records.h"
 
 namespace engine::records {
@@ -71,12 +72,7 @@ const RecordLayout &DCDNE601()
                    dcd::camposEmpenho(0, "tipo:c;tam:8,8")
                        + QList<FieldDef>{
                            {"DtRefDoc", "tipo:n;tam:6,6", src::refDoc()},
-                           {"CodFunc", "tipo:c;tam:2,2", src::number("FUNCAO")},
-                           {"CodSubFunc", "tipo:c;tam:3,3", src::number("SUBFUNCAO")},
-                           {"CodProg", "tipo:c;tam:4,4", src::number("PROGRAMA")},
-                           {"CodProjAtiv", "tipo:c;tam:1,1", src::number("COD_PROJ")},
-                           {"NumProjAtiv", "tipo:c;tam:3,3", src::number("NUM_PROJ")},
-                           {"NumSubProjAtiv", "tipo:c;tam:4,4", src::number("ACAO")},
+                       } + campos::programaDeTrabalho() + QList<FieldDef>{
                            {"CodElemenDesp", "tipo:c;tam:8,8", src::numberDireita("CATEC", 8)},
                            {"CodGrupFont", "tipo:c;tam:1,1", src::number("GRUPO_FONTE")},
                            {"CodEspecFont", "tipo:c;tam:9,9", src::number("ESPEC_FONTE")},

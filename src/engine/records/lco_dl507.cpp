@@ -1,5 +1,6 @@
 // DL 507 — budget allocations used by the procurement processes.
 #include "lco_shapes.h"
+#include "campos_comuns.h"
 #include "records.h"
 
 namespace engine::records {
@@ -34,18 +35,13 @@ const RecordLayout &LCODL507()
 {
     static const RecordLayout layout{
         LineLayout("LCO", "DL", "507", BaseFields::TipoDocMuniCod,
-                   {
+                   QList<FieldDef>{
                        {"DtAtuacProc", "tipo:n;tam:8,8", src::dateTime("DTENV", 8)},
                        {"NumProc", "tipo:c;tam:1,15", src::string("NUM_PROC")},
                        {"ExercOrc", "tipo:n;tam:6,6", src::exercOrc()},
                        {"CodOrg", "tipo:c;tam:2,2", src::number("ORGAO")},
                        {"CodUnidOrc", "tipo:c;tam:2,2", src::number("UNIDADE")},
-                       {"CodFunc", "tipo:c;tam:2,2", src::number("FUNCAO")},
-                       {"CodSubFunc", "tipo:c;tam:3,3", src::number("SUBFUNCAO")},
-                       {"CodProg", "tipo:c;tam:4,4", src::number("PROGRAMA")},
-                       {"CodProjAtiv", "tipo:c;tam:1,1", src::number("COD_PROJ")},
-                       {"NumProjAtiv", "tipo:c;tam:3,3", src::number("NUM_PROJ")},
-                       {"NumSubProjAtiv", "tipo:c;tam:4,4", src::number("ACAO")},
+                   } + campos::programaDeTrabalho() + QList<FieldDef>{
                        {"CodElemenDesp", "tipo:c;tam:8,8", src::numberDireita("CATEC", 8)},
                        {"CodGrupFont", "tipo:c;tam:1,1", src::number("GRUPO_FONTE")},
                        {"CodEspecFont", "tipo:c;tam:9,9", src::number("ESPEC_FONTE")},
