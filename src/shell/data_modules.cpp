@@ -37,6 +37,7 @@ Tdm::Tdm(QObject *parent) : QObject(parent) { g_dm = this; }
 Tdm::~Tdm()
 {
     m_cadCli.reset();
+    m_shared.reset();
     closeYearConnection(QLatin1String(kConnectionName));
     if (g_dm == this)
         g_dm = nullptr;
@@ -59,7 +60,7 @@ bool Tdm::open()
     QSqlDatabase con = openYearConnection(QLatin1String(kConnectionName), m_database);
     if (!con.isOpen())
         throw SqlError(con.lastError());
-    m_inTransaction = false;
+    m_shared.reset();
     if (!m_cadCli)
         m_cadCli = std::make_unique<TCadCli>(con, -1);
     return true;
@@ -68,8 +69,10 @@ bool Tdm::open()
 bool Tdm::reconnect()
 {
     QSqlDatabase con = conexao();
+    if (m_shared)
+        m_shared->rollback();
+    m_shared.reset();
     con.close();
-    m_inTransaction = false;
     if (!conexaoBeforeConnect())
         return false;
     if (!reopenYearConnection(con, m_database))
@@ -116,31 +119,36 @@ bool TdmFD::FDSelect(const QString &sql)
     return m_qryAux->exec(sql);
 }
 
+void Tdm::beginShared()
+{
+    if (!m_shared)
+        m_shared = std::make_unique<TransactionScope>(conexao());
+}
+
+void Tdm::endShared(bool commit)
+{
+    if (!m_shared)
+        return;
+    // The scope is released before a failed commit is reported, so the next
+    // save starts clean instead of committing half-done work.
+    std::unique_ptr<TransactionScope> scope = std::move(m_shared);
+    if (commit)
+        scope->commit();
+    else
+        scope->rollback();
+}
+
 void _Transacao(const QString &command)
 {
     Tdm *d = dm();
     if (!d)
         return;
-    QSqlDatabase con = d->conexao();
-    if (command == QLatin1String("BEGIN")) {
-        if (!d->inTransaction()) {
-            if (!con.transaction())
-                throw SqlError(con.lastError());
-            d->setInTransaction(true);
-        }
-    } else if (command == QLatin1String("COMMIT")) {
-        if (d->inTransaction()) {
-            d->setInTransaction(false);
-            if (!con.commit())
-                throw SqlError(con.lastError());
-        }
-    } else if (command == QLatin1String("ROLLBACK")) {
-        if (d->inTransaction()) {
-            d->setInTransaction(false);
-            if (!con.rollback())
-                throw SqlError(con.lastError());
-        }
-    }
+    if (command == QLatin1String("BEGIN"))
+        d->beginShared();
+    else if (command == QLatin1String("COMMIT"))
+        d->endShared(true);
+    else if (command == QLatin1String("ROLLBACK"))
+        d->endShared(false);
 }
 
 } // namespace shell

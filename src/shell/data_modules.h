@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transaction_scope.h"
 #include "year_database.h"
 
 #include <QObject>
@@ -39,16 +40,18 @@ public:
     TCadCli *cadCli() const { return m_cadCli.get(); }
     const YearDatabase &database() const { return m_database; }
 
-    /// State of the shared transaction of `_Transacao`.
-    bool inTransaction() const { return m_inTransaction; }
-    void setInTransaction(bool on) { m_inTransaction = on; }
+    /// The shared transaction of `_Transacao`, null when none is open.
+    bool inTransaction() const { return m_shared != nullptr; }
+    TransactionScope *sharedTransaction() const { return m_shared.get(); }
+    void beginShared();
+    void endShared(bool commit);
 
 private:
     bool conexaoBeforeConnect();
 
     YearDatabase m_database;
     std::unique_ptr<TCadCli> m_cadCli;
-    bool m_inTransaction = false;
+    std::unique_ptr<TransactionScope> m_shared;
 };
 
 /// The second connection `dmFD` (named "dmFD") used by the generator and the

@@ -4,6 +4,7 @@
 #include "termination.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
+#include "transaction_scope.h"
 #include "year_database.h"
 
 #include <QFile>
@@ -135,4 +136,46 @@ TEST_F(ConnectionsTest, TransacaoCommitsAndRollsBack)
     _Transacao("begin"); // commands are exact and upper case
     EXPECT_FALSE(d.inTransaction());
     _Transacao("ROLLBACK"); // nothing open: nothing happens
+}
+
+TEST_F(ConnectionsTest, TransactionScopeRollsBackUnlessCommitted)
+{
+    const QString insert =
+        "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, NOME, TIPO, CODLO, DB) VALUES (%1, %1, '', 'Teste', '1', '99', -1)";
+    TestConnection con(db.open("scope"), "scope");
+    {
+        TransactionScope scope(con.db());
+        EXPECT_TRUE(TransactionScope::isActive("scope"));
+        QSqlQuery(con.db()).exec(insert.arg(90011));
+        // Ends uncommitted, as when an exception leaves the save.
+    }
+    EXPECT_FALSE(TransactionScope::isActive("scope"));
+    EXPECT_EQ(countRows("CODIGO = 90011"), 0);
+
+    {
+        TransactionScope scope(con.db());
+        QSqlQuery(con.db()).exec(insert.arg(90012));
+        scope.commit();
+        EXPECT_FALSE(scope.isOpen());
+    }
+    EXPECT_EQ(countRows("CODIGO = 90012"), 1);
+}
+
+TEST_F(ConnectionsTest, SecondTransactionOnAConnectionIsRefusedInWords)
+{
+    TestConnection con(db.open("scope2"), "scope2");
+    TransactionScope first(con.db());
+    try {
+        TransactionScope second(con.db());
+        FAIL() << "a second transaction was opened";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains("scope2")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith("Já existe uma transação aberta")) << e.message().toStdString();
+    }
+    EXPECT_TRUE(first.isOpen());
+    first.rollback();
+    // The driver's own refusal (a transaction begun outside any scope).
+    ASSERT_TRUE(con.db().transaction());
+    EXPECT_THROW(TransactionScope third(con.db()), DatabaseError);
+    con.db().rollback();
 }
