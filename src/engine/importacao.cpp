@@ -1,25 +1,28 @@
 #include "importacao.h"
 
-#include "ansi_codec.h"
 #include "app_errors.h"
+#include "error_translation.h"
 #include "historico.h"
+#include "leitor_linhas.h"
 #include "registry.h"
+#include "transaction_scope.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringDecoder>
 
 namespace engine {
 
 namespace {
 
-shell::UserMessage mensagem(const QString &texto)
-{
-    return {QStringLiteral("Atenção"), texto, shell::MessageIcon::Information};
-}
+/// Lines read between two progress notices: often enough for a smooth bar,
+/// rarely enough not to flood the window's queue.
+constexpr int kLinhasPorAviso = 500;
+
+const QString kQuebra = QStringLiteral("\r\n");
 
 /// "01" to "12" only: the month comes from the file name, not from its lines.
 bool mesValido(const QString &mes)
@@ -40,7 +43,27 @@ const RecordType *tipoDoArquivo(const QString &grupo, const QString &codigo, con
     return nullptr;
 }
 
+shell::UserMessage aviso(const QString &texto)
+{
+    return {QStringLiteral("Atenção"), texto, shell::MessageIcon::Warning};
+}
+
+QString mantido(const QString &mes)
+{
+    return QStringLiteral("Nenhuma linha do arquivo foi gravada; os dados do mês %1 foram mantidos.").arg(mes);
+}
+
 } // namespace
+
+/// A file of the folder as its name reads: the record type and month it holds,
+/// or why it is left alone.
+struct ImportadorArquivos::Arquivo {
+    QFileInfo info;
+    const RecordType *type = nullptr;
+    QString mes;
+    QString motivo;   ///< empty for a file to import
+    bool avisar = false; ///< a skip the user is told about as it happens
+};
 
 ImportadorArquivos::ImportadorArquivos(QSqlDatabase db, const QString &exercicio)
     : m_db(std::move(db)), m_exercicio(exercicio.trimmed().left(4))
@@ -63,17 +86,25 @@ const QMap<QString, QString> &ImportadorArquivos::tabelaCodigos()
     return codigos;
 }
 
+bool ImportadorArquivos::pastaExiste(const QString &pasta)
+{
+    return !pasta.trimmed().isEmpty() && QDir(pasta).exists();
+}
+
 QString ImportadorArquivos::decodificar(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return decoder.decode(bytes.mid(2));
+    QByteArray copia(bytes);
+    QBuffer buffer(&copia);
+    buffer.open(QIODevice::ReadOnly);
+    LeitorLinhas leitor(&buffer);
+    QString texto;
+    QString linha;
+    while (leitor.proxima(&linha)) {
+        texto += linha;
+        if (leitor.terminada())
+            texto += QLatin1Char('\n');
     }
-    // The files are written as UTF-8; older ones, and ones edited by hand,
-    // may be in the Windows code page.
-    return platform::ansi::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : platform::ansi::decode(bytes);
+    return texto;
 }
 
 QStringList ImportadorArquivos::campos(const QString &linha)
@@ -85,84 +116,178 @@ QStringList ImportadorArquivos::campos(const QString &linha)
     return out;
 }
 
-ResumoImportacao ImportadorArquivos::importar(const QString &pasta, const Aviso &aviso)
+QString textoResumo(const ResumoImportacao &r)
+{
+    QStringList linhas;
+    if (r.cancelada)
+        linhas << QStringLiteral("Importação cancelada.");
+    else if (r.interrompida && !r.falhas.isEmpty())
+        linhas << QStringLiteral("Importação interrompida no arquivo %1.").arg(r.falhas.last());
+    else if (r.interrompida)
+        linhas << QStringLiteral("Importação interrompida.");
+    else
+        linhas << QStringLiteral("Importação concluída.");
+    linhas << QStringLiteral("Arquivos importados: %1 (%2 linhas gravadas)").arg(r.importados.size()).arg(r.linhasGravadas);
+    const auto lista = [&](const QString &titulo, const QStringList &arquivos) {
+        linhas << titulo.arg(arquivos.size());
+        for (const QString &a : arquivos)
+            linhas << QStringLiteral("    ") + a + QStringLiteral(": ") + r.motivos.value(a);
+    };
+    lista(QStringLiteral("Arquivos não importados: %1"), r.falhas);
+    lista(QStringLiteral("Arquivos ignorados: %1"), r.ignorados);
+    return linhas.join(kQuebra);
+}
+
+ResumoImportacao ImportadorArquivos::importar(const QString &pasta, const Aviso &avisoFn)
 {
     ResumoImportacao resumo;
-    const auto avisar = [&aviso](const QString &texto) {
-        if (aviso)
-            aviso(mensagem(texto));
+    const auto avisar = [&avisoFn](const shell::UserMessage &m) {
+        if (avisoFn)
+            avisoFn(m);
     };
 
-    const QDir dir(pasta);
-    if (pasta.trimmed().isEmpty() || !dir.exists()) {
-        avisar(QStringLiteral("O diretório não existe!"));
+    if (!pastaExiste(pasta)) {
+        avisar({QStringLiteral("Atenção"), QStringLiteral("O diretório não existe!"), shell::MessageIcon::Information});
         return resumo;
     }
 
-    VerificarTabelas(m_db);
+    // Each statement commits on its own, before any file's transaction.
+    for (const RecordType &type : registro()) {
+        if (cancelado()) {
+            resumo.cancelada = true;
+            return resumo;
+        }
+        if (type.layout)
+            VerificarTabela(m_db, type);
+    }
 
-    const QFileInfoList arquivos = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo &info : arquivos) {
-        const QString arquivo = info.fileName();
+    // Every file is classified first, so the progress bar knows the bytes to read.
+    QList<Arquivo> arquivos;
+    qint64 total = 0;
+    for (const QFileInfo &info : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        Arquivo a;
+        a.info = info;
         const QString grupo = info.suffix().toUpper().trimmed();
-        if (!grupos().contains(grupo, Qt::CaseInsensitive)) {
-            resumo.ignorados << arquivo;
-            continue;
-        }
         const QString nome = info.completeBaseName();
-        if (nome.size() != 8) {
-            resumo.ignorados << arquivo;
-            continue;
-        }
         const QString codigo = nome.mid(0, 2).toUpper().trimmed();
         const QString ano = nome.mid(2, 4).toUpper().trimmed();
-        const QString mes = nome.mid(6, 2).toUpper().trimmed();
+        a.mes = nome.mid(6, 2).toUpper().trimmed();
         const QString numero = tabelaCodigos().value(codigo);
-        if (numero.isEmpty() || ano != m_exercicio || !mesValido(mes)) {
-            resumo.ignorados << arquivo;
+        if (!grupos().contains(grupo, Qt::CaseInsensitive))
+            a.motivo = QStringLiteral("não é um arquivo do SIM (extensão \"%1\")").arg(info.suffix());
+        else if (nome.size() != 8)
+            a.motivo = QStringLiteral("o nome não tem a forma do SIM (código, ano e mês: CCAAAAMM)");
+        else if (numero.isEmpty())
+            a.motivo = QStringLiteral("código de registro \"%1\" desconhecido").arg(codigo);
+        else if (ano != m_exercicio)
+            a.motivo = QStringLiteral("arquivo do exercício %1; o exercício atual é %2").arg(ano, m_exercicio);
+        else if (!mesValido(a.mes))
+            a.motivo = QStringLiteral("mês \"%1\" inválido").arg(a.mes);
+        else if (!(a.type = tipoDoArquivo(grupo, codigo, numero))) {
+            a.motivo = QStringLiteral("o registro %1 do grupo %2 não tem tabela de histórico").arg(codigo + numero, grupo);
+            a.avisar = true;
+        } else {
+            total += info.size();
+        }
+        arquivos << a;
+    }
+
+    qint64 feito = 0;
+    for (const Arquivo &a : std::as_const(arquivos)) {
+        const QString nome = a.info.fileName();
+        if (!a.motivo.isEmpty()) {
+            resumo.ignorados << nome;
+            resumo.motivos.insert(nome, a.motivo);
+            if (a.avisar)
+                avisar({QStringLiteral("Atenção"),
+                        QStringLiteral("Arquivo %1 não importado: %2.").arg(nome, a.motivo),
+                        shell::MessageIcon::Information});
             continue;
         }
-        const RecordType *type = tipoDoArquivo(grupo, codigo, numero);
-        if (!type) {
-            avisar(QStringLiteral("Arquivo %1 não importado: o registro %2 do grupo %3 não tem tabela de histórico.")
-                       .arg(arquivo, codigo + numero, grupo));
-            resumo.ignorados << arquivo;
-            continue;
+        if (cancelado()) {
+            resumo.cancelada = true;
+            return resumo;
         }
 
         int linhas = 0;
-        switch (importarArquivo(info.filePath(), arquivo, *type, mes, aviso, linhas)) {
+        QString motivo;
+        const Resultado resultado = importarArquivo(a, avisoFn, feito, total, linhas, motivo);
+        feito += a.info.size();
+        if (m_progresso)
+            m_progresso(feito, total, nome);
+        switch (resultado) {
         case Resultado::Importado:
-            resumo.importados << arquivo;
+            resumo.importados << nome;
             resumo.linhasGravadas += linhas;
             break;
-        case Resultado::Falha: resumo.falhas << arquivo; break;
+        case Resultado::Vazio:
+            resumo.ignorados << nome;
+            resumo.motivos.insert(nome, motivo);
+            break;
+        case Resultado::Falha:
+            resumo.falhas << nome;
+            resumo.motivos.insert(nome, motivo);
+            break;
         case Resultado::Interromper:
-            resumo.falhas << arquivo;
+            resumo.falhas << nome;
+            resumo.motivos.insert(nome, motivo);
             resumo.interrompida = true;
+            return resumo;
+        case Resultado::Cancelado:
+            resumo.falhas << nome;
+            resumo.motivos.insert(nome, motivo);
+            resumo.cancelada = true;
             return resumo;
         }
     }
     return resumo;
 }
 
-ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const QString &caminho, const QString &arquivo,
-                                                                  const RecordType &type, const QString &mes,
-                                                                  const Aviso &aviso, int &linhas)
+ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo &a, const Aviso &avisoFn,
+                                                                  qint64 feitoAntes, qint64 total, int &linhas,
+                                                                  QString &motivo)
 {
-    const auto avisar = [&aviso](const QString &texto) {
-        if (aviso)
-            aviso(mensagem(texto));
-    };
+    const QString nome = a.info.fileName();
+    const QString &mes = a.mes;
+    const RecordType &type = *a.type;
     linhas = 0;
+    const auto avisar = [&avisoFn](const shell::UserMessage &m) {
+        if (avisoFn)
+            avisoFn(m);
+    };
+    // A line the file should not have: the whole file is refused.
+    const auto recusar = [&](int linha, const QString &porque, const QString &detalhe) {
+        motivo = QStringLiteral("linha %1: %2").arg(linha).arg(porque);
+        avisar(aviso(QStringLiteral("Arquivo %1 não importado: linha %2: %3.").arg(nome).arg(linha).arg(porque) + kQuebra
+                     + (detalhe.isEmpty() ? QString() : detalhe + kQuebra) + mantido(mes)));
+        return Resultado::Falha;
+    };
+    // A database failure: the engine's text through the application's
+    // translator, after the file, the line and what became of the month.
+    const auto falhaDoBanco = [&](const shell::SqlError &erro, int linha, Resultado resultado) {
+        const QString onde = linha > 0 ? QStringLiteral(" na linha %1").arg(linha) : QString();
+        motivo = QStringLiteral("erro do banco de dados") + onde;
+        const QString cabecalho = QStringLiteral("Arquivo %1 não importado: erro do banco de dados%2.").arg(nome, onde)
+                                  + kQuebra + mantido(mes);
+        const shell::ErrorOutcome traduzido = shell::translateException(erro);
+        if (traduzido.messages.isEmpty())
+            avisar(aviso(cabecalho));
+        for (shell::UserMessage m : traduzido.messages) {
+            m.text = cabecalho + kQuebra + m.text;
+            // A file left out is a warning, whatever the text.
+            if (m.icon == shell::MessageIcon::Information)
+                m.icon = shell::MessageIcon::Warning;
+            avisar(m);
+        }
+        return resultado;
+    };
 
-    QFile file(caminho);
+    QFile file(a.info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        avisar(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, file.errorString()));
+        motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(file.errorString());
+        avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2.").arg(nome, motivo)));
         return Resultado::Falha;
     }
-    const QString texto = decodificar(file.readAll());
-    file.close();
 
     const QString tabela = type.tabelaHistorico();
     const LineLayout &layout = type.layout->linha;
@@ -171,71 +296,91 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const QString 
         colunas << layout.fields().at(i).name.toUpper();
     const int quantCampos = int(colunas.size()) - 1;
 
-    // The month's deletion and the file's rows are one transaction.
-    if (!m_db.transaction()) {
-        avisar(shell::engineMessage(m_db.lastError()));
+    try {
+        // The month's deletion and every row of the file are one transaction:
+        // a wrong line, a refused row or a stop leaves the month as it was.
+        shell::TransactionScope transacao(m_db);
+        QSqlQuery inserir(m_db);
+        bool apagado = false;
+        int gravadas = 0;
+        LeitorLinhas leitor(&file);
+        QString linha;
+        while (leitor.proxima(&linha)) {
+            const int n = leitor.numero();
+            if (n % kLinhasPorAviso == 0) {
+                if (m_progresso)
+                    m_progresso(feitoAntes + leitor.posicao(), total, nome);
+                if (cancelado()) {
+                    motivo = QStringLiteral("importação cancelada; os dados do mês %1 foram mantidos").arg(mes);
+                    return Resultado::Cancelado;
+                }
+            }
+            if (linha.trimmed().isEmpty())
+                continue;
+            if (!leitor.terminada())
+                return recusar(n, QStringLiteral("linha incompleta (o arquivo termina no meio da linha)"), QString());
+            const QStringList valores = campos(linha);
+            if (valores.size() != quantCampos)
+                return recusar(n, QStringLiteral("%1 campos; o registro %2 tem %3").arg(valores.size()).arg(type.bloco()).arg(quantCampos),
+                               tabela + QStringLiteral(" não importada:\r\nColunas arquivo: ") + QString::number(valores.size())
+                                   + QStringLiteral("\r\nColunas tabela:  ") + QString::number(quantCampos));
+            if (valores.first().trimmed() != type.numero)
+                return recusar(n, QStringLiteral("registro \"%1\" num arquivo do registro %2").arg(valores.first().trimmed(), type.numero),
+                               QString());
+
+            if (!apagado) {
+                // Only a file with lines replaces the month.
+                QSqlQuery apagar(m_db);
+                if (!apagar.prepare(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE MES_REF = ?")))
+                    return falhaDoBanco(shell::SqlError(apagar.lastError()), 0, Resultado::Interromper);
+                apagar.addBindValue(mes);
+                if (!apagar.exec())
+                    return falhaDoBanco(shell::SqlError(apagar.lastError()), 0, Resultado::Interromper);
+                QSqlQuery abrir(m_db);
+                if (!abrir.exec(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 0")))
+                    return falhaDoBanco(shell::SqlError(abrir.lastError()), 0, Resultado::Interromper);
+                // Columns named: a table widened by hand, or with columns in
+                // another order, still gets every field in its own column.
+                QStringList marcas;
+                for (int c = 0; c < colunas.size(); ++c)
+                    marcas << QStringLiteral("?");
+                if (!inserir.prepare(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (")
+                                     + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                                     + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+                    return falhaDoBanco(shell::SqlError(inserir.lastError()), 0, Resultado::Falha);
+                apagado = true;
+            }
+            inserir.bindValue(0, mes);
+            for (int c = 0; c < quantCampos; ++c)
+                inserir.bindValue(c + 1, valores[c]);
+            if (!inserir.exec())
+                return falhaDoBanco(shell::SqlError(inserir.lastError()), n, Resultado::Falha);
+            ++gravadas;
+        }
+        if (!leitor.erro().isEmpty()) {
+            motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(leitor.erro());
+            avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2.").arg(nome, motivo) + kQuebra + mantido(mes)));
+            return Resultado::Falha;
+        }
+        if (!apagado) {
+            motivo = QStringLiteral("arquivo vazio; os dados do mês %1 foram mantidos").arg(mes);
+            avisar(aviso(QStringLiteral("Arquivo %1 vazio: nada foi importado e os dados do mês %2 foram mantidos.")
+                             .arg(nome, mes)));
+            return Resultado::Vazio;
+        }
+        inserir.finish();
+        transacao.commit();
+        linhas = gravadas;
+        return Resultado::Importado;
+    } catch (const shell::SqlError &e) {
+        // Begin or commit refused by the database.
+        return falhaDoBanco(e, 0, Resultado::Falha);
+    } catch (const shell::AppError &e) {
+        // The connection already holds a transaction: nothing of the file was written.
+        motivo = e.message();
+        avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2").arg(nome, e.message())));
         return Resultado::Interromper;
     }
-    const auto desfazer = [&](const QSqlError &erro, Resultado resultado) {
-        avisar(shell::engineMessage(erro));
-        m_db.rollback();
-        return resultado;
-    };
-
-    {
-        QSqlQuery apagar(m_db);
-        if (!apagar.prepare(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE MES_REF = ?")))
-            return desfazer(apagar.lastError(), Resultado::Interromper);
-        apagar.addBindValue(mes);
-        if (!apagar.exec())
-            return desfazer(apagar.lastError(), Resultado::Interromper);
-    }
-    {
-        QSqlQuery abrir(m_db);
-        if (!abrir.exec(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 0")))
-            return desfazer(abrir.lastError(), Resultado::Interromper);
-    }
-
-    // Columns named: a table widened by hand, or with columns in another
-    // order, still gets every field in its own column.
-    QSqlQuery inserir(m_db);
-    QStringList marcas;
-    for (int c = 0; c < colunas.size(); ++c)
-        marcas << QStringLiteral("?");
-    if (!inserir.prepare(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", "))
-                         + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
-        return desfazer(inserir.lastError(), Resultado::Falha);
-
-    bool avisouColunas = false;
-    int gravadas = 0;
-    const QStringList textoLinhas = texto.split(QLatin1Char('\n'));
-    for (QString linha : textoLinhas) {
-        if (linha.endsWith(QLatin1Char('\r')))
-            linha.chop(1);
-        if (linha.trimmed().isEmpty())
-            continue;
-        const QStringList valores = campos(linha);
-        if (valores.size() != quantCampos) {
-            if (!avisouColunas) {
-                avisouColunas = true;
-                avisar(tabela + QStringLiteral(" não importada:\r\nColunas arquivo: ") + QString::number(valores.size())
-                       + QStringLiteral("\r\nColunas tabela:  ") + QString::number(quantCampos));
-            }
-            continue;
-        }
-        inserir.bindValue(0, mes);
-        for (int c = 0; c < quantCampos; ++c)
-            inserir.bindValue(c + 1, valores[c]);
-        if (!inserir.exec())
-            return desfazer(inserir.lastError(), Resultado::Falha);
-        ++gravadas;
-    }
-    inserir.finish();
-
-    if (!m_db.commit())
-        return desfazer(m_db.lastError(), Resultado::Falha);
-    linhas = gravadas;
-    return Resultado::Importado;
 }
 
 } // namespace engine

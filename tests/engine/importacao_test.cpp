@@ -3,10 +3,12 @@
 #include "historico.h"
 #include "importacao.h"
 #include "kalde.h"
+#include "leitor_linhas.h"
 #include "registry.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -184,27 +186,24 @@ TEST_F(ImportacaoTest, FolderOfABasRunAndOddFiles)
              platform::ansi::encode(QStringLiteral("\"104\",\"057\",202300,\"09\",\"01\",\"02\",\"GESTÃO DA INFORMAÇÃO\",\"D\"\r\n")));
     escrever("XC202302.BAS", "\xEF\xBB\xBF"
                                  + QStringLiteral("\"107\",\"057\",202300,218810101,202302,\"PENSÃO\",2640.00\r\n").toUtf8());
-    // One line with a field too many: the others still go in.
-    escrever("CB202302.BAS", "\"106\",\"057\",202300,\"01\",\"01\",\"0001\",\"015230\",\"0000198743\",202302,20230101,"
-                             "12403.19,1,\"1\",\"DUODECIMO\",\"MAIS\"\r\n"
-                             "\"106\",\"057\",202300,\"01\",\"01\",\"0001\",\"015230\",\"0000198743\",202302,20230101,"
-                             "12403.19,1,\"1\",\"DUODECIMO\"\r\n"
-                             "\"106\",\"057\",202300,\"01\",\"01\",\"0001\",\"015230\",\"0000198743\",202302,20230101,"
-                             "12403.19,1,\"1\",\"DUODECIMO\",\"DE NOVO\"\r\n");
-
     const ResumoImportacao r = importar();
 
-    EXPECT_EQ(r.importados, QStringList({"CB202301.BAS", "CB202302.BAS", "GE202301.BAS", "OD202301.BAS", "OR202301.BAS",
+    EXPECT_EQ(r.importados, QStringList({"CB202301.BAS", "GE202301.BAS", "OD202301.BAS", "OR202301.BAS",
                                          "OR202302.BAS", "UG202301.BAS", "UO202301.BAS", "UO202302.BAS", "XC202301.BAS",
                                          "XC202302.BAS"}));
     EXPECT_EQ(ordenada(r.ignorados), ordenada({"GE2023012.BAS", "GE202201.BAS", "GE202313.BAS", "PC202301.LCO",
                                                "README.TXT", "ZZ202301.BAS"}));
     EXPECT_TRUE(r.falhas.isEmpty());
     EXPECT_FALSE(r.interrompida);
+    // Each file left alone says why.
+    EXPECT_EQ(r.motivos.value("README.TXT"), "não é um arquivo do SIM (extensão \"TXT\")");
+    EXPECT_EQ(r.motivos.value("GE2023012.BAS"), "o nome não tem a forma do SIM (código, ano e mês: CCAAAAMM)");
+    EXPECT_EQ(r.motivos.value("GE202201.BAS"), "arquivo do exercício 2022; o exercício atual é 2023");
+    EXPECT_EQ(r.motivos.value("GE202313.BAS"), "mês \"13\" inválido");
+    EXPECT_EQ(r.motivos.value("ZZ202301.BAS"), "código de registro \"ZZ\" desconhecido");
+    EXPECT_EQ(r.motivos.value("PC202301.LCO"), "o registro PC531 do grupo LCO não tem tabela de histórico");
 
-    // Messages in file order; the mismatching lines speak once per file.
-    EXPECT_EQ(textos(), QStringList({"KALDE_BAS_CB106 não importada:\r\nColunas arquivo: 15\r\nColunas tabela:  14",
-                                     "Arquivo PC202301.LCO não importado: o registro PC531 do grupo LCO não tem tabela "
+    EXPECT_EQ(textos(), QStringList({"Arquivo PC202301.LCO não importado: o registro PC531 do grupo LCO não tem tabela "
                                      "de histórico."}));
     for (const shell::UserMessage &m : mensagens) {
         EXPECT_EQ(m.caption, "Atenção");
@@ -220,7 +219,7 @@ TEST_F(ImportacaoTest, FolderOfABasRunAndOddFiles)
         EXPECT_EQ(linhasDaTabela(classe, "01"), esperadas) << arquivo.toStdString();
         total += int(esperadas.size());
     }
-    total += 1 + 1 + 1 + 1; // CB, OR, UO, XC of month 02
+    total += 1 + 1 + 1; // OR, UO, XC of month 02
     EXPECT_EQ(r.linhasGravadas, total);
     EXPECT_EQ(meses("KALDE_BAS_GE101"), QStringList({"01"}));
     EXPECT_EQ(valor("SELECT FIRST 1 TIPODOC FROM KALDE_BAS_GE101"), "101");
@@ -233,8 +232,6 @@ TEST_F(ImportacaoTest, FolderOfABasRunAndOddFiles)
               QStringLiteral("GESTÃO DA INFORMAÇÃO"));
     EXPECT_EQ(valor("SELECT DESCCONTAEXTRA FROM KALDE_BAS_XC107 WHERE MES_REF = '02'"), QStringLiteral("PENSÃO"));
     EXPECT_EQ(valor("SELECT TIPODOC FROM KALDE_BAS_XC107 WHERE MES_REF = '02'"), "107"); // no mark left in front
-    EXPECT_EQ(contar("KALDE_BAS_CB106", "02"), 1);
-    EXPECT_EQ(valor("SELECT DESCOBJVINC FROM KALDE_BAS_CB106 WHERE MES_REF = '02'"), "DUODECIMO");
 }
 
 TEST_F(ImportacaoTest, ImportingAMonthAgainReplacesIt)
@@ -303,6 +300,13 @@ TEST_F(ImportacaoTest, FailedWriteRollsBackTheFileAndGoesOn)
     EXPECT_FALSE(r.interrompida);
     ASSERT_EQ(mensagens.size(), 1); // the database's own message
     EXPECT_TRUE(mensagens[0].text.contains("string right truncation")) << mensagens[0].text.toStdString();
+    // Named file and line, then the text of the application's translator.
+    EXPECT_TRUE(mensagens[0].text.startsWith("Arquivo GE202301.BAS não importado: erro do banco de dados na linha 2.\r\n"
+                                             "Nenhuma linha do arquivo foi gravada; os dados do mês 01 foram mantidos.\r\n"
+                                             "O seguinte erro ocorreu...\rErro:"))
+        << mensagens[0].text.toStdString();
+    EXPECT_EQ(mensagens[0].icon, shell::MessageIcon::Warning);
+    EXPECT_EQ(r.motivos.value("GE202301.BAS"), "erro do banco de dados na linha 2");
     EXPECT_EQ(mensagens[0].caption, "Atenção");
     EXPECT_EQ(linhasDaTabela("TBASGE101", "01"), antes); // the month's earlier rows stay
     EXPECT_EQ(linhasDaTabela("TBASUO104", "01"), linhasDoArquivo("UO202301.BAS"));
@@ -363,4 +367,195 @@ TEST_F(ImportacaoTest, NamesAreReadWithoutRegardToLetterCase)
     const ResumoImportacao r = importar();
     EXPECT_EQ(r.importados, QStringList({"ge202301.bas"}));
     EXPECT_EQ(linhasDaTabela("TBASGE101", "01"), linhasDoArquivo("ge202301.bas"));
+}
+
+// A file with one wrong line is refused whole: the month keeps the rows of
+// the earlier import, and the message names the file and the line.
+TEST_F(ImportacaoTest, BrokenFileIsRolledBackWholeAndTheMonthKept)
+{
+    gerarBas(pasta.path());
+    for (const QString &f : QDir(pasta.path()).entryList(QDir::Files))
+        if (f != "GE202301.BAS" && f != "UO202301.BAS")
+            QFile::remove(pasta.filePath(f));
+    importar();
+    ASSERT_TRUE(mensagens.isEmpty()) << textos().join("\n").toStdString();
+    const QStringList antes = linhasDaTabela("TBASGE101", "01");
+    const QByteArray original = readFile(pasta.filePath("GE202301.BAS"));
+    const QList<QByteArray> linhas = original.split('\n');
+    ASSERT_GE(linhas.size(), 4); // three lines and the empty rest after the last break
+
+    const auto trocarLinha = [&](int i, const QByteArray &nova) {
+        QList<QByteArray> l = linhas;
+        l[i] = nova;
+        return l.join('\n');
+    };
+    QByteArray segunda = linhas[1];
+    segunda.chop(1); // its CR
+    struct Caso {
+        const char *nome;
+        QByteArray bytes;
+        int linha;
+        QString motivo;
+    };
+    const QList<Caso> casos = {
+        {"a field too many", trocarLinha(1, segunda + ",\"MAIS\"\r"), 2, "linha 2: 17 campos; o registro GE101 tem 16"},
+        {"a field too few", trocarLinha(2, segunda.left(segunda.lastIndexOf(',')) + "\r"), 3,
+         "linha 3: 15 campos; o registro GE101 tem 16"},
+        {"another record's line", trocarLinha(1, "\"102\"" + segunda.mid(segunda.indexOf(',')) + "\r"), 2,
+         "linha 2: registro \"102\" num arquivo do registro 101"},
+        {"a cut last line", original.left(original.size() - 9), int(linhas.size()) - 1,
+         QStringLiteral("linha %1: linha incompleta (o arquivo termina no meio da linha)").arg(linhas.size() - 1)},
+        {"a last line without its break", original.left(original.size() - 2), int(linhas.size()) - 1,
+         QStringLiteral("linha %1: linha incompleta (o arquivo termina no meio da linha)").arg(linhas.size() - 1)},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        escrever("GE202301.BAS", c.bytes);
+        db.exec({"DELETE FROM KALDE_BAS_UO104"});
+        mensagens.clear();
+
+        const ResumoImportacao r = importar();
+        EXPECT_EQ(r.falhas, QStringList({"GE202301.BAS"}));
+        EXPECT_EQ(r.importados, QStringList({"UO202301.BAS"})); // the next file still goes in
+        EXPECT_EQ(r.motivos.value("GE202301.BAS"), c.motivo);
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens[0].text.startsWith(
+            QStringLiteral("Arquivo GE202301.BAS não importado: linha %1: ").arg(c.linha)))
+            << mensagens[0].text.toStdString();
+        EXPECT_TRUE(mensagens[0].text.endsWith(
+            "Nenhuma linha do arquivo foi gravada; os dados do mês 01 foram mantidos."));
+        EXPECT_EQ(mensagens[0].icon, shell::MessageIcon::Warning);
+        EXPECT_EQ(linhasDaTabela("TBASGE101", "01"), antes);
+    }
+    // The column counts are still given as before.
+    escrever("GE202301.BAS", casos[0].bytes);
+    mensagens.clear();
+    importar();
+    ASSERT_FALSE(mensagens.isEmpty());
+    EXPECT_TRUE(mensagens[0].text.contains("KALDE_BAS_GE101 não importada:\r\nColunas arquivo: 17\r\nColunas tabela:  16"))
+        << mensagens[0].text.toStdString();
+}
+
+TEST_F(ImportacaoTest, EmptyFileChangesNothingAndSaysSo)
+{
+    gerarBas(pasta.path());
+    for (const QString &f : QDir(pasta.path()).entryList(QDir::Files))
+        if (f != "GE202301.BAS")
+            QFile::remove(pasta.filePath(f));
+    importar();
+    const QStringList antes = linhasDaTabela("TBASGE101", "01");
+    ASSERT_FALSE(antes.isEmpty());
+
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\r\n\r\n"), QByteArray("  \r\n")}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        escrever("GE202301.BAS", bytes);
+        mensagens.clear();
+        const ResumoImportacao r = importar();
+        EXPECT_TRUE(r.importados.isEmpty());
+        EXPECT_TRUE(r.falhas.isEmpty());
+        EXPECT_EQ(r.ignorados, QStringList({"GE202301.BAS"}));
+        EXPECT_EQ(r.motivos.value("GE202301.BAS"), "arquivo vazio; os dados do mês 01 foram mantidos");
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_EQ(mensagens[0].text, "Arquivo GE202301.BAS vazio: nada foi importado e os dados do mês 01 foram mantidos.");
+        EXPECT_EQ(linhasDaTabela("TBASGE101", "01"), antes);
+    }
+}
+
+TEST(ImportacaoTexto, EachLineDecodedOnItsOwn)
+{
+    const QString utf8 = QStringLiteral("\"104\",\"GESTÃO DA INFORMAÇÃO\"");
+    const QString ansi = QStringLiteral("\"104\",\"AÇÃO SOCIAL\"");
+    const QByteArray misto = utf8.toUtf8() + "\r\n" + platform::ansi::encode(ansi) + "\r\n" + utf8.toUtf8() + "\r\n";
+    EXPECT_EQ(ImportadorArquivos::decodificar(misto), utf8 + "\n" + ansi + "\n" + utf8 + "\n");
+    EXPECT_EQ(ImportadorArquivos::decodificar("\xEF\xBB\xBF" + misto), utf8 + "\n" + ansi + "\n" + utf8 + "\n");
+}
+
+TEST(ImportacaoTexto, LineReaderNumbersLinesAndTellsACutEnd)
+{
+    QByteArray bytes("\xEF\xBB\xBF"
+                     "um\r\ndois\n\r\ntr");
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    LeitorLinhas leitor(&buffer);
+    QStringList lidas;
+    QList<bool> terminadas;
+    QString linha;
+    while (leitor.proxima(&linha)) {
+        lidas << linha;
+        terminadas << leitor.terminada();
+        EXPECT_EQ(leitor.numero(), lidas.size());
+    }
+    EXPECT_EQ(lidas, QStringList({"um", "dois", "", "tr"}));
+    EXPECT_EQ(terminadas, QList<bool>({true, true, true, false}));
+    EXPECT_EQ(leitor.posicao(), bytes.size());
+    EXPECT_TRUE(leitor.erro().isEmpty());
+}
+
+TEST_F(ImportacaoTest, MixedEncodingFileKeepsEveryAccent)
+{
+    const QByteArray utf8 = QStringLiteral("\"104\",\"057\",202300,\"09\",\"01\",\"02\",\"GESTÃO DA INFORMAÇÃO\",\"D\"\r\n").toUtf8();
+    const QByteArray ansi =
+        platform::ansi::encode(QStringLiteral("\"104\",\"057\",202300,\"09\",\"01\",\"03\",\"AÇÃO SOCIAL E CIDADANIA\",\"D\"\r\n"));
+    escrever("UO202302.BAS", utf8 + ansi + utf8);
+    const ResumoImportacao r = importar();
+    EXPECT_EQ(r.importados, QStringList({"UO202302.BAS"}));
+    EXPECT_EQ(r.linhasGravadas, 3);
+    EXPECT_EQ(con.scalar("SELECT COUNT(*) FROM KALDE_BAS_UO104 WHERE NOMEUNIDORC = 'AÇÃO SOCIAL E CIDADANIA'").toInt(), 1);
+    EXPECT_EQ(con.scalar("SELECT COUNT(*) FROM KALDE_BAS_UO104 WHERE NOMEUNIDORC = 'GESTÃO DA INFORMAÇÃO'").toInt(), 2);
+}
+
+TEST_F(ImportacaoTest, SummaryGivesFilesRowsAndReasons)
+{
+    gerarBas(pasta.path());
+    for (const QString &f : QDir(pasta.path()).entryList(QDir::Files))
+        if (f != "UO202301.BAS")
+            QFile::remove(pasta.filePath(f));
+    escrever("GE202301.BAS", "");
+    escrever("OR202301.BAS", "\"103\",\"057\"\r\n");
+    escrever("README.TXT", "x");
+    const ResumoImportacao r = importar();
+    const int uo = int(linhasDoArquivo("UO202301.BAS").size());
+    EXPECT_EQ(textoResumo(r),
+              QStringLiteral("Importação concluída.\r\n"
+                             "Arquivos importados: 1 (%1 linhas gravadas)\r\n"
+                             "Arquivos não importados: 1\r\n"
+                             "    OR202301.BAS: linha 1: 2 campos; o registro OR103 tem 12\r\n"
+                             "Arquivos ignorados: 2\r\n"
+                             "    GE202301.BAS: arquivo vazio; os dados do mês 01 foram mantidos\r\n"
+                             "    README.TXT: não é um arquivo do SIM (extensão \"TXT\")")
+                  .arg(uo));
+}
+
+TEST_F(ImportacaoTest, ProgressCoversEveryByteAndAStopRollsTheFileBack)
+{
+    // A file long enough for several progress notices.
+    QByteArray grande;
+    for (int i = 0; i < 2000; ++i)
+        grande += QStringLiteral("\"104\",\"057\",202300,\"09\",\"01\",\"%1\",\"UNIDADE\",\"D\"\r\n").arg(i % 100, 2, 10, QLatin1Char('0')).toUtf8();
+    escrever("UO202301.BAS", grande);
+    escrever("UO202302.BAS", grande);
+    VerificarTabelas(con.db());
+    db.exec({"INSERT INTO KALDE_BAS_UO104 (MES_REF, TIPODOC) VALUES ('02', '104')"});
+
+    ImportadorArquivos importador(con.db(), "2023");
+    QList<qint64> feitos;
+    qint64 total = 0;
+    importador.setProgresso([&](qint64 feito, qint64 t, const QString &) {
+        feitos << feito;
+        total = t;
+    });
+    // Stop once the second file is being read.
+    importador.setCancelar([&] { return !feitos.isEmpty() && feitos.last() > grande.size(); });
+    const ResumoImportacao r = importador.importar(pasta.path(), {});
+
+    EXPECT_EQ(total, 2 * grande.size());
+    EXPECT_TRUE(std::is_sorted(feitos.cbegin(), feitos.cend()));
+    EXPECT_GE(feitos.size(), 4);
+    EXPECT_TRUE(feitos.contains(grande.size())); // the end of the first file
+    EXPECT_TRUE(r.cancelada);
+    EXPECT_EQ(r.importados, QStringList({"UO202301.BAS"}));
+    EXPECT_EQ(r.falhas, QStringList({"UO202302.BAS"}));
+    EXPECT_EQ(contar("KALDE_BAS_UO104", "01"), 2000);
+    EXPECT_EQ(contar("KALDE_BAS_UO104", "02"), 1); // kept
+    EXPECT_TRUE(textoResumo(r).startsWith("Importação cancelada.\r\n"));
 }

@@ -2,9 +2,10 @@
 
 #include "cad_cli.h"
 #include "data_modules.h"
-#include "importacao.h"
+#include "importacao_thread.h"
 #include "kalde_param.h"
 #include "message_sink.h"
+#include "thread_release.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,8 +15,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kEscala = 1000; ///< steps of the progress bar
+}
 
 TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : QDialog(parent)
 {
@@ -27,9 +36,9 @@ TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : QDialog(parent)
     auto *row = new QHBoxLayout;
     m_caminho = new QLineEdit(this);
     m_caminho->setObjectName(QStringLiteral("edtCaminho"));
-    auto *procurar = new QPushButton(QStringLiteral("..."), this);
-    procurar->setObjectName(QStringLiteral("btnProcurarCaminho"));
-    connect(procurar, &QPushButton::clicked, this, [this] {
+    m_procurar = new QPushButton(QStringLiteral("..."), this);
+    m_procurar->setObjectName(QStringLiteral("btnProcurarCaminho"));
+    connect(m_procurar, &QPushButton::clicked, this, [this] {
         QFileDialog dialog(this, QStringLiteral("Selecione o Diretório"), m_caminho->text());
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -38,7 +47,7 @@ TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : QDialog(parent)
             m_caminho->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
     });
     row->addWidget(m_caminho, 1);
-    row->addWidget(procurar);
+    row->addWidget(m_procurar);
     layout->addLayout(row);
 
     m_importar = new QPushButton(QStringLiteral("Importar"), this);
@@ -50,26 +59,126 @@ TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : QDialog(parent)
     // always takes every group of the folder and replaces each month.
     auto *opcoes = new QGroupBox(QStringLiteral("Opções Gerais"), this);
     auto *opcoesLayout = new QVBoxLayout(opcoes);
-    opcoesLayout->addWidget(new QCheckBox(QStringLiteral("Apagar dados do mês antes de importar"), opcoes));
+    auto *apagar = new QCheckBox(QStringLiteral("Apagar dados do mês antes de importar"), opcoes);
+    opcoesLayout->addWidget(apagar);
+    m_opcoes << apagar;
     layout->addWidget(opcoes);
 
     auto *blocos = new QGroupBox(QStringLiteral("Blocos"), this);
     auto *blocosLayout = new QGridLayout(blocos);
     const QStringList grupos = engine::KaldeParam::ordemGrupos();
-    for (int i = 0; i < grupos.size(); ++i)
-        blocosLayout->addWidget(new QCheckBox(QLatin1Char('(') + grupos[i] + QLatin1Char(')'), blocos), i / 2, i % 2);
-    blocosLayout->addWidget(new QPushButton(QStringLiteral("Marcar / Desmarcar Todos"), blocos), 7, 0, 1, 2);
+    for (int i = 0; i < grupos.size(); ++i) {
+        auto *check = new QCheckBox(QLatin1Char('(') + grupos[i] + QLatin1Char(')'), blocos);
+        blocosLayout->addWidget(check, i / 2, i % 2);
+        m_opcoes << check;
+    }
+    auto *marcarTodos = new QPushButton(QStringLiteral("Marcar / Desmarcar Todos"), blocos);
+    blocosLayout->addWidget(marcarTodos, 7, 0, 1, 2);
+    m_opcoes << marcarTodos;
     layout->addWidget(blocos);
+
+    m_arquivo = new QLabel(this);
+    m_arquivo->setObjectName(QStringLiteral("lblArquivo"));
+    layout->addWidget(m_arquivo);
+    m_progresso = new QProgressBar(this);
+    m_progresso->setObjectName(QStringLiteral("pbImportacao"));
+    m_progresso->setRange(0, kEscala);
+    m_progresso->setValue(0);
+    layout->addWidget(m_progresso);
+    m_mensagens = new QPlainTextEdit(this);
+    m_mensagens->setObjectName(QStringLiteral("memMensagens"));
+    m_mensagens->setReadOnly(true);
+    m_mensagens->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(m_mensagens, 1);
 }
+
+TFrmImportarArquivos::~TFrmImportarArquivos() { soltarImportacao(); }
 
 void TFrmImportarArquivos::importar()
 {
+    if (m_importacao)
+        return;
+    const QString pasta = m_caminho->text().trimmed();
+    if (!engine::ImportadorArquivos::pastaExiste(pasta)) {
+        shell::messageSink().show(
+            {QStringLiteral("Atenção"), QStringLiteral("O diretório não existe!"), shell::MessageIcon::Information});
+        return;
+    }
     shell::TdmFD *fd = shell::dmFD();
     if (!fd)
         return;
-    m_importar->setEnabled(false);
-    engine::ImportadorArquivos importador(fd->conFD(), shell::CadCliExercicio());
-    importador.importar(m_caminho->text().trimmed(),
-                        [](const shell::UserMessage &message) { shell::messageSink().show(message); });
-    m_importar->setEnabled(true);
+
+    m_resumo = engine::ResumoImportacao();
+    m_mensagens->clear();
+    m_progresso->setValue(0);
+    m_arquivo->clear();
+    habilitarEntradas(false);
+
+    // The window is the receiver: every notice is queued to this thread and
+    // applied in the order it was sent.
+    m_importacao = new engine::ImportacaoThread(fd->database(), shell::CadCliExercicio(), pasta);
+    connect(m_importacao, &engine::ImportacaoThread::progresso, this, &TFrmImportarArquivos::aoProgresso);
+    connect(m_importacao, &engine::ImportacaoThread::aviso, this, &TFrmImportarArquivos::mostrar);
+    connect(m_importacao, &engine::ImportacaoThread::fim, this, &TFrmImportarArquivos::aoTerminar);
+    m_importacao->start();
+}
+
+void TFrmImportarArquivos::done(int result)
+{
+    soltarImportacao();
+    QDialog::done(result);
+}
+
+void TFrmImportarArquivos::habilitarEntradas(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_caminho, m_procurar, m_importar})
+        w->setEnabled(on);
+    for (QWidget *w : std::as_const(m_opcoes))
+        w->setEnabled(on);
+}
+
+void TFrmImportarArquivos::mostrar(const shell::UserMessage &message)
+{
+    QString texto = message.text;
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_mensagens->appendPlainText(texto + QLatin1Char('\n'));
+}
+
+void TFrmImportarArquivos::aoProgresso(qint64 feito, qint64 total, const QString &arquivo)
+{
+    m_arquivo->setText(QStringLiteral("Importando ") + arquivo);
+    const qint64 valor = total > 0 ? feito * kEscala / total : kEscala;
+    m_progresso->setValue(int(std::clamp<qint64>(valor, 0, kEscala)));
+}
+
+void TFrmImportarArquivos::aoTerminar()
+{
+    if (!m_importacao)
+        return;
+    m_importacao->wait();
+    m_resumo = m_importacao->resumo();
+    m_importacao->deleteLater();
+    m_importacao = nullptr;
+
+    m_progresso->setValue(kEscala);
+    m_arquivo->clear();
+    habilitarEntradas(true);
+
+    const bool completa = m_resumo.falhas.isEmpty() && !m_resumo.interrompida && !m_resumo.cancelada;
+    const shell::UserMessage resumo{QStringLiteral("Atenção"), engine::textoResumo(m_resumo),
+                                    completa ? shell::MessageIcon::Information : shell::MessageIcon::Warning};
+    mostrar(resumo);
+    emit importacaoTerminada();
+    shell::messageSink().show(resumo);
+}
+
+void TFrmImportarArquivos::soltarImportacao()
+{
+    if (!m_importacao)
+        return;
+    // Notices still on their way are dropped: the window is going away.
+    disconnect(m_importacao, nullptr, this, nullptr);
+    shell::releaseWhenFinished(m_importacao);
+    m_importacao = nullptr;
+    habilitarEntradas(true);
 }

@@ -1,0 +1,76 @@
+#include "leitor_linhas.h"
+
+#include "ansi_codec.h"
+
+#include <QIODevice>
+#include <QStringDecoder>
+
+namespace engine {
+
+LeitorLinhas::LeitorLinhas(QIODevice *device) : m_device(device) {}
+
+QString LeitorLinhas::decodificarLinha(const QByteArray &bytes)
+{
+    // The files are written as UTF-8; older ones, and lines edited by hand,
+    // may be in the Windows code page.
+    return platform::ansi::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : platform::ansi::decode(bytes);
+}
+
+bool LeitorLinhas::inicio()
+{
+    m_iniciado = true;
+    const QByteArray marca = m_device->peek(3);
+    if (marca.startsWith("\xEF\xBB\xBF")) {
+        m_device->skip(3);
+        m_posicao = 3;
+    } else if (marca.startsWith("\xFF\xFE") || marca.startsWith("\xFE\xFF")) {
+        m_utf16 = true;
+        const QByteArray bytes = m_device->readAll();
+        QStringDecoder decoder(marca.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString texto = decoder.decode(bytes.mid(2));
+        m_posicao = bytes.size();
+        qsizetype de = 0;
+        while (de < texto.size()) {
+            const qsizetype lf = texto.indexOf(QLatin1Char('\n'), de);
+            const qsizetype ate = lf < 0 ? texto.size() : lf + 1;
+            m_linhasUtf16 << texto.mid(de, ate - de);
+            de = ate;
+        }
+    }
+    return true;
+}
+
+bool LeitorLinhas::proxima(QString *linha)
+{
+    if (!m_iniciado)
+        inicio();
+
+    QString texto;
+    if (m_utf16) {
+        if (m_proximaUtf16 >= m_linhasUtf16.size())
+            return false;
+        texto = m_linhasUtf16.at(m_proximaUtf16++);
+    } else {
+        if (m_device->atEnd())
+            return false;
+        const QByteArray bytes = m_device->readLine();
+        if (bytes.isEmpty()) {
+            // readLine gives nothing only when the device failed.
+            m_erro = m_device->errorString();
+            return false;
+        }
+        m_posicao += bytes.size();
+        texto = decodificarLinha(bytes);
+    }
+
+    ++m_numero;
+    m_terminada = texto.endsWith(QLatin1Char('\n'));
+    if (m_terminada)
+        texto.chop(1);
+    if (texto.endsWith(QLatin1Char('\r')))
+        texto.chop(1);
+    *linha = texto;
+    return true;
+}
+
+} // namespace engine

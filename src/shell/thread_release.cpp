@@ -1,0 +1,29 @@
+#include "thread_release.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+
+namespace shell {
+
+void releaseWhenFinished(QThread *thread)
+{
+    if (!thread)
+        return;
+    thread->setParent(nullptr);
+    thread->requestInterruption();
+    if (thread->isFinished()) {
+        thread->deleteLater();
+        return;
+    }
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QPointer<QThread> guard(thread);
+        QObject::connect(app, &QCoreApplication::aboutToQuit, thread, [guard] {
+            if (guard)
+                guard->wait();
+        });
+    }
+}
+
+} // namespace shell
