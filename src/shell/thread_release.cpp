@@ -12,11 +12,12 @@ void releaseWhenFinished(QThread *thread)
         return;
     thread->setParent(nullptr);
     thread->requestInterruption();
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // Finished before the connection was made: no signal will come.
     if (thread->isFinished()) {
         thread->deleteLater();
         return;
     }
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     if (QCoreApplication *app = QCoreApplication::instance()) {
         QPointer<QThread> guard(thread);
         QObject::connect(app, &QCoreApplication::aboutToQuit, thread, [guard] {

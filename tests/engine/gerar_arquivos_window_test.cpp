@@ -253,7 +253,9 @@ TEST_F(GerarArquivosWindowTest, ImportedMonthIsRecognisedAsSent)
     EXPECT_EQ(captured.messages()[0].text, "O diretório não existe!");
     captured.messages().clear();
     import.caminho()->setText(out.path());
+    QSignalSpy importado(&import, &TFrmImportarArquivos::importacaoTerminada);
     import.importar();
+    ASSERT_TRUE(importado.wait(30000));
     TestConnection check(db.open("check"), "check");
     EXPECT_GT(check.scalar("SELECT COUNT(*) FROM KALDE_BAS_GE101 WHERE MES_REF = '01'").toInt(), 0);
 
