@@ -13,8 +13,8 @@ void releaseWhenFinished(QThread *thread)
     thread->setParent(nullptr);
     thread->requestInterruption();
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // Finished before the connection was made: no signal will come.
-    if (thread->isFinished()) {
+    // Never started, or finished before the connection was made: no signal will come.
+    if (!thread->isRunning()) {
         thread->deleteLater();
         return;
     }
