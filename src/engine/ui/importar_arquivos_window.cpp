@@ -111,7 +111,8 @@ void TFrmImportarArquivos::importar()
     m_resumo = engine::ResumoImportacao();
     m_mensagens->clear();
     m_progresso->setValue(0);
-    m_arquivo->clear();
+    // The tables are checked before the first file is read.
+    m_arquivo->setText(QStringLiteral("Verificando as tabelas de histórico"));
     habilitarEntradas(false);
 
     // The window is the receiver: every notice is queued to this thread and
