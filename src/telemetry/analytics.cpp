@@ -22,8 +22,17 @@ std::optional<ClientLocation> clientRecordLocation()
     return ClientLocation{module->cadCli()->CIDADE(), module->cadCli()->Estado()};
 }
 
-// The sending thread must be gone before the application object is.
 void shutdownAtExit() { shutdownAnalytics(TGoogleAnalytics::kShutdownWaitMs); }
+
+// The sending thread must be gone before the application object is.
+void stopSendingAtExit()
+{
+    static const bool added = [] {
+        qAddPostRoutine(shutdownAtExit);
+        return true;
+    }();
+    Q_UNUSED(added);
+}
 
 } // namespace
 
@@ -38,19 +47,24 @@ std::unique_ptr<TGoogleAnalytics> createAnalytics(const QString &iniPath, HitSou
 TGoogleAnalytics &Analytics()
 {
     if (!g_client) {
-        static const bool routineAdded = [] {
-            qAddPostRoutine(shutdownAtExit);
-            return true;
-        }();
-        Q_UNUSED(routineAdded);
-        g_client = createAnalytics(shell::iniEmUso(QStringLiteral("VORN.INI")), HitSources::fromSystem(),
-                                   DeviceInfo::fromSystem());
+        stopSendingAtExit();
+        try {
+            g_client = createAnalytics(shell::iniEmUso(QStringLiteral("VORN.INI")), HitSources::fromSystem(),
+                                       DeviceInfo::fromSystem());
+        } catch (...) {
+            // Telemetry that cannot start stays off; the user never hears of it.
+            g_client = std::make_unique<TGoogleAnalytics>(AnalyticsSettings(), HitSources::fromSystem(), DeviceInfo());
+        }
     }
     g_client->AppInfo().AppName(kAnalyticsAppName).AppVersion(GetBuildInfo(QString()));
     return *g_client;
 }
 
-void setAnalytics(std::unique_ptr<TGoogleAnalytics> client) { g_client = std::move(client); }
+void setAnalytics(std::unique_ptr<TGoogleAnalytics> client)
+{
+    stopSendingAtExit();
+    g_client = std::move(client);
+}
 
 void shutdownAnalytics(int waitMs)
 {
