@@ -24,6 +24,8 @@ void reportShowing(const QObject *window);
 /// The application's window base (`TForm`): a window derived from
 /// TForm<QDialog>, TForm<QWidget> or TForm<QMainWindow> reports every showing
 /// once its own show handling is done, unless its class name is excluded.
+/// Its constructors are the base's: a window initialises `TForm(parent, ...)`.
+/// A window that overrides event() passes events on to TForm's, not Base's.
 template <class Base>
 class TForm : public Base {
 public:
