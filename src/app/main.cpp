@@ -1,3 +1,4 @@
+#include "analytics.h"
 #include "kalde_application.h"
 #include "main_window.h"
 #include "message_box_sink.h"
@@ -25,11 +26,14 @@ int main(int argc, char **argv)
     if (window->startupFailed() || shell::terminationRequested())
         return 1;
     sink.setMainWindow(window.get());
+    // Made once the client record is loaded: it gives the location of the hits.
+    telemetry::Analytics();
     // Without a window manager "maximised" means nothing: start at full size.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     const int code = app.exec();
+    telemetry::shutdownAnalytics();
     shell::setMessageSink(nullptr);
     return code;
 }

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 Tfrmaguarde::Tfrmaguarde(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_texto(new QLabel(this)), m_progresso(new TEvGauge(this))
+    : TForm(parent, Qt::Dialog | Qt::FramelessWindowHint), m_texto(new QLabel(this)), m_progresso(new TEvGauge(this))
 {
     setObjectName(QStringLiteral("frmaguarde"));
     setWindowTitle(QStringLiteral("Aguarde..."));

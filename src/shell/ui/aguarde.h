@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reporting_form.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -7,7 +9,7 @@ class TEvGauge;
 
 /// The wait window: a short text and, when the caller gives it a range, a
 /// thin progress bar along its bottom edge (`Tfrmaguarde`).
-class Tfrmaguarde : public QDialog {
+class Tfrmaguarde : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     explicit Tfrmaguarde(QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reporting_form.h"
+
 #include <QDialog>
 
 class QTimer;
@@ -8,7 +10,7 @@ namespace shell {
 
 /// One level of the translucent backdrop that covers the desktop's work area
 /// while a window is shown modally over it (`TFrmFundo` … `TFrmFundo5`).
-class TFrmFundo : public QDialog {
+class TFrmFundo : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     /// Level 1 to 5; `window` is shown over the backdrop once it is up.
