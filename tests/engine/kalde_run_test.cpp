@@ -296,3 +296,23 @@ TEST_F(KaldeRunTest, AnAbandonedRunEndsAndGoesOnItsOwn)
     // Its notices went nowhere after it was let go.
     EXPECT_TRUE(notices.empty() || notices.back().kind != "fim");
 }
+
+TEST_F(KaldeRunTest, HistoryTableThatCannotBeMadeIsSaid)
+{
+    // A view holds the name of the table the run needs.
+    db.exec({"CREATE VIEW KALDE_ORC_RE201 (MES_REF) AS SELECT CAST('01' AS VARCHAR(6)) FROM RDB$DATABASE"});
+    auto run = start();
+    run->setGerar("ORC", true);
+    run->start();
+    waitForEnd();
+    run->wait();
+    QStringList findings;
+    for (const Notice &n : notices)
+        if (n.kind == "erro")
+            findings << n.grupo + ":" + n.codigo + ":" + n.texto;
+    ASSERT_EQ(findings.size(), 1) << findings.join("\n").toStdString();
+    EXPECT_TRUE(findings[0].startsWith(QString::fromUtf8("ORC:RE201:Aviso - Não foi possível criar ou ajustar a tabela "
+                                                         "KALDE_ORC_RE201: ")))
+        << findings[0].toStdString();
+    EXPECT_EQ(notices.back().kind, "fim");
+}
