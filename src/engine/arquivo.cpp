@@ -1,19 +1,24 @@
 #include "arquivo.h"
 
 #include "design_mode.h"
+#include "file_sink.h"
 #include "funcoes.h"
 #include "row_reader.h"
 
 #include <QDate>
 #include <future>
 #include <QDir>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace engine {
+
+QString avisoArquivoAnterior(const QString &fileName)
+{
+    return QStringLiteral("Aviso - %1 não foi gravado nesta geração: arquivo de geração anterior mantido na pasta").arg(fileName);
+}
 
 TArquivo::TArquivo(const RecordType &type, const RunParams &params) : m_type(&type), m_params(params) {}
 
@@ -42,12 +47,13 @@ void TArquivo::Gerar(QSqlDatabase db)
     progress(QStringLiteral("I"));
     m_linhas.clear();
     m_recNo = 0;
+    m_interrompido = false;
     bool queryFailed = false;
     try {
         const QString sql = GerarSQL();
         // The rows already sent are read on a connection of their own while
         // the record's query runs: two queries of the engine at once.
-        std::future<std::optional<QSet<QByteArray>>> historico;
+        std::future<std::optional<Enviados>> historico;
         if (!sql.trimmed().isEmpty() && m_type->layout && m_type->layout->linha.chave())
             historico = std::async(std::launch::async, [this, name = db.connectionName()] { return historicoEmParalelo(name); });
         if (!sql.trimmed().isEmpty() && m_type->layout) {
@@ -64,6 +70,12 @@ void TArquivo::Gerar(QSqlDatabase db)
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
                 while (query.next()) {
+                    // A long record (a year of commitments) must not hold a
+                    // stop request until its end.
+                    if (m_recNo % kLinhasEntreParadas == 0 && pararAgora()) {
+                        m_interrompido = true;
+                        break;
+                    }
                     ++m_recNo;
                     valores.limpar();
                     Append(row, valores);
@@ -72,15 +84,30 @@ void TArquivo::Gerar(QSqlDatabase db)
                     m_linhas.emplace_back(layout, valores.exportar());
                     ValidarLinha(valores, m_linhas.back());
                 }
+                // A row the engine refuses while fetching ends the loop like
+                // the last row would: it is a failure, not the end of the data.
+                if (!m_interrompido && query.lastError().isValid()) {
+                    queryFailed = true;
+                    m_linhas.clear();
+                    finding(0, QStringLiteral("Erro - ") + query.lastError().databaseText(), QString());
+                }
             }
         }
-        ValidarPadroes();
-        ValidarDadosJaEnviados(db, historico.valid() ? historico.get() : std::nullopt);
+        if (m_interrompido) {
+            // Half a record is no record: nothing of it is kept or written.
+            m_linhas.clear();
+            finding(0, QStringLiteral("Erro - Geração interrompida na linha %1: nenhum arquivo deste registro foi gravado.")
+                           .arg(m_recNo),
+                    QString());
+        } else {
+            ValidarPadroes();
+            ValidarDadosJaEnviados(db, historico.valid() ? historico.get() : std::nullopt);
+        }
     } catch (const std::exception &e) {
         mostrarExcecao(QString::fromUtf8(e.what()));
     }
 
-    if (queryFailed)
+    if (queryFailed || m_interrompido)
         progress(QStringLiteral("E"));
     else if (m_linhas.empty())
         progress(QStringLiteral("0"));
@@ -164,10 +191,10 @@ void TArquivo::ValidarPadroes()
     }
 }
 
-std::optional<QSet<QByteArray>> TArquivo::historicoEmParalelo(const QString &connectionName) const
+std::optional<TArquivo::Enviados> TArquivo::historicoEmParalelo(const QString &connectionName) const
 {
     const QString name = connectionName + QStringLiteral("_historico_%1").arg(quintptr(this));
-    std::optional<QSet<QByteArray>> keys;
+    std::optional<Enviados> keys;
     {
         QSqlDatabase own = QSqlDatabase::cloneDatabase(connectionName, name);
         if (own.open())
@@ -178,14 +205,22 @@ std::optional<QSet<QByteArray>> TArquivo::historicoEmParalelo(const QString &con
     return keys;
 }
 
-void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<QSet<QByteArray>> historico)
+void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> historico)
 {
     if (!m_type->layout || !m_type->layout->linha.chave() || m_linhas.empty())
         return;
     const bool mensal = m_type->mensal();
     const QList<int> keyFields = m_type->layout->linha.keyFields(mensal);
     // Without a second connection the rows are read on the record's own.
-    QSet<QByteArray> sent = historico ? std::move(*historico) : BuscarDadosEnviados(db, keyFields);
+    Enviados enviados = historico ? std::move(*historico) : BuscarDadosEnviados(db, keyFields);
+    if (!enviados.falha.isEmpty()) {
+        // A check that could not run must not pass for "nothing sent before".
+        finding(0,
+                QStringLiteral("Erro - Não foi possível comparar com as linhas já enviadas (%1): %2")
+                    .arg(m_type->tabelaHistorico(), enviados.falha),
+                QString());
+    }
+    QSet<QByteArray> &sent = enviados.chaves;
 
     std::vector<TLinha> kept;
     kept.reserve(m_linhas.size());
@@ -204,25 +239,35 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<QSet<QByteA
     m_linhas = std::move(kept);
 }
 
-QSet<QByteArray> TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const
+TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const
 {
-    QSet<QByteArray> keys;
+    Enviados out;
+    QSet<QByteArray> &keys = out.chaves;
     const QString table = m_type->tabelaHistorico();
     const LineLayout &layout = m_type->layout->linha;
+    const auto falhou = [&](const QString &reason) {
+        mostrarExcecao(table + QStringLiteral("\r\n") + reason);
+        out.falha = reason;
+        keys.clear();
+        return out;
+    };
 
     // The table must have a column for every field of the layout, or none of
-    // its rows take part; a first run has no table at all.
+    // its rows take part. A database that never had anything sent has no
+    // table at all: that alone is no failure.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1 = 0"))) {
-        mostrarExcecao(table + QStringLiteral("\r\n") + probe.lastError().text());
-        return keys;
+        const QSqlError error = probe.lastError();
+        if (error.nativeErrorCode() == QLatin1String("-204")) {
+            mostrarExcecao(table + QStringLiteral("\r\n") + error.text());
+            return out;
+        }
+        return falhou(error.databaseText());
     }
     const QSqlRecord columns = probe.record();
     for (int i : layout.exported()) {
-        if (columns.indexOf(layout.fields().at(i).name.toUpper()) < 0) {
-            mostrarExcecao(table + QStringLiteral("\r\nCampo não encontrado: ") + layout.fields().at(i).name);
-            return keys;
-        }
+        if (columns.indexOf(layout.fields().at(i).name.toUpper()) < 0)
+            return falhou(QStringLiteral("Campo não encontrado: ") + layout.fields().at(i).name.toUpper());
     }
     probe.finish();
 
@@ -240,10 +285,8 @@ QSet<QByteArray> TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<int>
                             + table + (mensal ? QStringLiteral(" WHERE MES_REF = ?") : QString()));
     if (ok && mensal)
         query.addBindValue(m_params.dataIni.mid(3, 2));
-    if (!ok || !query.exec()) {
-        mostrarExcecao(table + QStringLiteral("\r\n") + query.lastError().text());
-        return keys;
-    }
+    if (!ok || !query.exec())
+        return falhou(query.lastError().databaseText());
     const QList<int> &exported = layout.exported();
     while (query.next()) {
         QByteArray key;
@@ -257,7 +300,9 @@ QSet<QByteArray> TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<int>
                 c = char(c - 32);
         keys.insert(key);
     }
-    return keys;
+    if (query.lastError().isValid())
+        return falhou(query.lastError().databaseText());
+    return out;
 }
 
 QString TArquivo::GetFileName() const
@@ -267,23 +312,46 @@ QString TArquivo::GetFileName() const
 
 bool TArquivo::Exportar(const QString &path)
 {
-    if (m_linhas.empty())
+    m_gravou = false;
+    if (m_linhas.empty() || m_interrompido) {
+        avisarArquivoAnterior(path);
         return true;
-    const QString fileName = QDir(path).filePath(GetFileName());
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    for (size_t i = 0; ok && i < m_linhas.size(); ++i) {
-        const QByteArray &texto = m_linhas[i].texto();
-        ok = file.write(texto) == texto.size() && file.write("\r\n", 2) == 2;
     }
-    if (ok && file.commit())
+    const QString fileName = QDir(path).filePath(GetFileName());
+    FileSink file(fileName);
+    for (size_t i = 0; file.ok() && i < m_linhas.size(); ++i) {
+        if (i % kLinhasEntreParadas == 0 && i > 0 && pararAgora()) {
+            // Asked to stop half-way: the temporary file goes, the final
+            // name keeps whatever it held.
+            file.cancel(QStringLiteral("gravação interrompida"));
+            break;
+        }
+        file.write(m_linhas[i].texto());
+        file.write("\r\n", 2);
+    }
+    if (file.commit()) {
+        m_gravou = true;
         return true;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    finding(0, QStringLiteral("Erro - Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(fileName), reason),
+    }
+    finding(0,
+            QStringLiteral("Erro - Não foi possível gravar o arquivo %1: %2")
+                .arg(QDir::toNativeSeparators(fileName), file.errorString()),
             QString());
     progress(QStringLiteral("E"));
+    avisarArquivoAnterior(path);
     return false;
+}
+
+void TArquivo::avisarArquivoAnterior(const QString &path)
+{
+    // Looked up without letter case (as name filters match): the folder may
+    // have come from another system.
+    if (path.trimmed().isEmpty())
+        return;
+    for (const QString &f : QDir(path).entryList(QStringList{GetFileName()}, QDir::Files)) {
+        ++m_quantAdvert;
+        finding(0, avisoArquivoAnterior(f), QString(), false);
+    }
 }
 
 double TArquivo::SomarColuna(const QString &coluna) const

@@ -20,6 +20,14 @@ using FuncProgress = std::function<void(const QString &grupo, const QString &cod
 /// message, line data.
 using FuncError = std::function<void(const QString &grupo, const QString &codigo, int coluna, const QString &descricao,
                                      const QString &dadosLinha)>;
+/// Asked every few hundred rows (and lines written): true stops the record.
+using PedidoParada = std::function<bool()>;
+
+/// Rows read (or lines written) between two looks at the stop request.
+constexpr int kLinhasEntreParadas = 256;
+
+/// Text of the warning for a file of an earlier run left in the folder.
+QString avisoArquivoAnterior(const QString &fileName);
 
 /// The record file of one SIM record type for one month: runs the record's
 /// query, builds and validates the lines, rejects duplicate keys, compares
@@ -40,14 +48,22 @@ public:
     void setFuncProgress(FuncProgress fn) { m_funcProgress = std::move(fn); }
     void setFuncError(FuncError fn) { m_funcError = std::move(fn); }
     void setTipobalancete(const QString &tipo) { m_params.tipoBalancete = tipo; }
+    /// A record asked to stop keeps no lines and writes no file.
+    void setPedidoParada(PedidoParada fn) { m_pedidoParada = std::move(fn); }
 
     /// The query of this record for the run; empty when it has none.
     QString GerarSQL() const;
     /// Builds and checks the lines on `db` (the generation thread's connection).
     void Gerar(QSqlDatabase db);
     /// Writes the record file into the folder; nothing when there are no
-    /// lines. A failure is a finding and gives false.
+    /// lines. A failure is a finding and gives false; the folder's earlier
+    /// file of that name is then left as it was. When no file is written and
+    /// the folder holds one of an earlier run, a warning names it.
     bool Exportar(const QString &path);
+    /// Whether the last Exportar put a file under the final name.
+    bool gravou() const { return m_gravou; }
+    /// Whether a stop request ended the record before its end.
+    bool interrompido() const { return m_interrompido; }
     /// File name, e.g. GE202301.BAS.
     QString GetFileName() const;
     /// Sum of a decimal column over the lines (0 for any other column).
@@ -82,19 +98,28 @@ private:
     void Append(RowReader &row, ValoresLinha &linha);
     void ValidarLinha(const ValoresLinha &valores, const TLinha &linha);
     void ValidarPadroes();
-    void ValidarDadosJaEnviados(QSqlDatabase db, std::optional<QSet<QByteArray>> historico);
+    /// Keys (upper case) of the rows already sent, or why they could not be
+    /// read. A missing table is no failure: nothing has been sent yet.
+    struct Enviados {
+        QSet<QByteArray> chaves;
+        QString falha;
+    };
+    void ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> historico);
     /// BuscarDadosEnviados on a connection of its own (a clone of the
     /// record's), for a thread of its own; nullopt when it cannot connect.
-    std::optional<QSet<QByteArray>> historicoEmParalelo(const QString &connectionName) const;
-    /// Keys (upper case) of the rows of the history table; empty when the
-    /// table or one of its columns is missing.
-    QSet<QByteArray> BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const;
+    std::optional<Enviados> historicoEmParalelo(const QString &connectionName) const;
+    Enviados BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const;
+    bool pararAgora() const { return m_pedidoParada && m_pedidoParada(); }
+    /// The warning about an earlier file of this record's name, when the
+    /// folder holds one.
+    void avisarArquivoAnterior(const QString &path);
     QString codigoNumero() const { return m_type->codigo + m_type->numero; }
 
     const RecordType *m_type;
     RunParams m_params;
     FuncProgress m_funcProgress;
     FuncError m_funcError;
+    PedidoParada m_pedidoParada;
     std::vector<TLinha> m_linhas;
     int m_quantErros = 0;
     int m_quantAdvert = 0;
@@ -102,6 +127,8 @@ private:
     QString m_sameValue;
     int m_countSame = 0;
     QString m_status;
+    bool m_gravou = false;
+    bool m_interrompido = false;
 };
 
 } // namespace engine

@@ -3,8 +3,10 @@
 #include "app_errors.h"
 #include "design_mode.h"
 #include "registry.h"
+#include "transaction_scope.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -92,9 +94,19 @@ bool VerificarTabela(QSqlDatabase db, const RecordType &type, QString *error)
         mostrarExcecao(tabela + QStringLiteral("\r\n") + mensagem);
     };
     const auto executar = [&](const QString &sql) {
-        QSqlQuery q(db);
-        if (!q.exec(sql))
-            falhou(shell::engineMessage(q.lastError()));
+        // The engine may refuse a change only when it is committed.
+        try {
+            shell::TransactionScope transacao(db);
+            QSqlQuery q(db);
+            if (!q.exec(sql)) {
+                falhou(shell::engineMessage(q.lastError()));
+                return;
+            }
+            q.finish();
+            transacao.commit();
+        } catch (const shell::AppError &e) {
+            falhou(e.message());
+        }
     };
 
     const QList<ColunaHistorico> desejadas = colunasHistorico(type);
@@ -153,6 +165,31 @@ void VerificarTabelas(QSqlDatabase db)
     for (const RecordType &type : registro())
         if (type.layout)
             VerificarTabela(db, type);
+}
+
+} // namespace engine
+
+namespace engine {
+
+QList<const RecordType *> tabelasLidasNaGeracao(const RunParams &params, const QStringList &grupos)
+{
+    QSet<QString> lidas;
+    for (const RecordType &type : registro()) {
+        if (!type.layout || !grupos.contains(type.grupo, Qt::CaseInsensitive))
+            continue;
+        lidas.insert(type.tabelaHistorico());
+        const QString sql = type.layout->sql ? type.layout->sql(params).toUpper() : QString();
+        if (sql.isEmpty())
+            continue;
+        for (const RecordType &other : registro())
+            if (other.layout && sql.contains(other.tabelaHistorico()))
+                lidas.insert(other.tabelaHistorico());
+    }
+    QList<const RecordType *> out;
+    for (const RecordType &type : registro())
+        if (lidas.contains(type.tabelaHistorico()))
+            out.append(&type);
+    return out;
 }
 
 } // namespace engine

@@ -38,13 +38,20 @@ QString ExportarSQLTabela(const RecordType &type);
 
 /// Creates the history table of the record type, or widens/adds the columns
 /// its layout wants (columns the layout no longer has are left alone). Each
-/// statement commits on its own (call it with no transaction open on `db`);
-/// a failing one does not stop the next column. Failures are shown in design mode and give false, with their text
-/// in `error`.
+/// statement runs in a transaction of its own, committed before the next
+/// (call it with no transaction open on `db`), so a failing one does not stop
+/// the next column. Failures are shown in design mode and give false, with
+/// their text in `error`.
 bool VerificarTabela(QSqlDatabase db, const RecordType &type, QString *error = nullptr);
 
 /// VerificarTabela of every record type of the registry, in registry order;
 /// record types without layout are skipped.
 void VerificarTabelas(QSqlDatabase db);
+
+/// The record types whose history tables a run of these groups reads, in
+/// registry order: those of the groups themselves, and those whose table a
+/// query of theirs names (the receipts read the budget imported from the RE
+/// files, KALDE_ORC_RE201).
+QList<const RecordType *> tabelasLidasNaGeracao(const RunParams &params, const QStringList &grupos);
 
 } // namespace engine

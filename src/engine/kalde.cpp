@@ -2,14 +2,16 @@
 
 #include "app_errors.h"
 #include "design_mode.h"
+#include "file_sink.h"
 #include "funcoes.h"
+#include "historico.h"
 #include "registry.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSqlError>
 
 namespace engine {
@@ -111,6 +113,8 @@ void TKALDE::run()
                       QString());
         } else {
             if (!isInterruptionRequested())
+                PrepararHistorico(db);
+            if (!isInterruptionRequested())
                 Gerar(db);
             if (!isInterruptionRequested())
                 Validar();
@@ -120,6 +124,50 @@ void TKALDE::run()
     }
     shell::closeYearConnection(connection);
     emit fim();
+}
+
+QStringList TKALDE::gruposMarcados() const
+{
+    QStringList out;
+    for (auto it = m_gerar.cbegin(); it != m_gerar.cend(); ++it)
+        if (it.value())
+            out << it.key();
+    return out;
+}
+
+void TKALDE::PrepararHistorico(QSqlDatabase db)
+{
+    for (const RecordType *type : tabelasLidasNaGeracao(m_params, gruposMarcados())) {
+        if (isInterruptionRequested())
+            return;
+        QString error;
+        if (!VerificarTabela(db, *type, &error))
+            emit erro(type->grupo, type->bloco(), 0,
+                      QStringLiteral("Aviso - Não foi possível criar ou ajustar a tabela %1: %2")
+                          .arg(type->tabelaHistorico(), error),
+                      QString());
+    }
+}
+
+void TKALDE::abandonar(std::unique_ptr<TKALDE> run)
+{
+    if (!run)
+        return;
+    TKALDE *orphan = run.release();
+    orphan->disconnect();
+    orphan->requestInterruption();
+    if (orphan->isFinished() || !orphan->isRunning()) {
+        delete orphan;
+        return;
+    }
+    // Parented to the application: should it end first, its destructor
+    // waits for the run (which stops within a few hundred rows).
+    if (QCoreApplication::instance())
+        orphan->setParent(QCoreApplication::instance());
+    connect(orphan, &QThread::finished, orphan, &QObject::deleteLater);
+    // The thread may have ended between the look above and the connection.
+    if (orphan->isFinished())
+        orphan->deleteLater();
 }
 
 void TKALDE::Gerar(QSqlDatabase db)
@@ -137,6 +185,7 @@ void TKALDE::Gerar(QSqlDatabase db)
                 emit erro(g, c, col, d, l);
             });
             arquivo->setTipobalancete(QStringLiteral("C"));
+            arquivo->setPedidoParada([this] { return isInterruptionRequested(); });
             m_arquivos[i] = std::move(arquivo);
             m_arquivos[i]->Gerar(db);
         }
@@ -203,7 +252,7 @@ void TKALDE::Exportar(const QString &path)
     }
     try {
         const QList<RecordType> &types = registro();
-        for (int i = 0; i < types.size(); ++i)
+        for (int i = 0; i < types.size() && !isInterruptionRequested(); ++i)
             if (gerar(types[i].grupo) && m_arquivos[i])
                 m_arquivos[i]->Exportar(path);
     } catch (const std::exception &e) {
@@ -249,9 +298,9 @@ bool TKALDE::SaveXMLGrupo(const QString &grupo, const QString &path, QString *er
         queries.append({type.className().mid(prefix.size()), sql});
     }
     const QString fileName = QDir(path).filePath(grupo + QStringLiteral(".xml"));
-    QSaveFile file(fileName);
-    const QByteArray xml = querySetXml(grupo, queries);
-    if (file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size() && file.commit())
+    FileSink file(fileName);
+    file.write(querySetXml(grupo, queries));
+    if (file.commit())
         return true;
     if (error)
         *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());

@@ -42,9 +42,20 @@ public:
     TArquivo *arquivo(const QString &className) const;
 
     /// Runs on the calling thread (the thread's run() calls them in order).
+    /// Creates or adapts the history tables the run reads (a fresh database
+    /// has none), each change committed on its own on `db`.
+    void PrepararHistorico(QSqlDatabase db);
     void Gerar(QSqlDatabase db);
     void Validar();
+    /// Writes the files of the generated record types; stops before the
+    /// next file once a stop was requested.
     void Exportar(const QString &path);
+
+    /// Lets go of a run that may still be going, without waiting for it: it
+    /// is asked to stop, sends no further notice and deletes itself once its
+    /// thread has ended (at the latest when the application ends, which
+    /// then waits for it).
+    static void abandonar(std::unique_ptr<TKALDE> run);
 
     /// Query of one record type for this run (group "BAS", block "GE101",
     /// exact case); empty when none matches.
@@ -67,6 +78,7 @@ private:
     shell::YearDatabase m_database;
     QMap<QString, bool> m_gerar;
     QString m_path;
+    QStringList gruposMarcados() const;
     std::vector<std::unique_ptr<TArquivo>> m_arquivos;
 };
 

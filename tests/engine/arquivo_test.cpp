@@ -1,5 +1,6 @@
 // The record file over a real database: lines, findings, keys, history, file.
 #include "arquivo.h"
+#include "small_tmpfs.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
@@ -20,6 +21,19 @@ QString linhasSql(const RunParams &)
 }
 QString semSql(const RunParams &) { return QString(); }
 QString sqlQuebrada(const RunParams &) { return QStringLiteral("SELECT NAO_EXISTE FROM TESTE_LINHAS"); }
+// A text turned into a number row by row: the engine fails at the row
+// that holds no number, after handing out the ones before it.
+QString sqlFalhaNaLeitura(const RunParams &)
+{
+    return QStringLiteral("SELECT CAST(NOME AS INTEGER) AS ID, NOME, VALOR, DATA FROM TESTE_LINHAS ORDER BY ID");
+}
+// A million rows, streamed: a record that runs long.
+QString milhaoSql(const RunParams &)
+{
+    return QStringLiteral("WITH RECURSIVE D AS (SELECT 0 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM D WHERE I < 99) "
+                          "SELECT A.I * 10000 + B.I * 100 + C.I AS ID, 'X' AS NOME, 1 AS VALOR, DATE '2023-03-01' AS DATA "
+                          "FROM D A CROSS JOIN D B CROSS JOIN D C");
+}
 
 const RecordLayout kLayout{
     LineLayout("TST", "TT", "901", BaseFields::TipoDocMuniCodExercOrc,
@@ -37,6 +51,12 @@ const RecordLayout kSemChave{
     linhasSql};
 const RecordLayout kSemSql{LineLayout("TST", "TV", "903", BaseFields::TipoDoc, {}, nullptr), semSql};
 const RecordLayout kQuebrada{LineLayout("TST", "TQ", "904", BaseFields::TipoDoc, {}, nullptr), sqlQuebrada};
+const RecordLayout kFalhaNaLeitura{
+    LineLayout("TST", "TF", "907", BaseFields::TipoDoc, {{"Codigo", "tipo:n;tam:1,7", src::number("ID")}}, nullptr),
+    sqlFalhaNaLeitura};
+const RecordLayout kLonga{
+    LineLayout("TST", "TL", "906", BaseFields::TipoDoc, {{"Codigo", "tipo:n;tam:1,7", src::number("ID")}}, nullptr),
+    milhaoSql};
 
 RecordType tipo(const RecordLayout &layout, const char *tipos)
 {
@@ -221,16 +241,31 @@ TEST_F(ArquivoTest, RowsSentBeforeAreLeftOutOfARecordThatIsNotMonthly)
     EXPECT_FALSE(QFile::exists(out.path() + "/TT202303.TST"));
 }
 
-TEST_F(ArquivoTest, HistoryTableWithoutAColumnIsIgnored)
+TEST_F(ArquivoTest, HistoryTableThatCannotBeReadIsAFinding)
 {
+    // A table without a column of the layout (the layout gained a field):
+    // the rows already sent cannot be compared, and that is said.
     db.exec({"CREATE TABLE KALDE_TST_TT901 (MES_REF VARCHAR(6), TIPODOC VARCHAR(3))",
              "INSERT INTO KALDE_TST_TT901 VALUES ('03', '901')"});
     rows({"1, 'A', 1, '01.03.2023'"});
     const RecordType t = tipo(kLayout, "O");
     TArquivo a(t, params);
     run(a);
-    EXPECT_TRUE(findings.empty());
+    EXPECT_EQ(descriptions(), QStringList({"Erro - Não foi possível comparar com as linhas já enviadas (KALDE_TST_TT901): "
+                                           "Campo não encontrado: MUNICOD"}));
+    EXPECT_EQ(statuses.last(), "E");
     EXPECT_EQ(a.Linhas().size(), 1u);
+}
+
+TEST_F(ArquivoTest, MissingHistoryTableIsSilent)
+{
+    // Nothing sent yet: no table, no finding.
+    rows({"1, 'A', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "M");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(statuses.last(), "S");
 }
 
 TEST_F(ArquivoTest, RecordWithoutKeyKeepsEveryLine)
@@ -276,6 +311,21 @@ TEST_F(ArquivoTest, FailedQueryIsAnErrorNotNoData)
     EXPECT_EQ(a.QuantErros(), 1);
 }
 
+TEST_F(ArquivoTest, RowRefusedWhileFetchingIsAnErrorNotAShortFile)
+{
+    rows({"1, '1', 1, '01.03.2023'", "2, '2', 1, '01.03.2023'", "3, 'X', 1, '01.03.2023'"});
+    const RecordType t = tipo(kFalhaNaLeitura, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(statuses, QStringList({"I", "E"}));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_TRUE(findings[0].descricao.startsWith("Erro - ")) << findings[0].descricao.toStdString();
+    EXPECT_TRUE(findings[0].descricao.contains("conversion error")) << findings[0].descricao.toStdString();
+    EXPECT_TRUE(a.Linhas().empty());
+    EXPECT_TRUE(a.Exportar(out.path()));
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(ArquivoTest, FileThatCannotBeWrittenIsAnError)
 {
     rows({"1, 'A', 1, '01.03.2023'"});
@@ -300,4 +350,115 @@ TEST_F(ArquivoTest, ExistingFileIsReplaced)
     run(a);
     ASSERT_TRUE(a.Exportar(out.path()));
     EXPECT_EQ(read(out.path() + "/TT202303.TST"), QByteArray("\"901\",\"057\",202300,1,202303,\"A\",1.00,20230301\r\n"));
+}
+
+TEST_F(ArquivoTest, FileOfAnEarlierRunIsNamedWhenNoneIsWritten)
+{
+    // No rows this time: the month's file of an earlier run stays, and the
+    // user is told it is there (whatever the letter case of its name).
+    for (const char *earlier : {"TT202303.TST", "tt202303.tst"}) {
+        QTemporaryDir dir;
+        QFile old(dir.filePath(earlier));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("antigo\r\n");
+        old.close();
+        findings.clear();
+        statuses.clear();
+        const RecordType t = tipo(kLayout, "O");
+        TArquivo a(t, params);
+        run(a);
+        EXPECT_EQ(statuses, QStringList({"I", "0"}));
+        EXPECT_TRUE(a.Exportar(dir.path()));
+        EXPECT_FALSE(a.gravou());
+        EXPECT_EQ(descriptions(), QStringList({QString::fromUtf8("Aviso - %1 não foi gravado nesta geração: arquivo de "
+                                                                 "geração anterior mantido na pasta")
+                                                   .arg(earlier)}));
+        EXPECT_EQ(a.QuantAdvert(), 1);
+        EXPECT_EQ(read(dir.filePath(earlier)), QByteArray("antigo\r\n"));
+    }
+    // An empty folder: nothing to say.
+    findings.clear();
+    const RecordType t = tipo(kLayout, "O");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_TRUE(a.Exportar(out.path()));
+    EXPECT_TRUE(findings.empty());
+}
+
+TEST_F(ArquivoTest, FullDiskWritesNoFileAndSaysSo)
+{
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "sem disco cheio para o teste: " << disk.why();
+    QFile old(disk.path() + "/TT202303.TST");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("antigo\r\n");
+    old.close();
+    disk.fill();
+
+    rows({"1, 'A', 1, '01.03.2023'", "2, 'B', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "O");
+    TArquivo a(t, params);
+    run(a);
+    ASSERT_EQ(statuses.last(), "S");
+    EXPECT_FALSE(a.Exportar(disk.path()));
+    EXPECT_FALSE(a.gravou());
+    EXPECT_EQ(statuses.last(), "E");
+    ASSERT_EQ(findings.size(), 2u) << descriptions().join("\n").toStdString();
+    EXPECT_TRUE(findings[0].descricao.startsWith("Erro - Não foi possível gravar o arquivo ")) << findings[0].descricao.toStdString();
+    EXPECT_EQ(findings[1].descricao, QString::fromUtf8("Aviso - TT202303.TST não foi gravado nesta geração: arquivo de "
+                                                       "geração anterior mantido na pasta"));
+    // The earlier file is untouched and no temporary file is left behind.
+    EXPECT_EQ(read(disk.path() + "/TT202303.TST"), QByteArray("antigo\r\n"));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"TT202303.TST", "enchimento"}));
+
+    // Nothing earlier: nothing under the final name at all.
+    QFile::remove(disk.path() + "/TT202303.TST");
+    disk.fill("enchimento2");
+    findings.clear();
+    EXPECT_FALSE(a.Exportar(disk.path()));
+    EXPECT_FALSE(QFile::exists(disk.path() + "/TT202303.TST"));
+    EXPECT_EQ(findings.size(), 1u);
+}
+
+TEST_F(ArquivoTest, StopRequestInsideALongRecord)
+{
+    const RecordType t = tipo(kLonga, "O");
+    TArquivo a(t, params);
+    int asked = 0;
+    a.setPedidoParada([&] { return ++asked > 3; }); // stop at the fourth look
+    run(a);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(statuses, QStringList({"I", "E"}));
+    EXPECT_EQ(descriptions(), QStringList({QString::fromUtf8("Erro - Geração interrompida na linha %1: nenhum arquivo deste "
+                                                             "registro foi gravado.")
+                                               .arg(3 * kLinhasEntreParadas)}));
+    EXPECT_TRUE(a.interrompido());
+    EXPECT_TRUE(a.Linhas().empty());
+    EXPECT_TRUE(a.Exportar(out.path()));
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ArquivoTest, StopRequestWhileWritingLeavesNoHalfFile)
+{
+    QStringList values;
+    for (int i = 1; i <= 3 * kLinhasEntreParadas; ++i)
+        values << QStringLiteral("%1, 'N%1', 1, '01.03.2023'").arg(i);
+    rows(values);
+    QFile old(out.path() + "/TT202303.TST");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("antigo\r\n");
+    old.close();
+
+    const RecordType t = tipo(kLayout, "O");
+    TArquivo a(t, params);
+    bool parar = false;
+    a.setPedidoParada([&] { return parar; });
+    run(a);
+    ASSERT_EQ(a.Linhas().size(), size_t(3 * kLinhasEntreParadas));
+    parar = true;
+    EXPECT_FALSE(a.Exportar(out.path()));
+    EXPECT_EQ(read(out.path() + "/TT202303.TST"), QByteArray("antigo\r\n"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"TT202303.TST"}));
 }

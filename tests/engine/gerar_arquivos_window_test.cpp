@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -71,7 +72,8 @@ TEST_F(GerarArquivosWindowTest, FirstStartWithoutIni)
 {
     TFrmGerarArquivos w;
     EXPECT_EQ(child<QLineEdit>(w, "edtCaminhoPasta")->text(), "");
-    EXPECT_EQ(child<QLineEdit>(w, "edtCodMunicipio")->text(), "");
+    // No municipality kept: the entities' own code, not an empty field.
+    EXPECT_EQ(child<QLineEdit>(w, "edtCodMunicipio")->text(), "187");
     EXPECT_EQ(child<QComboBox>(w, "cbbMesSIM")->currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>(w, "cbbComboResponsavel")->currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>(w, "cbbComboTipoEnvio")->currentText(), "X - Padrão");
@@ -268,4 +270,66 @@ TEST_F(GerarArquivosWindowTest, ImportedMonthIsRecognisedAsSent)
     for (int i = 0; i < w.progresso()->rowCount(); ++i)
         EXPECT_EQ(w.progresso()->row(i).status, "0") << w.progresso()->row(i).arquivo.toStdString();
     EXPECT_TRUE(QDir(second.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(GerarArquivosWindowTest, MunicipalityFollowsTheEntitiesUntilTheUserTypesOne)
+{
+    db.exec({"UPDATE TABEMPRESA SET CODMUNTCE = 57 WHERE EMPRESA = 2"});
+    {
+        TFrmGerarArquivos w;
+        QLineEdit *municipio = child<QLineEdit>(w, "edtCodMunicipio");
+        EXPECT_EQ(municipio->text(), "187");
+        child<QComboBox>(w, "cbbComboResponsavel")->setCurrentIndex(1);
+        EXPECT_EQ(municipio->text(), "057");
+        municipio->clear();
+        QTest::keyClicks(municipio, "123");
+        child<QComboBox>(w, "cbbComboResponsavel")->setCurrentIndex(0);
+        EXPECT_EQ(municipio->text(), "123");
+    }
+    // A code kept in KALDEPARAM.ini wins.
+    engine::KaldeParam p = engine::KaldeParam::ler(engine::kaldeParamPath());
+    p.unidade = "099";
+    p.responsavelEnvio = 0;
+    ASSERT_TRUE(p.gravar(engine::kaldeParamPath()));
+    TFrmGerarArquivos again;
+    EXPECT_EQ(child<QLineEdit>(again, "edtCodMunicipio")->text(), "099");
+}
+
+TEST_F(GerarArquivosWindowTest, FailingEntityQueryShowsTheDatabaseMessage)
+{
+    db.exec({"ALTER TABLE TABEMPRESA ALTER TIPO TYPE VARCHAR(11)"});
+    db.exec({"UPDATE TABEMPRESA SET TIPO = 'X' WHERE EMPRESA = 4"});
+    TFrmGerarArquivos w;
+    escolher(w, 1, {"BAS"}, out.path());
+    captured.messages().clear();
+    w.gerar();
+    ASSERT_EQ(captured.messages().size(), 1);
+    const QString text = captured.messages()[0].text;
+    EXPECT_TRUE(text.contains("conversion error from string \"X\"")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Nenhuma entidade")) << text.toStdString();
+    EXPECT_EQ(w.run(), nullptr);
+    EXPECT_TRUE(child<QPushButton>(w, "btnGerarArquivos")->isEnabled());
+}
+
+TEST_F(GerarArquivosWindowTest, ClosingDuringARunReturnsAtOnceAndWritesNoFurtherFile)
+{
+    QPointer<TFrmGerarArquivos> w = new TFrmGerarArquivos;
+    w->show();
+    escolher(*w, 1, engine::KaldeParam::ordemGrupos(), out.path());
+    w->gerar();
+    ASSERT_TRUE(w->running());
+    QPointer<engine::TKALDE> run = w->run();
+    const QStringList before = QDir(out.path()).entryList(QDir::Files);
+
+    QElapsedTimer clock;
+    clock.start();
+    w->close();
+    // The window did not wait: the run is still there, ending on its own.
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_FALSE(run.isNull());
+    for (int i = 0; i < 600 && !run.isNull(); ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(run.isNull()) << "the run did not end";
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), before);
 }

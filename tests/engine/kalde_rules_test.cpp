@@ -2,8 +2,10 @@
 #include "app_errors.h"
 #include "kalde.h"
 #include "registry.h"
+#include "small_tmpfs.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -144,4 +146,19 @@ TEST(TKALDE, QuerySetFileDecodesBackToTheQueries)
 
     EXPECT_FALSE(run.SaveXMLGrupo("BAS", dir.path() + "/nao/existe", &error));
     EXPECT_TRUE(error.startsWith("Não foi possível gravar o arquivo "));
+}
+
+TEST(TKALDE, QuerySetFileOnAFullDiskIsNotWritten)
+{
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "sem disco cheio para o teste: " << disk.why();
+    disk.fill();
+    TKALDE run("057", "202300", "1, 2", "01.01.2023", "31.01.2023");
+    QString error;
+    EXPECT_FALSE(run.SaveXMLGrupo("CPF", disk.path(), &error)); // a small file: only the last flush fails
+    EXPECT_TRUE(error.startsWith("Não foi possível gravar o arquivo ")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(disk.path() + "/CPF.xml"));
+    EXPECT_FALSE(run.SaveXMLGrupo("BAS", disk.path(), &error));
+    EXPECT_FALSE(QFile::exists(disk.path() + "/BAS.xml"));
 }

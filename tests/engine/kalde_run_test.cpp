@@ -1,10 +1,14 @@
 // A generation run of group BAS over the demo month of the test database.
+#include "historico.h"
 #include "kalde.h"
+#include "registry.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,4 +192,127 @@ TEST_F(KaldeRunTest, MissingDatabaseIsReported)
     ASSERT_EQ(notices.size(), 3u);
     EXPECT_EQ(notices[1].kind, "erro");
     EXPECT_TRUE(notices[1].texto.startsWith("Erro - Não foi possível abrir a base de dados"));
+}
+
+TEST_F(KaldeRunTest, FirstRunOnAFreshDatabaseWritesTheReceipts)
+{
+    // Nothing was ever imported: the run makes the history tables it reads,
+    // so the receipts (which read the imported budget) get their file.
+    {
+        TestConnection check(db.open("antes"), "antes");
+        EXPECT_FALSE(check.scalar("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'KALDE_ORC_RE201'").isValid());
+    }
+    auto run = start();
+    run->setGerar("DCR", true);
+    run->start();
+    waitForEnd();
+    run->wait();
+
+    for (const Notice &n : notices)
+        EXPECT_FALSE(n.kind == "erro" && n.codigo == "TR401") << n.texto.toStdString();
+    ASSERT_EQ(progressOf("TR401").size(), 2);
+    EXPECT_NE(progressOf("TR401")[1], "0");
+    EXPECT_NE(progressOf("TR401")[1], "E");
+    const QByteArray tr = read(out.path() + "/TR202301.DCR");
+    EXPECT_FALSE(tr.isEmpty());
+    EXPECT_TRUE(tr.startsWith("\"401\",\"057\","));
+
+    TestConnection check(db.open("depois"), "depois");
+    for (const char *table : {"KALDE_ORC_RE201", "KALDE_DCR_TR401", "KALDE_DCR_AT402", "KALDE_DCR_TX403", "KALDE_DCR_AX404"})
+        EXPECT_TRUE(check.scalar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(table)).isValid())
+            << table;
+    // Only what the run reads.
+    EXPECT_FALSE(check.scalar("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'KALDE_BAS_GE101'").isValid());
+}
+
+TEST_F(KaldeRunTest, TablesReadByARunAreItsOwnAndThoseItsQueriesName)
+{
+    RunParams params;
+    params.muniCod = "057";
+    params.exercOrc = "202300";
+    params.entidades = "1";
+    params.dataIni = "01.01.2023";
+    params.dataFim = "31.01.2023";
+    QStringList names;
+    for (const RecordType *t : tabelasLidasNaGeracao(params, {"DCR"}))
+        names << t->tabelaHistorico();
+    EXPECT_EQ(names, QStringList({"KALDE_ORC_RE201", "KALDE_DCR_TR401", "KALDE_DCR_AT402", "KALDE_DCR_TX403",
+                                  "KALDE_DCR_AX404"}));
+    EXPECT_EQ(tabelasLidasNaGeracao(params, {"OSC"}).size(), 0);
+    EXPECT_EQ(tabelasLidasNaGeracao(params, {"CPF"}).size(), 9);
+}
+
+TEST_F(KaldeRunTest, FileOfAnEarlierRunInTheFolderIsNamed)
+{
+    // RE 201 has no query, so never a file: one written by an earlier
+    // program stays in the folder, where it would be sent as current.
+    QFile old(out.path() + "/RE202301.ORC");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("antigo\r\n");
+    old.close();
+    auto run = start();
+    run->setGerar("ORC", true);
+    run->start();
+    waitForEnd();
+    run->wait();
+    QStringList findings;
+    for (const Notice &n : notices)
+        if (n.kind == "erro")
+            findings << n.grupo + ":" + n.codigo + ":" + n.texto;
+    EXPECT_EQ(findings, QStringList({QString::fromUtf8("ORC:RE201:Aviso - RE202301.ORC não foi gravado nesta geração: "
+                                                       "arquivo de geração anterior mantido na pasta")}));
+    EXPECT_EQ(read(out.path() + "/RE202301.ORC"), QByteArray("antigo\r\n"));
+}
+
+TEST_F(KaldeRunTest, StopRequestedBeforeTheEndWritesNoFile)
+{
+    auto run = start();
+    for (const QString &g : grupos())
+        run->setGerar(g, true);
+    // Asked to stop as soon as the first record starts.
+    QObject::connect(run.get(), &TKALDE::progresso, &receiver, [r = run.get()] { r->requestInterruption(); });
+    run->start();
+    waitForEnd();
+    run->wait();
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_LT(progressOf("RC999").size(), 2);
+}
+
+TEST_F(KaldeRunTest, AnAbandonedRunEndsAndGoesOnItsOwn)
+{
+    auto run = start();
+    for (const QString &g : grupos())
+        run->setGerar(g, true);
+    QPointer<TKALDE> watched = run.get();
+    run->start();
+    QElapsedTimer clock;
+    clock.start();
+    TKALDE::abandonar(std::move(run));
+    EXPECT_LT(clock.elapsed(), 200); // the caller never waits for it
+    for (int i = 0; i < 600 && watched; ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    // Its notices went nowhere after it was let go.
+    EXPECT_TRUE(notices.empty() || notices.back().kind != "fim");
+}
+
+TEST_F(KaldeRunTest, HistoryTableThatCannotBeMadeIsSaid)
+{
+    // A view holds the name of the table the run needs.
+    db.exec({"CREATE VIEW KALDE_ORC_RE201 (MES_REF) AS SELECT CAST('01' AS VARCHAR(6)) FROM RDB$DATABASE"});
+    auto run = start();
+    run->setGerar("ORC", true);
+    run->start();
+    waitForEnd();
+    run->wait();
+    QStringList findings;
+    for (const Notice &n : notices)
+        if (n.kind == "erro")
+            findings << n.grupo + ":" + n.codigo + ":" + n.texto;
+    ASSERT_EQ(findings.size(), 1) << findings.join("\n").toStdString();
+    EXPECT_TRUE(findings[0].startsWith(QString::fromUtf8("ORC:RE201:Aviso - Não foi possível criar ou ajustar a tabela "
+                                                         "KALDE_ORC_RE201: ")))
+        << findings[0].toStdString();
+    EXPECT_EQ(notices.back().kind, "fim");
 }

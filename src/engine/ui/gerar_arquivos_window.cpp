@@ -3,10 +3,11 @@
 #include "app_errors.h"
 #include "dados_linha_dialog.h"
 #include "data_modules.h"
+#include "exception_handler.h"
+#include "geracao.h"
 #include "kalde.h"
 #include "kalde_param.h"
 #include "message_sink.h"
-#include "periodo.h"
 #include "resultado_models.h"
 #include "status_icons.h"
 
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -128,6 +128,13 @@ void TFrmGerarArquivos::montar()
     m_tipoEnvio->setObjectName(QStringLiteral("cbbComboTipoEnvio"));
     m_municipio = new QLineEdit(parametros);
     m_municipio->setObjectName(QStringLiteral("edtCodMunicipio"));
+    // What the user types is theirs; a code read from the entities follows
+    // the responsible party until then.
+    connect(m_municipio, &QLineEdit::textEdited, this, [this] { m_municipioAutomatico = false; });
+    connect(m_responsavel, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_municipioAutomatico || m_municipio->text().trimmed().isEmpty())
+            preencherMunicipio();
+    });
     auto *pastaBox = new QWidget(parametros);
     auto *pastaLayout = new QHBoxLayout(pastaBox);
     pastaLayout->setContentsMargins(0, 0, 0, 0);
@@ -234,6 +241,27 @@ void TFrmGerarArquivos::lerIni()
                                        : -1);
     for (auto it = m_grupos.cbegin(); it != m_grupos.cend(); ++it)
         it.value()->setChecked(p.grupos.value(it.key(), true));
+    if (p.unidade.trimmed().isEmpty())
+        preencherMunicipio();
+}
+
+void TFrmGerarArquivos::preencherMunicipio()
+{
+    shell::TdmFD *fd = shell::dmFD();
+    if (!fd || !fd->isOpen())
+        return;
+    try {
+        QSqlDatabase db = fd->conFD();
+        const QString codigo =
+            engine::codigoMunicipioDasEntidades(db, engine::entidadesDoResponsavel(db, m_responsavel->currentIndex()));
+        if (codigo.isEmpty())
+            return;
+        m_municipio->setText(codigo);
+        m_municipioAutomatico = true;
+    } catch (const shell::AppError &) {
+        // Only a suggestion: the run itself reports a database that cannot
+        // say which entities it has.
+    }
 }
 
 void TFrmGerarArquivos::gravarIni()
@@ -257,53 +285,47 @@ void TFrmGerarArquivos::avisar(const QString &text, bool error)
         {QStringLiteral("Atenção"), text, error ? shell::MessageIcon::Error : shell::MessageIcon::Information});
 }
 
-QString TFrmGerarArquivos::entidadesDaGeracao(int responsavel)
-{
-    shell::TdmFD *fd = shell::dmFD();
-    if (!fd || !fd->FDSelect(engine::sqlEntidades(engine::tipoEntidade(responsavel))) || !fd->qryAux().next())
-        return {};
-    return fd->qryAux().value(0).toString();
-}
-
 void TFrmGerarArquivos::gerar()
 {
     if (m_running)
         return;
     // The inputs go off at once, so a second click cannot start a second run.
     habilitarEntradas(false);
-    const auto desistir = [this](const QString &text) {
-        avisar(text);
-        habilitarEntradas(true);
-    };
 
-    engine::Periodo periodo;
-    try {
-        // Checked before anything of the previous run is let go.
-        periodo = engine::periodoDoMes(m_mes->currentIndex(), shell::mexer());
-    } catch (const shell::AppError &e) {
-        desistir(e.message());
-        return;
-    }
-    if (m_pasta->text().trimmed().isEmpty()) {
-        desistir(QStringLiteral("Informe o diretório onde os arquivos serão salvos."));
-        return;
-    }
-    gravarIni();
+    engine::EscolhasGeracao escolhas;
+    escolhas.referencia = m_mes->currentIndex();
+    escolhas.ano = shell::mexer();
+    escolhas.responsavel = m_responsavel->currentIndex();
+    escolhas.muniCod = m_municipio->text();
+    for (auto it = m_grupos.cbegin(); it != m_grupos.cend(); ++it)
+        escolhas.grupos[it.key()] = it.value()->isChecked();
+    escolhas.pasta = m_pasta->text();
 
+    // Everything is checked before anything of the previous run is let go.
     std::unique_ptr<engine::TKALDE> run;
     try {
-        run = std::make_unique<engine::TKALDE>(m_municipio->text(), periodo.exercOrc,
-                                               entidadesDaGeracao(m_responsavel->currentIndex()), periodo.dataIni,
-                                               periodo.dataFim);
+        shell::TdmFD *fd = shell::dmFD();
+        if (!fd || !fd->isOpen())
+            throw shell::AppError(QStringLiteral("A base de dados do sistema não está aberta."));
+        run = engine::montarGeracao(escolhas, fd->conFD(), fd->database());
+    } catch (const shell::SqlError &e) {
+        gravarIni();
+        // The database's own words, through the application's translator.
+        shell::handleException(e);
+        habilitarEntradas(true);
+        return;
     } catch (const shell::AppError &e) {
-        desistir(e.message());
+        gravarIni();
+        avisar(e.message());
+        habilitarEntradas(true);
         return;
     }
-    if (shell::TdmFD *fd = shell::dmFD())
-        run->setDatabase(fd->database());
-    for (auto it = m_grupos.cbegin(); it != m_grupos.cend(); ++it)
-        run->setGerar(it.key(), it.value()->isChecked());
-    run->setPath(m_pasta->text().trimmed());
+    // A code the run took from the entities is shown, and kept with the choices.
+    if (m_municipio->text().trimmed().isEmpty() && !run->params().muniCod.isEmpty()) {
+        m_municipio->setText(run->params().muniCod);
+        m_municipioAutomatico = true;
+    }
+    gravarIni();
 
     pararGeracao();
     m_run = std::move(run);
@@ -324,13 +346,9 @@ void TFrmGerarArquivos::gerar()
 
 void TFrmGerarArquivos::pararGeracao()
 {
-    if (!m_run)
-        return;
-    // Notices still on their way are dropped: the run is going away.
-    disconnect(m_run.get(), nullptr, this, nullptr);
-    m_run->requestInterruption();
-    m_run->wait();
-    m_run.reset();
+    // A run still going is asked to stop and left to end on its own: the
+    // window never waits for it, and its notices on their way are dropped.
+    engine::TKALDE::abandonar(std::move(m_run));
     m_running = false;
 }
 
@@ -435,7 +453,6 @@ void TFrmGerarArquivos::visualizarDadosLinha()
 
 void TFrmGerarArquivos::closeEvent(QCloseEvent *event)
 {
-    // A run still going is asked to stop and waited for before the window goes.
     pararGeracao();
     QWidget::closeEvent(event);
 }

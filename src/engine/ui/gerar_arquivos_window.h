@@ -61,7 +61,8 @@ private:
     void aoTerminar();
     void pararGeracao();
     void avisar(const QString &text, bool error = false);
-    QString entidadesDaGeracao(int responsavel);
+    /// The municipality code of the run's entities, when the user gave none.
+    void preencherMunicipio();
 
     QLabel *m_titulo = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -84,6 +85,7 @@ private:
 
     std::unique_ptr<engine::TKALDE> m_run;
     bool m_running = false;
+    bool m_municipioAutomatico = false; ///< the field holds the code read from the entities
     int m_quantErro = 0;
     int m_quantAviso = 0;
 };
