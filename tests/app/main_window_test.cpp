@@ -123,11 +123,24 @@ TEST_F(MainWindowTest, SiblingToolMissingOrStarted)
     TFrmPrincipalKALDE w({"KALDE2023"});
     w.show();
     QAction *tool = w.findChild<QAction *>("AcertaCadastrosDuplicadorFornecedores1");
+    // Without a download address the message says where to set one
+    // (it used to offer "/Tolvane.zip").
+    tool->trigger();
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].caption, "Atenção");
+    EXPECT_EQ(sink.messages[0].text,
+              "O arquivo Necessário para Execução do Programa não foi Localizado\" !\r\rArquivo: \"Tolvane.exe\"\r"
+              "Nenhum endereço de download está configurado: informe-o na chave EnderecoDownload da seção [KALDE] de \""
+                  + QDir::toNativeSeparators(db.iniPath()) + "\"!");
+    EXPECT_FALSE(sink.messages[0].text.contains("/Tolvane.zip"));
+
+    db.setIni("KALDE", "EnderecoDownload", "https://downloads.example.com.br/");
+    sink.messages.clear();
     tool->trigger();
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].text,
               "O arquivo Necessário para Execução do Programa não foi Localizado\" !\r\rArquivo: \"Tolvane.exe\"\r"
-              "Faça um Donwload do Arquivo em: \"/Tolvane.zip\"!");
+              "Faça um Donwload do Arquivo em: \"https://downloads.example.com.br/Tolvane.zip\"!");
 
     const QString marker = db.folder() + "started";
     QFile script(db.folder() + "Tolvane.exe");
@@ -135,7 +148,6 @@ TEST_F(MainWindowTest, SiblingToolMissingOrStarted)
     script.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    db.setIni("KALDE", "EnderecoDownload", "https://downloads.example.com.br/");
     sink.messages.clear();
     tool->trigger();
     EXPECT_TRUE(sink.messages.isEmpty());
