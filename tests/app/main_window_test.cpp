@@ -10,6 +10,7 @@
 #include "test_year_db.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,7 +21,10 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace shell;
 
@@ -43,7 +47,90 @@ protected:
     RecordingMessageSink &sink = captured.sink;
 };
 
+double luminance(QColor c)
+{
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// How well the caption stands out: the button drawn with and without its
+// text; where they differ is ink, and the ink is measured against what lies
+// beneath it. 1 when the caption cannot be seen at all.
+double captionContrast(QToolButton *button)
+{
+    // Grabbed from the window, so what shows through the button is there.
+    const QRect area(button->mapTo(button->window(), QPoint(0, 0)), button->size());
+    const QImage withText = button->window()->grab(area).toImage();
+    const QString text = button->text();
+    button->setText(QString());
+    const QImage without = button->window()->grab(area).toImage();
+    button->setText(text);
+    double best = 1.0;
+    for (int y = 0; y < withText.height() && y < without.height(); ++y)
+        for (int x = 0; x < withText.width() && x < without.width(); ++x)
+            if (withText.pixel(x, y) != without.pixel(x, y))
+                best = std::max(best, contrast(withText.pixelColor(x, y), without.pixelColor(x, y)));
+    return best;
+}
+
+enum class ButtonState { Normal, UnderMouse, Focused, UnderMouseAndFocused, Pressed };
+
+void PrintTo(ButtonState s, std::ostream *os)
+{
+    const char *names[] = {"Normal", "UnderMouse", "Focused", "UnderMouseAndFocused", "Pressed"};
+    *os << names[int(s)];
+}
+
+class SideBarCaption : public MainWindowTest, public ::testing::WithParamInterface<ButtonState> {};
+
 } // namespace
+
+// The side bar's buttons kept their white text while the style painted the
+// hovered or focused button white: the caption vanished.
+TEST_P(SideBarCaption, StaysReadableInEveryState)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.resize(1024, 700);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    GroupBar *bar = w.groupBar();
+    bar->setOpen(bar->groupIndex("Gerar Arquivos"), true);
+    QApplication::processEvents();
+    auto *button = w.findChild<QToolButton *>("btactGerarNovo");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    auto *header = bar->findChild<QToolButton *>();
+    ASSERT_NE(header, nullptr);
+
+    for (QToolButton *b : {button, header}) {
+        const ButtonState state = GetParam();
+        if (state == ButtonState::UnderMouse || state == ButtonState::UnderMouseAndFocused)
+            b->setAttribute(Qt::WA_UnderMouse, true);
+        if (state == ButtonState::Focused || state == ButtonState::UnderMouseAndFocused) {
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(b->hasFocus());
+        }
+        if (state == ButtonState::Pressed)
+            b->setDown(true);
+        EXPECT_GE(captionContrast(b), 3.0) << b->text().toStdString();
+        b->setDown(false);
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        b->clearFocus();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SideBarCaption,
+                         ::testing::Values(ButtonState::Normal, ButtonState::UnderMouse, ButtonState::Focused,
+                                           ButtonState::UnderMouseAndFocused, ButtonState::Pressed));
 
 TEST_F(MainWindowTest, ShowsTheStatusPanelsFromTheDatabase)
 {
