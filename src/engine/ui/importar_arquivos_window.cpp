@@ -27,8 +27,11 @@ TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : QDialog(parent)
     auto *row = new QHBoxLayout;
     m_caminho = new QLineEdit(this);
     m_caminho->setObjectName(QStringLiteral("edtCaminho"));
+    // Room for a whole folder path, which was cut to a few characters.
+    m_caminho->setMinimumWidth(m_caminho->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
     auto *procurar = new QPushButton(QStringLiteral("..."), this);
     procurar->setObjectName(QStringLiteral("btnProcurarCaminho"));
+    procurar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(procurar, &QPushButton::clicked, this, [this] {
         QFileDialog dialog(this, QStringLiteral("Selecione o Diretório"), m_caminho->text());
         dialog.setFileMode(QFileDialog::Directory);
