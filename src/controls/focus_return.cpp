@@ -24,8 +24,6 @@ void devolverFoco(QWidget *editor)
     editor->setFocus(Qt::OtherFocusReason);
 }
 
-bool devolvendoFoco() { return g_emDevolucao; }
-
 bool saidaDoCampo(const QFocusEvent *event) { return !g_emDevolucao && !focoFoiParaOutraJanela(event); }
 
 } // namespace controls

@@ -15,9 +15,6 @@ namespace controls {
 /// inside the first does nothing: the focus comes back once per leave.
 void devolverFoco(QWidget *editor);
 
-/// True while an editor is taking the focus back.
-bool devolvendoFoco();
-
 /// The focus out is the user leaving the field, so its exit check runs: not
 /// a move to another window, a pop-up or a menu, and not the focus being
 /// taken back by another editor.

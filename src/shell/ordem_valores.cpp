@@ -49,8 +49,9 @@ std::optional<double> numeroDoTexto(const QString &texto)
     const QString t = texto.trimmed();
     if (t.isEmpty() || !(t.front().isDigit() || t.front() == u'-' || t.front() == u'+'))
         return std::nullopt;
+    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     bool ok = false;
-    double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    double v = brasil.toDouble(t, &ok);
     if (ok)
         return v;
     v = QLocale::c().toDouble(t, &ok);
