@@ -4,6 +4,25 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// Every state is given its own background: a state left to the platform's
+// style was painted light (hover, press) under the white caption, which then
+// vanished. The text stays white on dark teal in all of them.
+const char *const kHeaderStyle =
+    "QToolButton { background: #004d4d; color: white; font-weight: bold; padding: 4px;"
+    " border: 1px solid #003838; }"
+    "QToolButton:hover { background: #006464; }"
+    "QToolButton:focus { border-color: white; }"
+    "QToolButton:pressed { background: #003838; }";
+
+const char *const kButtonStyle =
+    "QToolButton { background: transparent; color: white; padding: 3px; border: 1px solid transparent; }"
+    "QToolButton:hover { background: #006464; border-color: #66b2b2; }"
+    "QToolButton:focus { border-color: white; }"
+    "QToolButton:pressed { background: #004d4d; }"
+    "QToolButton:disabled { color: #7fbfbf; }";
+} // namespace
+
 GroupBar::GroupBar(QWidget *parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(2, 2, 2, 2);
@@ -18,7 +37,7 @@ int GroupBar::addGroup(const QString &caption)
     header->setCheckable(true);
     header->setToolButtonStyle(Qt::ToolButtonTextOnly);
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    header->setStyleSheet(QStringLiteral("QToolButton { background: #004d4d; color: white; font-weight: bold; padding: 4px; }"));
+    header->setStyleSheet(QLatin1String(kHeaderStyle));
     auto *items = new QWidget(this);
     auto *itemsLayout = new QVBoxLayout(items);
     itemsLayout->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +59,7 @@ QToolButton *GroupBar::addButton(int group, QAction *action)
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setAutoRaise(true);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: white; } QToolButton:disabled { color: #7fbfbf; }"));
+    button->setStyleSheet(QLatin1String(kButtonStyle));
     m_groups[group].itemsLayout->addWidget(button);
     return button;
 }

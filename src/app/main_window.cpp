@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -353,10 +354,20 @@ void TFrmPrincipalKALDE::abrirTolvane()
     const QString file = QStringLiteral("Tolvane.exe");
     const QString path = shell::programFolder() + file;
     if (!QFileInfo::exists(path)) {
+        const QString endereco = shell::enderecoDownload();
+        // Without an address "/Tolvane.zip" would send the user nowhere: say
+        // where the address is kept instead.
+        const QString ondeBaixar =
+            endereco.isEmpty()
+                ? QStringLiteral("Nenhum endereço de download está configurado: informe-o na chave EnderecoDownload "
+                                 "da seção [KALDE] de \"%1\"!")
+                      .arg(QDir::toNativeSeparators(shell::iniEmUso(QStringLiteral("VORN.INI"))))
+                : QStringLiteral("Faça um Donwload do Arquivo em: \"%1\"!").arg(endereco + QStringLiteral("/Tolvane.zip"));
         shell::messageSink().show({QStringLiteral("Atenção"),
                                    QStringLiteral("O arquivo Necessário para Execução do Programa não foi Localizado\" !\r\r"
-                                                  "Arquivo: \"%1\"\rFaça um Donwload do Arquivo em: \"%2\"!")
-                                       .arg(file, shell::enderecoDownload() + QStringLiteral("/Tolvane.zip")),
+                                                  "Arquivo: \"%1\"\r")
+                                           .arg(file)
+                                       + ondeBaixar,
                                    shell::MessageIcon::Information});
         return;
     }

@@ -1,5 +1,5 @@
 #include "check_validator.h"
-#include "window_keys.h"
+#include "focus_return.h"
 
 #include "beep.h"
 
@@ -51,7 +51,7 @@ bool CheckDigitsValidator::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_associate || event->type() != QEvent::FocusOut)
         return QValidator::eventFilter(watched, event);
     // Switching windows or opening a menu is not leaving the edit.
-    if (controls::focoFoiParaOutraJanela(static_cast<QFocusEvent *>(event)))
+    if (!controls::saidaDoCampo(static_cast<QFocusEvent *>(event)))
         return false;
     QLineEdit *edit = m_associate;
     if (IsValid(edit->text()))
@@ -62,7 +62,7 @@ bool CheckDigitsValidator::eventFilter(QObject *watched, QEvent *event)
         beep();
     if (edit) {
         edit->selectAll();
-        edit->setFocus(Qt::OtherFocusReason);
+        controls::devolverFoco(edit);
     }
     return true;
 }

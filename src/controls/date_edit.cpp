@@ -2,6 +2,7 @@
 
 #include "date_rules.h"
 #include "ring_button.h"
+#include "focus_return.h"
 #include "window_keys.h"
 
 #include <QFocusEvent>
@@ -53,7 +54,7 @@ void TEvDateEdit::focusInEvent(QFocusEvent *event)
 
 void TEvDateEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (controls::focoFoiParaOutraJanela(event)) {
+    if (!controls::saidaDoCampo(event)) {
         DateEditBase::focusOutEvent(event);
         return;
     }

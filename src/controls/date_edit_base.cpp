@@ -5,6 +5,7 @@
 #include "format_settings.h"
 #include "popup_position.h"
 #include "ring_button.h"
+#include "focus_return.h"
 #include "window_keys.h"
 
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ void DateEditBase::runDateError()
     else
         beep();
     selectAll();
-    setFocus(Qt::OtherFocusReason);
+    controls::devolverFoco(this);
 }
 
 std::optional<QString> DateEditBase::exitText()

@@ -2,6 +2,7 @@
 
 #include "date_rules.h"
 #include "ring_button.h"
+#include "focus_return.h"
 #include "window_keys.h"
 
 #include <QDateTime>
@@ -102,7 +103,7 @@ void TEvDBDateEdit::focusInEvent(QFocusEvent *event)
 
 void TEvDBDateEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (controls::focoFoiParaOutraJanela(event)) {
+    if (!controls::saidaDoCampo(event)) {
         DateEditBase::focusOutEvent(event);
         return;
     }
@@ -116,7 +117,7 @@ void TEvDBDateEdit::focusOutEvent(QFocusEvent *event)
     }
     if (!m_link->updateRecord()) {
         selectAll();
-        setFocus(Qt::OtherFocusReason);
+        controls::devolverFoco(this);
         return;
     }
     m_focused = false;

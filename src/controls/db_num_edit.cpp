@@ -5,6 +5,7 @@
 #include "number_rules.h"
 #include "popup_position.h"
 #include "ring_button.h"
+#include "focus_return.h"
 #include "window_keys.h"
 
 #include <QClipboard>
@@ -211,7 +212,7 @@ bool TEvDBNumEdit::checkRange()
     else
         beep();
     selectAll();
-    setFocus(Qt::OtherFocusReason);
+    controls::devolverFoco(this);
     return false;
 }
 
@@ -242,7 +243,7 @@ void TEvDBNumEdit::focusInEvent(QFocusEvent *event)
 
 void TEvDBNumEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (controls::focoFoiParaOutraJanela(event)) {
+    if (!controls::saidaDoCampo(event)) {
         ButtonEdit::focusOutEvent(event);
         return;
     }
@@ -250,7 +251,7 @@ void TEvDBNumEdit::focusOutEvent(QFocusEvent *event)
         return;
     if (!m_link->updateRecord()) {
         selectAll();
-        setFocus(Qt::OtherFocusReason);
+        controls::devolverFoco(this);
         return;
     }
     m_focused = false;

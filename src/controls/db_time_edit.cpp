@@ -3,6 +3,7 @@
 #include "beep.h"
 #include "format_settings.h"
 #include "time_rules.h"
+#include "focus_return.h"
 #include "window_keys.h"
 
 #include <QDateTime>
@@ -106,7 +107,7 @@ void TEvDBTimeEdit::runTimeError()
     else
         beep();
     selectAll();
-    setFocus(Qt::OtherFocusReason);
+    controls::devolverFoco(this);
 }
 
 bool TEvDBTimeEdit::updateData()
@@ -163,7 +164,7 @@ void TEvDBTimeEdit::focusInEvent(QFocusEvent *event)
 
 void TEvDBTimeEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (controls::focoFoiParaOutraJanela(event)) {
+    if (!controls::saidaDoCampo(event)) {
         ButtonEdit::focusOutEvent(event);
         return;
     }
@@ -184,7 +185,7 @@ void TEvDBTimeEdit::focusOutEvent(QFocusEvent *event)
         m_link->modified();
     if (!m_link->updateRecord()) {
         selectAll();
-        setFocus(Qt::OtherFocusReason);
+        controls::devolverFoco(this);
         return;
     }
     m_focused = false;

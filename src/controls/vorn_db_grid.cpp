@@ -245,9 +245,12 @@ int TVORNDBGrid::sortedColumn(Qt::SortOrder *order) const
 void TVORNDBGrid::Indexar(int column)
 {
     auto *proxy = qobject_cast<QSortFilterProxyModel *>(model());
-    if (!proxy)
+    if (!proxy || column < 0)
         return;
-    proxy->sort(column, Qt::AscendingOrder);
+    // A second click on the sorted title turns the order round.
+    Qt::SortOrder order = Qt::AscendingOrder;
+    const bool again = sortedColumn(&order) == column && order == Qt::AscendingOrder;
+    proxy->sort(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
     horizontalHeader()->viewport()->update();
     viewport()->update();
 }

@@ -6,7 +6,8 @@
 /// The program's data grid over a model: rows striped (odd and even record
 /// numbers), the current row and the focused cell in their own colours,
 /// cells framed, a title click sorting by that column when the model is a
-/// QSortFilterProxyModel (the sorted title green with an arrow), and one
+/// QSortFilterProxyModel (the sorted title green with an arrow; a client
+/// dataset of the shell sorts through its own index), and one
 /// text column holding "S"/"N" (CampoCK) shown as check boxes or radio
 /// buttons that a click toggles when CampoCKEditar is on. Read-only; Tag 99.
 ///
@@ -62,7 +63,8 @@ public:
     int sortedColumn(Qt::SortOrder *order = nullptr) const;
 
 public slots:
-    /// Title click: sorts a sorting model by the column, ascending.
+    /// Title click: sorts a sorting model by the column through its sort(),
+    /// ascending, or descending when it is already sorted so.
     void Indexar(int column);
     /// A click on a cell of the current row (also after moving by keyboard).
     void CellClick(int column);

@@ -10,6 +10,7 @@
 #include "test_year_db.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,7 +21,10 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace shell;
 
@@ -43,7 +47,90 @@ protected:
     RecordingMessageSink &sink = captured.sink;
 };
 
+double luminance(QColor c)
+{
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// How well the caption stands out: the button drawn with and without its
+// text; where they differ is ink, and the ink is measured against what lies
+// beneath it. 1 when the caption cannot be seen at all.
+double captionContrast(QToolButton *button)
+{
+    // Grabbed from the window, so what shows through the button is there.
+    const QRect area(button->mapTo(button->window(), QPoint(0, 0)), button->size());
+    const QImage withText = button->window()->grab(area).toImage();
+    const QString text = button->text();
+    button->setText(QString());
+    const QImage without = button->window()->grab(area).toImage();
+    button->setText(text);
+    double best = 1.0;
+    for (int y = 0; y < withText.height() && y < without.height(); ++y)
+        for (int x = 0; x < withText.width() && x < without.width(); ++x)
+            if (withText.pixel(x, y) != without.pixel(x, y))
+                best = std::max(best, contrast(withText.pixelColor(x, y), without.pixelColor(x, y)));
+    return best;
+}
+
+enum class ButtonState { Normal, UnderMouse, Focused, UnderMouseAndFocused, Pressed };
+
+void PrintTo(ButtonState s, std::ostream *os)
+{
+    const char *names[] = {"Normal", "UnderMouse", "Focused", "UnderMouseAndFocused", "Pressed"};
+    *os << names[int(s)];
+}
+
+class SideBarCaption : public MainWindowTest, public ::testing::WithParamInterface<ButtonState> {};
+
 } // namespace
+
+// The side bar's buttons kept their white text while the style painted the
+// hovered or focused button white: the caption vanished.
+TEST_P(SideBarCaption, StaysReadableInEveryState)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.resize(1024, 700);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    GroupBar *bar = w.groupBar();
+    bar->setOpen(bar->groupIndex("Gerar Arquivos"), true);
+    QApplication::processEvents();
+    auto *button = w.findChild<QToolButton *>("btactGerarNovo");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    auto *header = bar->findChild<QToolButton *>();
+    ASSERT_NE(header, nullptr);
+
+    for (QToolButton *b : {button, header}) {
+        const ButtonState state = GetParam();
+        if (state == ButtonState::UnderMouse || state == ButtonState::UnderMouseAndFocused)
+            b->setAttribute(Qt::WA_UnderMouse, true);
+        if (state == ButtonState::Focused || state == ButtonState::UnderMouseAndFocused) {
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(b->hasFocus());
+        }
+        if (state == ButtonState::Pressed)
+            b->setDown(true);
+        EXPECT_GE(captionContrast(b), 3.0) << b->text().toStdString();
+        b->setDown(false);
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        b->clearFocus();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SideBarCaption,
+                         ::testing::Values(ButtonState::Normal, ButtonState::UnderMouse, ButtonState::Focused,
+                                           ButtonState::UnderMouseAndFocused, ButtonState::Pressed));
 
 TEST_F(MainWindowTest, ShowsTheStatusPanelsFromTheDatabase)
 {
@@ -123,11 +210,24 @@ TEST_F(MainWindowTest, SiblingToolMissingOrStarted)
     TFrmPrincipalKALDE w({"KALDE2023"});
     w.show();
     QAction *tool = w.findChild<QAction *>("AcertaCadastrosDuplicadorFornecedores1");
+    // Without a download address the message says where to set one
+    // (it used to offer "/Tolvane.zip").
+    tool->trigger();
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].caption, "Atenção");
+    EXPECT_EQ(sink.messages[0].text,
+              "O arquivo Necessário para Execução do Programa não foi Localizado\" !\r\rArquivo: \"Tolvane.exe\"\r"
+              "Nenhum endereço de download está configurado: informe-o na chave EnderecoDownload da seção [KALDE] de \""
+                  + QDir::toNativeSeparators(db.iniPath()) + "\"!");
+    EXPECT_FALSE(sink.messages[0].text.contains("/Tolvane.zip"));
+
+    db.setIni("KALDE", "EnderecoDownload", "https://downloads.example.com.br/");
+    sink.messages.clear();
     tool->trigger();
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].text,
               "O arquivo Necessário para Execução do Programa não foi Localizado\" !\r\rArquivo: \"Tolvane.exe\"\r"
-              "Faça um Donwload do Arquivo em: \"/Tolvane.zip\"!");
+              "Faça um Donwload do Arquivo em: \"https://downloads.example.com.br/Tolvane.zip\"!");
 
     const QString marker = db.folder() + "started";
     QFile script(db.folder() + "Tolvane.exe");
@@ -135,7 +235,6 @@ TEST_F(MainWindowTest, SiblingToolMissingOrStarted)
     script.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    db.setIni("KALDE", "EnderecoDownload", "https://downloads.example.com.br/");
     sink.messages.clear();
     tool->trigger();
     EXPECT_TRUE(sink.messages.isEmpty());

@@ -200,7 +200,7 @@ TEST(ControlsGridRadio, OneMarkOnAModelWithoutPendingChanges)
     EXPECT_EQ(mark(model, 4), QStringLiteral("S"));
 }
 
-TEST(ControlsGridSort, TitleClickSortsASortingModelAscending)
+TEST(ControlsGridSort, TitleClickSortsASortingModelAndASecondClickTurnsTheOrder)
 {
     TestWindow w;
     auto *model = recordModel(&w);
@@ -220,11 +220,20 @@ TEST(ControlsGridSort, TitleClickSortsASortingModelAscending)
     EXPECT_EQ(proxy.index(0, Nome).data().toString(), QStringLiteral("Ana"));
     EXPECT_EQ(proxy.index(4, Nome).data().toString(), QStringLiteral("Eva"));
 
-    // A second click keeps it ascending.
+    // A second click turns the order round, a third back again.
     QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(h->sectionViewportPosition(Nome) + 5, h->height() / 2));
+    EXPECT_EQ(proxy.index(0, Nome).data().toString(), QStringLiteral("Eva"));
+    EXPECT_EQ(grid->sortedColumn(&order), int(Nome));
+    EXPECT_EQ(order, Qt::DescendingOrder);
+    grid->Indexar(Nome);
     EXPECT_EQ(proxy.index(0, Nome).data().toString(), QStringLiteral("Ana"));
     EXPECT_EQ(proxy.sortOrder(), Qt::AscendingOrder);
+
+    // Another column starts ascending.
+    grid->Indexar(Valor);
+    EXPECT_EQ(grid->sortedColumn(&order), int(Valor));
+    EXPECT_EQ(order, Qt::AscendingOrder);
 }
 
 TEST(ControlsGridSort, TitleClickOnAPlainModelChangesNothing)

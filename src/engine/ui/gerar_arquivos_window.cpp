@@ -74,6 +74,15 @@ QGroupBox *painel(const QString &title, QWidget *content, QWidget *parent)
     return box;
 }
 
+// The icon, group, file (and column) are short: the description, last,
+// takes the rest of the grid's width.
+void larguraDasColunas(QTableView *grid, std::initializer_list<int> larguras)
+{
+    int coluna = 0;
+    for (int largura : larguras)
+        grid->horizontalHeader()->resizeSection(coluna++, largura);
+}
+
 } // namespace
 
 TFrmGerarArquivos::TFrmGerarArquivos(QWidget *parent) : QWidget(parent)
@@ -104,7 +113,7 @@ void TFrmGerarArquivos::montar()
 
     // Tab 1: the choices and the progress grid.
     auto *parametros = new QWidget(m_tabs);
-    auto *grid = new QGridLayout(parametros);
+    auto *grid = new QGridLayout;
     m_mes = combo(parametros, kMeses, 13, "< Selecione o Periodo >",
                   QStringLiteral("Referência \"00\" somente irá gerar Arquivos de Orçamento.\n"
                                  "Arquivos Mensais serão gerados nos demais."));
@@ -158,6 +167,8 @@ void TFrmGerarArquivos::montar()
     grid->addWidget(painel(QStringLiteral("Tipo de Envio"), m_tipoEnvio, parametros), 0, 2);
     grid->addWidget(painel(QStringLiteral("Município"), m_municipio, parametros), 1, 0);
     grid->addWidget(painel(QStringLiteral("Diretório para Salvar"), pastaBox, parametros), 1, 1, 1, 2);
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnStretch(c, 1);
 
     auto *blocos = new QGroupBox(QStringLiteral("Blocos"), parametros);
     auto *blocosLayout = new QGridLayout(blocos);
@@ -172,7 +183,7 @@ void TFrmGerarArquivos::montar()
     m_marcarTodos->setObjectName(QStringLiteral("btnMarcarTodos"));
     connect(m_marcarTodos, &QPushButton::clicked, this, &TFrmGerarArquivos::marcarDesmarcarTodos);
     blocosLayout->addWidget(m_marcarTodos, 7, 0, 1, 2);
-    grid->addWidget(blocos, 2, 0, 1, 1);
+    blocosLayout->setRowStretch(8, 1);
 
     m_gridProgresso = new QTableView(parametros);
     m_gridProgresso->setObjectName(QStringLiteral("dbgrdProgresso"));
@@ -180,6 +191,7 @@ void TFrmGerarArquivos::montar()
     m_gridProgresso->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gridProgresso->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gridProgresso->horizontalHeader()->setStretchLastSection(true);
+    larguraDasColunas(m_gridProgresso, {28, 60, 80});
     m_gridProgresso->verticalHeader()->hide();
     m_gridProgresso->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_copiarSql = new QAction(QStringLiteral("&Copiar SQL do Arquivo"), m_gridProgresso);
@@ -188,9 +200,15 @@ void TFrmGerarArquivos::montar()
     m_gridProgresso->addAction(m_salvarXml);
     connect(m_copiarSql, &QAction::triggered, this, &TFrmGerarArquivos::copiarSql);
     connect(m_salvarXml, &QAction::triggered, this, &TFrmGerarArquivos::salvarXmlGrupo);
-    grid->addWidget(m_gridProgresso, 2, 1, 1, 2);
-    grid->setRowStretch(2, 1);
-    grid->setColumnStretch(2, 1);
+    // The group boxes are the widest block: they share a row with the grid
+    // only, below the choices, so the window fits a 1280-pixel screen beside
+    // the main window's side bar.
+    auto *abaixo = new QHBoxLayout;
+    abaixo->addWidget(blocos);
+    abaixo->addWidget(m_gridProgresso, 1);
+    auto *coluna = new QVBoxLayout(parametros);
+    coluna->addLayout(grid);
+    coluna->addLayout(abaixo, 1);
     m_tabs->addTab(parametros, QStringLiteral("1 - Parâmetros"));
 
     // Tab 2: the findings.
@@ -200,6 +218,7 @@ void TFrmGerarArquivos::montar()
     m_gridErros->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gridErros->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gridErros->horizontalHeader()->setStretchLastSection(true);
+    larguraDasColunas(m_gridErros, {28, 60, 80, 60});
     m_gridErros->verticalHeader()->hide();
     m_gridErros->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_verLinha = new QAction(QStringLiteral("&Visualizar Dados da Linha"), m_gridErros);

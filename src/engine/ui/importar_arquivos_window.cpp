@@ -36,8 +36,11 @@ TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : QDialog(parent)
     auto *row = new QHBoxLayout;
     m_caminho = new QLineEdit(this);
     m_caminho->setObjectName(QStringLiteral("edtCaminho"));
+    // Room for a whole folder path, which was cut to a few characters.
+    m_caminho->setMinimumWidth(m_caminho->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
     m_procurar = new QPushButton(QStringLiteral("..."), this);
     m_procurar->setObjectName(QStringLiteral("btnProcurarCaminho"));
+    m_procurar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_procurar, &QPushButton::clicked, this, [this] {
         QFileDialog dialog(this, QStringLiteral("Selecione o Diretório"), m_caminho->text());
         dialog.setFileMode(QFileDialog::Directory);

@@ -309,29 +309,7 @@ void ABRE_HELP(const QString &topic, const QString &programFolder)
 
 // ---- Grids --------------------------------------------------------------------
 
-namespace {
-
-// Empty values first; texts by their characters (case counts); other values
-// by their own order.
-int compara(const QVariant &a, const QVariant &b)
-{
-    const bool na = a.isNull();
-    const bool nb = b.isNull();
-    if (na || nb)
-        return na == nb ? 0 : (na ? -1 : 1);
-    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-        return a.toString().compare(b.toString());
-    const QPartialOrdering o = QVariant::compare(a, b);
-    if (o == QPartialOrdering::Less)
-        return -1;
-    if (o == QPartialOrdering::Greater)
-        return 1;
-    if (o == QPartialOrdering::Equivalent)
-        return 0;
-    return a.toString().compare(b.toString());
-}
-
-} // namespace
+ClientDataSet::ClientDataSet(QObject *parent) : QSortFilterProxyModel(parent) { setSortRole(Qt::EditRole); }
 
 void ClientDataSet::addIndex(const QString &name, const QString &fields, bool descending)
 {
@@ -421,7 +399,7 @@ void ClientDataSet::ordenar(const QString &fields, bool descending)
     }
     m_columns = colunas;
     if (m_columns.isEmpty()) {
-        sort(-1);
+        QSortFilterProxyModel::sort(-1);
         return;
     }
     const Qt::SortOrder ordem = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
@@ -430,14 +408,42 @@ void ClientDataSet::ordenar(const QString &fields, bool descending)
     if (sortColumn() == m_columns.first() && sortOrder() == ordem)
         invalidate();
     else
-        sort(m_columns.first(), ordem);
+        QSortFilterProxyModel::sort(m_columns.first(), ordem);
 }
+
+void ClientDataSet::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0) {
+        setIndexName(QString());
+        return;
+    }
+    const QString campo = fieldName(column);
+    if (!active() || campo.isEmpty())
+        return;
+    if (order == Qt::AscendingOrder) {
+        setIndexFieldNames(campo);
+        return;
+    }
+    const QString dec = QStringLiteral("idx") + campo + QStringLiteral("Dec");
+    addIndex(dec, campo, true);
+    setIndexName(dec);
+}
+
+namespace {
+// A model without an edit role (a plain display model) still sorts.
+QVariant valor(const QModelIndex &index, int role)
+{
+    const QVariant v = index.data(role);
+    return v.isValid() || role == Qt::DisplayRole ? v : index.data(Qt::DisplayRole);
+}
+} // namespace
 
 bool ClientDataSet::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     const QAbstractItemModel *src = sourceModel();
     for (int c : m_columns) {
-        const int r = compara(src->index(left.row(), c).data(sortRole()), src->index(right.row(), c).data(sortRole()));
+        const int r = m_ordem.compara(valor(src->index(left.row(), c), sortRole()),
+                                      valor(src->index(right.row(), c), sortRole()));
         if (r != 0)
             return r < 0;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ordem_valores.h"
+
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -71,7 +73,11 @@ void ABRE_HELP(const QString &topic, const QString &programFolder);
 ///    column name), compared without regard to case;
 ///  - an index is a list of fields separated by ";", ascending or
 ///    descending as a whole; selecting one sorts the proxy by those fields in
-///    turn (empty values first); no index: the source's order;
+///    turn, each value by its kind (OrdemValores: empty first, numbers and
+///    dates by value, texts by the language); no index: the source's order;
+///  - sort(column, order), a grid's title click, sorts by that column's
+///    field: ascending as IndexFieldNames, descending through the definition
+///    "idx" + field + "Dec";
 ///  - IndexName and IndexFieldNames share one slot: setting one clears the other;
 ///  - the current record is the grid's current row.
 /// Any other model, a plain QSortFilterProxyModel included, is not a client
@@ -87,7 +93,8 @@ public:
         bool descending = false;
     };
 
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    /// Sorts by the fields' values (Qt::EditRole), not by their display text.
+    explicit ClientDataSet(QObject *parent = nullptr);
 
     bool active() const { return sourceModel() != nullptr; }
 
@@ -115,6 +122,9 @@ public:
     /// The name of a source column.
     QString fieldName(int column) const;
 
+    /// Sorts by one column's field (-1: the source's order).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
@@ -126,6 +136,7 @@ private:
     QString m_index;
     bool m_byFields = false;
     QList<int> m_columns;
+    OrdemValores m_ordem;
 };
 
 /// For a client dataset: alternates an ascending index fields + "_index_asc"

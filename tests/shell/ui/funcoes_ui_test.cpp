@@ -1,14 +1,20 @@
 #include "app_errors.h"
 #include "funcoes_ui.h"
 #include "test_helpers.h"
+#include "vorn_db_grid.h"
 
 #include <QDesktopServices>
+#include <QDate>
 #include <QFile>
+#include <QHeaderView>
+#include <QTest>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace shell;
 
@@ -131,8 +137,8 @@ TEST(ClientDataSet, IndexesByNameAndByFields)
     EXPECT_EQ(cds.currentIndexFields(), "NOME;CODIGO");
     EXPECT_EQ(cds.indexFieldNames(), "");
 
-    cds.setIndexName("porValor"); // texts: "40" > "3000" > "200" > "10"
-    EXPECT_EQ(coluna(&cds, 2), (QStringList{"40", "3000", "200", "10"}));
+    cds.setIndexName("porValor"); // numbers held as text go by value, not "40" > "3000"
+    EXPECT_EQ(coluna(&cds, 2), (QStringList{"3000", "200", "40", "10"}));
     EXPECT_TRUE(cds.currentIndexDescending());
 
     cds.setIndexFieldNames("CODIGO");
@@ -202,6 +208,96 @@ TEST(SortColumn, OtherModelsAreLeftAlone)
     delete m;
     SortColumn(nullptr, "CODIGO");
 }
+
+// ---- The grid's title click over a client dataset --------------------------------
+
+namespace {
+
+// Typed fields, as a query model gives them: a code held as text, a name
+// with accents and case, a value and a date (one empty).
+QStandardItemModel *modeloTipado(QObject *pai)
+{
+    auto *m = new QStandardItemModel(0, 4, pai);
+    m->setHorizontalHeaderLabels({"CODIGO", "NOME", "VALOR", "DATA"});
+    const struct {
+        const char *codigo, *nome;
+        double valor;
+        QDate data;
+    } linhas[] = {
+        {"10", "Bruno", 200.5, QDate(2023, 3, 1)},
+        {"9", "Álvaro", 30.0, QDate()},
+        {"100", "ana", 1000.0, QDate(2022, 12, 31)},
+        {"11", "Carla", 4.25, QDate(2023, 1, 15)},
+    };
+    for (const auto &l : linhas) {
+        QList<QStandardItem *> itens;
+        for (int c = 0; c < 4; ++c)
+            itens << new QStandardItem;
+        itens[0]->setData(QString::fromUtf8(l.codigo), Qt::EditRole);
+        itens[1]->setData(QString::fromUtf8(l.nome), Qt::EditRole);
+        itens[2]->setData(l.valor, Qt::EditRole);
+        itens[3]->setData(l.data.isValid() ? QVariant(l.data) : QVariant(QMetaType::fromType<QDate>()), Qt::EditRole);
+        m->appendRow(itens);
+    }
+    return m;
+}
+
+struct TituloClicado {
+    int coluna;
+    const char *campo;
+    QStringList codigos; // CODIGO of the rows in ascending order
+};
+
+void PrintTo(const TituloClicado &t, std::ostream *os) { *os << t.campo; }
+
+class GridTitleOverClientDataSet : public ::testing::TestWithParam<TituloClicado> {
+protected:
+    void clicar(TVORNDBGrid &grid, int coluna)
+    {
+        const QHeaderView *h = grid.horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(h->sectionViewportPosition(coluna) + 5, h->height() / 2));
+    }
+};
+
+} // namespace
+
+TEST_P(GridTitleOverClientDataSet, SortsByTheClickedColumnThenTurnsTheOrder)
+{
+    const TituloClicado &t = GetParam();
+    ClientDataSet cds;
+    cds.setSourceModel(modeloTipado(&cds));
+    TVORNDBGrid grid;
+    grid.setModel(&cds);
+    grid.resize(600, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    clicar(grid, t.coluna);
+    EXPECT_EQ(coluna(&cds, 0), t.codigos);
+    EXPECT_EQ(cds.indexFieldNames(), t.campo);
+    Qt::SortOrder ordem = Qt::DescendingOrder;
+    EXPECT_EQ(grid.sortedColumn(&ordem), t.coluna);
+    EXPECT_EQ(ordem, Qt::AscendingOrder);
+
+    clicar(grid, t.coluna);
+    QStringList invertida(t.codigos.rbegin(), t.codigos.rend());
+    EXPECT_EQ(coluna(&cds, 0), invertida);
+    EXPECT_EQ(cds.indexName(), QStringLiteral("idx") + t.campo + "Dec");
+    EXPECT_TRUE(cds.currentIndexDescending());
+    EXPECT_EQ(grid.sortedColumn(&ordem), t.coluna);
+    EXPECT_EQ(ordem, Qt::DescendingOrder);
+
+    clicar(grid, t.coluna);
+    EXPECT_EQ(coluna(&cds, 0), t.codigos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colunas, GridTitleOverClientDataSet,
+    ::testing::Values(TituloClicado{0, "CODIGO", {"9", "10", "11", "100"}},
+                      TituloClicado{1, "NOME", {"9", "100", "10", "11"}},
+                      TituloClicado{2, "VALOR", {"11", "9", "10", "100"}},
+                      TituloClicado{3, "DATA", {"9", "100", "11", "10"}}));
 
 // ---- ORDENA_GRID ----------------------------------------------------------------
 
