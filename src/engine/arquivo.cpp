@@ -318,7 +318,7 @@ bool TArquivo::Exportar(const QString &path)
         return true;
     }
     const QString fileName = QDir(path).filePath(GetFileName());
-    FileSink file(fileName);
+    platform::FileSink file(fileName);
     for (size_t i = 0; file.ok() && i < m_linhas.size(); ++i) {
         if (i % kLinhasEntreParadas == 0 && i > 0 && pararAgora()) {
             // Asked to stop half-way: the temporary file goes, the final

@@ -298,7 +298,7 @@ bool TKALDE::SaveXMLGrupo(const QString &grupo, const QString &path, QString *er
         queries.append({type.className().mid(prefix.size()), sql});
     }
     const QString fileName = QDir(path).filePath(grupo + QStringLiteral(".xml"));
-    FileSink file(fileName);
+    platform::FileSink file(fileName);
     file.write(querySetXml(grupo, queries));
     if (file.commit())
         return true;

@@ -1,9 +1,10 @@
 #include "ini_file.h"
 
+#include "file_sink.h"
+
 #include "ansi_codec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -181,8 +182,9 @@ bool IniFile::save(QString *error)
         bytes = (m_encoding == Encoding::Utf8Bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
     }
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    FileSink file(m_path);
+    file.write(bytes);
+    if (!file.commit()) {
         if (error)
             *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(m_path, file.errorString());
         return false;

@@ -1,4 +1,5 @@
 #include "ini_file.h"
+#include "small_tmpfs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -121,4 +122,25 @@ TEST_F(IniFileTest, ReportsAFolderThatCannotBeWritten)
     QString error;
     EXPECT_FALSE(ini.writeString("VORN", "ano", "2023", &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Não foi possível gravar")));
+}
+
+// A full disk must leave the INI as it was, not empty, and say so.
+TEST_F(IniFileTest, SaveOnAFullDiskKeepsTheFileAndSaysSo)
+{
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "sem disco cheio para o teste: " << disk.why();
+    const QString path = disk.path() + QStringLiteral("/KALDEPARAM.ini");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[KALDE]\r\nUNIDADE=187\r\n");
+    }
+    disk.fill();
+    IniFile ini(path);
+    ini.setString(QStringLiteral("KALDE"), QStringLiteral("PASTA"), QString(4096, QLatin1Char('x')));
+    QString error;
+    EXPECT_FALSE(ini.save(&error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_EQ(read(path), QByteArray("[KALDE]\r\nUNIDADE=187\r\n"));
 }

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace engine {
+namespace platform {
 
 FileSink::FileSink(const QString &fileName) : FileSink(std::make_unique<QSaveFile>(fileName)) {}
 
@@ -90,4 +90,4 @@ void FileSink::cancel(const QString &reason)
     m_file->commit();
 }
 
-} // namespace engine
+} // namespace platform

@@ -5,7 +5,7 @@
 
 class QSaveFile;
 
-namespace engine {
+namespace platform {
 
 /// Writes one file under a temporary name and puts it under its final name
 /// only when every byte reached the disk. QSaveFile alone is not enough: on a
@@ -55,4 +55,4 @@ private:
     bool m_done = false;
 };
 
-} // namespace engine
+} // namespace platform

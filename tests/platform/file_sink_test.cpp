@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 #endif
 
-using namespace engine;
+using namespace platform;
 
 namespace {
 
