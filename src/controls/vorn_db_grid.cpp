@@ -247,10 +247,9 @@ void TVORNDBGrid::Indexar(int column)
     auto *proxy = qobject_cast<QSortFilterProxyModel *>(model());
     if (!proxy || column < 0)
         return;
-    // A second click on the sorted title turns the order round.
-    Qt::SortOrder order = Qt::AscendingOrder;
-    const bool again = sortedColumn(&order) == column && order == Qt::AscendingOrder;
-    proxy->sort(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // Always ascending; a window that wants the order to turn installs its
+    // own title handler (SortColumn).
+    proxy->sort(column, Qt::AscendingOrder);
     horizontalHeader()->viewport()->update();
     viewport()->update();
 }
