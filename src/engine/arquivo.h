@@ -90,6 +90,8 @@ private:
     /// table or one of its columns is missing.
     QSet<QByteArray> BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const;
     QString codigoNumero() const { return m_type->codigo + m_type->numero; }
+    /// The run's value of a base field (TipoDoc, MuniCod, ExercOrc).
+    QString valorDaExecucao(const QString &campoBase) const;
 
     const RecordType *m_type;
     RunParams m_params;
