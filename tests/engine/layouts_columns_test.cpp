@@ -65,5 +65,5 @@ TEST(LayoutColumns, EveryColumnALayoutNamesComesFromItsQuery)
                 EXPECT_GE(record.indexOf(coluna), 0) << f.name.toStdString() << " reads " << coluna.toStdString()
                                                      << ", which the query does not return";
     }
-    EXPECT_EQ(comQuery, 44);
+    EXPECT_GE(comQuery, 44); // the 44 queries of today, and any added since
 }
