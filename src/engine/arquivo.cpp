@@ -273,9 +273,24 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
 
     // Only the key columns are read (the table holds every month sent); a
     // monthly record compares with the rows sent for the same month only.
+    // The record number, municipality and exercise are the run's, whatever
+    // the table holds: rows imported under another municipality code still
+    // count as sent.
+    const QList<int> &exported = layout.exported();
     QStringList keyColumns;
-    for (int p : keyFields)
-        keyColumns << layout.fields().at(layout.exported().at(p)).name.toUpper();
+    QList<int> columnOf; // per key field: its column in the query, or -1 for the run's value
+    QList<QString> runValue;
+    for (int p : keyFields) {
+        const Field &f = layout.fields().at(exported.at(p));
+        if (f.source.kind == FieldSource::Kind::Base) {
+            columnOf << -1;
+            runValue << f.validacao->Exportar(valorDaExecucao(f.name));
+        } else {
+            columnOf << int(keyColumns.size());
+            runValue << QString();
+            keyColumns << f.name.toUpper();
+        }
+    }
     if (keyColumns.isEmpty())
         keyColumns << QStringLiteral("MES_REF");
     const bool mensal = m_type->mensal();
@@ -287,13 +302,15 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
         query.addBindValue(m_params.dataIni.mid(3, 2));
     if (!ok || !query.exec())
         return falhou(query.lastError().databaseText());
-    const QList<int> &exported = layout.exported();
     while (query.next()) {
         QByteArray key;
         for (int k = 0; k < keyFields.size(); ++k) {
             if (k)
                 key += ',';
-            key += layout.fields().at(exported[keyFields[k]]).validacao->Exportar(query.value(k).toString().trimmed()).toUtf8();
+            key += (columnOf[k] < 0 ? runValue[k]
+                                    : layout.fields().at(exported[keyFields[k]]).validacao->Exportar(
+                                          query.value(columnOf[k]).toString().trimmed()))
+                       .toUtf8();
         }
         for (char &c : key)
             if (c >= 'a' && c <= 'z')
@@ -303,6 +320,17 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
     if (query.lastError().isValid())
         return falhou(query.lastError().databaseText());
     return out;
+}
+
+QString TArquivo::valorDaExecucao(const QString &campoBase) const
+{
+    if (campoBase == QLatin1String("TipoDoc"))
+        return TipoDoc();
+    if (campoBase == QLatin1String("MuniCod"))
+        return MuniCod();
+    if (campoBase == QLatin1String("ExercOrc"))
+        return ExercOrc();
+    return QString();
 }
 
 QString TArquivo::GetFileName() const
@@ -375,9 +403,18 @@ double TArquivo::SomarColuna(const QString &coluna) const
 
 // --- column functions -------------------------------------------------------
 
+// A column's value as text; a NULL is the empty text. Qt gives a NULL number
+// as a null variant whose text is "0", which would pass a missing number
+// (a document, a code) as the number 0.
+static QString texto(RowReader &row, const QString &column)
+{
+    const QVariant value = row.value(column);
+    return value.isNull() ? QString() : value.toString();
+}
+
 QString TArquivo::SQLString(RowReader &row, const QString &column, int width, QChar fill) const
 {
-    QString v = row.value(column).toString();
+    QString v = texto(row, column);
     RemoveCaracteresEspeciais(v, true);
     if (width > 0)
         CompletaChar(v, width, fill);
@@ -386,7 +423,7 @@ QString TArquivo::SQLString(RowReader &row, const QString &column, int width, QC
 
 QString TArquivo::SQLStringLimpo(RowReader &row, const QString &column, const QString &allowed, int width, QChar fill) const
 {
-    QString v = row.value(column).toString();
+    QString v = texto(row, column);
     LimparTexto(v, allowed);
     if (width > 0)
         CompletaChar(v, width, fill);
@@ -395,7 +432,7 @@ QString TArquivo::SQLStringLimpo(RowReader &row, const QString &column, const QS
 
 QString TArquivo::SQLNumber(RowReader &row, const QString &column, int width) const
 {
-    QString v = row.value(column).toString();
+    QString v = texto(row, column);
     ExtrairNumeros(v);
     if (width > 0)
         CompletaZeros(v, width);
@@ -404,7 +441,7 @@ QString TArquivo::SQLNumber(RowReader &row, const QString &column, int width) co
 
 QString TArquivo::SQLNumberDireita(RowReader &row, const QString &column, int width) const
 {
-    QString v = row.value(column).toString();
+    QString v = texto(row, column);
     ExtrairNumeros(v);
     if (width > 0)
         CompletaZerosDireita(v, width);
@@ -441,16 +478,16 @@ QString TArquivo::SQLDateTime(RowReader &row, const QString &column, int width) 
 
 QString TArquivo::SQLHours(RowReader &row, const QString &column) const
 {
-    QString v = row.value(column).toString();
+    QString v = texto(row, column);
     ExtrairNumeros(v);
     return v.size() > 3 ? v.left(2) + QLatin1Char(':') + v.mid(2, 2) : QString();
 }
 
 QString TArquivo::SQLCheque(RowReader &row, const QString &column, const QString &typeColumn, int width) const
 {
-    QString number = row.value(column).toString();
+    QString number = texto(row, column);
     ExtrairNumeros(number);
-    QString type = row.value(typeColumn).toString();
+    QString type = texto(row, typeColumn);
     ExtrairNumeros(type);
     if (type == QLatin1String("1")) {
         CompletaZeros(number, 6);
@@ -476,7 +513,7 @@ QString TArquivo::GetNumRow(int width) const
 
 QString TArquivo::GetCountInSame(RowReader &row, const QString &column, int width)
 {
-    const QString value = row.value(column).toString();
+    const QString value = texto(row, column);
     m_countSame = value == m_sameValue ? m_countSame + 1 : 1;
     m_sameValue = value;
     QString v = QString::number(m_countSame);

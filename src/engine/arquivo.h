@@ -114,6 +114,8 @@ private:
     /// folder holds one.
     void avisarArquivoAnterior(const QString &path);
     QString codigoNumero() const { return m_type->codigo + m_type->numero; }
+    /// The run's value of a base field (TipoDoc, MuniCod, ExercOrc).
+    QString valorDaExecucao(const QString &campoBase) const;
 
     const RecordType *m_type;
     RunParams m_params;

@@ -41,6 +41,66 @@ inline QString gestoresNaData(const char *juncao, const QString &codlo, const QS
                  .arg(codlo, data);
 }
 
+/// A revenue code of the mapping table in its short form: a code longer than
+/// 10 characters that ends in "0000000" loses those zeros.
+inline QString codigoReceitaCurto(const QString &column)
+{
+    // Put together without arg(): the pattern's "%00" would be taken for a
+    // place marker.
+    const QString t = QStringLiteral("TRIM(") + column + QLatin1Char(')');
+    return QStringLiteral("IIF(CHAR_LENGTH(") + t + QStringLiteral(") > 10 AND ") + t
+           + QStringLiteral(" LIKE '%0000000', SUBSTRING(") + t + QStringLiteral(" FROM 1 FOR CHAR_LENGTH(") + t
+           + QStringLiteral(") - 7), ") + t + QLatin1Char(')');
+}
+
+/// The revenue-code mapping `KALDE_DEPARA_CODREC` as the common table
+/// expression DEPARA, its codes in one form: the user's table may hold a code
+/// as the 8 or 10 digits of the revenue (as BR 301 reads it) or followed by
+/// "0000000" (as TR 401 read it), and either record must find a row written
+/// either way. When both forms of one code and source are there, the short
+/// one counts, so that no revenue meets two rows. The new code is written
+/// right-filled to 15 whatever its form.
+inline QString deParaReceitas()
+{
+    return QStringLiteral("DEPARA AS (\n"
+                          "  SELECT ")
+           + codigoReceitaCurto(QStringLiteral("M.CODRE_ORIG"))
+           + QStringLiteral(" AS CODRE_ORIG,\n"
+                            "         M.GRUPO_FONTE_ORIG, M.ESPECIF_FONTE_ORIG, ")
+           + codigoReceitaCurto(QStringLiteral("M.CODRE_NOVO"))
+           + QStringLiteral(" AS CODRE_NOVO,\n"
+                            "         M.GRUPO_FONTE_NOVO, M.ESPECIF_FONTE_NOVO\n"
+                            "  FROM KALDE_DEPARA_CODREC M\n"
+                            "  WHERE NOT EXISTS (SELECT 1 FROM KALDE_DEPARA_CODREC C\n"
+                            "                    WHERE TRIM(C.CODRE_ORIG) || '0000000' = TRIM(M.CODRE_ORIG)\n"
+                            "                      AND C.GRUPO_FONTE_ORIG = M.GRUPO_FONTE_ORIG\n"
+                            "                      AND C.ESPECIF_FONTE_ORIG = M.ESPECIF_FONTE_ORIG)\n"
+                            ")");
+}
+
+/// How many sub-commitments a payment order OP pays and their paid amounts,
+/// as a join of OQ ending in a line break; `parteDaOrdem` reads it.
+inline QString itensDaOrdem(const char *juncao)
+{
+    return QLatin1String(juncao)
+           + QStringLiteral(" (SELECT SX.FK_ORDPAG, COUNT(*) AS ITENS, SUM(DSX.VAPAG) AS PAGO\n"
+                            "  FROM SUBORD SX INNER JOIN DESSUB DSX ON DSX.PK_DESSUB = SX.FK_DESSUB\n"
+                            "  GROUP BY SX.FK_ORDPAG) OQ ON OQ.FK_ORDPAG = OP.PK_ORDPAG\n");
+}
+
+/// What the payment order OP paid of its sub-commitment DS: the whole order
+/// when it pays one; when it pays several, each its share of the order in
+/// proportion to its paid amount (equal shares when none has one), in cents.
+/// An order counted whole on every item it pays would be paid several times.
+inline QString parteDaOrdem()
+{
+    return QStringLiteral(
+        "IIF(COALESCE(OQ.ITENS, 1) <= 1, OP.VALOR,\n"
+        "    CAST(ROUND(CAST(OP.VALOR AS DOUBLE PRECISION)\n"
+        "               * IIF(COALESCE(OQ.PAGO, 0) = 0, CAST(1 AS DOUBLE PRECISION) / OQ.ITENS,\n"
+        "                     CAST(DS.VAPAG AS DOUBLE PRECISION) / OQ.PAGO), 2) AS NUMERIC(18, 2)))");
+}
+
 /// The unit (`TABUNIDADE` U) of an extra-budget account EX, as a join ending
 /// in a line break.
 inline QString unidadeDoExtra(const char *juncao)

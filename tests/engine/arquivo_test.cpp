@@ -241,6 +241,49 @@ TEST_F(ArquivoTest, RowsSentBeforeAreLeftOutOfARecordThatIsNotMonthly)
     EXPECT_FALSE(QFile::exists(out.path() + "/TT202303.TST"));
 }
 
+// History rows imported under another municipality code (or with the base
+// fields written otherwise) were not recognised: their keys took the record
+// number, municipality and exercise from the table instead of the run's.
+TEST_F(ArquivoTest, HistoryKeysTakeTheBaseFieldsFromTheRun)
+{
+    db.exec({"CREATE TABLE KALDE_TST_TT901 (MES_REF VARCHAR(6), TIPODOC VARCHAR(3), MUNICOD VARCHAR(3), EXERCORC VARCHAR(6), "
+             "CODIGO VARCHAR(4), DTREFDOC VARCHAR(6), NOME VARCHAR(12), VALOR VARCHAR(13), DATA VARCHAR(8))",
+             "INSERT INTO KALDE_TST_TT901 VALUES ('03', '901', '999', '202300', '1', '202303', 'A', '1.00', '20230301')",
+             "INSERT INTO KALDE_TST_TT901 VALUES ('03', '', NULL, '202200', '2', '202303', 'B', '1.00', '20230301')"});
+    rows({"1, 'A', 1, '01.03.2023'", "2, 'B', 1, '01.03.2023'", "3, 'C', 1, '01.03.2023'"});
+    const RecordType t = tipo(kLayout, "M");
+    TArquivo a(t, params);
+    run(a);
+    EXPECT_EQ(descriptions(),
+              QStringList({"Erro - Linha 1 Já Existente no banco", "Erro - Linha 2 Já Existente no banco"}));
+}
+
+// A NULL number became "0" and passed the field check as a number.
+TEST_F(ArquivoTest, NullNumberIsAnEmptyField)
+{
+    static const RecordLayout nulos{
+        LineLayout("TST", "TN", "906", BaseFields::TipoDoc,
+                   {
+                       {"Numero", "tipo:c;tam:1,8", src::number("ID")},
+                       {"NumeroLargo", "tipo:c;tam:4,4", src::number("ID", 4)},
+                       {"NumeroDireita", "tipo:c;tam:0,4", src::numberDireita("ID")},
+                       {"Texto", "tipo:c;tam:0,8", src::string("ID")},
+                       {"Valor", "tipo:d;tam:4,13", src::decimal("ID", 2)},
+                   },
+                   nullptr),
+        linhasSql};
+    rows({"NULL, 'A', 1, '01.03.2023'", "0, 'B', 1, '01.03.2023'"});
+    const RecordType t = tipo(nulos, "M");
+    TArquivo a(t, params);
+    run(a);
+    ASSERT_EQ(a.Linhas().size(), 2u);
+    EXPECT_EQ(a.Linhas()[0].texto(), "\"906\",\"\",\"0000\",\"\",\"\",0.00");
+    EXPECT_EQ(a.Linhas()[1].texto(), "\"906\",\"0\",\"0000\",\"0\",\"0\",0.00");
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].coluna, 2);
+    EXPECT_EQ(findings[0].descricao, "Erro - Valor do tipo 'C' menor que o tamanho mínimo - Campo: Numero - Valor: ''");
+}
+
 TEST_F(ArquivoTest, HistoryTableThatCannotBeReadIsAFinding)
 {
     // A table without a column of the layout (the layout gained a field):

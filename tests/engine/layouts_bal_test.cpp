@@ -163,6 +163,36 @@ TEST_F(BalLayoutsTest, RevenueItemWithoutEntriesStillHasItsLine)
                          }));
 }
 
+// The mapping table written as TR 401 reads it (the code followed by
+// "0000000") never applied to the balance: the fees kept their own codes.
+// Where a code is in the table both ways, the short row counts once.
+TEST_F(BalLayoutsTest, RevenueMappingWrittenWithTheLongCodeAppliesToTheBalance)
+{
+    QStringList sql = kReceitas;
+    sql.removeIf([](const QString &s) { return s.contains("KALDE_DEPARA_CODREC"); });
+    sql << "INSERT INTO KALDE_DEPARA_CODREC (CODRE_ORIG, GRUPO_FONTE_ORIG, ESPECIF_FONTE_ORIG, CODRE_NOVO, "
+           "GRUPO_FONTE_NOVO, ESPECIF_FONTE_NOVO) VALUES ('111801110000000', '1', '500000000', '111801100000000', '1', "
+           "'500000000')"
+        << "INSERT INTO KALDE_DEPARA_CODREC (CODRE_ORIG, GRUPO_FONTE_ORIG, ESPECIF_FONTE_ORIG, CODRE_NOVO, "
+           "GRUPO_FONTE_NOVO, ESPECIF_FONTE_NOVO) VALUES ('111801120000000', '1', '500000000', '111801100000000', '1', "
+           "'500000000')"
+        << "INSERT INTO KALDE_DEPARA_CODREC (CODRE_ORIG, GRUPO_FONTE_ORIG, ESPECIF_FONTE_ORIG, CODRE_NOVO, "
+           "GRUPO_FONTE_NOVO, ESPECIF_FONTE_NOVO) VALUES ('11180112', '1', '500000000', '11180110', '1', '500000000')";
+    db.exec(sql);
+    db.exec({receita(900001, 900001, "20.01.2023", "100.00"), receita(900002, 900001, "10.02.2023", "300.00"),
+             receita(900005, 900002, "14.02.2023", "60.00")});
+    auto a = run("TBALBR301");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"301\",\"187\",202300,\"03\",\"01\",\"111801100000000\",\"1\",\"500000000\",202302,\"C\","
+                             "1700.00,0.00,0.00,360.00,460.00",
+                             "\"301\",\"187\",202300,\"03\",\"01\",\"172201110000000\",\"1\",\"700000000\",202302,\"C\","
+                             "20000.00,0.00,0.00,0.00,0.00",
+                             "\"301\",\"187\",202300,\"03\",\"01\",\"951722011100000\",\"1\",\"700000000\",202302,\"C\","
+                             "-4100.00,0.00,0.00,0.00,0.00",
+                         }));
+}
+
 // --- BD 302 -----------------------------------------------------------------
 
 namespace {
@@ -417,6 +447,86 @@ TEST_F(BalLedgerTest, LedgerBalanceOfOneFundOfTheManagingUnit)
               std::vector<std::string>({
                   "\"305\",\"187\",202300,91,\"119990100000000\",\"N\",\"1\",\"700000000\",\"3110\",202301,\"N\",0,"
                   "\"C\",40.00,0.00,10.00,\"C\",50.00,0.00,0.00,0.00,10.00",
+              }));
+}
+
+TEST_F(BalLayoutsTest, LedgerBalanceOfFundsOfTwoDatabasesTakesEachFundsBankPartOnce)
+{
+    // Two funds of managing unit 91 kept in databases 1 and 2, each with its
+    // own source and its own bank account on the court account 119991900.
+    mes(1);
+    params.entidades = "900001, 900002";
+    const auto saldo = [](int ug, int db, const char *inicial, const char *debito, const char *credito,
+                          const char *final) {
+        return QStringLiteral("INSERT INTO CONPLA_TCE_MES (BALCO, UG, DB, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                              "VALUES ('119991900', %1, %2, 1, %3, %4, %5, %6)")
+            .arg(ug)
+            .arg(db)
+            .arg(QLatin1String(inicial), QLatin1String(debito), QLatin1String(credito), QLatin1String(final));
+    };
+    const auto entrada = [](int ug, int db, const char *data, const char *debito, const char *credito, int ie,
+                            const char *conta, const char *fonte) {
+        return QStringLiteral("INSERT INTO CONDIA_TCE (BALCO, UG, DB, DATAE, DEBIT, CREDI, IE, CONTA, FONRO) "
+                              "VALUES ('119991900', %1, %2, '%3', %4, %5, %6, %7, %8)")
+            .arg(ug)
+            .arg(db)
+            .arg(QLatin1String(data), QLatin1String(debito), QLatin1String(credito))
+            .arg(ie)
+            .arg(QLatin1String(conta), QLatin1String(fonte));
+    };
+    db.exec({
+        "INSERT INTO CONPLA_TCE (BALCO, DB, TIPO) VALUES ('119991900', 1, 'A')",
+        "INSERT INTO CONPLA_TCE (BALCO, DB, TIPO) VALUES ('119991900', 2, 'A')",
+        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, BALCO_TCE, DB) "
+        "VALUES ('F900001', 900001, '001', '1234-5', '55001-X', '312101', '119991900', 1)",
+        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, BALCO_TCE, DB) "
+        "VALUES ('F900002', 900002, '104', '0741', '8812-0', '312101', '119991900', 2)",
+        saldo(900001, 1, "1000.00", "400.00", "100.00", "1300.00"),
+        saldo(900002, 2, "500.00", "0.00", "0.00", "500.00"),
+        // The first fund's bank carries 1000 opening, 300 and 100; 100 of its
+        // ledger is a deposit of no bank.
+        entrada(900001, 1, "01.01.2023", "1000.00", "0.00", 1, "'F900001'", "NULL"),
+        entrada(900001, 1, "10.01.2023", "300.00", "0.00", 2, "'F900001'", "NULL"),
+        entrada(900001, 1, "12.01.2023", "0.00", "100.00", 2, "'F900001'", "NULL"),
+        entrada(900001, 1, "31.01.2023", "100.00", "0.00", 2, "NULL", "'1500000000'"),
+        // The second fund's bank carries all of its ledger.
+        entrada(900002, 2, "01.01.2023", "500.00", "0.00", 1, "'F900002'", "'1700000000'"),
+    });
+    auto a = run("TBALBC305");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"305\",\"187\",202300,91,\"119991900000000\",\"N\",\"1\",\"500000000\",\"0000\",202301,"
+                             "\"N\",0,\"C\",0.00,100.00,0.00,\"D\",100.00,0.00,100.00,0.00,0.00",
+                         }));
+}
+
+TEST_F(BalLayoutsTest, LedgerBalanceTakesTheBankPartUpToTheMonthAsTheBalanceDoes)
+{
+    // An account carried by one bank account, with a deposit of 100 in
+    // January that no bank holds: only that deposit is the ledger's own, in
+    // January and in every later month.
+    db.exec({
+        conta("119991900"),
+        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, BALCO_TCE, DB) "
+        "VALUES ('F900001', 900001, '001', '1234-5', '55001-X', '312101', '119991900', -1)",
+        saldoMes("119991900", 900001, 1, "1000.00", "300.00", "0.00", "1300.00"),
+        saldoMes("119991900", 900001, 2, "1300.00", "50.00", "0.00", "1350.00"),
+        lancamento("119991900", 900001, "01.01.2023", "1000.00", "0.00", "CONTA", "'F900001'", 1),
+        lancamento("119991900", 900001, "10.01.2023", "200.00", "0.00", "CONTA", "'F900001'"),
+        lancamento("119991900", 900001, "20.01.2023", "100.00", "0.00"),
+        lancamento("119991900", 900001, "06.02.2023", "50.00", "0.00", "CONTA", "'F900001'"),
+    });
+    mes(1);
+    EXPECT_EQ(lines(*run("TBALBC305")),
+              std::vector<std::string>({
+                  "\"305\",\"187\",202300,91,\"119991900000000\",\"N\",\"1\",\"001000000\",\"0000\",202301,"
+                  "\"N\",0,\"C\",0.00,100.00,0.00,\"D\",100.00,0.00,100.00,0.00,0.00",
+              }));
+    mes(2);
+    EXPECT_EQ(lines(*run("TBALBC305")),
+              std::vector<std::string>({
+                  "\"305\",\"187\",202300,91,\"119991900000000\",\"N\",\"1\",\"001000000\",\"0000\",202302,"
+                  "\"N\",0,\"D\",100.00,0.00,0.00,\"D\",100.00,0.00,0.00,0.00,0.00",
               }));
 }
 

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace engine;
 
@@ -392,6 +394,143 @@ TEST_F(DcdLayoutsTest, PaymentNoteSumsAreNotMultipliedByTheCommitmentsOtherRows)
     EXPECT_DOUBLE_EQ(bd->SomarColuna("ValPagoNoMes") - bd->SomarColuna("ValEstornPagNoMes"), 1400.0);
 }
 
+namespace {
+
+/// Two services items of entity 1 in unit 01/03/01 under a classification
+/// no demo item has (function 99), each with a commitment liquidated on
+/// 10 March and paid on 15 March by one order of 300: 100 of item 900141,
+/// 200 of item 900142.
+QStringList ordemDeDoisItens()
+{
+    QStringList sql;
+    for (const auto &[pk, catec, valor] : {std::tuple{900141, "3.3.90.39.00", "100"}, std::tuple{900142, "3.3.90.30.00", "200"}}) {
+        const QString k = QString::number(pk);
+        sql << QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                              "PROGRAMA, ACAO, PROJATIV, CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (%1, %1, 1, '01', '03', "
+                              "'01', '99', '999', '9999', '9999', '2999', '%2', '1500000000', 1000, 'N', -1)")
+                   .arg(k, QLatin1String(catec))
+            << empenho({.pk = pk, .ficha = pk, .data = "01.03.2023", .valor = valor, .catec = catec,
+                        .pago = "15.03.2023", .valorPago = valor})
+            << liquidacao(pk, pk, 1, "10.03.2023", valor)
+            << QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
+                              "VADEM, VAPAG) VALUES (%1, %1, %1, %1, 1, 1, '15.03.2023', '15.03.2023', %2, %2)")
+                   .arg(k, QLatin1String(valor))
+            << QStringLiteral("INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900141, %1, %1, 1, 9141)")
+                   .arg(k)
+            << QStringLiteral("INSERT INTO EMPORD (FK_DESPES, FK_ORDPAG) VALUES (%1, 900141)").arg(k);
+    }
+    sql << "INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+           "VALUES (900141, 9141, 1, '15.03.2023', '15.03.2023', 300)";
+    return sql;
+}
+
+/// The BD 302 lines of function 99, sorted (they come in grouping order).
+std::vector<std::string> linhasFuncao99(const TArquivo &a)
+{
+    std::vector<std::string> v;
+    for (const TLinha &l : a.Linhas())
+        if (l.campo("CodFunc") == "\"99\"")
+            v.push_back(l.texto().toStdString());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+} // namespace
+
+// An order paying two items counted its whole value on each: 300 paid on
+// both lines of BD 302 (600 in all, and a negative balance to pay) and 300 on
+// both payment notes.
+TEST_F(DcdLayoutsTest, OrderPayingTwoItemsPaysEachItsOwnPart)
+{
+    exec(ordemDeDoisItens());
+    auto bd = run("TBALBD302");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(linhasFuncao99(*bd),
+              std::vector<std::string>({
+                  "\"302\",\"187\",202300,\"03\",\"01\",\"99\",\"999\",\"9999\",\"2\",\"999\",\"9999\",\"33903000\",\"1\","
+                  "\"500000000\",202303,\"C\",1000.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,1000.00,200.00,200.00,"
+                  "0.00,0.00,0.00,0.00,0.00,0.00,0.00,200.00,200.00,0.00,0.00,0.00,0.00,0.00,0.00",
+                  "\"302\",\"187\",202300,\"03\",\"01\",\"99\",\"999\",\"9999\",\"2\",\"999\",\"9999\",\"33903900\",\"1\","
+                  "\"500000000\",202303,\"C\",1000.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,1000.00,100.00,100.00,"
+                  "0.00,0.00,0.00,0.00,0.00,0.00,0.00,100.00,100.00,0.00,0.00,0.00,0.00,0.00,0.00",
+              }));
+    auto np = run("TDCDNP604");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*np),
+              std::vector<std::string>({
+                  "\"604\",\"187\",202300,\"03\",\"01\",20230301,\"00900141\",\"001\",\"00009141\",202303,\"900141\","
+                  "20230315,100.00,100.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
+                  "\"604\",\"187\",202300,\"03\",\"01\",20230301,\"00900142\",\"001\",\"00009141\",202303,\"900142\","
+                  "20230315,200.00,200.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
+              }));
+}
+
+TEST_F(DcdLayoutsTest, OrderPayingTwoItemsKeepsTheSumsAcrossRecordsInAgreement)
+{
+    exec(ordemDeDoisItens());
+    TKALDE kalde("187", "202300", "1, 2, 3, 4", params.dataIni, params.dataFim);
+    kalde.setGerar("BAL", true);
+    kalde.setGerar("DCD", true);
+    QStringList cruzadas;
+    QObject::connect(&kalde, &TKALDE::erro, [&](const QString &g, const QString &, int, const QString &d, const QString &) {
+        if (g.isEmpty())
+            cruzadas << d;
+    });
+    kalde.Gerar(con.db());
+    kalde.Validar();
+    EXPECT_TRUE(cruzadas.isEmpty()) << cruzadas.join("\n").toStdString();
+    ASSERT_NE(kalde.arquivo("TDCDNP604"), nullptr);
+    EXPECT_DOUBLE_EQ(kalde.arquivo("TDCDNP604")->SomarColuna("ValNotaPag"), 300.0);
+}
+
+// One order number paid in two sequences (600 and 400) on one
+// sub-commitment: the commitment's paid amount was taken once per sequence,
+// 2000.00 paid of a commitment of 1000.
+TEST_F(DcdLayoutsTest, OrderPaidInSeveralSequencesTakesThePaidAmountOnce)
+{
+    exec({
+        empenho({.pk = 900151, .data = "01.03.2023", .valor = "1000", .pago = "15.03.2023", .valorPago = "1000"}),
+        liquidacao(900151, 900151, 1, "10.03.2023", "1000"),
+        "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, VADEM, VAPAG) "
+        "VALUES (900151, 900151, 900151, 900151, 1, 1, '15.03.2023', '15.03.2023', 1000, 1000)",
+        "INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+        "VALUES (900151, 9151, 1, '15.03.2023', '15.03.2023', 600)",
+        "INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+        "VALUES (900152, 9151, 2, '15.03.2023', '15.03.2023', 400)",
+        "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900151, 900151, 900151, 1, 9151)",
+        "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900152, 900151, 900151, 1, 9151)",
+        "INSERT INTO EMPORD (FK_DESPES, FK_ORDPAG) VALUES (900151, 900151)",
+        "INSERT INTO EMPORD (FK_DESPES, FK_ORDPAG) VALUES (900151, 900152)",
+    });
+    auto np = run("TDCDNP604");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*np), std::vector<std::string>({
+                              "\"604\",\"187\",202300,\"03\",\"01\",20230301,\"00900151\",\"001\",\"00009151\",202303,"
+                              "\"900151\",20230315,1000.00,1000.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
+                          }));
+}
+
+// A payment item without the commitment's key gave the cash document "0",
+// which passed the field check.
+TEST_F(DcdLayoutsTest, PaymentNoteWithoutItsCashDocumentIsReported)
+{
+    exec({
+        empenho({.pk = 900161, .data = "01.03.2023", .valor = "100", .pago = "15.03.2023", .valorPago = "100"}),
+        liquidacao(900161, 900161, 1, "10.03.2023", "100"),
+    });
+    QStringList sql = pagamento({.pk = 900161, .pkemp = 900161, .liquidacao = 900161, .data = "15.03.2023",
+                                 .valor = "100", .ordpg = 9161, .dataOrdem = "15.03.2023"});
+    sql << "UPDATE SUBORD SET PKEMP = NULL WHERE FK_ORDPAG = 900161";
+    exec(sql);
+    auto np = run("TDCDNP604");
+    EXPECT_EQ(lines(*np), std::vector<std::string>({
+                              "\"604\",\"187\",202300,\"03\",\"01\",20230301,\"00900161\",\"001\",\"00009161\",202303,\"\","
+                              "20230315,100.00,100.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
+                          }));
+    EXPECT_EQ(descriptions(),
+              QStringList({"11:Erro - Valor do tipo 'C' menor que o tamanho mínimo - Campo: NumDocCaixa - Valor: ''"}));
+}
+
 // --- PF 613 -----------------------------------------------------------------
 
 TEST_F(DcdLayoutsTest, PayrollPaymentNotes)
@@ -645,6 +784,25 @@ TEST_F(DcdLayoutsTest, ExtraBudgetExpenses)
     EXPECT_EQ(a->Linhas()[0].campo("TipoChequeDocBancario"), "9");
     EXPECT_EQ(a->Linhas()[2].campo("NumBanco"), "\"0001\"");
     EXPECT_EQ(a->Linhas()[2].campo("TipoChequeDocBancario"), "2");
+}
+
+// A deduction entered on another account and another day than its payment
+// made a line of its own (no expense, the payment's cheque number) while the
+// payment's line showed no deduction.
+TEST_F(DcdLayoutsTest, ExtraBudgetDeductionSitsOnItsPaymentWhateverItsAccountAndDate)
+{
+    exec({
+        empenho({.pk = 900101, .ficha = 9004, .data = "09.03.2023", .valor = "1015", .codif = 300003}),
+        rateio(900101, 900101, 9101, 1, "23115-X", "10.03.2023", "1000", "5566", 2),
+        rateio(900102, 900101, 9101, 2, "71024-6", "13.03.2023", "15", "DESCONTO"),
+    });
+    auto a = run("TDCDXD614");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"614\",\"187\",202300,\"03\",\"01\",\"218810111\",\"0001\",\"015230\",\"000023115X\","
+                             "\"0055662\",202303,\"1\",20230310,1000.00,15.00,1,"
+                             "\"COOPERATIVA DE CREDITO DOS SERVIDORES DO VALE DO JAGUARIBE\",202303,1000.00,0.00",
+                         }));
 }
 
 // --- XE 615 -----------------------------------------------------------------

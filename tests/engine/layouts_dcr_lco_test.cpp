@@ -278,6 +278,23 @@ TEST_F(DcrLayoutsTest, RevenueMappingAppliesOnlyWhenTheImportedBudgetHasTheNewCo
     EXPECT_EQ(campos(*a, "CodEspecFont"), std::vector<std::string>({"\"501000000\"", "\"500000000\""}));
 }
 
+// The mapping table written as BR 301 reads it (the 8 digits of the code,
+// the new code likewise) never applied to the receipts: TR 401 looked only
+// for the code followed by "0000000".
+TEST_F(DcrLayoutsTest, RevenueMappingWrittenWithTheShortCodeAppliesToReceipts)
+{
+    db.exec({"INSERT INTO KALDE_DEPARA_CODREC VALUES ('16100111', '1', '500000000', '16100112', '1', '501000000')"});
+    receitas({kPessoa});
+    orcamentoReceita({"'09', '01', '161001120000000', '1', '501000000'"});
+    auto a = run("TDCRTR401");
+    EXPECT_TRUE(findings.empty()) << descriptions();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"401\",\"187\",202300,\"09\",\"01\",\"161001120000000\",\"1\",\"501000000\",\"900002\","
+                             "20230308,202303,64.20,\"TARIFA DE AGUA  LIGACAO RURAL\",\"2\",\"50560670320\","
+                             "\"BENEDITO ARAUJO SALES\",\"0001\",\"015230\",\"000012345X\",\"900002\",20230308,2,\"0000\"",
+                         }));
+}
+
 TEST_F(DcrLayoutsTest, BudgetReceiptsFailWithoutTheImportedBudgetTable)
 {
     // A database that never imported an RE file has no KALDE_ORC_RE201.
@@ -569,19 +586,24 @@ TEST_F(LcoLayoutsTest, ProcessModalityKindAndOpeningTime)
     EXPECT_EQ(descriptions(), "Erro - Valor do tipo 'C' menor que o tamanho mínimo - Campo: HoraRealizLicit - Valor: ''");
 }
 
-TEST_F(LcoLayoutsTest, ProcessOfAnEntityWithTwoManagersIsADuplicate)
+// The rural fund's location changed hands at the end of February and keeps
+// both managers: the process gave a line per manager with one key, the
+// second reported as a duplicate and an arbitrary one kept.
+TEST_F(LcoLayoutsTest, ProcessOfAnEntityWhoseManagerChangedHasTheManagerInOffice)
 {
-    // The rural fund's location changed hands in February and keeps both
-    // managers: one line per manager, with one key. The second is reported
-    // and, the record not being monthly, left out of the file.
     processos({{.pk = 900111, .empresa = 900002, .numero = "0001", .dtenv = "02.03.2023", .dthom = "20.03.2023",
                 .datae = "15.03.2023"}});
     db.exec({"INSERT INTO LICITCOMISS (FK_CADLIC, FK_COMISSAO, CARGO, CPF) VALUES (900111, 900002, 'Presidente', '606.707.803-16')"});
     params.entidades = "900002";
     auto a = run("TLCOLI501");
-    EXPECT_EQ(descriptions(), "Erro - Linha 2 duplicada com a linha 1");
-    EXPECT_EQ(statuses.last(), "E");
-    EXPECT_EQ(campos(*a, "NumCpfRespHomoRatif"), std::vector<std::string>({"\"20230340350\""}));
+    EXPECT_EQ(statuses, QStringList({"I", "S"}));
+    EXPECT_TRUE(findings.empty()) << descriptions();
+    EXPECT_EQ(lines(*a),
+              std::vector<std::string>({
+                  "\"501\",\"187\",20230302,\"20230001PE\",\"N\",\"AQUISICAO DE HIPOCLORITO DE CALCIO PARA O TRATAMENTO DE "
+                  "AGUA\",18250.50,\"30340450347\",\"BRUNO TEIXEIRA CAMPELO\",\"60670780316\",20230201,\"08\",\"30340450347\","
+                  "\"BRUNO TEIXEIRA CAMPELO\",20230320,\"09:30\",20230315,\"6\",\"1\",0.00,\"\",\"\",\"\",\"\",202303",
+              }));
 }
 
 TEST_F(LcoLayoutsTest, PublicationVehicleByItsNameAndNumberedOverTheFile)
@@ -622,11 +644,13 @@ TEST_F(LcoLayoutsTest, PublicationVehicleByItsNameAndNumberedOverTheFile)
                               "Erro - Valor do tipo 'N' menor que o tamanho mínimo - Campo: DtPubliProc - Valor: '0'");
 }
 
-TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersPerManagerOfTheEntity)
+TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersWithTheEntitysManagerInOffice)
 {
     // The pregão of the service (one manager), a process of the rural fund
-    // (two managers) with the special commission, and one of the waste
-    // consortium, whose only manager is a coordinator (office 30).
+    // (whose manager changed at the end of February: the members come with
+    // the one in office when the process was sent) with the special
+    // commission, and one of the waste consortium, whose only manager is a
+    // coordinator (office 30).
     processos({kPregao,
                {.pk = 900111, .empresa = 900002, .numero = "0001", .dtenv = "02.03.2023", .dthom = "20.03.2023",
                 .datae = "15.03.2023"},
@@ -655,8 +679,6 @@ TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersPerManagerOfTheEntity)
               "\"8835470002\",\"2\",20230105,0,202303\r\n"
               "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"80890900361\",\"IVONE LOPES SALES\",\"SITIO CACIMBAS SN\",\"\","
               "\"3\",20230105,0,202303\r\n"
-              "\"504\",\"187\",\"20230340350\",20230201,\"08\",\"60670780316\",\"HELOISA MARIA DANTAS\","
-              "\"RUA DAS FLORES 10  CENTRO\",\"88999010001\",\"1\",20230201,0,202303\r\n"
               "\"504\",\"187\",\"30340450347\",20230201,\"08\",\"60670780316\",\"HELOISA MARIA DANTAS\","
               "\"RUA DAS FLORES 10  CENTRO\",\"88999010001\",\"1\",20230201,0,202303\r\n");
 }
@@ -773,7 +795,7 @@ TEST_F(LcoLayoutsTest, ContractsPublishedInTheMonthAndTheirContractedParties)
     // The supply contract, committed in February; an amendment for works,
     // committed for two works of the same unit; one published in February; one
     // whose only commitment is an annulment; and the rural fund's, whose unit
-    // has two managers.
+    // changed managers before it was signed.
     const std::vector<Contrato> contratos = {
         {.pk = 900001, .numero = "015/2023", .assinado = "10.03.2023", .publicado = "13.03.2023",
          .empenhos = {{900011, 900001, "", "20000"}}},
@@ -795,7 +817,8 @@ TEST_F(LcoLayoutsTest, ContractsPublishedInTheMonthAndTheirContractedParties)
     params.entidades = "900001, 900002";
 
     // The amendment repeats for its second works: reported as a duplicate and
-    // left out. The rural fund's contract has a line per manager.
+    // left out. The rural fund's contract is signed by the manager in office
+    // on the day it was signed (it had a line per manager, with no finding).
     auto co = run("TLCOCO511");
     EXPECT_EQ(descriptions(), "Erro - Linha 3 duplicada com a linha 2");
     EXPECT_EQ(co->GetFileName(), "CO202303.LCO");
@@ -805,8 +828,6 @@ TEST_F(LcoLayoutsTest, ContractsPublishedInTheMonthAndTheirContractedParties)
               "20231231," + objeto + "0,\"O\",\"0000\",0,202303\r\n"
               "\"511\",\"187\",\"10120230364\",\"0162023\",20230315,\"E\",\"OR\",\"10120230364\",\"900002\",20230315,20230316,"
               "20231231," + objeto + "20230320,\"O\",\"0007\",20230920,202303\r\n"
-              "\"511\",\"187\",\"20230340350\",\"0022023\",20230322,\"O\",\"OR\",\"20230340350\",\"900005\",20230322,20230323,"
-              "20231231," + objeto + "0,\"O\",\"0000\",0,202303\r\n"
               "\"511\",\"187\",\"30340450347\",\"0022023\",20230322,\"O\",\"OR\",\"30340450347\",\"900005\",20230322,20230323,"
               "20231231," + objeto + "0,\"O\",\"0000\",0,202303\r\n");
 
@@ -823,7 +844,6 @@ TEST_F(LcoLayoutsTest, ContractsPublishedInTheMonthAndTheirContractedParties)
               "\"513\",\"187\",\"10120230364\",\"0162023\",20230315," + hidrotec +
               "\"513\",\"187\",\"10120230364\",\"0172023\",20230320,\"2\",\"91234567000188\",\"QUIMICA DO NORDESTE LTDA\","
               "\"AVENIDA INDUSTRIAL 900\",\"8533334444\",\"61939000\",\"MARACANAU\",\"CE\",202303\r\n"
-              "\"513\",\"187\",\"20230340350\",\"0022023\",20230322," + benedito +
               "\"513\",\"187\",\"30340450347\",\"0022023\",20230322," + benedito);
 }
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-/// A throw-away copy of the template year database (made once per test run
-/// by db/create_year_db.sh) in a folder of its own, which also serves as the
+/// A throw-away copy of the template year database (made by the build with
+/// db/create_year_db.sh, never written by a test run) in a folder of its own, which also serves as the
 /// program's folder with a VORN.INI pointing at the copy.
 class TestYearDb {
 public:
@@ -31,5 +31,5 @@ private:
     bool m_valid = false;
 };
 
-/// Folder of the template database made by the test fixture.
+/// Folder of the template database made by the build.
 QString templateFolder();

@@ -15,32 +15,28 @@ static QString lado(const QString &mesmo, const QString &outro)
 
 static QString sql(const RunParams &p)
 {
-    const QString abertura = QStringLiteral("TC.IE IN ('0', '1')");
-
-    // The bank accounts' movement per managing unit, court account and month,
-    // of the same entities as the balances it is taken from.
+    // The bank accounts' part per entity of the bank account and court
+    // account, over the same span as the stored balances it is taken from:
+    // the opening balance is everything before the month (and the opening
+    // entries), the closing one everything up to its end. Taken from each
+    // entity's own balance, it comes off once, however many funds and sources
+    // share the managing unit.
     const QString contaBancaria =
         QStringLiteral(
             "CONTA_BANCARIA AS (\n"
-            "  SELECT B.CODAUDESP, TC.BALCO, EXTRACT(MONTH FROM TC.DATAE) AS MES,\n"
-            "         SUM(IIF(%1, TC.DEBIT - TC.CREDI, 0)) AS SALDO_INICIAL,\n"
-            "         SUM(IIF(%1, 0, TC.DEBIT)) AS DEBIT,\n"
-            "         SUM(IIF(%1, 0, TC.CREDI)) AS CREDI,\n"
-            "         (SUM(TC.DEBIT) - SUM(TC.CREDI)) AS SALDO_FINAL\n"
+            "  SELECT A.EMPRESA, TC.BALCO,\n"
+            "       %1\n"
             "  FROM CONDIA_TCE TC\n"
             "  LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = TC.CONTA AND DD.CONTAD = TC.CONTAD\n"
-            "  INNER JOIN DESCON A ON A.CONTA = TC.CONTA\n"
-            "  INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA\n"
-            "  INNER JOIN CONPLA_TCE_MES C ON C.BALCO = TC.BALCO AND C.UG = TC.UG\n"
-            "                             AND C.MES = EXTRACT(MONTH FROM TC.DATAE)\n"
-            "                             AND EXTRACT(YEAR FROM TC.DATAE) = (SELECT MEXER FROM CADCLI)\n"
-            "                             AND A.BALCO_TCE = TC.BALCO\n"
-            "                             AND TC.IE NOT IN ('33', '34')\n"
-            "                             AND A.BANCO <> '000'\n"
-            "  WHERE B.EMPRESA IN %2\n"
-            "  GROUP BY 1, 2, 3\n"
+            "  INNER JOIN DESCON A ON A.CONTA = TC.CONTA AND A.BALCO_TCE = TC.BALCO AND A.BANCO <> '000'\n"
+            "  WHERE EXTRACT(YEAR FROM TC.DATAE) = (SELECT MEXER FROM CADCLI)\n"
+            "    AND TC.IE NOT IN ('33', '34')\n"
+            "    AND %2 <= %3\n"
+            "    AND A.EMPRESA IN %4\n"
+            "  GROUP BY 1, 2\n"
             ")")
-            .arg(abertura, sql::entidades(p));
+            .arg(bal::somasRazao(QStringLiteral("TC"), p, true), bal::mesLancamento(QStringLiteral("TC")),
+                 sql::refMes(p), sql::entidades(p));
 
     // One source per court account, database and month, from the entries.
     const QString fr = QStringLiteral(
@@ -53,13 +49,13 @@ static QString sql(const RunParams &p)
         "  GROUP BY 1, 2, 3\n"
         ")");
 
-    // The month's stored balances of the listed entities, summed with their
-    // signs per managing unit, account and source. An account without entries
-    // in the month still has its balance: it takes the default source.
+    // The month's stored balances of each listed entity per account and
+    // source. An account without entries in the month still has its
+    // balance: it takes the default source.
     const QString saldos =
         QStringLiteral(
             "SALDOS AS (\n"
-            "  SELECT E.CODAUDESP, A.BALCO, A.MES,\n"
+            "  SELECT E.CODAUDESP, A.UG, A.BALCO,\n"
             "         COALESCE(FR.GRUPO_FONTE, '1') AS GRUPO_FONTE,\n"
             "         COALESCE(FR.ESPEC_FONTE, '001000000') AS ESPEC_FONTE,\n"
             "         COALESCE(FR.COMP_FONTE, 0) AS COMP_FONTE,\n"
@@ -78,16 +74,18 @@ static QString sql(const RunParams &p)
             ")")
             .arg(sql::entidades(p), sql::mes(p));
 
-    // The banks' movement comes off once per managing unit and account.
+    // Each entity's balance net of its own banks, then summed with their
+    // signs per managing unit, account and source.
     const QString dados = QStringLiteral(
         "DADOS AS (\n"
         "  SELECT S.CODAUDESP, S.BALCO, S.GRUPO_FONTE, S.ESPEC_FONTE, S.COMP_FONTE,\n"
-        "         ROUND(S.SALDO_INICIAL - COALESCE(CB.SALDO_INICIAL, 0), 2) AS SALDO_INICIAL,\n"
-        "         ROUND(S.DEBIT - COALESCE(CB.DEBIT, 0), 2) AS DEBIT,\n"
-        "         ROUND(S.CREDI - COALESCE(CB.CREDI, 0), 2) AS CREDI,\n"
-        "         ROUND(S.SALDO_FINAL - COALESCE(CB.SALDO_FINAL, 0), 2) AS SALDO_FINAL\n"
+        "         SUM(ROUND(S.SALDO_INICIAL - COALESCE(CB.SALDO_INICIAL, 0), 2)) AS SALDO_INICIAL,\n"
+        "         SUM(ROUND(S.DEBIT - COALESCE(CB.DEBIT, 0), 2)) AS DEBIT,\n"
+        "         SUM(ROUND(S.CREDI - COALESCE(CB.CREDI, 0), 2)) AS CREDI,\n"
+        "         SUM(ROUND(S.SALDO_FINAL - COALESCE(CB.SALDO_FINAL, 0), 2)) AS SALDO_FINAL\n"
         "  FROM SALDOS S\n"
-        "  LEFT JOIN CONTA_BANCARIA CB ON CB.CODAUDESP = S.CODAUDESP AND CB.BALCO = S.BALCO AND CB.MES = S.MES\n"
+        "  LEFT JOIN CONTA_BANCARIA CB ON CB.EMPRESA = S.UG AND CB.BALCO = S.BALCO\n"
+        "  GROUP BY 1, 2, 3, 4, 5\n"
         ")");
 
     // Only then the natures, the absolute balances and the sides; of the

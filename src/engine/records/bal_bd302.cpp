@@ -71,8 +71,9 @@ static QString sql(const RunParams &p)
                  sql::ateOMes(QStringLiteral("VL.DATAE"), p));
 
     // A payment belongs to the month it was paid in: the payment date bounds
-    // the month on both sides, whenever the order was made out. A reversal
-    // takes its amount from the sub-commitment.
+    // the month on both sides, whenever the order was made out. An order that
+    // pays several items pays each only its part. A reversal takes its amount
+    // from the sub-commitment.
     const QString pag =
         QStringLiteral("PAG AS (\n"
                        "  SELECT DD.PK_DESDIS,\n"
@@ -85,13 +86,15 @@ static QString sql(const RunParams &p)
                        "  INNER JOIN DESPES DP ON DP.PK_DESPES = DS.FK_DESPES\n"
                        "  INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
                        "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                       "  WHERE %3\n"
+                       "  %3"
+                       "  WHERE %4\n"
                        "    AND DD.EXTRA = 'N'\n"
                        "  GROUP BY DD.PK_DESDIS\n"
                        ")")
-            .arg(somas("OP.VALOR > 0", "OP.VALOR", "OP.DTPAG", "PAG_ATE_MES", "PAG_NO_MES"),
+            .arg(bal::somasAteENoMes(QStringLiteral("OP.VALOR > 0"), sql::parteDaOrdem(), QStringLiteral("OP.DTPAG"), p,
+                                     "PAG_ATE_MES", "PAG_NO_MES"),
                  somas("OP.VALOR < 0", "DS.VADEM * (-1)", "OP.DTPAG", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"),
-                 sql::ateOMes(QStringLiteral("OP.DTPAG"), p));
+                 sql::itensDaOrdem("LEFT JOIN"), sql::ateOMes(QStringLiteral("OP.DTPAG"), p));
 
     // One row per entity and classification: items of the same
     // classification add up.

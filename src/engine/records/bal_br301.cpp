@@ -86,8 +86,9 @@ static QString sql(const RunParams &p)
     // A code and source mapped to the court's add into the line of the
     // court's code.
     return QStringLiteral("WITH TABELA AS (\n") + receitas + QStringLiteral("  UNION ALL\n") + deducoes
+         + QStringLiteral("),\n") + sql::deParaReceitas()
          + QStringLiteral(
-               ")\n"
+               "\n"
                "SELECT T.ORGAO, T.UNIDADE,\n"
                "       COALESCE(TDC.CODRE_NOVO, T.CODRE) AS CODRE,\n"
                "       COALESCE(TDC.GRUPO_FONTE_NOVO, T.GRUPO_FONTE) AS GRUPO_FONTE,\n"
@@ -96,8 +97,8 @@ static QString sql(const RunParams &p)
                "       SUM(T.ANTERIOR_ANU) AS ANTERIOR_ANU, SUM(T.MES_ARREC) AS MES_ARREC,\n"
                "       SUM(T.ANTERIOR_ARREC) AS ANTERIOR_ARREC\n"
                "FROM TABELA T\n"
-               "LEFT JOIN KALDE_DEPARA_CODREC TDC ON TDC.CODRE_ORIG = T.CODRE AND TDC.GRUPO_FONTE_ORIG = T.GRUPO_FONTE\n"
-               "                                 AND TDC.ESPECIF_FONTE_ORIG = T.ESPEC_FONTE\n"
+               "LEFT JOIN DEPARA TDC ON TDC.CODRE_ORIG = T.CODRE AND TDC.GRUPO_FONTE_ORIG = T.GRUPO_FONTE\n"
+               "                   AND TDC.ESPECIF_FONTE_ORIG = T.ESPEC_FONTE\n"
                "GROUP BY 1, 2, 3, 4, 5\n"
                "ORDER BY 3");
 }

@@ -54,30 +54,41 @@ static QString pagoPorEmpenho(const RunParams &p)
         .arg(sql::ateOMes(QStringLiteral("DP.DTPAG"), p), ateOMes);
 }
 
+// One line per order number and sub-commitment: an order number paid in
+// several sequences adds its sequences up. The value is what each order paid
+// of the sub-commitment (as BD 302 counts it); the commitment's paid amount
+// counts once per commitment, however many order rows meet it.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral("WITH ") + pagoPorEmpenho(p)
            + QStringLiteral(
-                 "\nSELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, SO.NUMSUB, SO.ORDPG, SO.PKEMP, OP.DTPAG, TG.CPF, TG.NOME,\n"
-                 "       SUM(OP.VALOR) AS VAPAG, SUM(COALESCE(APAG.VAPAG, 0)) AS PAGAR\n"
-                 "FROM ORDPAG OP\n"
-                 "INNER JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
-                 "INNER JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
-                 "INNER JOIN VIEWLIQ VL ON VL.PK_VIEWLIQ = DS.FK_VIEWLIQ\n"
-                 "INNER JOIN DESPES DP ON DP.PK_DESPES = DS.FK_DESPES\n"
-                 "LEFT JOIN APAG ON APAG.PK_DESPES = DP.PK_DESPES\n"
-                 "INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
-                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                 "%1"
-                 "%2"
-                 "WHERE DD.EXTRA = 'N'\n"
-                 "  AND %3\n"
-                 "  AND E.EMPRESA IN %4\n"
-                 "  AND DP.VADEM > 0\n"
-                 "  AND OP.VALOR > 0\n"
+                 "\nSELECT ORGAO, UNIDADE, DATAE, NEMPG, NUMSUB, ORDPG, PKEMP, DTPAG, CPF, NOME,\n"
+                 "       SUM(VAPAG) AS VAPAG, SUM(PAGAR) AS PAGAR\n"
+                 "FROM (\n"
+                 "  SELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, SO.NUMSUB, SO.ORDPG, SO.PKEMP, OP.DTPAG, TG.CPF, TG.NOME,\n"
+                 "         DP.PK_DESPES, SUM(%1) AS VAPAG, MAX(COALESCE(APAG.VAPAG, 0)) AS PAGAR\n"
+                 "  FROM ORDPAG OP\n"
+                 "  INNER JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
+                 "  INNER JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
+                 "  INNER JOIN VIEWLIQ VL ON VL.PK_VIEWLIQ = DS.FK_VIEWLIQ\n"
+                 "  INNER JOIN DESPES DP ON DP.PK_DESPES = DS.FK_DESPES\n"
+                 "  LEFT JOIN APAG ON APAG.PK_DESPES = DP.PK_DESPES\n"
+                 "  INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
+                 "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                 "  %2"
+                 "  %3"
+                 "  %4"
+                 "  WHERE DD.EXTRA = 'N'\n"
+                 "    AND %5\n"
+                 "    AND E.EMPRESA IN %6\n"
+                 "    AND DP.VADEM > 0\n"
+                 "    AND OP.VALOR > 0\n"
+                 "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
+                 ") PAGAMENTOS\n"
                  "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
-                 .arg(dcd::unidadeDoItem("LEFT JOIN"), dcd::gestores("LEFT JOIN", "U.CODLO", "OP.DTPAG"),
-                      sql::noMes(QStringLiteral("OP.DTPAG"), p), sql::entidades(p));
+                 .arg(sql::parteDaOrdem(), sql::itensDaOrdem("LEFT JOIN"), dcd::unidadeDoItem("LEFT JOIN"),
+                      dcd::gestores("LEFT JOIN", "U.CODLO", "OP.DTPAG"), sql::noMes(QStringLiteral("OP.DTPAG"), p),
+                      sql::entidades(p));
 }
 
 const RecordLayout &DCDNP604()

@@ -7,14 +7,18 @@ namespace engine::records {
 
 // The apportionments with each deduction ("DESCONTO" in the cheque number, in
 // any case) moved onto the payment of the same order: it takes that
-// payment's document, document type and sequence, so the two add up on one
-// line, the deduction in its own column. The payment is the order's first
-// apportionment that is not a deduction.
+// payment's account, date, document, document type and sequence, so the two
+// add up on one line, the deduction in its own column, whatever account and
+// date the deduction row was entered with. The payment is the order's first
+// apportionment that is not a deduction; a deduction without one keeps its
+// own account and date.
 static QString rateios()
 {
     return QStringLiteral(
         "RP AS (\n"
-        "  SELECT R.PKEMP, R.CONTA, R.DTLAN,\n"
+        "  SELECT R.PKEMP,\n"
+        "         IIF(%1 AND P.ID IS NOT NULL, P.CONTA, R.CONTA) AS CONTA,\n"
+        "         IIF(%1 AND P.ID IS NOT NULL, P.DTLAN, R.DTLAN) AS DTLAN,\n"
         "         IIF(%1, P.CHEQN, R.CHEQN) AS CHEQN,\n"
         "         IIF(%1, P.FK_TIPO_DOC_FINANCEIRO, R.FK_TIPO_DOC_FINANCEIRO) AS TIPO_DOC_FINANCEIRO,\n"
         "         IIF(%1, P.ORDPGSEQ, R.ORDPGSEQ) AS ORDPGSEQ,\n"

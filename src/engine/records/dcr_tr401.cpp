@@ -7,13 +7,17 @@ namespace engine::records {
 // A receipt is positive on an ordinary item and negative on a deduction item;
 // the deduction's value is written positive. A row of KALDE_DEPARA_CODREC
 // replaces code and source only when the replacement is in the budget
-// imported from the RE files (KALDE_ORC_RE201) for the same organ and unit.
+// imported from the RE files (KALDE_ORC_RE201) for the same organ and unit;
+// the new code is compared as the file writes it, right-filled with zeros
+// to 15, whichever form the table holds it in.
 static QString sql(const RunParams &p)
 {
     const QString codigo = dcr::codigoReceita();
-    const QString mapeado = QStringLiteral("TDC.CODRE_NOVO || '|' || TDC.GRUPO_FONTE_NOVO || '|' || TDC.ESPECIF_FONTE_NOVO");
-    return QStringLiteral(
-               "SELECT DISTINCT U.ORGAO, U.UNIDADE,\n"
+    const QString mapeado =
+        QStringLiteral("RPAD(TRIM(TDC.CODRE_NOVO), 15, '0') || '|' || TDC.GRUPO_FONTE_NOVO || '|' || TDC.ESPECIF_FONTE_NOVO");
+    return QStringLiteral("WITH ") + sql::deParaReceitas()
+         + QStringLiteral(
+               "\nSELECT DISTINCT U.ORGAO, U.UNIDADE,\n"
                "       COALESCE(TDC.CODRE_NOVO, %1) AS CODRE,\n"
                "       COALESCE(TDC.GRUPO_FONTE_NOVO, SUBSTRING(RD.FONRO FROM 1 FOR 1)) AS GRUPO_FONTE,\n"
                "       COALESCE(TDC.ESPECIF_FONTE_NOVO, SUBSTRING(RD.FONRO FROM 2 FOR 9)) AS ESPEC_FONTE,\n"
@@ -27,13 +31,15 @@ static QString sql(const RunParams &p)
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
                "%6"
                "LEFT JOIN DESFOR DF ON DF.CODIF = REC.CODIF\n"
-               "LEFT JOIN KALDE_DEPARA_CODREC TDC ON TDC.CODRE_ORIG = %1 || '0000000'\n"
+               "LEFT JOIN DEPARA TDC ON TDC.CODRE_ORIG = %1\n"
                "      AND TDC.GRUPO_FONTE_ORIG = SUBSTRING(RD.FONRO FROM 1 FOR 1)\n"
                "      AND TDC.ESPECIF_FONTE_ORIG = SUBSTRING(RD.FONRO FROM 2 FOR 9)\n"
-               "      AND %7 = (SELECT FIRST 1 RE.CODRECEITORC || '|' || RE.CODGRUPFONT || '|' || RE.CODESPFONT\n"
+               "      AND %7 = (SELECT FIRST 1 RPAD(TRIM(RE.CODRECEITORC), 15, '0') || '|' || RE.CODGRUPFONT || '|'\n"
+               "                       || RE.CODESPFONT\n"
                "                FROM KALDE_ORC_RE201 RE\n"
                "                WHERE RE.CODORG = U.ORGAO AND RE.CODUNIDORC = U.UNIDADE\n"
-               "                  AND RE.CODRECEITORC || '|' || RE.CODGRUPFONT || '|' || RE.CODESPFONT = %7)\n"
+               "                  AND RPAD(TRIM(RE.CODRECEITORC), 15, '0') || '|' || RE.CODGRUPFONT || '|'\n"
+               "                      || RE.CODESPFONT = %7)\n"
                "WHERE RD.EXTRA = 'N'\n"
                "  AND ((REC.VAREC > 0 AND RD.CODRE NOT LIKE '9%') OR (REC.VAREC < 0 AND RD.CODRE LIKE '9%'))\n"
                "  AND %8")

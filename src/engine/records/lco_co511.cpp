@@ -5,8 +5,8 @@
 namespace engine::records {
 
 // A contract counts when it has a positive commitment of a budget item,
-// whatever that commitment's date; the signer is a manager of the item's
-// unit. Commitments on items of several units or works may repeat a
+// whatever that commitment's date; the signer is the manager of the item's
+// unit in office on the day the contract was signed. Commitments on items of several units or works may repeat a
 // contract: the duplicate-key check reports it.
 static QString sql(const RunParams &p)
 {
@@ -27,7 +27,7 @@ static QString sql(const RunParams &p)
                "  AND DP.VADEM > 0\n"
                "  AND DD.EXTRA = 'N'\n"
                "  AND %4")
-        .arg(lco::unidadeDoItem("LEFT JOIN"), lco::gestores("LEFT JOIN", "U.CODLO"), sql::entidades(p),
+        .arg(lco::unidadeDoItem("LEFT JOIN"), lco::gestores("LEFT JOIN", "U.CODLO", "CT.DTASSI"), sql::entidades(p),
              sql::noMes(QStringLiteral("CT.DTPUBL"), p));
 }
 

@@ -5,7 +5,8 @@
 namespace engine::records {
 
 // Commitments are found by the contract's code (not by the key CO 511 uses),
-// of any sign and item. The key list names DtAtuacProc, which this record
+// of any sign and item; the signer is the manager of the item's unit in
+// office on the day the contract was signed. The key list names DtAtuacProc, which this record
 // does not have: it adds nothing to the key.
 static QString sql(const RunParams &p)
 {
@@ -21,7 +22,7 @@ static QString sql(const RunParams &p)
                "%3"
                "WHERE %4\n"
                "  AND E.EMPRESA IN %5")
-        .arg(lco::colunasFornecedor(), lco::unidadeDoItem("LEFT JOIN"), lco::gestores("LEFT JOIN", "U.CODLO"),
+        .arg(lco::colunasFornecedor(), lco::unidadeDoItem("LEFT JOIN"), lco::gestores("LEFT JOIN", "U.CODLO", "CT.DTASSI"),
              sql::noMes(QStringLiteral("CT.DTPUBL"), p), sql::entidades(p));
 }
 

@@ -4,8 +4,9 @@
 
 namespace engine::records {
 
-// Each member once per manager of the entity (office 02 or 03): an entity
-// without one gives no line, one that changed hands gives a line per manager.
+// Each member with the entity's manager (office 02 or 03) in office on the
+// day the process was sent: an entity without one gives no line. (The
+// commission may be older than any manager still registered.)
 static QString sql(const RunParams &p)
 {
     return lco::processos(
@@ -13,7 +14,7 @@ static QString sql(const RunParams &p)
         QStringLiteral("TG.CPF, COM.DATA, COM.CODCOMISS, M.CPF AS CPF_MEMBRO, M.NOME, M.ENDERECO, M.TELEFONE,\n"
                        "       CASE M.CARGO WHEN 'Presidente' THEN '1' WHEN 'Membro' THEN '2' ELSE '3' END AS CARGO,\n"
                        "       COM.DATA AS DT_ADMISS, CAST(NULL AS DATE) AS DT_SAIDA"),
-        lco::gestores("INNER JOIN", "E.CODLO_TCE") + lco::comissao()
+        lco::gestores("INNER JOIN", "E.CODLO_TCE", "CL.DTENV") + lco::comissao()
             + QStringLiteral("INNER JOIN MEMBROS M ON M.FK_COMISSAO = COM.PK_COMISSAO\n"));
 }
 

@@ -36,12 +36,12 @@ inline QString processos(const RunParams &p, const QString &colunas, const QStri
 /// The columns every process record starts with.
 inline QString colunasProcesso() { return QStringLiteral("CL.DTENV, ") + numeroProcesso() + QStringLiteral(" AS NUM_PROC"); }
 
-/// The managers (office 02 or 03) of a location code: every one registered,
-/// so a location that changed hands gives a row per manager.
-inline QString gestores(const char *juncao, const char *codlo)
+/// The managers (office 02 or 03) of a location code in office on the
+/// record's own date: a location that changed hands gives the manager of
+/// that day, not a row per manager.
+inline QString gestores(const char *juncao, const char *codlo, const char *data)
 {
-    return QLatin1String(juncao) + QStringLiteral(" TCMCE_GEST TG ON TG.CODLO = ") + QLatin1String(codlo)
-           + QStringLiteral(" AND TG.CARGO IN ('02', '03')\n");
+    return sql::gestoresNaData(juncao, QLatin1String(codlo), QLatin1String(data));
 }
 
 /// The unit of the budget item DD.
