@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 TFrmDadosLinha::TFrmDadosLinha(const QString &dados, const QString &tipo, int coluna, QWidget *parent)
-    : QDialog(parent), m_texto(new QTextEdit(this))
+    : TForm(parent), m_texto(new QTextEdit(this))
 {
     setWindowTitle(QStringLiteral("Dados da Linha"));
     setFixedSize(620, 460);

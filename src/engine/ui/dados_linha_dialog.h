@@ -1,11 +1,13 @@
 #pragma once
 
+#include "reporting_form.h"
+
 #include <QDialog>
 
 class QTextEdit;
 
 /// The data of one line of a finding, the faulty field highlighted.
-class TFrmDadosLinha : public QDialog {
+class TFrmDadosLinha : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     /// Builds the view: one text line per item of `dados`; line `coluna`

@@ -85,7 +85,7 @@ void larguraDasColunas(QTableView *grid, std::initializer_list<int> larguras)
 
 } // namespace
 
-TFrmGerarArquivos::TFrmGerarArquivos(QWidget *parent) : QWidget(parent)
+TFrmGerarArquivos::TFrmGerarArquivos(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("FrmGerarArquivos"));
     setWindowTitle(QStringLiteral("Gerar Arquivos"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reporting_form.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
@@ -23,7 +25,7 @@ class TKALDE;
 /// The window in which the user generates a month's SIM files: the choices
 /// (kept in KALDEPARAM.ini), one generation run at a time on its own thread,
 /// the progress and findings grids, and the commands on the results.
-class TFrmGerarArquivos : public QWidget {
+class TFrmGerarArquivos : public telemetry::TForm<QWidget> {
     Q_OBJECT
 public:
     explicit TFrmGerarArquivos(QWidget *parent = nullptr);

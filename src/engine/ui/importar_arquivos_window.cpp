@@ -26,7 +26,7 @@ namespace {
 constexpr int kEscala = 1000; ///< steps of the progress bar
 }
 
-TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : QDialog(parent)
+TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("FrmImportarArquivos"));
     setWindowTitle(QStringLiteral("Importar Dados dos Arquivos"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reporting_form.h"
+
 #include "importacao.h"
 #include "user_message.h"
 
@@ -21,7 +23,7 @@ class ImportacaoThread;
 /// tables so that the generator recognises the rows already sent. The import
 /// runs on a thread of its own; the window shows its progress, its messages
 /// as they come and its summary at the end.
-class TFrmImportarArquivos : public QDialog {
+class TFrmImportarArquivos : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TFrmImportarArquivos(QWidget *parent = nullptr);
