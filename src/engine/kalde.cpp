@@ -1,11 +1,13 @@
 #include "kalde.h"
 
+
 #include "app_errors.h"
 #include "design_mode.h"
 #include "file_sink.h"
 #include "funcoes.h"
 #include "historico.h"
 #include "registry.h"
+#include "thread_release.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -153,21 +155,9 @@ void TKALDE::abandonar(std::unique_ptr<TKALDE> run)
 {
     if (!run)
         return;
-    TKALDE *orphan = run.release();
-    orphan->disconnect();
-    orphan->requestInterruption();
-    if (orphan->isFinished() || !orphan->isRunning()) {
-        delete orphan;
-        return;
-    }
-    // Parented to the application: should it end first, its destructor
-    // waits for the run (which stops within a few hundred rows).
-    if (QCoreApplication::instance())
-        orphan->setParent(QCoreApplication::instance());
-    connect(orphan, &QThread::finished, orphan, &QObject::deleteLater);
-    // The thread may have ended between the look above and the connection.
-    if (orphan->isFinished())
-        orphan->deleteLater();
+    // Its notices go nowhere now: the window that listened is closing.
+    run->disconnect();
+    shell::releaseWhenFinished(run.release());
 }
 
 void TKALDE::Gerar(QSqlDatabase db)
