@@ -1,6 +1,5 @@
 #include "kalde.h"
 
-
 #include "app_errors.h"
 #include "design_mode.h"
 #include "file_sink.h"
