@@ -2,6 +2,7 @@
 #include "main_window.h"
 #include "message_box_sink.h"
 #include "termination.h"
+#include "termination_signal.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +15,11 @@ int main(int argc, char **argv)
     MessageBoxSink sink;
     shell::setMessageSink(&sink);
     shell::setTerminationHandler([] { QTimer::singleShot(0, qApp, [] { qApp->exit(1); }); });
+    // A shutdown or `kill` ends the program the way "Sair" does: the event
+    // loops end, the windows and the database connections are closed.
+    platform::TerminationSignal termination;
+    QObject::connect(&termination, &platform::TerminationSignal::terminationRequested, qApp,
+                     [] { QCoreApplication::exit(0); });
 
     std::unique_ptr<TFrmPrincipalKALDE> window;
     try {
