@@ -17,9 +17,14 @@ int main(int argc, char **argv)
     shell::setTerminationHandler([] { QTimer::singleShot(0, qApp, [] { qApp->exit(1); }); });
     // A shutdown or `kill` ends the program the way "Sair" does: the event
     // loops end, the windows and the database connections are closed.
+    // A request that arrives during start-up ends the loop of a message box,
+    // not the main loop that has not begun yet: it is remembered.
     platform::TerminationSignal termination;
-    QObject::connect(&termination, &platform::TerminationSignal::terminationRequested, qApp,
-                     [] { QCoreApplication::exit(0); });
+    bool terminated = false;
+    QObject::connect(&termination, &platform::TerminationSignal::terminationRequested, qApp, [&terminated] {
+        terminated = true;
+        QCoreApplication::exit(0);
+    });
 
     std::unique_ptr<TFrmPrincipalKALDE> window;
     try {
@@ -30,6 +35,8 @@ int main(int argc, char **argv)
     }
     if (window->startupFailed() || shell::terminationRequested())
         return 1;
+    if (terminated)
+        return 0;
     sink.setMainWindow(window.get());
     // Without a window manager "maximised" means nothing: start at full size.
     if (QScreen *screen = QGuiApplication::primaryScreen())

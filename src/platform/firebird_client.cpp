@@ -1,5 +1,7 @@
 #include "firebird_client.h"
 
+#include "termination_signal.h"
+
 #include <QDir>
 #include <QLibrary>
 #include <QRegularExpression>
@@ -65,6 +67,8 @@ AttachFailure classify(const QList<qint64> &codes, const QString &message)
         return AttachFailure::Damaged;
     if (has(isc_io_open_err) && message.contains(QLatin1String("No such file"), Qt::CaseInsensitive))
         return AttachFailure::Missing;
+    if (has(isc_io_open_err) && message.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive))
+        return AttachFailure::NoAccess;
     return AttachFailure::Other;
 }
 
@@ -119,8 +123,11 @@ AttachResult tryAttach(const QString &library, const QString &database, const QS
     ISC_STATUS status[ISC_STATUS_LENGTH] = {};
     isc_db_handle handle = 0;
     const QByteArray name = database.toUtf8();
-    attach(status, static_cast<short>(name.size()), name.constData(), &handle, static_cast<short>(dpb.size()),
-           dpb.constData());
+    {
+        const TerminationSignal::AttachGuard guard;
+        attach(status, static_cast<short>(name.size()), name.constData(), &handle, static_cast<short>(dpb.size()),
+               dpb.constData());
+    }
     if (status[0] == 1 && status[1] != 0) {
         result.code = status[1];
         result.codes = statusCodes(status);

@@ -25,6 +25,7 @@ enum class AttachFailure {
     Login,         ///< user name or password refused
     InUse,         ///< the embedded engine of another process holds the file
     NoWriteAccess, ///< the file may be read but not written
+    NoAccess,      ///< the system refuses to open the file at all
     Damaged,       ///< not a database, or a damaged one
     Missing,       ///< no such file
     Other,

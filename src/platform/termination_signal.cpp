@@ -5,6 +5,7 @@
 #ifndef Q_OS_WIN
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -47,6 +48,33 @@ TerminationSignal::TerminationSignal(QObject *parent) : QObject(parent)
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignal::readPending);
 }
 
+TerminationSignal::AttachGuard::AttachGuard()
+{
+    if (g_pipe[0] < 0)
+        return;
+    sigset_t block;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTERM);
+    m_held = ::pthread_sigmask(SIG_BLOCK, &block, nullptr) == 0;
+}
+
+TerminationSignal::AttachGuard::~AttachGuard()
+{
+    if (!m_held)
+        return;
+    if (g_pipe[0] >= 0) {
+        struct sigaction action = {};
+        action.sa_handler = onTerminate;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, nullptr);
+    }
+    sigset_t block;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTERM);
+    ::pthread_sigmask(SIG_UNBLOCK, &block, nullptr);
+}
+
 TerminationSignal::~TerminationSignal()
 {
     if (!m_notifier)
@@ -73,6 +101,8 @@ void TerminationSignal::readPending()
 
 TerminationSignal::TerminationSignal(QObject *parent) : QObject(parent) {}
 TerminationSignal::~TerminationSignal() = default;
+TerminationSignal::AttachGuard::AttachGuard() {}
+TerminationSignal::AttachGuard::~AttachGuard() {}
 void TerminationSignal::readPending() {}
 
 #endif

@@ -21,6 +21,22 @@ public:
     /// refused it).
     bool isActive() const { return m_notifier != nullptr; }
 
+    /// Held around every database attachment. The Firebird engine installs
+    /// its own handler at its first attachment, which shuts the engine down
+    /// under the program's open connections (their next query fails, or the
+    /// program hangs). While held, the request waits in the calling thread;
+    /// on release this program's handler is put back and then receives it.
+    class AttachGuard {
+    public:
+        AttachGuard();
+        ~AttachGuard();
+        AttachGuard(const AttachGuard &) = delete;
+        AttachGuard &operator=(const AttachGuard &) = delete;
+
+    private:
+        bool m_held = false;
+    };
+
 signals:
     void terminationRequested();
 

@@ -5,6 +5,7 @@
 #include "ini_file.h"
 #include "ini_paths.h"
 #include "private_file.h"
+#include "termination_signal.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,7 @@ QString motivoDaFalha(const platform::AttachResult &r)
         return QStringLiteral("Base de dados em uso por outro programa (o motor embutido do Firebird "
                               "abre o arquivo para um só processo)");
     case AttachFailure::NoWriteAccess: return QStringLiteral("Arquivo da base de dados sem permissão de gravação");
+    case AttachFailure::NoAccess: return QStringLiteral("Sem permissão de acesso ao arquivo da base de dados");
     case AttachFailure::Damaged: return QStringLiteral("Arquivo danificado ou que não é uma base de dados Firebird");
     case AttachFailure::Missing: return QStringLiteral("Arquivo da base de dados não encontrado");
     case AttachFailure::Library:
@@ -176,6 +178,7 @@ bool reopenYearConnection(QSqlDatabase &con, const YearDatabase &db)
     con.setPassword(db.password);
     // Text columns are WIN1252; the client converts them to and from UTF-8.
     con.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    const platform::TerminationSignal::AttachGuard guard;
     return con.open();
 }
 

@@ -63,7 +63,8 @@ TEST(ProgramSignal, SigtermEndsTheRunningProgramCleanly)
             QTest::qWait(50);
     }
     ASSERT_TRUE(opened) << "the program did not open its database";
-    QTest::qWait(300);
+    QTest::qWait(1000); // the main window is up
+
 
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
     ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not end";
