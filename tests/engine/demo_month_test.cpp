@@ -7,6 +7,7 @@
 #include "test_helpers.h"
 #include "test_year_db.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,13 +51,6 @@ std::vector<Finding> runJanuary(const TestYearDb &db, const QString &entidades, 
     return findings;
 }
 
-/// Errors the demo data plants to show a rule (db/README.md).
-bool keptOnPurpose(const Finding &f)
-{
-    Q_UNUSED(f);
-    return false;
-}
-
 } // namespace
 
 TEST(DemoMonth, JanuaryOfEveryPartyHasNoErrorFinding)
@@ -76,15 +70,18 @@ TEST(DemoMonth, JanuaryOfEveryPartyHasNoErrorFinding)
         const std::vector<Finding> findings = runJanuary(db, p.entidades, out.path());
         QStringList errors;
         for (const Finding &f : findings) {
-            if (f.texto.startsWith(QLatin1String("Aviso - ")) || keptOnPurpose(f))
+            // No error is kept on purpose in the demo (db/README.md);
+            // warnings (a text cut to its maximum) are.
+            if (f.texto.startsWith(QLatin1String("Aviso - ")))
                 continue;
-            // TR 401 reads the revenue history, absent on a fresh database
-            // until history tables are created by the run.
+            // TR 401 reads the revenue history: until history tables are created by the run
             if (f.codigo == QLatin1String("TR401") && f.texto.contains(QLatin1String("KALDE_ORC_RE201")))
                 continue;
             errors << f.codigo + ": " + f.texto;
         }
         EXPECT_TRUE(errors.isEmpty()) << p.party << ":\n" << errors.join("\n").toStdString();
+        // A run that reached nothing would be clean too.
+        EXPECT_GE(QDir(out.path()).entryList(QDir::Files).size(), 10) << p.party;
     }
 }
 
