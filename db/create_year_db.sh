@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Creates a fresh year database <base>/ARQ<year>/VORN<year>.FDB through the
 # embedded Firebird engine, loads db/schema/*.sql and db/demo/*.sql (in file
-# name order, one isql session) and writes <ini-folder>/VORN.INI.
+# name order, one isql session) and writes <ini-folder>/VORN.INI. With the demo
+# data it also writes <ini-folder>/KALDEPARAM.ini with the demo municipality's
+# court code, unless that folder already has one (the user's choices stay).
 #
 #   create_year_db.sh [--no-demo] <base-folder> <year> [<ini-folder>]
 #
@@ -99,8 +101,8 @@ ini=$ini_abs/VORN.INI
 ini_tmp=$(mktemp "$ini_abs/.VORN.INI.XXXXXX")
 {
     printf '[VORN]\r\n'
+    # One key: the program reads it as `ano` and as `Ano` (keys ignore case).
     printf 'ano=%s\r\n' "$year"
-    printf 'Ano=%s\r\n' "$year"
     printf 'TERMINAL_SERVICES=N\r\n'
     printf 'Servidor=\r\n'
     printf 'SO_Servidor=LINUX\r\n'
@@ -111,6 +113,38 @@ ini_tmp=$(mktemp "$ini_abs/.VORN.INI.XXXXXX")
 chmod 644 -- "$ini_tmp"
 mv -f -- "$ini_tmp" "$ini" || { rm -f -- "$ini_tmp"; die "cannot rename into $ini"; }
 
+# KALDEPARAM.ini: the generation window's choices. A first run of the demo
+# needs the municipality's court code; it is read from the demo entities so
+# the file cannot disagree with the data.
+param=$ini_abs/KALDEPARAM.ini
+param_note=
+if ((demo)) && [[ ! -e $param ]]; then
+    code_sql=$work/code.sql
+    printf 'SET HEADING OFF;\nSELECT LPAD(CAST(MIN(CODMUNTCE) AS VARCHAR(3)), 3, %s) FROM TABEMPRESA WHERE CODMUNTCE IS NOT NULL;\n' \
+        "'0'" >"$code_sql"
+    muni=$("$isql" -q -ch UTF8 -user "$db_user" -i "$code_sql" "$db_file" 2>&1 | tr -d '[:space:]') ||
+        die "cannot read the municipality code from $db_file: $muni"
+    [[ $muni =~ ^[0-9]{3}$ ]] || die "the demo data has no municipality code (TABEMPRESA.CODMUNTCE): '$muni'"
+    param_tmp=$(mktemp "$ini_abs/.KALDEPARAM.ini.XXXXXX")
+    {
+        printf '[KALDE]\r\n'
+        printf 'CAMINHO=\r\n'
+        printf 'REFERENCIA=-1\r\n'
+        printf 'UNIDADE=%s\r\n' "$muni"
+        printf 'TIPOENVIO=0\r\n'
+        printf 'RESPONSAVELENVIO=-1\r\n'
+        for g in BAS ORC DCR BAL OSC LCO CRD DCD OSE OUT RPP CPF CTR PAT; do
+            printf 'Check%s=1\r\n' "$g"
+        done
+    } >"$param_tmp" || { rm -f -- "$param_tmp"; die "cannot write $param_tmp"; }
+    chmod 644 -- "$param_tmp"
+    # No replacing: a file made meanwhile wins (ln fails when the name exists).
+    if ln -- "$param_tmp" "$param" 2>/dev/null; then
+        param_note=" and $param"
+    fi
+    rm -f -- "$param_tmp"
+fi
+
 if ((demo)) && [[ $year != 2023 ]]; then
     printf '%s: note: the demo data describes the exercise 2023\n' "$prog" >&2
 fi
@@ -118,6 +152,6 @@ fi
 end=$(date +%s.%N)
 what=schema
 ((demo)) && what='schema and demo data'
-printf 'created %s (%s, %d scripts) and %s in %s s\n' \
-    "$db_file" "$what" "${#scripts[@]}" "$ini" \
+printf 'created %s (%s, %d scripts) and %s%s in %s s\n' \
+    "$db_file" "$what" "${#scripts[@]}" "$ini" "$param_note" \
     "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')"

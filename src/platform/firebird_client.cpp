@@ -1,6 +1,10 @@
 #include "firebird_client.h"
 
+#include "termination_signal.h"
+
+#include <QDir>
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <ibase.h>
@@ -32,18 +36,63 @@ QString statusText(InterpretFn interpret, const ISC_STATUS *status)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The error codes of a status vector; the arguments between them are skipped.
+QList<qint64> statusCodes(const ISC_STATUS *status)
+{
+    QList<qint64> codes;
+    for (int i = 0; i < ISC_STATUS_LENGTH && status[i] != isc_arg_end;) {
+        const ISC_STATUS kind = status[i];
+        if (kind == isc_arg_gds && i + 1 < ISC_STATUS_LENGTH)
+            codes << status[i + 1];
+        i += kind == isc_arg_cstring ? 3 : 2;
+    }
+    return codes;
+}
+
+AttachFailure classify(const QList<qint64> &codes, const QString &message)
+{
+    const auto has = [&](qint64 code) { return codes.contains(code); };
+    if (has(isc_network_error) || has(isc_net_connect_err) || has(isc_net_connect_listen_err))
+        return AttachFailure::Unreachable;
+    if (has(isc_login) || has(isc_login_error))
+        return AttachFailure::Login;
+    // Firebird has no code of its own for a file locked by another engine.
+    if (message.contains(QLatin1String("already opened with engine instance"), Qt::CaseInsensitive))
+        return AttachFailure::InUse;
+    if (has(isc_no_priv) || has(isc_read_only_database))
+        return AttachFailure::NoWriteAccess;
+    // A file too short to read reports only an I/O error on "read".
+    if (has(isc_bad_db_format) || has(isc_db_corrupt) || has(isc_io_read_err)
+        || (has(isc_io_error) && message.contains(QLatin1String("during \"read\" operation"))))
+        return AttachFailure::Damaged;
+    if (has(isc_io_open_err) && message.contains(QLatin1String("No such file"), Qt::CaseInsensitive))
+        return AttachFailure::Missing;
+    if (has(isc_io_open_err) && message.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive))
+        return AttachFailure::NoAccess;
+    return AttachFailure::Other;
+}
+
 } // namespace
 
-QString firebirdClientLibrary(const QString &dllSetting)
+ClientLibrary firebirdClientLibrary(const QString &dllSetting, const QString &programFolder)
 {
-    const QString dll = dllSetting.trimmed();
+    ClientLibrary result;
 #ifdef Q_OS_WIN
-    return dll.isEmpty() ? QStringLiteral("fbclient.dll") : dll;
+    const QString dll = dllSetting.trimmed().isEmpty() ? QStringLiteral("fbclient.dll") : dllSetting.trimmed();
+    // Only a file name: no folder, no drive, no way up.
+    static const QRegularExpression bare(QStringLiteral("^[A-Za-z0-9_.\\- ]+$"));
+    if (!bare.match(dll).hasMatch() || dll.startsWith(QLatin1Char('.'))) {
+        result.error = QStringLiteral("A chave DLL do VORN.INI só aceita o nome de um arquivo da pasta do programa, "
+                                      "não \"%1\"").arg(dll);
+        return result;
+    }
+    result.path = QDir(programFolder).filePath(dll);
 #else
-    if (dll.isEmpty() || dll.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
-        return QStringLiteral("libfbclient.so.2");
-    return dll;
+    Q_UNUSED(dllSetting);
+    Q_UNUSED(programFolder);
+    result.path = QStringLiteral("libfbclient.so.2");
 #endif
+    return result;
 }
 
 AttachResult tryAttach(const QString &library, const QString &database, const QString &user, const QString &password)
@@ -51,6 +100,7 @@ AttachResult tryAttach(const QString &library, const QString &database, const QS
     AttachResult result;
     QLibrary lib(library);
     if (!lib.load()) {
+        result.failure = AttachFailure::Library;
         result.message = lib.errorString();
         return result;
     }
@@ -58,6 +108,7 @@ AttachResult tryAttach(const QString &library, const QString &database, const QS
     const auto detach = reinterpret_cast<DetachFn>(lib.resolve("isc_detach_database"));
     const auto interpret = reinterpret_cast<InterpretFn>(lib.resolve("fb_interpret"));
     if (!attach || !detach) {
+        result.failure = AttachFailure::Library;
         result.message = QStringLiteral("%1 não é uma biblioteca cliente do Firebird").arg(library);
         return result;
     }
@@ -69,14 +120,19 @@ AttachResult tryAttach(const QString &library, const QString &database, const QS
     appendParameter(dpb, isc_dpb_lc_ctype, "UTF8");
     appendParameter(dpb, isc_dpb_utf8_filename, QByteArray());
 
-    ISC_STATUS status[20] = {};
+    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
     isc_db_handle handle = 0;
     const QByteArray name = database.toUtf8();
-    attach(status, static_cast<short>(name.size()), name.constData(), &handle, static_cast<short>(dpb.size()),
-           dpb.constData());
+    {
+        const TerminationSignal::AttachGuard guard;
+        attach(status, static_cast<short>(name.size()), name.constData(), &handle, static_cast<short>(dpb.size()),
+               dpb.constData());
+    }
     if (status[0] == 1 && status[1] != 0) {
         result.code = status[1];
+        result.codes = statusCodes(status);
         result.message = statusText(interpret, status);
+        result.failure = classify(result.codes, result.message);
         return result;
     }
     detach(status, &handle);

@@ -1,20 +1,43 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace platform {
 
-/// Name of the Firebird client library for a `DLL` setting: the setting
-/// itself, or the system's client when it is empty. On systems other than
-/// Windows a Windows library name ("fbclient.dll", "C:\...\fbclient.dll")
-/// also means the system's client, since the INI files come from Windows.
-QString firebirdClientLibrary(const QString &dllSetting);
+/// The Firebird client library chosen for a `DLL` setting of VORN.INI.
+struct ClientLibrary {
+    QString path;  ///< what to load; empty when the setting is refused
+    QString error; ///< why the setting was refused (Portuguese)
+};
+
+/// A library named in an INI file would run its code inside this program, so
+/// the setting may not point anywhere. On Windows it may only be the bare name
+/// of a file in the program's folder (default "fbclient.dll"), loaded from
+/// there. Elsewhere it selects nothing: the system's client is always used.
+ClientLibrary firebirdClientLibrary(const QString &dllSetting, const QString &programFolder);
+
+/// What kind of failure a trial attachment met, from the client's status.
+enum class AttachFailure {
+    None,
+    Library,       ///< the client library could not be loaded or is not one
+    Unreachable,   ///< no server answers at that address
+    Login,         ///< user name or password refused
+    InUse,         ///< the embedded engine of another process holds the file
+    NoWriteAccess, ///< the file may be read but not written
+    NoAccess,      ///< the system refuses to open the file at all
+    Damaged,       ///< not a database, or a damaged one
+    Missing,       ///< no such file
+    Other,
+};
 
 /// Outcome of a trial attachment.
 struct AttachResult {
     bool ok = false;
-    qint64 code = 0;   ///< first Firebird status code (335544xxx) on failure
-    QString message;   ///< the client's text of the failure, one line per message
+    AttachFailure failure = AttachFailure::None;
+    qint64 code = 0;     ///< first Firebird status code (335544xxx) on failure
+    QList<qint64> codes; ///< every status code of the failure, in order
+    QString message;     ///< the client's text of the failure, one line per message
 };
 
 /// Loads the client library, attaches to `database` ("path" for the embedded

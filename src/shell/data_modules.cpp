@@ -15,12 +15,15 @@ TdmFD *g_dmFD = nullptr;
 
 const QString kNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
 
-// The connection test both data modules run before connecting.
+// The connection test both data modules run before connecting. The reason
+// and the path go on a line under the product's message: without them the
+// user cannot tell a missing file from a locked or refused one.
 bool testYearDatabase(const QString &ano, MessageIcon icon)
 {
-    if (StatusConexao(QStringLiteral("VORN") + ano + QStringLiteral(".FDB"), QStringLiteral("D")))
+    FalhaConexao falha;
+    if (testarBaseDoAno(ano, &falha))
         return true;
-    messageSink().show({QStringLiteral("Erro na Base de Dados"), kNaoEncontrada, icon});
+    messageSink().show({QStringLiteral("Erro na Base de Dados"), kNaoEncontrada + QLatin1Char('\r') + falha.texto(), icon});
     requestTermination();
     return false;
 }

@@ -10,27 +10,46 @@ namespace shell {
 /// The user name is key `Usuario` of section `BancoDados` of the VORN.INI in
 /// use (default QTRVORN8). The password is never kept in an INI file: it is
 /// the environment variable KALDE_DB_SENHA, or else the first line of the
-/// file named by key `ArquivoSenha` of that section (a file only its owner
-/// can read). Embedded databases need none.
+/// file named by key `ArquivoSenha` of that section (relative to the INI's
+/// folder), which only its owner may read. Embedded databases need none.
 struct YearDatabase {
     QString path;          ///< "path" (embedded) or "server:path"
     QString user;
     QString password;
-    QString clientLibrary; ///< from key `DLL`, for the connection test
+    QString clientLibrary; ///< the Firebird client of the connection test
+};
+
+/// Why the year database cannot be used: a reason the user can act on and
+/// the file or address it concerns.
+struct FalhaConexao {
+    QString motivo;
+    QString caminho;
+    /// "motivo: caminho", the line shown under the start-up message.
+    QString texto() const;
 };
 
 /// Exercise year of key `ano` in the VORN.INI of the program's folder.
 QString anoDoPrograma();
 
-/// Login to the databases, from the settings described above.
-void loginDoBanco(QString *user, QString *password);
+/// Login to the databases, from the settings described above. False, with
+/// the reason, when the password file is refused (readable by others,
+/// missing or unreadable); the user name is set all the same.
+bool loginDoBanco(QString *user, QString *password, FalhaConexao *falha = nullptr);
 
 /// The year database of `ano`: CaminhoDB("B") + "VORN" + ano + ".FDB".
 YearDatabase yearDatabase(const QString &ano);
 
 /// The connection test: the database of `fileName` in the folder of path
 /// code `code` (its first "D" read as "B") can be attached and detached.
+/// On failure `falha` tells why (missing file, damaged file, no write
+/// permission, in use by another program, login refused, server out of
+/// reach, refused settings).
+bool StatusConexao(const QString &fileName, const QString &code, FalhaConexao *falha);
 bool StatusConexao(const QString &fileName, const QString &code, QString *error = nullptr);
+
+/// The test the data modules run before connecting: VORN.INI of the
+/// program's folder, its year `ano`, then StatusConexao of that year's file.
+bool testarBaseDoAno(const QString &ano, FalhaConexao *falha);
 
 /// Adds (or replaces) a Qt connection of that name to the year database and
 /// opens it. The returned handle is invalid when the driver is missing;

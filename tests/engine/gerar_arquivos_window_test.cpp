@@ -101,7 +101,7 @@ TEST_F(GerarArquivosWindowTest, RunsTheMonthAndKeepsTheChoices)
     QStringList rows;
     for (int i = 0; i < p->rowCount(); ++i)
         rows << p->row(i).grupo + ":" + p->row(i).arquivo + ":" + p->row(i).status;
-    EXPECT_EQ(rows.first(), "BAS:GE101:E");
+    EXPECT_EQ(rows.first(), "BAS:GE101:S"); // the demo managers are complete
     EXPECT_EQ(rows[2], "BAS:UO104:S");
     for (const QString &r : rows)
         EXPECT_FALSE(r.endsWith(":I")) << r.toStdString();

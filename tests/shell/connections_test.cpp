@@ -15,10 +15,6 @@ using namespace shell;
 
 namespace {
 
-const UserMessage kNaoEncontrada{QStringLiteral("Erro na Base de Dados"),
-                                 QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
-                                 MessageIcon::Error};
-
 class ConnectionsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,11 +46,6 @@ TEST_F(ConnectionsTest, StatusConexaoOnGoodAndBadPaths)
     db.setIni("VORN", "Servidor", "127.0.0.1/1");
     EXPECT_FALSE(StatusConexao("VORN2023.FDB", "D"));
     db.setIni("VORN", "Servidor", "");
-
-    // A client library that is not there.
-    db.setIni("VORN", "DLL", "/nao/existe/libfbclient.so");
-    EXPECT_FALSE(StatusConexao("VORN2023.FDB", "D"));
-    db.setIni("VORN", "DLL", "fbclient.dll"); // a Windows INI means the system's client
     EXPECT_TRUE(StatusConexao("VORN2023.FDB", "D"));
 }
 
@@ -87,29 +78,6 @@ TEST_F(ConnectionsTest, BothDataModulesOpenTheYearDatabase)
     EXPECT_FALSE(fd.FDSelect("SELECT NAO_EXISTE FROM CADCLI"));
     EXPECT_TRUE(sink.messages.isEmpty());
     EXPECT_TRUE(fd.FDSelect("SELECT COUNT(*) FROM TABEMPRESA"));
-}
-
-TEST_F(ConnectionsTest, MissingDatabaseEndsTheProgramWithItsMessage)
-{
-    const struct {
-        const char *name;
-        std::function<void(TestYearDb &)> breakIt;
-    } cases[] = {
-        {"missing file", [](TestYearDb &b) { QFile::remove(b.databasePath()); }},
-        {"missing ano", [](TestYearDb &b) { b.setIni("VORN", "ano", ""); }},
-        {"missing VORN.INI", [](TestYearDb &b) { QFile::remove(b.iniPath()); }},
-        {"wrong server", [](TestYearDb &b) { b.setIni("VORN", "Servidor", "127.0.0.1/1"); }},
-    };
-    for (const auto &c : cases) {
-        TestYearDb broken;
-        sink.messages.clear();
-        resetTerminationRequest();
-        c.breakIt(broken);
-        Tdm d;
-        EXPECT_FALSE(d.open()) << c.name;
-        EXPECT_EQ(sink.messages, QList<UserMessage>{kNaoEncontrada}) << c.name;
-        EXPECT_TRUE(terminationRequested()) << c.name;
-    }
 }
 
 TEST_F(ConnectionsTest, TransacaoCommitsAndRollsBack)

@@ -39,10 +39,14 @@ TEST(ServerConnection, OpensTheYearDatabaseThroughAServer)
     const QByteArray password = qgetenv("KALDE_DB_SENHA");
     qputenv("KALDE_DB_SENHA", "errada");
     EXPECT_FALSE(StatusConexao("VORN2023.FDB", "D", &error));
+    const QString reason = "Usuário ou senha recusados pela base de dados: " + server + ":" + db.databasePath();
+    EXPECT_EQ(error, reason);
     {
         Tdm d;
         EXPECT_FALSE(d.open());
-        EXPECT_EQ(sink.messages.size(), 1);
+        ASSERT_EQ(sink.messages.size(), 1);
+        EXPECT_EQ(sink.messages[0].text,
+                  "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\r" + reason);
     }
     qputenv("KALDE_DB_SENHA", password);
     resetTerminationRequest();

@@ -1,0 +1,110 @@
+#include "termination_signal.h"
+
+#include <QSocketNotifier>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+#ifndef Q_OS_WIN
+namespace {
+// A signal handler may only write to a descriptor: the notifier on the other
+// end of the pair delivers the request to the event loop.
+int g_pipe[2] = {-1, -1};
+struct sigaction g_previous;
+
+extern "C" void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_pipe[0], &byte, 1);
+}
+} // namespace
+
+TerminationSignal::TerminationSignal(QObject *parent) : QObject(parent)
+{
+    if (g_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0)
+        return;
+    for (int fd : g_pipe) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (::sigaction(SIGTERM, &action, &g_previous) != 0) {
+        ::close(g_pipe[0]);
+        ::close(g_pipe[1]);
+        g_pipe[0] = g_pipe[1] = -1;
+        return;
+    }
+    m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignal::readPending);
+}
+
+TerminationSignal::AttachGuard::AttachGuard()
+{
+    if (g_pipe[0] < 0)
+        return;
+    sigset_t block;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTERM);
+    m_held = ::pthread_sigmask(SIG_BLOCK, &block, nullptr) == 0;
+}
+
+TerminationSignal::AttachGuard::~AttachGuard()
+{
+    if (!m_held)
+        return;
+    if (g_pipe[0] >= 0) {
+        struct sigaction action = {};
+        action.sa_handler = onTerminate;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, nullptr);
+    }
+    sigset_t block;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTERM);
+    ::pthread_sigmask(SIG_UNBLOCK, &block, nullptr);
+}
+
+TerminationSignal::~TerminationSignal()
+{
+    if (!m_notifier)
+        return;
+    ::sigaction(SIGTERM, &g_previous, nullptr);
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(g_pipe[0]);
+    ::close(g_pipe[1]);
+    g_pipe[0] = g_pipe[1] = -1;
+}
+
+void TerminationSignal::readPending()
+{
+    char buffer[16];
+    bool received = false;
+    while (::read(g_pipe[1], buffer, sizeof buffer) > 0)
+        received = true;
+    if (received)
+        emit terminationRequested();
+}
+
+#else
+
+TerminationSignal::TerminationSignal(QObject *parent) : QObject(parent) {}
+TerminationSignal::~TerminationSignal() = default;
+TerminationSignal::AttachGuard::AttachGuard() {}
+TerminationSignal::AttachGuard::~AttachGuard() {}
+void TerminationSignal::readPending() {}
+
+#endif
+
+} // namespace platform

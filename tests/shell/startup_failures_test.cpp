@@ -1,0 +1,236 @@
+// Why the year database cannot be opened, as the user reads it at start-up,
+// and the settings that must not let the INI file run or reveal anything.
+#include "data_modules.h"
+#include "message_sink.h"
+#include "termination.h"
+#include "test_helpers.h"
+#include "test_year_db.h"
+#include "year_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+const QString kNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+
+/// KALDE_DB_SENHA set by the caller's environment would hide the password file.
+class NoPasswordVariable {
+public:
+    NoPasswordVariable() : m_saved(qgetenv("KALDE_DB_SENHA")), m_was(qEnvironmentVariableIsSet("KALDE_DB_SENHA"))
+    {
+        qunsetenv("KALDE_DB_SENHA");
+    }
+    ~NoPasswordVariable()
+    {
+        if (m_was)
+            qputenv("KALDE_DB_SENHA", m_saved);
+    }
+
+private:
+    QByteArray m_saved;
+    bool m_was;
+};
+
+void writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+    f.close();
+    ASSERT_TRUE(QFile::setPermissions(path, permissions));
+}
+
+const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+const QFile::Permissions kEveryoneReads = kOwnerOnly | QFile::ReadGroup | QFile::ReadOther;
+
+/// Another process holding the database through its own embedded engine.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString &database)
+    {
+        m_isql.setProgram(QStringLiteral("isql-fb"));
+        m_isql.setArguments({QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("QTRVORN8"), database});
+        m_isql.setProcessChannelMode(QProcess::MergedChannels);
+        m_isql.start();
+        if (!m_isql.waitForStarted(5000))
+            return;
+        m_isql.write("SELECT 'ANEXADA' FROM RDB$DATABASE;\n");
+        for (int i = 0; i < 100 && !m_output.contains("ANEXADA"); ++i) {
+            m_isql.waitForReadyRead(100);
+            m_output += m_isql.readAll();
+        }
+    }
+    ~OtherProgram()
+    {
+        m_isql.write("QUIT;\n");
+        m_isql.closeWriteChannel();
+        if (!m_isql.waitForFinished(5000))
+            m_isql.kill();
+    }
+    bool attached() const { return m_output.contains("ANEXADA"); }
+    QByteArray output() const { return m_output; }
+
+private:
+    QProcess m_isql;
+    QByteArray m_output;
+};
+
+} // namespace
+
+TEST(StartupFailures, EachClassShowsItsReasonAndPath)
+{
+    NoPasswordVariable noVariable;
+    const struct {
+        const char *name;
+        std::function<void(TestYearDb &)> breakIt;
+        QString reason;
+        std::function<QString(const TestYearDb &)> path;
+    } cases[] = {
+        {"missing VORN.INI", [](TestYearDb &b) { QFile::remove(b.iniPath()); },
+         "Arquivo de configuração VORN.INI não encontrado na pasta do programa",
+         [](const TestYearDb &b) { return b.iniPath(); }},
+        {"missing year", [](TestYearDb &b) { b.setIni("VORN", "ano", ""); },
+         "Ano do exercício não informado (chave ano da seção [VORN])", [](const TestYearDb &b) { return b.iniPath(); }},
+        {"missing file", [](TestYearDb &b) { QFile::remove(b.databasePath()); },
+         "Arquivo da base de dados não encontrado", [](const TestYearDb &b) { return b.databasePath(); }},
+        {"corrupt file",
+         [](TestYearDb &b) {
+             QFile f(b.databasePath());
+             f.open(QIODevice::ReadWrite);
+             f.write(QByteArray(4096, '\x5A'));
+         },
+         "Arquivo danificado ou que não é uma base de dados Firebird",
+         [](const TestYearDb &b) { return b.databasePath(); }},
+        {"truncated file", [](TestYearDb &b) { writeFile(b.databasePath(), "x", kOwnerOnly); },
+         "Arquivo danificado ou que não é uma base de dados Firebird",
+         [](const TestYearDb &b) { return b.databasePath(); }},
+        {"read-only file",
+         [](TestYearDb &b) { QFile::setPermissions(b.databasePath(), QFile::ReadOwner | QFile::ReadGroup); },
+         "Arquivo da base de dados sem permissão de gravação", [](const TestYearDb &b) { return b.databasePath(); }},
+        {"server unreachable", [](TestYearDb &b) { b.setIni("VORN", "Servidor", "127.0.0.1/1"); },
+         "Servidor de banco de dados inacessível",
+         [](const TestYearDb &b) { return "127.0.0.1/1:" + b.databasePath(); }},
+        {"password file readable by others",
+         [](TestYearDb &b) {
+             writeFile(b.folder() + "senha.txt", "segredo\n", kEveryoneReads);
+             b.setIni("BancoDados", "ArquivoSenha", b.folder() + "senha.txt");
+         },
+         "Arquivo de senha recusado: outros usuários podem lê-lo ou alterá-lo (deixe-o legível só pelo dono, por "
+         "exemplo chmod 600)",
+         [](const TestYearDb &b) { return b.folder() + "senha.txt"; }},
+        {"password file missing", [](TestYearDb &b) { b.setIni("BancoDados", "ArquivoSenha", "nao-existe.txt"); },
+         "Arquivo de senha (chave ArquivoSenha do VORN.INI) não encontrado",
+         [](const TestYearDb &b) { return b.folder() + "nao-existe.txt"; }},
+    };
+    for (const auto &c : cases) {
+        CapturedMessages captured;
+        TestYearDb broken;
+        ASSERT_TRUE(broken.isValid());
+        c.breakIt(broken);
+        {
+            Tdm d;
+            EXPECT_FALSE(d.open()) << c.name;
+        }
+        const QString expected = kNaoEncontrada + "\r" + c.reason + ": " + c.path(broken);
+        ASSERT_EQ(captured.messages().size(), 1) << c.name;
+        EXPECT_EQ(captured.messages()[0].caption, "Erro na Base de Dados") << c.name;
+        EXPECT_EQ(captured.messages()[0].text, expected) << c.name << "\n" << captured.messages()[0].text.toStdString();
+        EXPECT_EQ(captured.messages()[0].icon, MessageIcon::Error) << c.name;
+        EXPECT_TRUE(terminationRequested()) << c.name;
+    }
+}
+
+TEST(StartupFailures, DatabaseInUseByAnotherProgram)
+{
+    CapturedMessages captured;
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    OtherProgram other(db.databasePath());
+    ASSERT_TRUE(other.attached()) << other.output().toStdString();
+
+    TdmFD fd;
+    EXPECT_FALSE(fd.open());
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text,
+              kNaoEncontrada + "\rBase de dados em uso por outro programa (o motor embutido do Firebird abre o arquivo "
+                               "para um só processo): "
+                  + db.databasePath());
+    EXPECT_EQ(captured.messages()[0].icon, MessageIcon::None); // dmFD's box has no icon
+}
+
+TEST(StartupSettings, PasswordFileIsReadRelativeToTheIniFolder)
+{
+    NoPasswordVariable noVariable;
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    QDir(db.folder()).mkpath("conf");
+    writeFile(db.folder() + "conf/senha.txt", "segredo-da-base\nsegunda linha\n", kOwnerOnly);
+    db.setIni("BancoDados", "ArquivoSenha", "conf/senha.txt");
+
+    // The working folder is not the INI's folder.
+    QTemporaryDir elsewhere;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    QString user, password;
+    FalhaConexao falha;
+    const bool ok = loginDoBanco(&user, &password, &falha);
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(ok) << falha.texto().toStdString();
+    EXPECT_EQ(user, "QTRVORN8");
+    EXPECT_EQ(password, "segredo-da-base");
+
+    // Group or others may not read or change it.
+    for (QFile::Permissions open : {QFile::Permissions(QFile::ReadGroup), QFile::Permissions(QFile::ReadOther),
+                                    QFile::Permissions(QFile::WriteOther)}) {
+        ASSERT_TRUE(QFile::setPermissions(db.folder() + "conf/senha.txt", kOwnerOnly | open));
+        password.clear();
+        EXPECT_FALSE(loginDoBanco(&user, &password, &falha)) << int(open);
+        EXPECT_TRUE(password.isEmpty());
+        EXPECT_EQ(falha.caminho, db.folder() + "conf/senha.txt");
+        EXPECT_TRUE(falha.motivo.startsWith("Arquivo de senha recusado")) << falha.motivo.toStdString();
+    }
+}
+
+TEST(StartupSettings, DllKeyLoadsNothingFromTheNamedLibrary)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "on Windows the key names a file of the program's folder";
+#else
+    // The probe library leaves a mark when anything loads it.
+    QTemporaryDir marks;
+    const QString mark = marks.filePath("carregada");
+    qputenv("KALDE_DLL_PROBE_MARCA", mark.toLocal8Bit());
+
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    for (const QString &setting : {QStringLiteral(KALDE_DLL_PROBE), QStringLiteral("/nao/existe/libfbclient.so"),
+                                   QStringLiteral("fbclient.dll"), QStringLiteral("../libfbclient.so")}) {
+        db.setIni("VORN", "DLL", setting);
+        FalhaConexao falha;
+        EXPECT_TRUE(StatusConexao("VORN2023.FDB", "D", &falha)) << setting.toStdString() << ": "
+                                                                 << falha.texto().toStdString();
+        EXPECT_FALSE(QFile::exists(mark)) << setting.toStdString();
+        {
+            Tdm d;
+            ASSERT_TRUE(d.open()) << setting.toStdString();
+            EXPECT_EQ(d.database().clientLibrary, "libfbclient.so.2");
+        }
+        EXPECT_FALSE(QFile::exists(mark)) << setting.toStdString();
+    }
+
+    // The probe does leave its mark when loaded: the checks above could fail.
+    QLibrary probe(QStringLiteral(KALDE_DLL_PROBE));
+    ASSERT_TRUE(probe.load()) << probe.errorString().toStdString();
+    EXPECT_TRUE(QFile::exists(mark));
+    probe.unload();
+    qunsetenv("KALDE_DLL_PROBE_MARCA");
+#endif
+}
