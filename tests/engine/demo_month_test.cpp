@@ -93,17 +93,24 @@ TEST(DemoMonth, JanuaryOfEveryPartyHasNoErrorFinding)
     }
 }
 
-// The demo set-up (db/create_year_db.sh) made the template of this test run.
+// The demo set-up (db/create_year_db.sh) as ./run.sh calls it.
 TEST(DemoSetup, WritesOneYearKeyAndTheMunicipalityCode)
 {
-    const QString vorn = QString::fromUtf8(readFile(templateFolder() + "VORN.INI"));
+    QTemporaryDir base, iniFolder;
+    QProcess setup;
+    setup.setProcessChannelMode(QProcess::MergedChannels);
+    setup.start(QStringLiteral(KALDE_CREATE_DB), {base.path(), "2023", iniFolder.path()});
+    ASSERT_TRUE(setup.waitForFinished(120000));
+    ASSERT_EQ(setup.exitCode(), 0) << setup.readAll().toStdString();
+
+    const QString vorn = QString::fromUtf8(readFile(iniFolder.filePath("VORN.INI")));
     int yearKeys = 0;
     for (const QString &line : vorn.split("\r\n"))
         if (line.section('=', 0, 0).trimmed().compare("ano", Qt::CaseInsensitive) == 0)
             ++yearKeys;
     EXPECT_EQ(yearKeys, 1) << vorn.toStdString();
 
-    const QString paramPath = templateFolder() + "KALDEPARAM.ini";
+    const QString paramPath = iniFolder.filePath("KALDEPARAM.ini");
     const platform::IniFile param(paramPath);
     QStringList expectedKeys = {"CAMINHO", "REFERENCIA", "UNIDADE", "TIPOENVIO", "RESPONSAVELENVIO"};
     for (const QString &g : KaldeParam::ordemGrupos())
