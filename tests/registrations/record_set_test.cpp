@@ -111,6 +111,8 @@ struct ConflictCase {
     int expectedErrors;
 };
 
+void PrintTo(const ConflictCase &c, std::ostream *os) { *os << c.name; }
+
 class RecordSetConflictTest : public RecordSetTest, public ::testing::WithParamInterface<ConflictCase> {};
 
 TEST_P(RecordSetConflictTest, UpdateModeDecidesWhetherAConflictIsAnError)
