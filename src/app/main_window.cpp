@@ -10,6 +10,9 @@
 #include "form_back.h"
 #include "group_bar.h"
 #include "importar_arquivos_window.h"
+#include "janela_cadastro.h"
+#include "janela_codigos.h"
+#include "telas_cadastro.h"
 #include "ini_file.h"
 #include "ini_paths.h"
 #include "message_sink.h"
@@ -215,6 +218,26 @@ void TFrmPrincipalKALDE::buildActions()
     // until then those actions are present and do nothing.
     connect(action(QStringLiteral("actGerarNovo")), &QAction::triggered, this,
             [this] { abrirFilha(new TFrmGerarArquivos); });
+
+    // Registrations: each a declaration shown modally over the backdrop.
+    const auto cadastro = [this](const char *name, registrations::CadastroDef (*def)()) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
+            registrations::JanelaCadastro window(def(), this);
+            shell::FormBackShowModal(&window);
+        });
+    };
+    cadastro("AcCadDadosOrgaos", &registrations::cadOrgao);
+    cadastro("AcCadGestores", &registrations::cadGestor);
+    cadastro("AcCadResponsavel", &registrations::responsaveis);
+    const auto codigos = [this](const char *name, registrations::GradeCodigosDef (*def)()) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
+            registrations::JanelaCodigos window(def(), this);
+            shell::FormBackShowModal(&window);
+        });
+    };
+    codigos("AcRelOrgaos", &registrations::codigosPoder);
+    codigos("AcRelUnidOrc", &registrations::codigosUnidadeOrcamentaria);
+    codigos("AcRelUnidGestora", &registrations::codigosUnidadeGestora);
 }
 
 void TFrmPrincipalKALDE::buildSideBar(QWidget *parent)
