@@ -11,6 +11,7 @@
 #include "group_bar.h"
 #include "importar_arquivos_window.h"
 #include "janela_cadastro.h"
+#include "janela_caminho_notas.h"
 #include "janela_codigos.h"
 #include "telas_cadastro.h"
 #include "ini_file.h"
@@ -238,6 +239,12 @@ void TFrmPrincipalKALDE::buildActions()
     codigos("AcRelOrgaos", &registrations::codigosPoder);
     codigos("AcRelUnidOrc", &registrations::codigosUnidadeOrcamentaria);
     codigos("AcRelUnidGestora", &registrations::codigosUnidadeGestora);
+
+    // The editor path: a plain modal window from the side bar.
+    connect(action(QStringLiteral("AcUtilEditor")), &QAction::triggered, this, [this] {
+        registrations::JanelaCaminhoNotas window(this);
+        window.exec();
+    });
 }
 
 void TFrmPrincipalKALDE::buildSideBar(QWidget *parent)
@@ -290,6 +297,11 @@ void TFrmPrincipalKALDE::buildMenus()
     QMenu *util = addMenu(QStringLiteral("   Utilitários"), kMenuUtilitarios);
     connect(util->findChild<QAction *>(QStringLiteral("AcertaCadastrosDuplicadorFornecedores1")), &QAction::triggered,
             this, &TFrmPrincipalKALDE::abrirTolvane);
+    connect(util->findChild<QAction *>(QStringLiteral("CaminhodoEditordeTextoBlocodeNotas1")), &QAction::triggered, this,
+            [this] {
+                registrations::JanelaCaminhoNotas window(this);
+                shell::FormBackShowModal(&window);
+            });
     connect(util->findChild<QAction *>(QStringLiteral("ImportarArquivos1")), &QAction::triggered, this, [this] {
         TFrmImportarArquivos window(this);
         shell::FormBackShowModal(&window);

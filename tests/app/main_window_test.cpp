@@ -235,7 +235,8 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
         const char *window;
     } cases[] = {{"AcCadDadosOrgaos", "FrmCadOrgao"},       {"AcCadGestores", "FrmCadGestor"},
                  {"AcCadResponsavel", "frmResponsaveis"},  {"AcRelOrgaos", "FSIMPoder"},
-                 {"AcRelUnidOrc", "FSIMUOrcamentaria"},    {"AcRelUnidGestora", "FSIMUnidade"}};
+                 {"AcRelUnidOrc", "FSIMUOrcamentaria"},    {"AcRelUnidGestora", "FSIMUnidade"},
+                 {"CaminhodoEditordeTextoBlocodeNotas1", "frmCaminhoNotas"}};
     for (const auto &c : cases) {
         QString shown;
         int levels = 0;
@@ -260,7 +261,7 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
             }
         });
         poll.start(20);
-        w.action(c.action)->trigger();
+        w.findChild<QAction *>(QLatin1String(c.action))->trigger();
         EXPECT_EQ(shown, c.window) << c.action;
         EXPECT_EQ(levels, 1) << c.action;
         EXPECT_EQ(backdropLevelsInUse(), 0);

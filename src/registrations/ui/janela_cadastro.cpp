@@ -1,5 +1,6 @@
 #include "janela_cadastro.h"
 
+#include "colunas_grade.h"
 #include "combo_valor.h"
 #include "db_date_edit.h"
 #include "edit_mascara.h"
@@ -265,20 +266,7 @@ void JanelaCadastro::showEvent(QShowEvent *event)
                 m_mapper->addMapping(w, column);
             }
         }
-        for (int c = 0; c < rs->columnCount(); ++c) {
-            bool shown = false;
-            for (const ColunaDef &col : m_cadastro->def().colunas)
-                shown = shown || col.field.compare(rs->fieldName(c), Qt::CaseInsensitive) == 0;
-            m_grade->setColumnHidden(c, !shown);
-        }
-        // Grid columns in the declared order.
-        int visual = 0;
-        for (const ColunaDef &col : m_cadastro->def().colunas) {
-            const int logical = rs->fieldIndex(col.field);
-            if (logical < 0)
-                continue;
-            m_grade->horizontalHeader()->moveSection(m_grade->horizontalHeader()->visualIndex(logical), visual++);
-        }
+        mostraColunas(m_grade, rs, m_cadastro->def().colunas);
         mostraLinha(rs->currentRow());
     });
     aplicaModo(false);

@@ -1,5 +1,6 @@
 #include "janela_codigos.h"
 
+#include "colunas_grade.h"
 #include "exception_handler.h"
 #include "funcoes_ui.h"
 #include "gravacao.h"
@@ -109,18 +110,7 @@ void JanelaCodigos::showEvent(QShowEvent *event)
     m_aberta = true;
     try {
         m_rs->open();
-        for (int c = 0; c < m_rs->columnCount(); ++c) {
-            bool shown = false;
-            for (const ColunaDef &col : m_def.colunas)
-                shown = shown || col.field.compare(m_rs->fieldName(c), Qt::CaseInsensitive) == 0;
-            m_grade->setColumnHidden(c, !shown);
-        }
-        int visual = 0;
-        for (const ColunaDef &col : m_def.colunas) {
-            const int logical = m_rs->fieldIndex(col.field);
-            if (logical >= 0)
-                m_grade->horizontalHeader()->moveSection(m_grade->horizontalHeader()->visualIndex(logical), visual++);
-        }
+        mostraColunas(m_grade, m_rs, m_def.colunas);
     } catch (const std::exception &e) {
         shell::handleException(e);
     }
