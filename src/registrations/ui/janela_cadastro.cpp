@@ -2,6 +2,7 @@
 
 #include "colunas_grade.h"
 #include "combo_valor.h"
+#include "elementos_janela.h"
 #include "db_date_edit.h"
 #include "edit_mascara.h"
 #include "exception_handler.h"
@@ -37,15 +38,6 @@ void protegido(F &&work)
     }
 }
 
-QPushButton *novoBotao(const QString &name, const QString &caption, int tag, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setProperty("Tag", tag);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
@@ -55,17 +47,13 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     setWindowTitle(def.caption);
     auto *column = new QVBoxLayout(this);
 
-    auto *titulo = new QLabel(def.titulo, this);
-    titulo->setObjectName(QStringLiteral("rzpnl1"));
-    titulo->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; padding: 6px; "
-                                         "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #004040, stop:1 #20b2aa); }"));
-    column->addWidget(titulo);
+    column->addWidget(faixaTitulo(def.titulo, QStringLiteral("rzpnl1"), this));
 
     auto *topo = new QHBoxLayout;
-    topo->addWidget(novoBotao(QStringLiteral("btnInserir"), def.rotuloInserir, 0, this));
-    topo->addWidget(novoBotao(QStringLiteral("btnAlterar"), def.rotuloAlterar, 0, this));
+    topo->addWidget(botaoJanela(QStringLiteral("btnInserir"), def.rotuloInserir, this, 0));
+    topo->addWidget(botaoJanela(QStringLiteral("btnAlterar"), def.rotuloAlterar, this, 0));
     if (def.permiteExcluir)
-        topo->addWidget(novoBotao(QStringLiteral("btnExcluir"), def.rotuloExcluir, 0, this));
+        topo->addWidget(botaoJanela(QStringLiteral("btnExcluir"), def.rotuloExcluir, this, 0));
     topo->addStretch(1);
     column->addLayout(topo);
 
@@ -84,7 +72,7 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
 
     auto *base = new QHBoxLayout;
     if (!def.topicoAjuda.isEmpty()) {
-        auto *ajuda = novoBotao(QStringLiteral("spHelp"), QStringLiteral("?"), 99, this);
+        auto *ajuda = botaoJanela(QStringLiteral("spHelp"), QStringLiteral("?"), this, 99);
         ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
         ajuda->setProperty("classe", QStringLiteral("TSpeedButton"));
         connect(ajuda, &QPushButton::clicked, this, [topico = def.topicoAjuda] { shell::ABRE_HELP(topico); });
@@ -92,9 +80,9 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     }
     base->addStretch(1);
     // Tag 55: live only in edit mode; 66 with the name btnFechar: live only in browse mode.
-    base->addWidget(novoBotao(QStringLiteral("btnConfirmar"), def.rotuloConfirmar, 55, this));
-    base->addWidget(novoBotao(QStringLiteral("btnCancelar"), def.rotuloCancelar, 55, this));
-    base->addWidget(novoBotao(QStringLiteral("btnFechar"), def.rotuloFechar, 66, this));
+    base->addWidget(botaoJanela(QStringLiteral("btnConfirmar"), def.rotuloConfirmar, this, 55));
+    base->addWidget(botaoJanela(QStringLiteral("btnCancelar"), def.rotuloCancelar, this, 55));
+    base->addWidget(botaoJanela(QStringLiteral("btnFechar"), def.rotuloFechar, this, 66));
     column->addLayout(base);
 
     connect(botao(QStringLiteral("btnInserir")), &QPushButton::clicked, this, &JanelaCadastro::inserir);
@@ -145,7 +133,7 @@ QWidget *JanelaCadastro::criaConsulta()
             m_porCodigo->setChecked(true);
         row->addWidget(m_porCodigo);
         row->addWidget(porDescricao);
-        auto *pesquisar = novoBotao(QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"), 0, page);
+        auto *pesquisar = botaoJanela(QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"), page, 0);
         connect(pesquisar, &QPushButton::clicked, this, &JanelaCadastro::pesquisar);
         connect(m_pesquisa, &QLineEdit::returnPressed, this, &JanelaCadastro::pesquisar);
         row->addWidget(pesquisar);
@@ -228,6 +216,7 @@ QWidget *JanelaCadastro::criaFormulario()
         m_editores.insert(campo.field.toUpper(), editor);
     }
     column->addLayout(form);
+    (new NavegacaoPorTeclas(page))->instala(page);
     if (!def.nota.isEmpty()) {
         auto *nota = new QLabel(def.nota, page);
         nota->setObjectName(QStringLiteral("lbNota"));

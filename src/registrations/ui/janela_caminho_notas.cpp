@@ -1,5 +1,6 @@
 #include "janela_caminho_notas.h"
 
+#include "elementos_janela.h"
 #include "exception_handler.h"
 #include "funcoes_shell.h"
 #include "funcoes_ui.h"
@@ -30,9 +31,7 @@ JanelaCaminhoNotas::JanelaCaminhoNotas(QWidget *parent) : QDialog(parent)
     m_caminho = new QLineEdit(grupo);
     m_caminho->setObjectName(QStringLiteral("edCaminho"));
     row->addWidget(m_caminho, 1);
-    auto *abrir = new QPushButton(QStringLiteral("..."), grupo);
-    abrir->setObjectName(QStringLiteral("btnAbrir"));
-    abrir->setAutoDefault(false);
+    auto *abrir = botaoJanela(QStringLiteral("btnAbrir"), QStringLiteral("..."), grupo);
     connect(abrir, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, windowTitle(), m_caminho->text(),
                                                           QStringLiteral("Aplicativos (*.exe *)"));
@@ -43,16 +42,12 @@ JanelaCaminhoNotas::JanelaCaminhoNotas(QWidget *parent) : QDialog(parent)
     column->addWidget(grupo);
 
     auto *bottom = new QHBoxLayout;
-    auto *ajuda = new QPushButton(QStringLiteral("?"), this);
-    ajuda->setObjectName(QStringLiteral("spHelp"));
+    auto *ajuda = botaoJanela(QStringLiteral("spHelp"), QStringLiteral("?"), this);
     ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    ajuda->setAutoDefault(false);
     connect(ajuda, &QPushButton::clicked, this, [] { shell::ABRE_HELP(QStringLiteral("::/IDH_Topic2170.htm")); });
     bottom->addWidget(ajuda);
     bottom->addStretch(1);
-    auto *salvar = new QPushButton(QStringLiteral("&Salvar"), this);
-    salvar->setObjectName(QStringLiteral("btnOK"));
-    salvar->setAutoDefault(false);
+    auto *salvar = botaoJanela(QStringLiteral("btnOK"), QStringLiteral("&Salvar"), this);
     connect(salvar, &QPushButton::clicked, this, &JanelaCaminhoNotas::salvar);
     bottom->addWidget(salvar);
     column->addLayout(bottom);

@@ -1,6 +1,7 @@
 #include "janela_codigos.h"
 
 #include "colunas_grade.h"
+#include "elementos_janela.h"
 #include "exception_handler.h"
 #include "funcoes_ui.h"
 #include "gravacao.h"
@@ -37,10 +38,7 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
         m_rs->setDisplayLabel(c.field, c.title);
 
     auto *column = new QVBoxLayout(this);
-    auto *header = new QLabel(def.cabecalho, this);
-    header->setObjectName(QStringLiteral("lbCabecalho"));
-    header->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; padding: 4px; background: #004040; }"));
-    column->addWidget(header);
+    column->addWidget(faixaTitulo(def.cabecalho, QStringLiteral("lbCabecalho"), this));
 
     m_grade = new TVORNDBGrid(this);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
@@ -74,23 +72,17 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     });
 
     auto *bottom = new QHBoxLayout;
-    auto *ajuda = new QPushButton(QStringLiteral("?"), this);
-    ajuda->setObjectName(QStringLiteral("spHelp"));
+    auto *ajuda = botaoJanela(QStringLiteral("spHelp"), QStringLiteral("?"), this);
     ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    ajuda->setAutoDefault(false);
     connect(ajuda, &QPushButton::clicked, this, [topico = def.topicoAjuda] { shell::ABRE_HELP(topico); });
     bottom->addWidget(ajuda);
     auto *dica = new QLabel(def.dica, this);
     dica->setObjectName(QStringLiteral("lbDica"));
     bottom->addWidget(dica, 1);
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setAutoDefault(false);
+    auto *ok = botaoJanela(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
     connect(ok, &QPushButton::clicked, this, &JanelaCodigos::confirmar);
     bottom->addWidget(ok);
-    auto *voltar = new QPushButton(QStringLiteral("&Voltar"), this);
-    voltar->setObjectName(QStringLiteral("btnVoltar"));
-    voltar->setAutoDefault(false);
+    auto *voltar = botaoJanela(QStringLiteral("btnVoltar"), QStringLiteral("&Voltar"), this);
     connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(voltar);
     column->addLayout(bottom);

@@ -1,6 +1,7 @@
 #include "janela_copia_arquivo.h"
 
 #include "arquivos_pastas.h"
+#include "elementos_janela.h"
 #include "funcoes_shell.h"
 
 #include <QGroupBox>
@@ -35,14 +36,10 @@ JanelaCopiaArquivo::JanelaCopiaArquivo(QWidget *parent) : QDialog(parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    auto *copiar = new QPushButton(QStringLiteral("Copiar Arquivo"), this);
-    copiar->setObjectName(QStringLiteral("RzBitBtn3"));
-    copiar->setAutoDefault(false);
+    auto *copiar = botaoJanela(QStringLiteral("RzBitBtn3"), QStringLiteral("Copiar Arquivo"), this);
     connect(copiar, &QPushButton::clicked, this, &JanelaCopiaArquivo::copiar);
     bottom->addWidget(copiar);
-    auto *fechar = new QPushButton(QStringLiteral("Fechar"), this);
-    fechar->setObjectName(QStringLiteral("RzBitBtn2"));
-    fechar->setAutoDefault(false);
+    auto *fechar = botaoJanela(QStringLiteral("RzBitBtn2"), QStringLiteral("Fechar"), this);
     connect(fechar, &QPushButton::clicked, this, &QDialog::close);
     bottom->addWidget(fechar);
     column->addLayout(bottom);

@@ -1,6 +1,7 @@
 #include "janela_diretorio.h"
 
 #include "arquivos_pastas.h"
+#include "elementos_janela.h"
 #include "funcoes_shell.h"
 
 #include <QDir>
@@ -17,13 +18,6 @@ namespace registrations {
 namespace {
 const QString kInvalido = QStringLiteral("Diretório Selecionado Não Existe ou Caminho Inválido!");
 
-QPushButton *botao(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 JanelaDiretorio::JanelaDiretorio(QWidget *parent) : QDialog(parent)
@@ -38,8 +32,8 @@ JanelaDiretorio::JanelaDiretorio(QWidget *parent) : QDialog(parent)
     };
     auto *column = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *nova = botao(QStringLiteral("BitNovaPasta"), QStringLiteral("Nova Pasta"), this);
-    auto *deletar = botao(QStringLiteral("BitDeletePasta"), QStringLiteral("Deletar Pasta"), this);
+    auto *nova = botaoJanela(QStringLiteral("BitNovaPasta"), QStringLiteral("Nova Pasta"), this);
+    auto *deletar = botaoJanela(QStringLiteral("BitDeletePasta"), QStringLiteral("Deletar Pasta"), this);
     top->addWidget(nova);
     top->addWidget(deletar);
     top->addStretch(1);
@@ -60,8 +54,8 @@ JanelaDiretorio::JanelaDiretorio(QWidget *parent) : QDialog(parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    auto *ok = botao(QStringLiteral("BitOk"), QStringLiteral("Selecionar"), this);
-    auto *cancelar = botao(QStringLiteral("BitCancelar"), QStringLiteral("Sair"), this);
+    auto *ok = botaoJanela(QStringLiteral("BitOk"), QStringLiteral("Selecionar"), this);
+    auto *cancelar = botaoJanela(QStringLiteral("BitCancelar"), QStringLiteral("Sair"), this);
     bottom->addWidget(ok);
     bottom->addWidget(cancelar);
     column->addLayout(bottom);

@@ -1,6 +1,7 @@
 #include "janela_pesquisa.h"
 
 #include "colunas_grade.h"
+#include "elementos_janela.h"
 #include "exception_handler.h"
 #include "vorn_db_grid.h"
 
@@ -25,11 +26,7 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     if (!def.cabecalho.isEmpty()) {
-        auto *header = new QLabel(def.cabecalho, this);
-        header->setObjectName(QStringLiteral("lbCabecalho"));
-        header->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; padding: 4px; "
-                                             "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #004040, stop:1 #20b2aa); }"));
-        column->addWidget(header);
+        column->addWidget(faixaTitulo(def.cabecalho, QStringLiteral("lbCabecalho"), this));
     }
     m_grade = new TVORNDBGrid(this);
     m_grade->setObjectName(QStringLiteral("gridpesquisa"));
@@ -51,9 +48,7 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     bottom->addWidget(ok);
-    auto *voltar = new QPushButton(QStringLiteral("&Voltar"), this);
-    voltar->setObjectName(QStringLiteral("btnVoltar"));
-    voltar->setAutoDefault(false);
+    auto *voltar = botaoJanela(QStringLiteral("btnVoltar"), QStringLiteral("&Voltar"), this);
     connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(voltar);
     column->addLayout(bottom);

@@ -253,3 +253,26 @@ TEST_F(JanelaCadastroTest, GestorInsertGetsItsKeyFromTheDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(JanelaCadastroTest, EnterAndArrowsMoveBetweenTheFormsEdits)
+{
+    abre(responsaveis());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    clica("btnInserir");
+    QWidget *cpf = w->editor(QStringLiteral("GESTOR_CPF"));
+    QWidget *nome = w->editor(QStringLiteral("GESTOR_NOME"));
+    cpf->setFocus();
+    ASSERT_TRUE(cpf->hasFocus());
+    QTest::keyClick(cpf, Qt::Key_Return);
+    EXPECT_TRUE(nome->hasFocus());
+    EXPECT_TRUE(emEdicao()) << "Enter does not reach the window's buttons";
+    QTest::keyClick(nome, Qt::Key_Up);
+    EXPECT_TRUE(cpf->hasFocus());
+    QTest::keyClick(cpf, Qt::Key_Down);
+    EXPECT_TRUE(nome->hasFocus());
+}
+
+} // namespace
