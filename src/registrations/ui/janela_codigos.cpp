@@ -1,6 +1,7 @@
 #include "janela_codigos.h"
 
 #include "colunas_grade.h"
+#include "delegate_texto.h"
 #include "elementos_janela.h"
 #include "exception_handler.h"
 #include "funcoes_ui.h"
@@ -46,6 +47,7 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
     m_grade->setModel(m_rs);
+    m_delegate = new DelegateTexto(m_grade->itemDelegate(), this);
     column->addWidget(m_grade, 1);
 
     // The code column is painted by its value, over the stripes.
@@ -103,6 +105,10 @@ void JanelaCodigos::showEvent(QShowEvent *event)
     try {
         m_rs->open();
         mostraColunas(m_grade, m_rs, m_def.colunas);
+        // The editable columns are typed as text; the grid paints every cell.
+        for (const QString &field : m_def.editaveis)
+            if (const int c = m_rs->fieldIndex(field); c >= 0)
+                m_grade->setItemDelegateForColumn(c, m_delegate);
     } catch (const std::exception &e) {
         shell::handleException(e);
     }

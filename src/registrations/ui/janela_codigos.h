@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QAbstractItemDelegate;
+
 class TVORNDBGrid;
 
 namespace registrations {
@@ -33,6 +35,7 @@ private:
     GradeCodigosDef m_def;
     RecordSet *m_rs;
     TVORNDBGrid *m_grade;
+    QAbstractItemDelegate *m_delegate = nullptr;
     bool m_aberta = false;
 };
 

@@ -6,6 +6,7 @@
 #include "vorn_db_grid.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,6 +128,47 @@ TEST_F(JanelaCodigosTest, RefusedSaveKeepsTheEditsAndSaysWhy)
     EXPECT_TRUE(captured.messages().first().text.contains(QStringLiteral("Código recusado")));
     EXPECT_EQ(w->dados()->value(0, QStringLiteral("CODTCE")).toString(), QStringLiteral("XX"));
     EXPECT_EQ(w->dados()->changeCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Typed in the grid: an emptied number or date is NULL, a date is dd/mm/yyyy,
+// and a cell only looked at is not changed.
+TEST_F(JanelaCodigosTest, GridCellsAreTypedAsText)
+{
+    abre(codigosUnidadeGestora());
+    RecordSet *rs = w->dados();
+    TVORNDBGrid *g = w->grade();
+    const auto digita = [&](const char *field, const QString &texto) {
+        const QModelIndex i = celula(0, field);
+        g->setCurrentIndex(i);
+        g->edit(i);
+        auto *editor = g->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The grid commits and closes the editor queued, and deletes it later.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    digita("LEI_NUMERO", QStringLiteral("45"));
+    EXPECT_EQ(rs->value(0, QStringLiteral("LEI_NUMERO")).toInt(), 45);
+    digita("DT_LEI", QStringLiteral("15/03/2021"));
+    EXPECT_EQ(rs->value(0, QStringLiteral("DT_LEI")).toDate(), QDate(2021, 3, 15));
+    digita("DT_LEI", QStringLiteral("31/02/2021"));
+    EXPECT_EQ(rs->value(0, QStringLiteral("DT_LEI")).toDate(), QDate(2021, 3, 15));
+    EXPECT_EQ(captured.messages().last().text, QStringLiteral("Data inválida, favor redigitá-la."));
+    digita("LEI_NUMERO", QString());
+    EXPECT_TRUE(rs->value(0, QStringLiteral("LEI_NUMERO")).isNull());
+    const QVariant codigo = rs->value(1, QStringLiteral("CODTCE"));
+    g->setCurrentIndex(celula(1, "CODTCE"));
+    g->edit(celula(1, "CODTCE"));
+    QTest::keyClick(g->findChild<QLineEdit *>(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rs->rowStatus(1), RecordSet::RowStatus::Unmodified);
+    EXPECT_EQ(rs->value(1, QStringLiteral("CODTCE")), codigo);
 }
 
 } // namespace
