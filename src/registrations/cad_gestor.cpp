@@ -1,6 +1,7 @@
 #include "telas_cadastro.h"
 
 #include "listas_sim.h"
+#include "pesquisas_def.h"
 
 namespace registrations {
 
@@ -29,7 +30,8 @@ CadastroDef cadGestor()
                  {QStringLiteral("DT_FIM"), QStringLiteral("Fim")}};
     using T = CampoDef::Tipo;
     d.campos = {{QStringLiteral("CODIGO"), QStringLiteral("Cod. Gestor"), T::Chave},
-                {QStringLiteral("CODLO"), QStringLiteral("Cód. Unid. Gest."), T::Texto},
+                {QStringLiteral("CODLO"), QStringLiteral("Cód. Unid. Gest."), T::Texto, {}, {}, 0, &pesquisaUnidade,
+                 {{QStringLiteral("CODLO"), QStringLiteral("CODLO")}, {QStringLiteral("NOME"), QStringLiteral("UNIDADE")}}},
                 {QStringLiteral("UNIDADE"), QStringLiteral("Unidade"), T::Chave},
                 {QStringLiteral("NOME"), QStringLiteral("Nome"), T::Texto},
                 {QStringLiteral("NOMEACAO"), QStringLiteral("Nomeação ou Posse"), T::Texto},

@@ -13,15 +13,21 @@ namespace registrations {
 /// A fixed list of a drop-down: the text shown and the value stored.
 using ListaValores = QList<QPair<QString, QVariant>>;
 
+struct PesquisaDef;
+
 /// One editor of a registration's form page.
 struct CampoDef {
     enum class Tipo { Texto, Chave, Lista, Data, Mascara };
-    QString field;
-    QString label;
+    QString field{};
+    QString label{};
     Tipo tipo = Tipo::Texto;
-    ListaValores itens;   ///< Lista
-    QString mascara;      ///< Mascara: a QLineEdit input mask
+    ListaValores itens{};   ///< Lista
+    QString mascara{};      ///< Mascara: a QLineEdit input mask
     int maxLength = 0;    ///< 0: the column's width
+    /// A lookup beside the editor (a button, live in edit mode): the chosen
+    /// row's fields copied into the record, lookup field -> record field.
+    PesquisaDef (*pesquisa)() = nullptr;
+    QList<QPair<QString, QString>> copiaDaPesquisa{};
 };
 
 /// One column of the browse grid.
@@ -82,6 +88,7 @@ struct CadastroDef {
     QString rotuloCancelar = QStringLiteral("Cancelar");
     QString rotuloFechar = QStringLiteral("Fechar");
     QString topicoAjuda; ///< help topic; empty: no help button
+    QString dicaLista;   ///< hint below the list
     QString nota;        ///< fixed text below the form
 };
 

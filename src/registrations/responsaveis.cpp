@@ -36,6 +36,7 @@ CadastroDef responsaveis()
     d.rotuloCancelar = QStringLiteral("&Cancelar");
     d.rotuloFechar = QStringLiteral("Sai&r");
     d.topicoAjuda = QStringLiteral("::/IDH_Topic2000.htm");
+    d.dicaLista = QStringLiteral("Clique no título da coluna para ordenar");
     d.colunas = {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
                  {QStringLiteral("GESTOR_NOME"), QStringLiteral("Nome do Gestor")},
                  {QStringLiteral("GESTOR_CARGO"), QStringLiteral("Cargo")}};

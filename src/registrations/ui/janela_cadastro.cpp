@@ -7,8 +7,10 @@
 #include "edit_mascara.h"
 #include "exception_handler.h"
 #include "funcoes_shell.h"
+#include "form_back.h"
 #include "funcoes_ui.h"
 #include "gerencia_objeto.h"
+#include "janela_pesquisa.h"
 #include "vorn_db_grid.h"
 
 #include <QDataWidgetMapper>
@@ -167,6 +169,11 @@ QWidget *JanelaCadastro::criaConsulta()
     m_pnMsg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), page);
     m_pnMsg->setObjectName(QStringLiteral("pnMsg"));
     column->addWidget(m_pnMsg);
+    if (!def.dicaLista.isEmpty()) {
+        auto *dica = new QLabel(def.dicaLista, page);
+        dica->setObjectName(QStringLiteral("pnDica"));
+        column->addWidget(dica);
+    }
     return page;
 }
 
@@ -212,8 +219,18 @@ QWidget *JanelaCadastro::criaFormulario()
     for (const CampoDef &campo : def.campos) {
         QWidget *editor = criaEditor(campo, page);
         editor->setObjectName(QStringLiteral("ed") + campo.field);
-        form->addRow(campo.label, editor);
         m_editores.insert(campo.field.toUpper(), editor);
+        if (!campo.pesquisa) {
+            form->addRow(campo.label, editor);
+            continue;
+        }
+        auto *row = new QHBoxLayout;
+        row->addWidget(editor, 1);
+        // Live in edit mode only, like the window's confirm buttons.
+        auto *procura = botaoJanela(QStringLiteral("bt") + campo.field, QStringLiteral("..."), page, 55);
+        connect(procura, &QPushButton::clicked, this, [this, campo] { pesquisaDoCampo(campo); });
+        row->addWidget(procura);
+        form->addRow(campo.label, row);
     }
     column->addLayout(form);
     (new NavegacaoPorTeclas(page))->instala(page);
@@ -307,6 +324,22 @@ void JanelaCadastro::entraEmEdicao()
             break;
         }
     }
+}
+
+void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
+{
+    if (!m_cadastro->editando())
+        return;
+    JanelaPesquisa pesquisa(campo.pesquisa(), this);
+    const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
+    if (!escolheu)
+        return;
+    protegido([&] {
+        // What the user typed elsewhere on the form goes in first.
+        m_mapper->submit();
+        for (const auto &[origem, destino] : campo.copiaDaPesquisa)
+            m_cadastro->dados()->setFieldValue(destino, pesquisa.valor(origem));
+    });
 }
 
 void JanelaCadastro::inserir()

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <functional>
+
 class QDataWidgetMapper;
 class QLabel;
 class QLineEdit;
@@ -18,6 +20,8 @@ class ClientDataSet;
 }
 
 namespace registrations {
+
+class JanelaPesquisa;
 
 /// The browse/edit registration window built from a declaration: a list
 /// page (grid, optional search, record count) and a form page, the buttons
@@ -37,6 +41,9 @@ public:
     int paginaLista() const { return m_paginaLista; }
     int paginaForm() const { return m_paginaForm; }
     QPushButton *botao(const QString &objectName) const;
+    /// Shows a lookup and tells whether a row was chosen; by default modal
+    /// over the backdrop.
+    void setMostraPesquisa(std::function<bool(class JanelaPesquisa &)> mostra) { m_mostraPesquisa = std::move(mostra); }
 
 public slots:
     void inserir();
@@ -57,6 +64,7 @@ private:
     void aplicaModo(bool editando);
     void mostraLinha(int row);
     void entraEmEdicao();
+    void pesquisaDoCampo(const CampoDef &campo);
 
     Cadastro *m_cadastro;
     QDataWidgetMapper *m_mapper = nullptr;
@@ -67,6 +75,7 @@ private:
     QLineEdit *m_pesquisa = nullptr;
     QRadioButton *m_porCodigo = nullptr;
     QHash<QString, QWidget *> m_editores;
+    std::function<bool(JanelaPesquisa &)> m_mostraPesquisa;
     int m_paginaLista = 0;
     int m_paginaForm = 1;
     bool m_aberta = false;

@@ -1,4 +1,5 @@
 #include "janela_cadastro.h"
+#include "janela_pesquisa.h"
 
 #include "combo_valor.h"
 #include "data_modules.h"
@@ -273,6 +274,41 @@ TEST_F(JanelaCadastroTest, EnterAndArrowsMoveBetweenTheFormsEdits)
     EXPECT_TRUE(cpf->hasFocus());
     QTest::keyClick(cpf, Qt::Key_Down);
     EXPECT_TRUE(nome->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelaCadastroTest, GestorTakesTheManagingUnitFromTheLookup)
+{
+    abre(cadGestor());
+    auto *procura = w->findChild<QPushButton *>(QStringLiteral("btCODLO"));
+    ASSERT_NE(procura, nullptr);
+    EXPECT_FALSE(procura->isEnabled()) << "browse mode";
+    QString escolhido, nome;
+    w->setMostraPesquisa([&](JanelaPesquisa &p) {
+        p.show();
+        RecordSet *rs = p.dados();
+        p.grade()->setCurrentIndex(rs->index(1, rs->fieldIndex(QStringLiteral("NOME"))));
+        escolhido = p.valor(QStringLiteral("CODLO")).toString();
+        nome = p.valor(QStringLiteral("NOME")).toString();
+        return true;
+    });
+    clica("btnAlterar");
+    digita(QStringLiteral("NOME"), QStringLiteral("Nome Trocado"));
+    ASSERT_TRUE(procura->isEnabled());
+    procura->click();
+    ASSERT_FALSE(escolhido.isEmpty());
+    EXPECT_EQ(texto(QStringLiteral("CODLO")), escolhido);
+    EXPECT_EQ(texto(QStringLiteral("UNIDADE")), nome);
+    EXPECT_EQ(texto(QStringLiteral("NOME")), QStringLiteral("Nome Trocado")) << "what was typed stays";
+    const qlonglong pk = w->cadastro()->dados()->fieldValue(QStringLiteral("PK_TCMCE_GEST")).toLongLong();
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODLO FROM TCMCE_GEST WHERE PK_TCMCE_GEST = %1").arg(pk)).toString(), escolhido);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME FROM TCMCE_GEST WHERE PK_TCMCE_GEST = %1").arg(pk)).toString(),
+              QStringLiteral("Nome Trocado"));
 }
 
 } // namespace
