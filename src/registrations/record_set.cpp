@@ -1,6 +1,7 @@
 #include "record_set.h"
 
 #include "app_errors.h"
+#include "exception_handler.h"
 #include "record_edit_state.h"
 
 #include <QDate>
@@ -64,9 +65,13 @@ int RecordSet::readRows(int count)
     int read = 0;
     while (m_cursor && read < count) {
         if (!m_cursor->next()) {
+            // A cursor that broke (a lost connection) is an error, never the end of the rows.
+            const QSqlError error = m_cursor->lastError();
             // Closing the cursor ends the read transaction it holds.
             m_cursor.reset();
             m_atEnd = true;
+            if (error.type() != QSqlError::NoError)
+                throw shell::SqlError(error);
             break;
         }
         Row row;
@@ -650,7 +655,14 @@ void RecordSet::fetchMore(const QModelIndex &parent)
     const int first = m_rows.count();
     QVector<Row> kept;
     kept.swap(m_rows);
-    readRows(kFetchSize);
+    try {
+        readRows(kFetchSize);
+    } catch (const std::exception &e) {
+        // Asked for by a view, which cannot carry the error: it goes to the user.
+        m_rows.swap(kept);
+        shell::handleException(e);
+        return;
+    }
     QVector<Row> fresh;
     fresh.swap(m_rows);
     m_rows.swap(kept);

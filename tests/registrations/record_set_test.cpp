@@ -256,3 +256,28 @@ TEST_F(RecordSetTest, JoinedAndUndeclaredColumnsAreNotEditable)
 }
 
 } // namespace
+
+namespace {
+
+// A cursor broken under the grid is reported, not taken for the last row.
+TEST_F(RecordSetTest, BrokenCursorIsAnErrorNotTheEnd)
+{
+    CapturedMessages captured;
+    rs = std::make_unique<RecordSet>();
+    rs->setConnection(con->db());
+    rs->setSelectSql(QStringLiteral("WITH RECURSIVE N AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL "
+                                    "SELECT I + 1 FROM N WHERE I < 1000) SELECT 1 / (600 - I) AS X FROM N"));
+    rs->setReadOnly(true);
+    rs->open();
+    EXPECT_EQ(rs->rowCount(), RecordSet::kFetchSize);
+    rs->fetchMore();
+    rs->fetchMore(); // row 600 divides by zero
+    EXPECT_LT(rs->rowCount(), 600);
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages().first().text.contains(QStringLiteral("divide"), Qt::CaseInsensitive)
+                || captured.messages().first().text.contains(QStringLiteral("zero"), Qt::CaseInsensitive))
+        << captured.messages().first().text.toStdString();
+    EXPECT_FALSE(rs->canFetchMore());
+}
+
+} // namespace
