@@ -3,6 +3,7 @@
 // checks, file) against isql-fb dumping the same query, and against the bare
 // fetch through Qt's driver.
 #include "arquivo.h"
+#include "base_grande.h"
 #include "historico.h"
 #include "registry.h"
 #include "year_database.h"
@@ -47,29 +48,6 @@ long peakKb()
     return 0;
 }
 
-// A fresh year database filled through isql-fb: once this process attaches,
-// the embedded engine keeps the file and isql-fb could no longer open it.
-struct BaseGrande {
-    QTemporaryDir dir;
-    QString database;
-
-    explicit BaseGrande(const QString &fill)
-    {
-        QProcess create;
-        create.start(QStringLiteral(KALDE_CREATE_DB), {dir.path(), "2023"});
-        create.waitForFinished(120000);
-        database = dir.path() + "/ARQ2023/VORN2023.FDB";
-        QFile script(dir.path() + "/fill.sql");
-        script.open(QIODevice::WriteOnly);
-        script.write(fill.toUtf8());
-        script.close();
-        QProcess isql;
-        isql.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), database});
-        isql.waitForFinished(600000);
-        if (isql.exitCode() != 0)
-            std::fprintf(stderr, "%s\n", isql.readAllStandardError().constData());
-    }
-};
 
 // kRows bank accounts opened in January and as many accounts already sent
 // in its history table.
@@ -283,11 +261,15 @@ BENCHMARK(BM_QtFetch)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordNE601)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFetchNE601)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The responsible persons of the registration benchmarks.
+BaseGrande &fixturePessoas();
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QDir().mkpath(fixture().dir.path() + "/out");
     QDir().mkpath(fixtureNE601().dir.path() + "/out");
+    fixturePessoas(); // filled by isql-fb before anything attaches
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (g_secondsPer100k.count("record") && g_secondsPer100k.count("isql") && g_secondsPer100k.count("fetch")) {

@@ -10,6 +10,10 @@
 #include "form_back.h"
 #include "group_bar.h"
 #include "importar_arquivos_window.h"
+#include "janela_cadastro.h"
+#include "janela_caminho_notas.h"
+#include "janela_codigos.h"
+#include "telas_cadastro.h"
 #include "ini_file.h"
 #include "ini_paths.h"
 #include "message_sink.h"
@@ -216,6 +220,32 @@ void TFrmPrincipalKALDE::buildActions()
     // until then those actions are present and do nothing.
     connect(action(QStringLiteral("actGerarNovo")), &QAction::triggered, this,
             [this] { abrirFilha(new TFrmGerarArquivos); });
+
+    // Registrations: each a declaration shown modally over the backdrop.
+    const auto cadastro = [this](const char *name, registrations::CadastroDef (*def)()) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
+            registrations::JanelaCadastro window(def(), this);
+            shell::FormBackShowModal(&window);
+        });
+    };
+    cadastro("AcCadDadosOrgaos", &registrations::cadOrgao);
+    cadastro("AcCadGestores", &registrations::cadGestor);
+    cadastro("AcCadResponsavel", &registrations::responsaveis);
+    const auto codigos = [this](const char *name, registrations::GradeCodigosDef (*def)()) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
+            registrations::JanelaCodigos window(def(), this);
+            shell::FormBackShowModal(&window);
+        });
+    };
+    codigos("AcRelOrgaos", &registrations::codigosPoder);
+    codigos("AcRelUnidOrc", &registrations::codigosUnidadeOrcamentaria);
+    codigos("AcRelUnidGestora", &registrations::codigosUnidadeGestora);
+
+    // The editor path: a plain modal window from the side bar.
+    connect(action(QStringLiteral("AcUtilEditor")), &QAction::triggered, this, [this] {
+        registrations::JanelaCaminhoNotas window(this);
+        window.exec();
+    });
 }
 
 void TFrmPrincipalKALDE::buildSideBar(QWidget *parent)
@@ -268,6 +298,11 @@ void TFrmPrincipalKALDE::buildMenus()
     QMenu *util = addMenu(QStringLiteral("   Utilitários"), kMenuUtilitarios);
     connect(util->findChild<QAction *>(QStringLiteral("AcertaCadastrosDuplicadorFornecedores1")), &QAction::triggered,
             this, &TFrmPrincipalKALDE::abrirTolvane);
+    connect(util->findChild<QAction *>(QStringLiteral("CaminhodoEditordeTextoBlocodeNotas1")), &QAction::triggered, this,
+            [this] {
+                registrations::JanelaCaminhoNotas window(this);
+                shell::FormBackShowModal(&window);
+            });
     connect(util->findChild<QAction *>(QStringLiteral("ImportarArquivos1")), &QAction::triggered, this, [this] {
         TFrmImportarArquivos window(this);
         shell::FormBackShowModal(&window);

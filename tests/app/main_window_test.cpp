@@ -1,5 +1,6 @@
 #include "cad_cli.h"
 #include "data_modules.h"
+#include "form_back.h"
 #include "app_errors.h"
 #include "group_bar.h"
 #include "kalde_application.h"
@@ -21,7 +22,9 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QDialog>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -200,7 +203,7 @@ TEST_F(MainWindowTest, ActionsAndMenus)
     // An entry without a window does nothing.
     w.show();
     w.findChild<QAction *>("GestoresOrdenadores1")->trigger();
-    w.action("AcCadDadosOrgaos")->trigger();
+    w.findChild<QAction *>("CodigosOrgaos1")->trigger();
     EXPECT_TRUE(sink.messages.isEmpty());
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
 }
@@ -319,4 +322,47 @@ TEST_F(MainWindowTest, GerarArquivosOpensAsTheOneChild)
             EXPECT_TRUE(s->isMaximized());
         }
     EXPECT_EQ(visible, 1);
+}
+
+TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    const struct {
+        const char *action;
+        const char *window;
+    } cases[] = {{"AcCadDadosOrgaos", "FrmCadOrgao"},       {"AcCadGestores", "FrmCadGestor"},
+                 {"AcCadResponsavel", "frmResponsaveis"},  {"AcRelOrgaos", "FSIMPoder"},
+                 {"AcRelUnidOrc", "FSIMUOrcamentaria"},    {"AcRelUnidGestora", "FSIMUnidade"},
+                 {"CaminhodoEditordeTextoBlocodeNotas1", "frmCaminhoNotas"}};
+    for (const auto &c : cases) {
+        QString shown;
+        int levels = 0;
+        // The window is modal and comes up after its backdrop: look for it
+        // from the event loop, then close it (anything modal after 5 s).
+        QTimer poll;
+        int tries = 0;
+        QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->objectName() == QLatin1String(c.window)) {
+                    shown = top->objectName();
+                    levels = backdropLevelsInUse();
+                    static_cast<QDialog *>(top)->reject();
+                    poll.stop();
+                    return;
+                }
+            }
+            if (++tries > 250) {
+                poll.stop();
+                if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    modal->reject();
+            }
+        });
+        poll.start(20);
+        w.findChild<QAction *>(QLatin1String(c.action))->trigger();
+        EXPECT_EQ(shown, c.window) << c.action;
+        EXPECT_EQ(levels, 1) << c.action;
+        EXPECT_EQ(backdropLevelsInUse(), 0);
+    }
+    EXPECT_TRUE(sink.messages.isEmpty());
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cadastro_def.h"
+
+#include <QObject>
+
+namespace registrations {
+
+/// The rules of a browse/edit registration over its record set: insert,
+/// alter, delete, confirm, cancel and search, with the key policy and the
+/// save sequence its declaration names. Windows only show what it decides.
+class Cadastro : public QObject {
+    Q_OBJECT
+public:
+    explicit Cadastro(CadastroDef def, QObject *parent = nullptr);
+
+    const CadastroDef &def() const { return m_def; }
+    RecordSet *dados() const { return m_rs; }
+
+    /// Opens the record set (the whole list); throws on a database error.
+    void abrir();
+    bool editando() const { return m_rs->editing(); }
+
+    /// A new row with its key values; true when it was started.
+    bool inserir();
+    /// Edits the current row; false when there is none.
+    bool alterar();
+    /// Saves the row being edited; false leaves it in edit with the user's
+    /// values (the reason has been shown).
+    bool confirmar();
+    /// Drops the open edit and every cached change.
+    void cancelar();
+    /// Asks, then deletes the current row; true when the database removed it.
+    bool excluir();
+    /// Reopens the list filtered (code: `porCodigo`; else a text the
+    /// description contains); an empty text lists every row.
+    void pesquisar(const QString &texto, bool porCodigo);
+
+    /// The next number the key policy will hand out.
+    int proximoNumero() const { return m_ultimoNumero + 1; }
+
+signals:
+    /// Entered (true) or left (false) edit mode.
+    void modoEdicao(bool editando);
+    /// The list was read again: its row count.
+    void listaAberta(int registros);
+
+private:
+    QString selectCom(const QString &filtro) const;
+    void lerUltimoNumero();
+
+    CadastroDef m_def;
+    RecordSet *m_rs;
+    int m_ultimoNumero = 0;
+};
+
+} // namespace registrations

@@ -1,0 +1,174 @@
+#include "gravacao.h"
+
+#include "app_errors.h"
+#include "data_modules.h"
+#include "funcoes_shell.h"
+#include "record_set.h"
+#include "transaction_scope.h"
+#include "tratar_erro.h"
+
+#include <optional>
+
+namespace registrations {
+namespace {
+
+int g_erros = 0;
+
+// The transaction of one save: the shared one of `_Transacao` on `dm`, or a
+// scope of its own on another connection. Rolls back unless committed.
+class SaveTransaction {
+public:
+    explicit SaveTransaction(const QSqlDatabase &db)
+    {
+        shell::Tdm *d = shell::dm();
+        m_shared = d && db.connectionName() == QLatin1String(shell::Tdm::kConnectionName);
+        if (m_shared) {
+            // A transaction left open by someone else would be committed
+            // with this save's work: refuse instead.
+            if (d->inTransaction())
+                throw shell::DatabaseError(shell::transacaoJaAbertaMessage(db.connectionName()));
+            shell::_Transacao(QStringLiteral("BEGIN"));
+        } else {
+            m_scope.emplace(db);
+        }
+        m_open = true;
+    }
+    ~SaveTransaction() { rollback(); }
+
+    void commit()
+    {
+        m_open = false;
+        if (m_shared)
+            shell::_Transacao(QStringLiteral("COMMIT"));
+        else
+            m_scope->commit();
+    }
+    void rollback()
+    {
+        if (!m_open)
+            return;
+        m_open = false;
+        if (m_shared)
+            shell::_Transacao(QStringLiteral("ROLLBACK"));
+        else
+            m_scope->rollback();
+    }
+
+private:
+    bool m_shared = false;
+    bool m_open = false;
+    std::optional<shell::TransactionScope> m_scope;
+};
+
+// Back to editing the row the user was on, with the values they typed.
+void voltaAEditar(RecordSet &rs)
+{
+    if (!rs.editing() && rs.currentRow() >= 0)
+        rs.edit();
+}
+
+QString primeiroErro(const RecordSet &rs)
+{
+    return rs.lastErrors().value(0, QStringLiteral("Erro ao gravar o registro."));
+}
+
+} // namespace
+
+int Erros() { return g_erros; }
+
+int aplicarAlteracoes(RecordSet &rs, int maxErrors)
+{
+    if (rs.editing())
+        rs.post();
+    SaveTransaction transaction(rs.connection());
+    const int errors = rs.changeCount() > 0 ? rs.applyUpdates(maxErrors) : 0;
+    if (errors > 0) {
+        transaction.rollback();
+        return errors;
+    }
+    transaction.commit();
+    rs.mergeChangeLog();
+    return 0;
+}
+
+bool gravarRegistro(RecordSet &rs)
+{
+    try {
+        if (aplicarAlteracoes(rs, -1) > 0) {
+            const QString message = primeiroErro(rs);
+            voltaAEditar(rs);
+            shell::Tratar_Erro(message);
+            return false;
+        }
+        rs.refresh();
+        return true;
+    } catch (const shell::AppError &e) {
+        voltaAEditar(rs);
+        shell::Tratar_Erro(e.message());
+        return false;
+    }
+}
+
+bool gravarContado(RecordSet &rs)
+{
+    g_erros = 0;
+    try {
+        g_erros = aplicarAlteracoes(rs, 1);
+    } catch (const shell::AppError &e) {
+        // Rolled back already; the reason goes to the user with the count.
+        g_erros = 1;
+        voltaAEditar(rs);
+        shell::Tratar_Erro(e.message());
+        return false;
+    }
+    if (g_erros != 0) {
+        voltaAEditar(rs);
+        shell::uniShowMessage(QStringLiteral("Erro ao Gravar o Registro!"), shell::DialogKind::Warning);
+        return false;
+    }
+    rs.refresh();
+    shell::uniShowMessage(QStringLiteral("Registro Gravado com Sucesso!"), shell::DialogKind::Warning);
+    return true;
+}
+
+bool gravarCodigos(RecordSet &rs, const QString &failureText)
+{
+    g_erros = 0;
+    QString reason;
+    try {
+        g_erros = aplicarAlteracoes(rs, -1);
+        if (g_erros)
+            reason = primeiroErro(rs);
+    } catch (const shell::AppError &e) {
+        g_erros = 1;
+        reason = e.message();
+    }
+    if (g_erros != 0) {
+        shell::uniShowMessage(failureText + QStringLiteral("\r\r") + reason, shell::DialogKind::Warning);
+        return false;
+    }
+    shell::uniShowMessage(QStringLiteral("Alteração Salva Com Sucesso!"), shell::DialogKind::Warning);
+    return true;
+}
+
+bool excluirRegistro(RecordSet &rs)
+{
+    if (!rs.deleteRow())
+        return false;
+    try {
+        if (aplicarAlteracoes(rs, -1) > 0) {
+            const QString message = primeiroErro(rs);
+            rs.cancelUpdates();
+            shell::Tratar_Erro(message);
+            return false;
+        }
+        rs.refresh();
+        return true;
+    } catch (const shell::AppError &e) {
+        rs.cancelUpdates();
+        shell::Tratar_Erro(e.message());
+        return false;
+    }
+}
+
+} // namespace registrations

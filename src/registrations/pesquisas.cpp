@@ -1,0 +1,48 @@
+#include "pesquisas_def.h"
+
+namespace registrations {
+
+PesquisaDef pesquisaEmpresa()
+{
+    PesquisaDef d;
+    d.objectName = QStringLiteral("FrmPesquisaEmpresa");
+    d.caption = QStringLiteral("Pesquisa de Empresas");
+    d.select = QStringLiteral("SELECT E.EMPRESA, E.NOME, E.CODMUNTCE FROM TABEMPRESA E ORDER BY E.EMPRESA");
+    d.colunas = {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")},
+                 {QStringLiteral("NOME"), QStringLiteral("NOME")},
+                 {QStringLiteral("CODMUNTCE"), QStringLiteral("COD. MUNICÍPIO")}};
+    return d;
+}
+
+PesquisaDef pesquisaUnidade()
+{
+    PesquisaDef d;
+    d.objectName = QStringLiteral("FrmPesquisaUnidade");
+    d.cabecalho = QStringLiteral("UNIDADES GESTORAS");
+    d.select = QStringLiteral("SELECT DISTINCT U.PODER, U.ORGAO, U.UNIDADE, U.NOME, U.CODLO FROM TABUNIDADE U "
+                              "INNER JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE "
+                              "WHERE D.EXTRA = 'N' ORDER BY U.PODER, U.ORGAO, U.UNIDADE, U.NOME");
+    d.colunas = {{QStringLiteral("PODER"), QStringLiteral("OR")},
+                 {QStringLiteral("ORGAO"), QStringLiteral("UO")},
+                 {QStringLiteral("UNIDADE"), QStringLiteral("UG")},
+                 {QStringLiteral("NOME"), QStringLiteral("NOME")},
+                 {QStringLiteral("CODLO"), QStringLiteral("CODLO")}};
+    return d;
+}
+
+PesquisaDef pesquisaUnidadeOrcamentaria()
+{
+    PesquisaDef d;
+    d.objectName = QStringLiteral("FrmPesquisaUnidadeOrcamentaria");
+    d.cabecalho = QStringLiteral("  SELECIONE UNIDADES ORÇAMENTÁRIAS");
+    d.select = QStringLiteral("SELECT DISTINCT O.PODER, O.ORGAO, P.CODTCE AS PODERTCE, O.CODTCE, O.NOME FROM TABORGAO O "
+                              "INNER JOIN TABPODER P ON P.PODER = O.PODER "
+                              "INNER JOIN DESDIS D ON D.PODER = O.PODER AND D.ORGAO = O.ORGAO "
+                              "WHERE D.EXTRA = 'N' ORDER BY O.PODER, O.ORGAO");
+    d.colunas = {{QStringLiteral("PODERTCE"), QStringLiteral("OR TCM")},
+                 {QStringLiteral("CODTCE"), QStringLiteral("UO TCM")},
+                 {QStringLiteral("NOME"), QStringLiteral("NOME")}};
+    return d;
+}
+
+} // namespace registrations

@@ -1,0 +1,59 @@
+#include "telas_cadastro.h"
+
+#include "listas_sim.h"
+
+namespace registrations {
+
+CadastroDef responsaveis()
+{
+    CadastroDef d;
+    d.objectName = QStringLiteral("frmResponsaveis");
+    d.caption = QStringLiteral("Cadastro de Responsáveis pela Geração e Envio - Arquivo \"RC.CTR - 999\"");
+    d.titulo = QStringLiteral("  Cadastro de Responsáveis pela Geração do Arquivo para o S I M");
+    d.conexao = QStringLiteral("dm");
+    // One record set for the list and the form, so the row the user picks
+    // in the list is the row the form shows and edits.
+    d.select = QStringLiteral("SELECT CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_CPF, CONT_CRC, CONT_NOME, "
+                              "EMP_CNPJ, EMP_NOME, INF_CPF, INF_NOME, INF_CNPJ, INF_EMPRESA, PK_TCMCE_RESP, DB "
+                              "FROM TCMCE_RESP");
+    d.orderBy = QStringLiteral(" ORDER BY GESTOR_NOME");
+    d.baseTable = QStringLiteral("TCMCE_RESP");
+    d.keyFields = {QStringLiteral("CODIGO")};
+    d.requiredFields = {QStringLiteral("CODIGO"), QStringLiteral("PK_TCMCE_RESP"), QStringLiteral("DB")};
+    d.politicaChave = PoliticaChave::ProximoNumero;
+    d.campoNumero = QStringLiteral("CODIGO");
+    d.novos = {{QStringLiteral("PK_TCMCE_RESP"), -1}, {QStringLiteral("DB"), -1}};
+    d.filtroCodigo = QStringLiteral("CODIGO = :VALOR");
+    d.filtroDescricao = QStringLiteral("GESTOR_NOME LIKE :VALOR");
+    d.perguntaAoSalvar = false;
+    d.permiteExcluir = false;
+    d.formPrimeiro = true;
+    d.paginaForm = QStringLiteral(" Cadastro ");
+    d.paginaLista = QStringLiteral(" Visualizar ");
+    d.rotuloInserir = QStringLiteral("&Inserir");
+    d.rotuloAlterar = QStringLiteral("&Alterar");
+    d.rotuloConfirmar = QStringLiteral("&Ok");
+    d.rotuloCancelar = QStringLiteral("&Cancelar");
+    d.rotuloFechar = QStringLiteral("Sai&r");
+    d.topicoAjuda = QStringLiteral("::/IDH_Topic2000.htm");
+    d.dicaLista = QStringLiteral("Clique no título da coluna para ordenar");
+    d.colunas = {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                 {QStringLiteral("GESTOR_NOME"), QStringLiteral("Nome do Gestor")},
+                 {QStringLiteral("GESTOR_CARGO"), QStringLiteral("Cargo")}};
+    using T = CampoDef::Tipo;
+    d.campos = {{QStringLiteral("GESTOR_CPF"), QStringLiteral("CPF do Gestor:"), T::Texto},
+                {QStringLiteral("GESTOR_NOME"), QStringLiteral("Nome do Gestor:"), T::Texto},
+                {QStringLiteral("GESTOR_CARGO"), QStringLiteral("Tipo de Cargo:"), T::Lista, cargosSim()},
+                {QStringLiteral("CONT_CPF"), QStringLiteral("CPF do Responsável:"), T::Texto},
+                {QStringLiteral("CONT_CRC"), QStringLiteral("CRC do Responsável:"), T::Texto},
+                {QStringLiteral("CONT_NOME"), QStringLiteral("Nome do Responsável:"), T::Texto},
+                {QStringLiteral("EMP_CNPJ"), QStringLiteral("CNPJ da Empresa:"), T::Texto},
+                {QStringLiteral("EMP_NOME"), QStringLiteral("Nome da Empresa:"), T::Texto},
+                {QStringLiteral("INF_CPF"), QStringLiteral("CPF do Assessor:"), T::Texto},
+                {QStringLiteral("INF_NOME"), QStringLiteral("Nome do Assessor:"), T::Texto},
+                {QStringLiteral("INF_CNPJ"), QStringLiteral("CNPJ da Empresa:"), T::Texto},
+                {QStringLiteral("INF_EMPRESA"), QStringLiteral("Nome da Empresa:"), T::Texto}};
+    return d;
+}
+
+} // namespace registrations

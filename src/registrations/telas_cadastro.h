@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cadastro_def.h"
+
+namespace registrations {
+
+/// Bodies of OR 103 (`TFrmCadOrgao`, table TABEMPRESA, connection dmFD).
+CadastroDef cadOrgao();
+/// Managers and expense authorisers of GE 101 (`TFrmCadGestor`, TCMCE_GEST, dmFD).
+CadastroDef cadGestor();
+/// Persons responsible for the files, RC 999 (`TfrmResponsaveis`, TCMCE_RESP, dm).
+CadastroDef responsaveis();
+
+} // namespace registrations

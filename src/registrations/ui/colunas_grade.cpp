@@ -1,0 +1,26 @@
+#include "colunas_grade.h"
+
+#include "record_set.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace registrations {
+
+void mostraColunas(QTableView *grade, const RecordSet *rs, const QList<ColunaDef> &colunas)
+{
+    for (int c = 0; c < rs->columnCount(); ++c) {
+        bool shown = false;
+        for (const ColunaDef &col : colunas)
+            shown = shown || col.field.compare(rs->fieldName(c), Qt::CaseInsensitive) == 0;
+        grade->setColumnHidden(c, !shown);
+    }
+    int visual = 0;
+    for (const ColunaDef &col : colunas) {
+        const int logical = rs->fieldIndex(col.field);
+        if (logical >= 0)
+            grade->horizontalHeader()->moveSection(grade->horizontalHeader()->visualIndex(logical), visual++);
+    }
+}
+
+} // namespace registrations

@@ -1,0 +1,416 @@
+#include "janela_cadastro.h"
+
+#include "colunas_grade.h"
+#include "combo_valor.h"
+#include "elementos_janela.h"
+#include "db_date_edit.h"
+#include "edit_mascara.h"
+#include "exception_handler.h"
+#include "funcoes_shell.h"
+#include "form_back.h"
+#include "funcoes_ui.h"
+#include "gerencia_objeto.h"
+#include "janela_pesquisa.h"
+#include "vorn_db_grid.h"
+
+#include <QDataWidgetMapper>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlField>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace registrations {
+namespace {
+
+// Runs a button's work; an error reaches the user instead of Qt's loop.
+template <typename F>
+void protegido(F &&work)
+{
+    try {
+        work();
+    } catch (const std::exception &e) {
+        shell::handleException(e);
+    }
+}
+
+} // namespace
+
+JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
+    : QDialog(parent), m_cadastro(new Cadastro(def, this))
+{
+    setObjectName(def.objectName);
+    setWindowTitle(def.caption);
+    auto *column = new QVBoxLayout(this);
+
+    column->addWidget(faixaTitulo(def.titulo, QStringLiteral("rzpnl1"), this));
+
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(botaoJanela(QStringLiteral("btnInserir"), def.rotuloInserir, this, 0));
+    topo->addWidget(botaoJanela(QStringLiteral("btnAlterar"), def.rotuloAlterar, this, 0));
+    if (def.permiteExcluir)
+        topo->addWidget(botaoJanela(QStringLiteral("btnExcluir"), def.rotuloExcluir, this, 0));
+    topo->addStretch(1);
+    column->addLayout(topo);
+
+    m_paginas = new QTabWidget(this);
+    m_paginas->setObjectName(QStringLiteral("rzpgcPrincipal"));
+    QWidget *consulta = criaConsulta();
+    QWidget *form = criaFormulario();
+    if (def.formPrimeiro) {
+        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
+        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
+    } else {
+        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
+        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
+    }
+    column->addWidget(m_paginas, 1);
+
+    auto *base = new QHBoxLayout;
+    if (!def.topicoAjuda.isEmpty()) {
+        auto *ajuda = botaoJanela(QStringLiteral("spHelp"), QStringLiteral("?"), this, 99);
+        ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
+        ajuda->setProperty("classe", QStringLiteral("TSpeedButton"));
+        connect(ajuda, &QPushButton::clicked, this, [topico = def.topicoAjuda] { shell::ABRE_HELP(topico); });
+        base->addWidget(ajuda);
+    }
+    base->addStretch(1);
+    // Tag 55: live only in edit mode; 66 with the name btnFechar: live only in browse mode.
+    base->addWidget(botaoJanela(QStringLiteral("btnConfirmar"), def.rotuloConfirmar, this, 55));
+    base->addWidget(botaoJanela(QStringLiteral("btnCancelar"), def.rotuloCancelar, this, 55));
+    base->addWidget(botaoJanela(QStringLiteral("btnFechar"), def.rotuloFechar, this, 66));
+    column->addLayout(base);
+
+    connect(botao(QStringLiteral("btnInserir")), &QPushButton::clicked, this, &JanelaCadastro::inserir);
+    connect(botao(QStringLiteral("btnAlterar")), &QPushButton::clicked, this, &JanelaCadastro::alterar);
+    if (QPushButton *b = botao(QStringLiteral("btnExcluir")))
+        connect(b, &QPushButton::clicked, this, &JanelaCadastro::excluir);
+    connect(botao(QStringLiteral("btnConfirmar")), &QPushButton::clicked, this, &JanelaCadastro::confirmar);
+    connect(botao(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &JanelaCadastro::cancelar);
+    connect(botao(QStringLiteral("btnFechar")), &QPushButton::clicked, this, &QDialog::reject);
+
+    RecordSet *rs = m_cadastro->dados();
+    connect(rs, &RecordSet::currentRowChanged, this, &JanelaCadastro::mostraLinha);
+    connect(m_cadastro, &Cadastro::modoEdicao, this, &JanelaCadastro::aplicaModo);
+    connect(m_cadastro, &Cadastro::listaAberta, this, [this](int) {
+        int total = 0;
+        protegido([&] { total = m_cadastro->dados()->totalRows(); });
+        GerenciaObjeto(QStringLiteral("PANEL"), QStringLiteral("ATRIBUI"), m_pnMsg,
+                       QStringLiteral(".: %1 Registros encontrados.").arg(total));
+    });
+    resize(760, 520);
+}
+
+QPushButton *JanelaCadastro::botao(const QString &objectName) const { return findChild<QPushButton *>(objectName); }
+
+QWidget *JanelaCadastro::criaConsulta()
+{
+    const CadastroDef &def = m_cadastro->def();
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tsConsulta"));
+    auto *column = new QVBoxLayout(page);
+
+    if (!def.filtroCodigo.isEmpty() || !def.filtroDescricao.isEmpty()) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("Compo para Pesquisa:"), page));
+        m_pesquisa = new QLineEdit(page);
+        m_pesquisa->setObjectName(QStringLiteral("EdPesquisar"));
+        // Not a data editor: stays editable in both modes.
+        m_pesquisa->setProperty("classe", QStringLiteral("TPesquisa"));
+        row->addWidget(m_pesquisa, 1);
+        m_porCodigo = new QRadioButton(QStringLiteral("&Código"), page);
+        m_porCodigo->setObjectName(QStringLiteral("rbCodigo"));
+        auto *porDescricao = new QRadioButton(QStringLiteral("&Descrição"), page);
+        porDescricao->setObjectName(QStringLiteral("rbDescricao"));
+        porDescricao->setChecked(true);
+        m_porCodigo->setEnabled(!def.filtroCodigo.isEmpty());
+        porDescricao->setEnabled(!def.filtroDescricao.isEmpty());
+        if (def.filtroDescricao.isEmpty())
+            m_porCodigo->setChecked(true);
+        row->addWidget(m_porCodigo);
+        row->addWidget(porDescricao);
+        auto *pesquisar = botaoJanela(QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"), page, 0);
+        connect(pesquisar, &QPushButton::clicked, this, &JanelaCadastro::pesquisar);
+        connect(m_pesquisa, &QLineEdit::returnPressed, this, &JanelaCadastro::pesquisar);
+        row->addWidget(pesquisar);
+        column->addLayout(row);
+    }
+
+    m_grade = new TVORNDBGrid(page);
+    m_grade->setObjectName(QStringLiteral("dbgrdPrincipal"));
+    m_grade->useRegistrationColours();
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lista = new shell::ClientDataSet(this);
+    m_lista->setSourceModel(m_cadastro->dados());
+    m_grade->setModel(m_lista);
+    column->addWidget(m_grade, 1);
+
+    connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+        if (!current.isValid())
+            return;
+        const int row = m_lista->mapToSource(current).row();
+        protegido([&] { m_cadastro->dados()->setCurrentRow(row); });
+    });
+    // A double click shows the clicked row on the form page.
+    connect(m_grade, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (!index.isValid() || m_cadastro->editando())
+            return;
+        protegido([&] { m_cadastro->dados()->setCurrentRow(m_lista->mapToSource(index).row()); });
+        m_paginas->setCurrentIndex(m_paginaForm);
+    });
+
+    m_pnMsg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), page);
+    m_pnMsg->setObjectName(QStringLiteral("pnMsg"));
+    column->addWidget(m_pnMsg);
+    if (!def.dicaLista.isEmpty()) {
+        auto *dica = new QLabel(def.dicaLista, page);
+        dica->setObjectName(QStringLiteral("pnDica"));
+        column->addWidget(dica);
+    }
+    return page;
+}
+
+QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
+{
+    switch (campo.tipo) {
+    case CampoDef::Tipo::Lista: {
+        auto *combo = new ComboValor(parent);
+        combo->setItens(campo.itens);
+        return combo;
+    }
+    case CampoDef::Tipo::Data: {
+        auto *data = new TEvDBDateEdit(parent);
+        data->setProperty("classe", QStringLiteral("TEvDBDateEdit"));
+        return data;
+    }
+    case CampoDef::Tipo::Mascara:
+        return new EditMascara(campo.mascara, parent);
+    default: {
+        auto *edit = new QLineEdit(parent);
+        edit->setProperty("classe", QStringLiteral("TDBEdit"));
+        if (campo.tipo == CampoDef::Tipo::Chave) {
+            edit->setReadOnly(true);
+            edit->setProperty("Tag", 66);
+        }
+        if (campo.maxLength > 0)
+            edit->setMaxLength(campo.maxLength);
+        return edit;
+    }
+    }
+}
+
+QWidget *JanelaCadastro::criaFormulario()
+{
+    const CadastroDef &def = m_cadastro->def();
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tsCadastro"));
+    auto *column = new QVBoxLayout(page);
+    auto *form = new QFormLayout;
+    m_mapper = new QDataWidgetMapper(this);
+    m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    m_mapper->setModel(m_cadastro->dados());
+    for (const CampoDef &campo : def.campos) {
+        QWidget *editor = criaEditor(campo, page);
+        editor->setObjectName(QStringLiteral("ed") + campo.field);
+        m_editores.insert(campo.field.toUpper(), editor);
+        if (!campo.pesquisa) {
+            form->addRow(campo.label, editor);
+            continue;
+        }
+        auto *row = new QHBoxLayout;
+        row->addWidget(editor, 1);
+        // Live in edit mode only, like the window's confirm buttons.
+        auto *procura = botaoJanela(QStringLiteral("bt") + campo.field, QStringLiteral("..."), page, 55);
+        connect(procura, &QPushButton::clicked, this, [this, campo] { pesquisaDoCampo(campo); });
+        row->addWidget(procura);
+        form->addRow(campo.label, row);
+    }
+    column->addLayout(form);
+    (new NavegacaoPorTeclas(page))->instala(page);
+    if (!def.nota.isEmpty()) {
+        auto *nota = new QLabel(def.nota, page);
+        nota->setObjectName(QStringLiteral("lbNota"));
+        nota->setWordWrap(true);
+        column->addWidget(nota);
+    }
+    column->addStretch(1);
+    return page;
+}
+
+void JanelaCadastro::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_aberta)
+        return;
+    m_aberta = true;
+    protegido([this] {
+        m_cadastro->abrir();
+        // Editors are mapped once the record set knows its fields.
+        RecordSet *rs = m_cadastro->dados();
+        for (const CampoDef &campo : m_cadastro->def().campos) {
+            const int column = rs->fieldIndex(campo.field);
+            QWidget *w = editor(campo.field);
+            if (column < 0 || !w)
+                continue;
+            if (auto *data = qobject_cast<TEvDBDateEdit *>(w)) {
+                data->dataLink()->setDataSource(rs);
+                data->dataLink()->setDataField(campo.field);
+                data->dataLink()->followMapper(m_mapper);
+            } else {
+                if (auto *edit = qobject_cast<QLineEdit *>(w); edit && campo.maxLength == 0) {
+                    const int width = rs->fields().field(column).length();
+                    if (width > 0 && campo.tipo != CampoDef::Tipo::Mascara)
+                        edit->setMaxLength(width);
+                }
+                m_mapper->addMapping(w, column);
+            }
+        }
+        mostraColunas(m_grade, rs, m_cadastro->def().colunas);
+        mostraLinha(rs->currentRow());
+    });
+    aplicaModo(false);
+}
+
+void JanelaCadastro::mostraLinha(int row)
+{
+    if (!m_mapper)
+        return;
+    m_mapper->setCurrentIndex(row);
+    if (row < 0) {
+        for (QWidget *w : std::as_const(m_editores))
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                e->clear();
+        return;
+    }
+    const QModelIndex proxy = m_lista->mapFromSource(m_cadastro->dados()->index(row, 0));
+    if (proxy.isValid() && m_grade->currentIndex().row() != proxy.row()) {
+        const QSignalBlocker block(m_grade->selectionModel());
+        m_grade->selectionModel()->setCurrentIndex(proxy, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void JanelaCadastro::aplicaModo(bool editando)
+{
+    if (editando)
+        shell::Abilita(this);
+    else
+        shell::Desabilita(this);
+    // The list is locked while a row is edited.
+    m_paginas->setTabEnabled(m_paginaLista, !editando);
+    if (editando)
+        m_paginas->setCurrentIndex(m_paginaForm);
+    if (m_pesquisa)
+        m_pesquisa->setEnabled(true);
+    if (m_cadastro->dados()->currentRow() >= 0)
+        m_mapper->setCurrentIndex(m_cadastro->dados()->currentRow());
+}
+
+void JanelaCadastro::entraEmEdicao()
+{
+    m_mapper->setCurrentIndex(m_cadastro->dados()->currentRow());
+    m_mapper->revert();
+    aplicaModo(true);
+    for (const CampoDef &campo : m_cadastro->def().campos) {
+        QWidget *w = editor(campo.field);
+        if (w && w->isEnabled() && campo.tipo != CampoDef::Tipo::Chave) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
+{
+    if (!m_cadastro->editando())
+        return;
+    JanelaPesquisa pesquisa(campo.pesquisa(), this);
+    const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
+    if (!escolheu)
+        return;
+    protegido([&] {
+        // What the user typed elsewhere on the form goes in first.
+        m_mapper->submit();
+        for (const auto &[origem, destino] : campo.copiaDaPesquisa)
+            m_cadastro->dados()->setFieldValue(destino, pesquisa.valor(origem));
+    });
+}
+
+void JanelaCadastro::inserir()
+{
+    protegido([this] {
+        if (m_cadastro->inserir())
+            entraEmEdicao();
+    });
+}
+
+void JanelaCadastro::alterar()
+{
+    protegido([this] {
+        if (m_cadastro->alterar())
+            entraEmEdicao();
+    });
+}
+
+void JanelaCadastro::excluir()
+{
+    protegido([this] { m_cadastro->excluir(); });
+}
+
+void JanelaCadastro::confirmar()
+{
+    if (!m_cadastro->editando())
+        return;
+    if (m_cadastro->def().perguntaAoSalvar
+        && shell::uniPERGUNTA(QStringLiteral("Deseja realmente salvar o registro?"), shell::DialogKind::Confirmation,
+                              {shell::MessageButton::Yes, shell::MessageButton::No}, shell::MessageButton::Yes)
+               != shell::MessageButton::Yes)
+        return;
+    protegido([this] {
+        m_mapper->submit();
+        if (m_cadastro->confirmar()) {
+            aplicaModo(false);
+            m_paginas->setCurrentIndex(m_paginaLista);
+        } else {
+            // The row stays in edit with what the user typed.
+            aplicaModo(true);
+        }
+    });
+}
+
+void JanelaCadastro::cancelar()
+{
+    protegido([this] {
+        m_cadastro->cancelar();
+        m_mapper->revert();
+        aplicaModo(false);
+        m_paginas->setCurrentIndex(m_paginaLista);
+    });
+}
+
+void JanelaCadastro::pesquisar()
+{
+    if (!m_pesquisa)
+        return;
+    protegido([this] { m_cadastro->pesquisar(m_pesquisa->text(), m_porCodigo && m_porCodigo->isChecked()); });
+}
+
+void JanelaCadastro::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_cadastro->editando())
+            cancelar();
+        else
+            reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace registrations

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "cadastro.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <functional>
+
+class QDataWidgetMapper;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TVORNDBGrid;
+
+namespace shell {
+class ClientDataSet;
+}
+
+namespace registrations {
+
+class JanelaPesquisa;
+
+/// The browse/edit registration window built from a declaration: a list
+/// page (grid, optional search, record count) and a form page, the buttons
+/// Inserir / Alterar / Excluir above and Confirmar / Cancelar / Fechar
+/// below. Browse and edit modes go through `Abilita` / `Desabilita`; the
+/// rules are the Cadastro's.
+class JanelaCadastro : public QDialog {
+    Q_OBJECT
+public:
+    explicit JanelaCadastro(const CadastroDef &def, QWidget *parent = nullptr);
+
+    Cadastro *cadastro() const { return m_cadastro; }
+    /// The editor of a field on the form page; null when there is none.
+    QWidget *editor(const QString &field) const { return m_editores.value(field.toUpper()); }
+    TVORNDBGrid *grade() const { return m_grade; }
+    QTabWidget *paginas() const { return m_paginas; }
+    int paginaLista() const { return m_paginaLista; }
+    int paginaForm() const { return m_paginaForm; }
+    QPushButton *botao(const QString &objectName) const;
+    /// Shows a lookup and tells whether a row was chosen; by default modal
+    /// over the backdrop.
+    void setMostraPesquisa(std::function<bool(class JanelaPesquisa &)> mostra) { m_mostraPesquisa = std::move(mostra); }
+
+public slots:
+    void inserir();
+    void alterar();
+    void excluir();
+    void confirmar();
+    void cancelar();
+    void pesquisar();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *criaConsulta();
+    QWidget *criaFormulario();
+    QWidget *criaEditor(const CampoDef &campo, QWidget *parent);
+    void aplicaModo(bool editando);
+    void mostraLinha(int row);
+    void entraEmEdicao();
+    void pesquisaDoCampo(const CampoDef &campo);
+
+    Cadastro *m_cadastro;
+    QDataWidgetMapper *m_mapper = nullptr;
+    shell::ClientDataSet *m_lista = nullptr;
+    TVORNDBGrid *m_grade = nullptr;
+    QTabWidget *m_paginas = nullptr;
+    QLabel *m_pnMsg = nullptr;
+    QLineEdit *m_pesquisa = nullptr;
+    QRadioButton *m_porCodigo = nullptr;
+    QHash<QString, QWidget *> m_editores;
+    std::function<bool(JanelaPesquisa &)> m_mostraPesquisa;
+    int m_paginaLista = 0;
+    int m_paginaForm = 1;
+    bool m_aberta = false;
+};
+
+} // namespace registrations
