@@ -13,6 +13,7 @@
 #include "ini_file.h"
 #include "ini_paths.h"
 #include "message_sink.h"
+#include "payroll_actions.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -272,6 +273,7 @@ void TFrmPrincipalKALDE::buildMenus()
         TFrmImportarArquivos window(this);
         shell::FormBackShowModal(&window);
     });
+    ligarAcoesFolha(this, util);
 }
 
 void TFrmPrincipalKALDE::buildStatusBar()
