@@ -11,6 +11,10 @@
 
 namespace payroll {
 
+namespace {
+constexpr int kCamposFp = 18;
+}
+
 PeriodoFolha periodoFolha(int ano, int mes)
 {
     const QDate primeiro(ano, mes, 1);
@@ -89,6 +93,12 @@ bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, Q
         const QStringList c = linha.split(QLatin1Char(','));
         if (c.size() < 10)
             return falha(QStringLiteral("a linha tem %1 campos; o arquivo FP tem ao menos 10").arg(c.size()));
+        // More fields than the record has means a comma inside a value (a
+        // decimal comma, a quoted text): the amounts read would be others.
+        if (c.size() > kCamposFp)
+            return falha(QStringLiteral("a linha tem %1 campos; o registro FP tem %2 (vírgula dentro de um valor?)")
+                             .arg(c.size())
+                             .arg(kCamposFp));
         const auto semAspas = [](QString s) { return s.remove(QLatin1Char('"')); };
         LinhaArquivoFolha l;
         l.arq = semAspas(c[0]);
