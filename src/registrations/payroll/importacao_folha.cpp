@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -34,6 +35,56 @@ struct LinhaRecusada {
     int linha;
     QString porque;
 };
+
+/// Input message of one statement: Firebird refuses one beyond 64 KB.
+constexpr int kBytesPorBloco = 60000;
+constexpr int kMaxLinhasPorBloco = 200;
+
+/// Declared length in characters of each text column of `tabela`; empty when
+/// any of `colunas` is not a text column (rows then go one by one).
+QList<int> tamanhosColunas(QSqlDatabase db, const QString &tabela, const QStringList &colunas)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE "
+                             "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                             "WHERE RF.RDB$RELATION_NAME = ?"));
+    q.addBindValue(tabela);
+    if (!q.exec())
+        return {};
+    QMap<QString, int> tamanhos;
+    while (q.next())
+        if (q.value(2).toInt() == 37 && !q.value(1).isNull()) // VARCHAR
+            tamanhos.insert(q.value(0).toString(), q.value(1).toInt());
+    QList<int> out;
+    for (const QString &c : colunas) {
+        if (!tamanhos.contains(c))
+            return {};
+        out << tamanhos.value(c);
+    }
+    return out;
+}
+
+/// One statement that inserts `linhas` rows: a prepared INSERT costs about
+/// as much to execute as to fill, so rows travel in bundles.
+QString sqlBloco(const QString &tabela, const QStringList &colunas, const QList<int> &tamanhos, int linhas)
+{
+    QStringList parametros;
+    QStringList insercoes;
+    const QString lista = colunas.join(QStringLiteral(", "));
+    for (int r = 0; r < linhas; ++r) {
+        QStringList valores;
+        parametros << QStringLiteral("K%1 INTEGER = ?").arg(r) << QStringLiteral("D%1 INTEGER = ?").arg(r);
+        valores << QStringLiteral(":K%1").arg(r) << QStringLiteral(":D%1").arg(r);
+        for (int c = 0; c < tamanhos.size(); ++c) {
+            parametros << QStringLiteral("V%1_%2 VARCHAR(%3) = ?").arg(r).arg(c).arg(tamanhos[c]);
+            valores << QStringLiteral(":V%1_%2").arg(r).arg(c);
+        }
+        insercoes << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);").arg(tabela, lista, valores.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN %2 END").arg(parametros.join(QStringLiteral(", ")),
+                                                                     insercoes.join(QLatin1Char(' ')));
+}
 
 } // namespace
 
@@ -181,6 +232,59 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
                              + QLatin1Char(')')))
             return falhaDoBanco(shell::SqlError(inserir.lastError()), 0);
 
+        // Rows are bundled; a refused bundle is replayed row by row (the
+        // failed statement left nothing behind) to name the line at fault.
+        QStringList colunasDados;
+        for (const ColunaFolha &c : t.colunas)
+            colunasDados << c.nome;
+        const QList<int> tamanhos = tamanhosColunas(m_db, t.tabela, colunasDados);
+        int porBloco = 1;
+        if (!tamanhos.isEmpty()) {
+            int bytes = 16;
+            for (int tamanho : tamanhos)
+                bytes += tamanho * 4 + 2; // UTF-8 connection: four bytes a character at most
+            porBloco = qBound(1, kBytesPorBloco / bytes, kMaxLinhasPorBloco);
+        }
+        QSqlQuery bloco(m_db);
+        if (porBloco > 1 && !bloco.prepare(sqlBloco(t.tabela, colunas, tamanhos, porBloco)))
+            porBloco = 1;
+        QList<QStringList> pendentes;
+        QList<int> linhasPendentes;
+        int gravadas = 0;
+        const auto gravarUma = [&](const QStringList &valores, int chave) {
+            inserir.bindValue(0, -chave);
+            inserir.bindValue(1, -1);
+            for (int c = 0; c < valores.size(); ++c)
+                inserir.bindValue(c + 2, valores[c]);
+            return inserir.exec();
+        };
+        // Returns the line refused by the database, 0 when all went in.
+        const auto descarregar = [&]() -> int {
+            if (pendentes.size() == porBloco && porBloco > 1) {
+                int p = 0;
+                for (int r = 0; r < pendentes.size(); ++r) {
+                    bloco.bindValue(p++, -(gravadas + r + 1));
+                    bloco.bindValue(p++, -1);
+                    for (const QString &v : std::as_const(pendentes[r]))
+                        bloco.bindValue(p++, v);
+                }
+                if (bloco.exec()) {
+                    gravadas += int(pendentes.size());
+                    pendentes.clear();
+                    linhasPendentes.clear();
+                    return 0;
+                }
+            }
+            for (int r = 0; r < pendentes.size(); ++r) {
+                if (!gravarUma(pendentes[r], gravadas + 1))
+                    return linhasPendentes[r];
+                ++gravadas;
+            }
+            pendentes.clear();
+            linhasPendentes.clear();
+            return 0;
+        };
+
         const int esperados = int(t.colunas.size());
         engine::LeitorLinhas leitor(&file);
         QString linha;
@@ -209,8 +313,8 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
 
             // Keys -1, -2 ... in the run's own numbering; the table's trigger
             // gives each row its real key.
-            inserir.bindValue(0, -(n + 1));
-            inserir.bindValue(1, -1);
+            QStringList valores;
+            valores.reserve(esperados);
             for (int c = 0; c < esperados; ++c) {
                 const ColunaFolha &col = t.colunas[c];
                 const int posicao = comExercicio && c >= t.campoExercicio ? c + 1 : c;
@@ -244,12 +348,18 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
                         throw recusar(QStringLiteral("a referência não é o período selecionado (%1)").arg(referencia));
                     break;
                 }
-                inserir.bindValue(c + 2, valor);
+                valores << valor;
             }
-            if (!inserir.exec())
-                return falhaDoBanco(shell::SqlError(inserir.lastError()), numero);
+            pendentes << valores;
+            linhasPendentes << numero;
             ++n;
+            if (pendentes.size() == porBloco) {
+                if (const int recusada = descarregar())
+                    return falhaDoBanco(shell::SqlError(inserir.lastError()), recusada);
+            }
         }
+        if (const int recusada = descarregar())
+            return falhaDoBanco(shell::SqlError(inserir.lastError()), recusada);
         if (!leitor.erro().isEmpty()) {
             r.motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(leitor.erro());
             avisar({QStringLiteral("Atenção"), cabecalho + QStringLiteral("Arquivo %1: %2.").arg(nome, r.motivo) + kQuebra + mantido,
@@ -263,9 +373,10 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
             return r;
         }
         inserir.finish();
+        bloco.finish();
         transacao.commit();
         r.situacao = SituacaoArquivo::Importado;
-        r.registros = n;
+        r.registros = gravadas;
         return r;
     } catch (const LinhaRecusada &e) {
         r.motivo = QStringLiteral("linha %1: %2").arg(e.linha).arg(e.porque);

@@ -253,3 +253,27 @@ TEST_F(ImportacaoFolhaTest, ImportingAnotherMonthLeavesJanuaryAlone)
         EXPECT_EQ(situacao(r, i), SituacaoArquivo::NaoEncontrado);
     EXPECT_EQ(contar("SIM951"), 2);
 }
+
+TEST_F(ImportacaoFolhaTest, ARefusedRowAmongManyIsNamedByItsLine)
+{
+    // Enough lines for rows to travel in bundles: the refused one is still named.
+    QByteArray linhas;
+    for (int i = 1; i <= 450; ++i)
+        linhas += (i == 300 ? QByteArray(kFp1).replace("\"057\"", "\"0577\"") : kFp1) + "\r\n";
+    escrever("FP202301.CPF", linhas);
+    ResumoFolha r = importar();
+    EXPECT_EQ(situacao(r, 7), SituacaoArquivo::Falha);
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_TRUE(avisos[0].text.contains(QStringLiteral("Arquivo FP202301.CPF, linha 300: erro do banco de dados.")))
+        << avisos[0].text.toStdString();
+    EXPECT_EQ(contar("SIM958"), 0);
+
+    linhas.replace("\"0577\"", "\"057\"");
+    escrever("FP202301.CPF", linhas);
+    avisos.clear();
+    r = importar(true);
+    EXPECT_EQ(situacao(r, 7), SituacaoArquivo::Importado);
+    EXPECT_EQ(r.arquivos[7].registros, 450);
+    EXPECT_EQ(contar("SIM958"), 450);
+    EXPECT_EQ(valor("SELECT COUNT(DISTINCT PK_SIM958) FROM SIM958 WHERE PK_SIM958 > 0").toInt(), 450);
+}
