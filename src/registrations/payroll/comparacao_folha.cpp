@@ -1,6 +1,7 @@
 #include "comparacao_folha.h"
 
 #include "app_errors.h"
+#include "file_sink.h"
 #include "leitor_linhas.h"
 
 #include <QDir>
@@ -199,29 +200,19 @@ bool copiarArquivo(const QString &origem, const QString &destino, const std::fun
     if (alvo.exists() && !(sobrescrever && sobrescrever()))
         return false;
 
-    const QString temporario = destino + QStringLiteral(".tmp");
-    QFile::remove(temporario);
-    QFile saida(temporario);
-    const auto falhar = [&](const QString &porque) {
-        saida.close();
-        QFile::remove(temporario);
-        *erro = QStringLiteral("Não foi possível copiar o arquivo para %1: %2").arg(destino, porque);
-        return false;
-    };
-    if (!saida.open(QIODevice::WriteOnly))
-        return falhar(saida.errorString());
     const QByteArray bytes = entrada.readAll();
-    if (entrada.error() != QFileDevice::NoError)
-        return falhar(entrada.errorString());
-    if (saida.write(bytes) != bytes.size() || !saida.flush())
-        return falhar(saida.errorString());
-    saida.close();
-    if (QFileInfo(temporario).size() != bytes.size())
-        return falhar(QStringLiteral("o arquivo gravado está incompleto"));
-    if (alvo.exists() && !QFile::remove(destino))
-        return falhar(QStringLiteral("o arquivo existente não pôde ser substituído"));
-    if (!QFile::rename(temporario, destino))
-        return falhar(QStringLiteral("não foi possível renomear o arquivo temporário"));
+    if (entrada.error() != QFileDevice::NoError) {
+        *erro = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(origem, entrada.errorString());
+        return false;
+    }
+    // Written beside the destination and renamed when complete: a failed
+    // copy leaves an earlier file as it was.
+    platform::FileSink saida(destino);
+    saida.write(bytes);
+    if (!saida.commit()) {
+        *erro = QStringLiteral("Não foi possível copiar o arquivo para %1: %2").arg(destino, saida.errorString());
+        return false;
+    }
     return true;
 }
 

@@ -74,8 +74,8 @@ QString textoVeredito(Veredito v);
 /// `erro`, when the root is missing or not absolute or the month is not "01"-"12".
 QString destinoCopia(const QString &caminho, const QString &mes, const QString &origem, QString *erro);
 
-/// Copies `origem` to `destino` under a temporary name, checked, then
-/// renamed: a failed copy leaves any earlier file in place. The month's folder
+/// Copies `origem` to `destino` through a file written under a temporary
+/// name and renamed when complete: a failed copy leaves any earlier file in place. The month's folder
 /// is created when missing. `sobrescrever` is asked when the destination
 /// exists; a "no" leaves it and returns false with `erro` empty.
 bool copiarArquivo(const QString &origem, const QString &destino, const std::function<bool()> &sobrescrever,

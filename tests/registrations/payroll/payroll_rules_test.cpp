@@ -243,7 +243,7 @@ TEST(PayrollComparison, CopyAsksBeforeReplacingAndSaysWhatHappened)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("novo\r\n"));
     f.close();
-    EXPECT_FALSE(QFile::exists(destino + ".tmp"));
+    EXPECT_EQ(QDir(dir.filePath("exp/01")).entryList(QDir::Files), QStringList{"FP202301.CPF"});
 
     EXPECT_FALSE(copiarArquivo(dir.filePath("nao_existe.CPF"), destino, [] { return true; }, &erro));
     EXPECT_TRUE(erro.contains(QStringLiteral("Não foi possível ler"))) << erro.toStdString();
