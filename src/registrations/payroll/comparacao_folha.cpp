@@ -52,7 +52,7 @@ QList<LiquidacaoFolha> lerLiquidacoesFolha(QSqlDatabase db, const PeriodoFolha &
     while (q.next()) {
         LiquidacaoFolha l;
         l.catec = q.value(0).toString();
-        l.codigoOrg = q.value(1).toInt();
+        l.codigoOrg = q.value(1).isNull() ? QString() : q.value(1).toString();
         l.empresa = q.value(2).toInt();
         l.datae = q.value(3).toDate();
         l.nempg = q.value(4).toInt();

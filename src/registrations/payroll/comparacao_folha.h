@@ -14,7 +14,7 @@ namespace payroll {
 struct LiquidacaoFolha {
     QString catec;
     QString tipo;       ///< payroll type of the commitment ("00" when none)
-    int codigoOrg = 0;
+    QString codigoOrg;  ///< empty when the entity has none
     int empresa = 0;
     QDate datae;        ///< commitment date
     int nempg = 0;      ///< commitment number

@@ -258,11 +258,12 @@ void TfrmComparaFolha::mostrarLiquidacoes()
 {
     m_modeloLiq->removeRows(0, m_modeloLiq->rowCount());
     for (const payroll::LiquidacaoFolha &l : std::as_const(m_liquidacoes))
-        m_modeloLiq->appendRow({celula(l.catec), celula(l.tipo), celula(QString::number(l.codigoOrg), true),
+        m_modeloLiq->appendRow({celula(l.catec), celula(l.tipo), celula(l.codigoOrg, true),
                                 celula(QString::number(l.empresa), true), celula(textoData(l.datae)),
                                 celula(QString::number(l.nempg), true), celula(l.numsub), celula(textoData(l.dtliq)),
                                 celula(QString::number(l.ano), true), celula(QString::number(l.mes), true),
                                 celula(payroll::formatarCentavos(l.vadem), true)});
+    m_gradeLiq->resizeColumnsToContents();
     m_totalLiq->setText(m_liquidacoes.isEmpty() ? QString() : payroll::formatarCentavos(payroll::totalLiquidacoes(m_liquidacoes)));
 }
 
@@ -272,6 +273,7 @@ void TfrmComparaFolha::mostrarArquivo()
     for (const payroll::LinhaArquivoFolha &l : std::as_const(m_linhas))
         m_modeloArq->appendRow({celula(l.arq), celula(l.mun), celula(l.orgao), celula(l.unid), celula(l.ref),
                                 celula(textoData(l.data)), celula(l.tipo), celula(payroll::formatarCentavos(l.valor), true)});
+    m_gradeArq->resizeColumnsToContents();
     m_totalArq->setText(m_linhas.isEmpty() ? QString() : payroll::formatarCentavos(payroll::totalArquivo(m_linhas)));
 }
 
