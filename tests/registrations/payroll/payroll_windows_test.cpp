@@ -2,6 +2,7 @@
 #include "compara_folha_window.h"
 #include "data_modules.h"
 #include "importa_folha_window.h"
+#include "importacao_folha_thread.h"
 #include "ini_file.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
@@ -10,9 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -204,4 +207,48 @@ TEST_F(PayrollWindowsTest, CopyNeedsMonthAndExportRootAndAsksBeforeReplacing)
     ASSERT_EQ(captured.sink.questions.size(), 1);
     EXPECT_TRUE(captured.sink.questions[0].message.text.contains(QStringLiteral("já existe")));
     EXPECT_TRUE(captured.messages().last().text.startsWith(QStringLiteral("Cópia cancelada")));
+}
+
+TEST_F(PayrollWindowsTest, ClosingDuringAnImportNeitherBlocksNorLosesTheMonth)
+{
+    {
+        TfrmImportaFolha w;
+        w.show();
+        w.caminho()->setText(dir());
+        w.mes()->setCurrentIndex(0);
+        importarEEsperar(w);
+    }
+    ASSERT_EQ(contar("SIM958"), 5);
+    captured.messages().clear();
+    const QByteArray linha = readFile(pasta.filePath("FP202301.CPF")).split('\n').first() + "\n";
+    QFile f(pasta.filePath("FP202301.CPF"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 200000; ++i)
+        f.write(linha);
+    f.close();
+
+    auto *w = new TfrmImportaFolha;
+    w->show();
+    w->caminho()->setText(dir());
+    w->mes()->setCurrentIndex(0);
+    w->excluir()->setChecked(true);
+    w->importar();
+    ASSERT_TRUE(w->importando());
+    QPointer<payroll::ImportacaoFolhaThread> thread = w->importacao();
+    // Wait until the FP file is being read.
+    auto *barra = w->findChild<QProgressBar *>("pbProgresso");
+    for (int i = 0; i < 3000 && barra->value() <= 7 * payroll::ImportadorFolha::kPassosPorArquivo && w->importando(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(w->importando()) << "the import ended before the window closed";
+
+    QElapsedTimer relogio;
+    relogio.start();
+    w->close();
+    delete w;
+    EXPECT_LT(relogio.elapsed(), 500);
+    for (int i = 0; i < 3000 && thread; ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(thread.isNull());
+    EXPECT_TRUE(captured.messages().isEmpty());
+    EXPECT_EQ(contar("SIM958"), 5); // the month as it was
 }

@@ -31,6 +31,8 @@ public:
     QComboBox *mes() const { return m_mes; }
     QCheckBox *excluir() const { return m_excluir; }
     bool importando() const { return m_importacao != nullptr; }
+    /// The import under way; null when none.
+    payroll::ImportacaoFolhaThread *importacao() const { return m_importacao; }
     const payroll::ResumoFolha &resumo() const { return m_resumo; }
     /// The success and failure marks and the count label of a row.
     QLabel *marcaOk(int linha) const { return m_ok.value(linha); }
