@@ -17,6 +17,7 @@
 #include "ini_file.h"
 #include "ini_paths.h"
 #include "message_sink.h"
+#include "payroll_actions.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -307,6 +308,7 @@ void TFrmPrincipalKALDE::buildMenus()
         TFrmImportarArquivos window(this);
         shell::FormBackShowModal(&window);
     });
+    ligarAcoesFolha(this, util);
 }
 
 void TFrmPrincipalKALDE::buildStatusBar()

@@ -1,0 +1,396 @@
+#include "importacao_folha.h"
+
+#include "app_errors.h"
+#include "campos_linha.h"
+#include "centavos.h"
+#include "error_translation.h"
+#include "leitor_linhas.h"
+#include "transaction_scope.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace payroll {
+
+namespace {
+
+const QString kQuebra = QStringLiteral("\r\n");
+/// Lines between two progress notices and stop checks.
+constexpr int kLinhasPorAviso = 1000;
+
+bool soDigitos(const QString &s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+/// A line the file should not have.
+struct LinhaRecusada {
+    int linha;
+    QString porque;
+};
+
+/// Input message of one statement: Firebird refuses one beyond 64 KB.
+constexpr int kBytesPorBloco = 60000;
+constexpr int kMaxLinhasPorBloco = 200;
+
+/// Declared length in characters of each text column of `tabela`; empty when
+/// any of `colunas` is not a text column (rows then go one by one).
+QList<int> tamanhosColunas(QSqlDatabase db, const QString &tabela, const QStringList &colunas)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE "
+                             "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                             "WHERE RF.RDB$RELATION_NAME = ?"));
+    q.addBindValue(tabela);
+    if (!q.exec())
+        return {};
+    QMap<QString, int> tamanhos;
+    while (q.next())
+        if (q.value(2).toInt() == 37 && !q.value(1).isNull()) // VARCHAR
+            tamanhos.insert(q.value(0).toString(), q.value(1).toInt());
+    QList<int> out;
+    for (const QString &c : colunas) {
+        if (!tamanhos.contains(c))
+            return {};
+        out << tamanhos.value(c);
+    }
+    return out;
+}
+
+/// One statement that inserts `linhas` rows: a prepared INSERT costs about
+/// as much to execute as to fill, so rows travel in bundles.
+QString sqlBloco(const QString &tabela, const QStringList &colunas, const QList<int> &tamanhos, int linhas)
+{
+    QStringList parametros;
+    QStringList insercoes;
+    const QString lista = colunas.join(QStringLiteral(", "));
+    for (int r = 0; r < linhas; ++r) {
+        QStringList valores;
+        parametros << QStringLiteral("K%1 INTEGER = ?").arg(r) << QStringLiteral("D%1 INTEGER = ?").arg(r);
+        valores << QStringLiteral(":K%1").arg(r) << QStringLiteral(":D%1").arg(r);
+        for (int c = 0; c < tamanhos.size(); ++c) {
+            parametros << QStringLiteral("V%1_%2 VARCHAR(%3) = ?").arg(r).arg(c).arg(tamanhos[c]);
+            valores << QStringLiteral(":V%1_%2").arg(r).arg(c);
+        }
+        insercoes << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);").arg(tabela, lista, valores.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN %2 END").arg(parametros.join(QStringLiteral(", ")),
+                                                                     insercoes.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
+QString textoFim(const ResumoFolha &resumo)
+{
+    QStringList linhas{QStringLiteral("Fim da Importação do(s) Arquivo(s)!")};
+    QStringList faltas;
+    for (const ResultadoArquivo &r : resumo.arquivos)
+        if (r.situacao != SituacaoArquivo::Importado)
+            faltas << QStringLiteral("    ") + QFileInfo(r.arquivo).fileName() + QStringLiteral(": ") + r.motivo;
+    if (!faltas.isEmpty()) {
+        linhas << QString() << QStringLiteral("Arquivos não importados:");
+        linhas << faltas;
+    }
+    return linhas.join(kQuebra);
+}
+
+ImportadorFolha::ImportadorFolha(QSqlDatabase db, const QString &ano, const QString &mes, bool substituir)
+    : m_db(std::move(db)), m_ano(ano.trimmed().left(4)), m_mes(mes), m_substituir(substituir)
+{
+}
+
+QString ImportadorFolha::localizar(const QString &pasta, const QString &nome)
+{
+    // The files come from other systems, often in upper case, sometimes not.
+    const QFileInfo procurado(pasta + nome);
+    const QDir dir = procurado.dir();
+    if (!dir.exists())
+        return {};
+    if (procurado.isFile())
+        return procurado.filePath();
+    const QString alvo = procurado.fileName();
+    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (info.fileName().compare(alvo, Qt::CaseInsensitive) == 0)
+            return info.filePath();
+    return {};
+}
+
+ResumoFolha ImportadorFolha::importar(const QString &pasta)
+{
+    ResumoFolha resumo;
+    const QList<TabelaFolha> &tabelas = tabelasFolha();
+    for (int i = 0; i < tabelas.size(); ++i) {
+        if (cancelado()) {
+            resumo.cancelada = true;
+            break;
+        }
+        const QString nome = tabelas[i].nomeArquivo(m_ano, m_mes);
+        const QString caminho = localizar(pasta, nome);
+        ResultadoArquivo r;
+        if (caminho.isEmpty()) {
+            r.indice = i;
+            r.situacao = SituacaoArquivo::NaoEncontrado;
+            r.arquivo = pasta + nome;
+            r.motivo = QStringLiteral("arquivo não encontrado");
+        } else {
+            r = importarArquivo(i, caminho);
+        }
+        if (m_progresso)
+            m_progresso((i + 1) * kPassosPorArquivo);
+        resumo.arquivos << r;
+        if (m_concluido)
+            m_concluido(r);
+        if (r.situacao == SituacaoArquivo::Falha) {
+            resumo.interrompida = true;
+            break;
+        }
+    }
+    return resumo;
+}
+
+ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &caminho)
+{
+    const TabelaFolha &t = tabelasFolha().at(indice);
+    const QString referencia = m_ano + m_mes;
+    const QString nome = QFileInfo(caminho).fileName();
+    ResultadoArquivo r;
+    r.indice = indice;
+    r.arquivo = caminho;
+    r.situacao = SituacaoArquivo::Falha;
+
+    const QString cabecalho = QStringLiteral("Erro ao importar arquivo. ") + t.tabela + kQuebra;
+    const QString mantido = QStringLiteral("Nenhuma linha do arquivo foi gravada; os dados já existentes de %1/%2 foram mantidos.")
+                                .arg(m_mes, m_ano);
+    const auto falhaDoBanco = [&](const shell::SqlError &erro, int linha) {
+        const QString onde = linha > 0 ? QStringLiteral(", linha %1").arg(linha) : QString();
+        r.motivo = QStringLiteral("erro do banco de dados") + onde;
+        const QString texto = cabecalho + QStringLiteral("Arquivo %1%2: erro do banco de dados.").arg(nome, onde) + kQuebra + mantido;
+        const shell::ErrorOutcome traduzido = shell::translateException(erro);
+        if (traduzido.messages.isEmpty())
+            avisar({QStringLiteral("Atenção"), texto, shell::MessageIcon::Warning});
+        for (shell::UserMessage m : traduzido.messages) {
+            m.text = texto + kQuebra + m.text;
+            if (m.icon == shell::MessageIcon::Information)
+                m.icon = shell::MessageIcon::Warning;
+            avisar(m);
+        }
+        return r;
+    };
+
+    QFile file(caminho);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(file.errorString());
+        avisar({QStringLiteral("Atenção"), cabecalho + QStringLiteral("Arquivo %1: %2.").arg(nome, r.motivo),
+                shell::MessageIcon::Warning});
+        return r;
+    }
+    const qint64 tamanho = qMax<qint64>(1, file.size());
+
+    try {
+        // The month's old rows and every line of the file are one
+        // transaction: a refused line leaves the month as it was.
+        shell::TransactionScope transacao(m_db);
+
+        QSqlQuery existe(m_db);
+        if (!existe.prepare(QStringLiteral("SELECT FIRST 1 1 FROM ") + t.tabela + QStringLiteral(" WHERE DTREFEDOCU = ?")))
+            return falhaDoBanco(shell::SqlError(existe.lastError()), 0);
+        existe.addBindValue(referencia);
+        if (!existe.exec())
+            return falhaDoBanco(shell::SqlError(existe.lastError()), 0);
+        const bool jaExiste = existe.next();
+        existe.finish();
+        if (jaExiste && !m_substituir) {
+            r.situacao = SituacaoArquivo::JaImportado;
+            r.motivo = QStringLiteral("o período %1/%2 já foi importado (marque \"Excluir dados ja Importados do Periodo "
+                                      "Selecionado?\" para substituí-lo)")
+                           .arg(m_mes, m_ano);
+            return r;
+        }
+        if (jaExiste) {
+            QSqlQuery apagar(m_db);
+            if (!apagar.prepare(QStringLiteral("DELETE FROM ") + t.tabela + QStringLiteral(" WHERE DTREFEDOCU = ?")))
+                return falhaDoBanco(shell::SqlError(apagar.lastError()), 0);
+            apagar.addBindValue(referencia);
+            if (!apagar.exec())
+                return falhaDoBanco(shell::SqlError(apagar.lastError()), 0);
+        }
+
+        QStringList colunas{t.chave, QStringLiteral("DB")};
+        for (const ColunaFolha &c : t.colunas)
+            colunas << c.nome;
+        QSqlQuery inserir(m_db);
+        if (!inserir.prepare(QStringLiteral("INSERT INTO ") + t.tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", "))
+                             + QStringLiteral(") VALUES (") + QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                             + QLatin1Char(')')))
+            return falhaDoBanco(shell::SqlError(inserir.lastError()), 0);
+
+        // Rows are bundled; a refused bundle is replayed row by row (the
+        // failed statement left nothing behind) to name the line at fault.
+        QStringList colunasDados;
+        for (const ColunaFolha &c : t.colunas)
+            colunasDados << c.nome;
+        const QList<int> tamanhos = tamanhosColunas(m_db, t.tabela, colunasDados);
+        int porBloco = 1;
+        if (!tamanhos.isEmpty()) {
+            int bytes = 16;
+            for (int tamanho : tamanhos)
+                bytes += tamanho * 4 + 2; // UTF-8 connection: four bytes a character at most
+            porBloco = qBound(1, kBytesPorBloco / bytes, kMaxLinhasPorBloco);
+        }
+        QSqlQuery bloco(m_db);
+        if (porBloco > 1 && !bloco.prepare(sqlBloco(t.tabela, colunas, tamanhos, porBloco)))
+            porBloco = 1;
+        QList<QStringList> pendentes;
+        QList<int> linhasPendentes;
+        int gravadas = 0;
+        const auto gravarUma = [&](const QStringList &valores, int chave) {
+            inserir.bindValue(0, -chave);
+            inserir.bindValue(1, -1);
+            for (int c = 0; c < valores.size(); ++c)
+                inserir.bindValue(c + 2, valores[c]);
+            return inserir.exec();
+        };
+        // Returns the line refused by the database, 0 when all went in.
+        const auto descarregar = [&]() -> int {
+            if (pendentes.size() == porBloco && porBloco > 1) {
+                int p = 0;
+                for (int r = 0; r < pendentes.size(); ++r) {
+                    bloco.bindValue(p++, -(gravadas + r + 1));
+                    bloco.bindValue(p++, -1);
+                    for (const QString &v : std::as_const(pendentes[r]))
+                        bloco.bindValue(p++, v);
+                }
+                if (bloco.exec()) {
+                    gravadas += int(pendentes.size());
+                    pendentes.clear();
+                    linhasPendentes.clear();
+                    return 0;
+                }
+            }
+            for (int r = 0; r < pendentes.size(); ++r) {
+                if (!gravarUma(pendentes[r], gravadas + 1))
+                    return linhasPendentes[r];
+                ++gravadas;
+            }
+            pendentes.clear();
+            linhasPendentes.clear();
+            return 0;
+        };
+
+        const int esperados = int(t.colunas.size());
+        engine::LeitorLinhas leitor(&file);
+        QString linha;
+        QStringList campos;
+        QString erro;
+        int n = 0;
+        while (leitor.proxima(&linha)) {
+            const int numero = leitor.numero();
+            if (numero % kLinhasPorAviso == 0) {
+                if (m_progresso)
+                    m_progresso(indice * kPassosPorArquivo + int(leitor.posicao() * (kPassosPorArquivo - 1) / tamanho));
+                if (cancelado()) {
+                    r.motivo = QStringLiteral("importação cancelada");
+                    return r;
+                }
+            }
+            if (linha.trimmed().isEmpty())
+                continue;
+            if (!separarCampos(linha, &campos, &erro))
+                throw LinhaRecusada{numero, erro};
+            // A file in the court's layout carries the exercise the table does not keep.
+            const bool comExercicio = t.campoExercicio >= 0 && campos.size() > esperados;
+            if (campos.size() < esperados)
+                throw LinhaRecusada{numero, QStringLiteral("a linha tem %1 campos; o arquivo %2 exige %3")
+                                                .arg(campos.size()).arg(t.prefixo).arg(esperados)};
+
+            // Keys -1, -2 ... in the run's own numbering; the table's trigger
+            // gives each row its real key.
+            QStringList valores;
+            valores.reserve(esperados);
+            for (int c = 0; c < esperados; ++c) {
+                const ColunaFolha &col = t.colunas[c];
+                const int posicao = comExercicio && c >= t.campoExercicio ? c + 1 : c;
+                const QString &bruto = campos[posicao];
+                const auto recusar = [&](const QString &porque) {
+                    return LinhaRecusada{numero, QStringLiteral("campo %1 (%2) \"%3\": %4").arg(posicao + 1).arg(col.nome, bruto, porque)};
+                };
+                QString valor;
+                switch (col.tipo) {
+                case TipoCampo::Bruto:
+                    valor = bruto;
+                    break;
+                case TipoCampo::Texto:
+                    valor = valorTexto(bruto);
+                    break;
+                case TipoCampo::Valor:
+                    valor = bruto.trimmed();
+                    if (valor.contains(QLatin1Char(',')))
+                        throw recusar(QStringLiteral("valor com vírgula; o separador decimal do arquivo é o ponto"));
+                    if (!valor.isEmpty() && !valorDecimalValido(valor))
+                        throw recusar(QStringLiteral("não é um valor numérico"));
+                    break;
+                case TipoCampo::Numero:
+                    valor = bruto.trimmed();
+                    if (!soDigitos(valor))
+                        throw recusar(QStringLiteral("deve conter apenas algarismos"));
+                    break;
+                case TipoCampo::Referencia:
+                    valor = bruto.trimmed();
+                    if (valor != referencia)
+                        throw recusar(QStringLiteral("a referência não é o período selecionado (%1)").arg(referencia));
+                    break;
+                }
+                valores << valor;
+            }
+            pendentes << valores;
+            linhasPendentes << numero;
+            ++n;
+            if (pendentes.size() == porBloco) {
+                if (const int recusada = descarregar())
+                    return falhaDoBanco(shell::SqlError(inserir.lastError()), recusada);
+            }
+        }
+        if (const int recusada = descarregar())
+            return falhaDoBanco(shell::SqlError(inserir.lastError()), recusada);
+        if (!leitor.erro().isEmpty()) {
+            r.motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(leitor.erro());
+            avisar({QStringLiteral("Atenção"), cabecalho + QStringLiteral("Arquivo %1: %2.").arg(nome, r.motivo) + kQuebra + mantido,
+                    shell::MessageIcon::Warning});
+            return r;
+        }
+        if (n == 0) {
+            // An empty file says nothing about the month: what is there stays.
+            r.situacao = SituacaoArquivo::Vazio;
+            r.motivo = QStringLiteral("arquivo vazio; nada foi importado e os dados existentes foram mantidos");
+            return r;
+        }
+        inserir.finish();
+        bloco.finish();
+        transacao.commit();
+        r.situacao = SituacaoArquivo::Importado;
+        r.registros = gravadas;
+        return r;
+    } catch (const LinhaRecusada &e) {
+        r.motivo = QStringLiteral("linha %1: %2").arg(e.linha).arg(e.porque);
+        avisar({QStringLiteral("Atenção"),
+                cabecalho + QStringLiteral("Arquivo %1, linha %2, %3.").arg(nome).arg(e.linha).arg(e.porque) + kQuebra + mantido,
+                shell::MessageIcon::Warning});
+        return r;
+    } catch (const shell::SqlError &e) {
+        return falhaDoBanco(e, 0);
+    } catch (const shell::AppError &e) {
+        r.motivo = e.message();
+        avisar({QStringLiteral("Atenção"), cabecalho + e.message(), shell::MessageIcon::Warning});
+        return r;
+    }
+}
+
+} // namespace payroll

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "tabelas_folha.h"
+#include "user_message.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace payroll {
+
+/// What became of one of the nine files.
+enum class SituacaoArquivo {
+    Importado,     ///< committed: the row shows its count
+    NaoEncontrado, ///< no such file in the folder
+    JaImportado,   ///< the month is already in the table and replacing was not asked
+    Vazio,         ///< the file has no line: the month is kept
+    Falha,         ///< a line or the database refused: nothing of the file was kept
+};
+
+struct ResultadoArquivo {
+    int indice = -1;       ///< position among the nine
+    SituacaoArquivo situacao = SituacaoArquivo::NaoEncontrado;
+    int registros = 0;     ///< rows committed
+    QString arquivo;       ///< path looked for or read
+    QString motivo;        ///< why it was not imported; empty when it was
+};
+
+struct ResumoFolha {
+    QList<ResultadoArquivo> arquivos; ///< the files handled, in order
+    bool interrompida = false; ///< a file failed: the following ones were not read
+    bool cancelada = false;    ///< stopped on request
+};
+
+/// The end message of a run that was not interrupted: "Fim da Importação do(s)
+/// Arquivo(s)!" followed by the files not imported and why.
+QString textoFim(const ResumoFolha &resumo);
+
+/// Imports a month's payroll files (AP, DS ... AF + year + month + ".CPF")
+/// of one folder into SIM951 to SIM959. Each file is one transaction: the
+/// month's old rows (when replacing) and every line of the file are written
+/// together or not at all. No widgets: the caller shows what it is told.
+class ImportadorFolha {
+public:
+    using Aviso = std::function<void(const shell::UserMessage &)>;
+    using Concluido = std::function<void(const ResultadoArquivo &)>;
+    /// Steps done out of passosTotal(): whole files and lines within them.
+    using Progresso = std::function<void(int feito)>;
+    using Cancelar = std::function<bool()>;
+
+    static constexpr int kPassosPorArquivo = 100;
+    static int passosTotal() { return int(tabelasFolha().size()) * kPassosPorArquivo; }
+
+    /// `ano` "2023", `mes` "01" to "12"; `substituir`: the check box "Excluir
+    /// dados ja Importados do Periodo Selecionado?".
+    ImportadorFolha(QSqlDatabase db, const QString &ano, const QString &mes, bool substituir);
+
+    void setAviso(Aviso f) { m_aviso = std::move(f); }
+    void setConcluido(Concluido f) { m_concluido = std::move(f); }
+    void setProgresso(Progresso f) { m_progresso = std::move(f); }
+    void setCancelar(Cancelar f) { m_cancelar = std::move(f); }
+
+    /// `pasta` is the folder text as typed, ending with a separator; the file
+    /// names are appended to it as they are.
+    ResumoFolha importar(const QString &pasta);
+
+    /// Path of the file `pasta` + `nome`, whose name is found in its folder
+    /// without regard to letter case; empty when there is none.
+    static QString localizar(const QString &pasta, const QString &nome);
+
+private:
+    ResultadoArquivo importarArquivo(int indice, const QString &caminho);
+    void avisar(const shell::UserMessage &m) const
+    {
+        if (m_aviso)
+            m_aviso(m);
+    }
+    bool cancelado() const { return m_cancelar && m_cancelar(); }
+
+    QSqlDatabase m_db;
+    QString m_ano;
+    QString m_mes;
+    bool m_substituir;
+    Aviso m_aviso;
+    Concluido m_concluido;
+    Progresso m_progresso;
+    Cancelar m_cancelar;
+};
+
+} // namespace payroll

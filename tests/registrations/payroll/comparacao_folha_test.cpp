@@ -1,0 +1,64 @@
+// The payroll comparison's liquidations from a real year database.
+#include "comparacao_folha.h"
+#include "test_helpers.h"
+#include "test_year_db.h"
+
+#include <gtest/gtest.h>
+
+using namespace payroll;
+
+namespace {
+
+class ComparacaoFolhaTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(db.isValid()); }
+    TestYearDb db;
+};
+
+} // namespace
+
+TEST_F(ComparacaoFolhaTest, TheDemoMonthsPayrollMatchesItsFile)
+{
+    TestConnection con(db.open("cmp"), "cmp");
+    QList<LiquidacaoFolha> liq = lerLiquidacoesFolha(con.db(), periodoFolha(2023, 1));
+    ASSERT_EQ(liq.size(), 5);
+    EXPECT_EQ(totalLiquidacoes(liq), 83821217);
+    std::sort(liq.begin(), liq.end(), [](const LiquidacaoFolha &a, const LiquidacaoFolha &b) { return a.nempg > b.nempg; });
+    EXPECT_EQ(liq[0].catec, QStringLiteral("3.1.90.11.00"));
+    EXPECT_EQ(liq[0].tipo, QStringLiteral("01"));
+    EXPECT_EQ(liq[0].dtliq, QDate(2023, 1, 30));
+    EXPECT_EQ(liq[0].datae, QDate(2023, 1, 25));
+    EXPECT_EQ(liq[0].nempg, 600006);
+    EXPECT_EQ(liq[0].ano, 2023);
+    EXPECT_EQ(liq[0].mes, 1);
+    EXPECT_EQ(liq[0].numsub, QStringLiteral("000"));
+    EXPECT_EQ(liq[0].vadem, 4183027);
+
+    QList<LinhaArquivoFolha> linhas;
+    QString erro;
+    ASSERT_TRUE(lerArquivoFolha(QStringLiteral(KALDE_TEST_DATA_DIR "/folha_202301/FP202301.CPF"), &linhas, &erro));
+    EXPECT_EQ(compararTotais(liq, linhas), Veredito::Conferem);
+}
+
+TEST_F(ComparacaoFolhaTest, OnlyListedCategoriesTypesAndDatesCount)
+{
+    // Three liquidations of one payroll commitment: the 1st of January (left
+    // out), the 2nd and the 31st; a second listing of the same category and
+    // type counts every liquidation twice, as the product always has.
+    db.exec({"INSERT INTO DESPES (PK_DESPES, PKEMP, FICHA, CODIF, DB, DATAE, NEMPG, TPEM, VADEM, CATEC, TCMCE_TIPOFOLHA) "
+             "VALUES (990001, 990001, 17, 300002, -1, DATE '2023-01-01', 990001, 'OR', 3000.00, '3.1.90.11.00', 'AN')",
+             "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+             "VALUES (990001, 990001, 1, DATE '2023-01-01', 1000.00, 'AN')",
+             "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+             "VALUES (990002, 990001, 2, DATE '2023-01-02', 0.10, 'AN')",
+             "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+             "VALUES (990003, 990001, 3, DATE '2023-01-31', 0.20, 'AN')",
+             "INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) VALUES ('3.1.90.11.00', 'F', 'AN')"});
+    TestConnection con(db.open("cmp"), "cmp");
+    QList<LiquidacaoFolha> liq = lerLiquidacoesFolha(con.db(), periodoFolha(2023, 1));
+    EXPECT_EQ(totalLiquidacoes(liq), 83821217 + 10 + 20);
+
+    db.exec({"INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) VALUES ('3.1.90.11.00', 'D', 'AN')"});
+    liq = lerLiquidacoesFolha(con.db(), periodoFolha(2023, 1));
+    EXPECT_EQ(totalLiquidacoes(liq), 83821217 + 2 * (10 + 20));
+}

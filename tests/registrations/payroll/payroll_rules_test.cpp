@@ -1,0 +1,250 @@
+// Rules of the payroll files without a database: splitting a line, amounts in
+// cents, the comparison's period and verdict, reading an FP file, copying it.
+#include "campos_linha.h"
+#include "centavos.h"
+#include "comparacao_folha.h"
+#include "tabelas_folha.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace payroll;
+
+namespace {
+
+void escrever(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+LiquidacaoFolha liq(Centavos v)
+{
+    LiquidacaoFolha l;
+    l.vadem = v;
+    return l;
+}
+
+LinhaArquivoFolha arq(Centavos v)
+{
+    LinhaArquivoFolha l;
+    l.valor = v;
+    return l;
+}
+
+} // namespace
+
+TEST(PayrollLine, SplitsAsThePayrollSystemsWrite)
+{
+    struct Caso {
+        const char *linha;
+        QStringList campos;
+    } casos[] = {
+        {"\"958\",\"057\",202300", {"958", "057", "202300"}},
+        {"\"SILVA, JOSE\",1", {"SILVA, JOSE", "1"}},
+        {"\"diz \"\"oi\"\"\",2", {"diz \"oi\"", "2"}},
+        {"a b,c", {"a", "b", "c"}},          // an inner blank splits unquoted values
+        {"  a ,  b  ", {"a", "b"}},
+        {"a,,b", {"a", "", "b"}},
+        {"a,", {"a", ""}},
+        {"\"\",x", {"", "x"}},
+        {"\"Rua A, 10,  Centro \",9", {"Rua A, 10,  Centro ", "9"}},
+    };
+    for (const Caso &c : casos) {
+        QStringList campos;
+        QString erro;
+        ASSERT_TRUE(separarCampos(QString::fromUtf8(c.linha), &campos, &erro)) << c.linha;
+        EXPECT_EQ(campos, c.campos) << c.linha;
+    }
+}
+
+TEST(PayrollLine, AQuoteNeverClosedIsAnError)
+{
+    QStringList campos;
+    QString erro;
+    EXPECT_FALSE(separarCampos(QStringLiteral("\"958\",\"SILVA, JOSE,1"), &campos, &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("aspas"))) << erro.toStdString();
+}
+
+TEST(PayrollLine, TextValuesLoseTheirFirstCommaAndBlanks)
+{
+    EXPECT_EQ(valorTexto(QStringLiteral("SILVA, JOSE")), QStringLiteral("SILVA JOSE"));
+    EXPECT_EQ(valorTexto(QStringLiteral("A, B, C")), QStringLiteral("A B, C"));
+    EXPECT_EQ(valorTexto(QStringLiteral("  X  ")), QStringLiteral("X"));
+}
+
+TEST(PayrollTables, NineFilesWithTheirFieldCounts)
+{
+    const QList<TabelaFolha> &t = tabelasFolha();
+    ASSERT_EQ(t.size(), 9);
+    const int campos[] = {40, 19, 20, 14, 14, 15, 15, 18, 17};
+    const char *prefixos[] = {"AP", "DS", "RA", "IR", "ER", "CR", "SR", "FP", "AF"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(t[i].colunas.size(), campos[i]) << prefixos[i];
+        EXPECT_EQ(t[i].prefixo, QLatin1String(prefixos[i]));
+        EXPECT_EQ(t[i].tabela, QStringLiteral("SIM%1").arg(951 + i));
+        EXPECT_EQ(t[i].chave, QStringLiteral("PK_SIM%1").arg(951 + i));
+    }
+    EXPECT_EQ(t[7].nomeArquivo("2023", "01"), QStringLiteral("FP202301.CPF"));
+    EXPECT_EQ(t[3].campoExercicio, 2);
+    EXPECT_EQ(t[4].campoExercicio, 2);
+    EXPECT_EQ(t[7].colunas[9].tipo, TipoCampo::Valor);
+    EXPECT_EQ(t[0].colunas[34].tipo, TipoCampo::Bruto);
+    EXPECT_EQ(t[7].colunas[8].tipo, TipoCampo::Referencia);
+}
+
+TEST(PayrollAmounts, CentsAreReadExactlyOrRefused)
+{
+    struct Caso {
+        const char *texto;
+        std::optional<Centavos> valor;
+    } casos[] = {
+        {"1500", 150000}, {"1500.5", 150050}, {"1500.00", 150000}, {"-3.25", -325}, {"0.01", 1},
+        {"10.500", 1050}, {"1500,00", std::nullopt}, {"1.500,00", std::nullopt}, {"", std::nullopt},
+        {"abc", std::nullopt}, {"1.005", std::nullopt}, {" 1", std::nullopt}, {"1e3", std::nullopt},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(lerCentavos(QString::fromLatin1(c.texto)), c.valor) << c.texto;
+    EXPECT_EQ(formatarCentavos(389555), QStringLiteral("3.895,55"));
+    EXPECT_EQ(formatarCentavos(-100), QStringLiteral("-1,00"));
+    EXPECT_EQ(formatarCentavos(123456789), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(formatarCentavos(5), QStringLiteral("0,05"));
+}
+
+TEST(PayrollComparison, PeriodStartsOnTheSecondInJanuary)
+{
+    struct Caso {
+        int ano, mes;
+        QDate inicio, fim;
+    } casos[] = {
+        {2023, 1, QDate(2023, 1, 2), QDate(2023, 1, 31)},
+        {2023, 2, QDate(2023, 2, 1), QDate(2023, 2, 28)},
+        {2024, 2, QDate(2024, 2, 1), QDate(2024, 2, 29)},
+        {2023, 12, QDate(2023, 12, 1), QDate(2023, 12, 31)},
+    };
+    for (const Caso &c : casos) {
+        const PeriodoFolha p = periodoFolha(c.ano, c.mes);
+        EXPECT_EQ(p.inicio, c.inicio);
+        EXPECT_EQ(p.fim, c.fim);
+    }
+}
+
+TEST(PayrollComparison, TotalsCompareExactlyWhateverTheOrder)
+{
+    // 0.1 + 0.2 style amounts: a sum of doubles would depend on the order.
+    const Centavos partes[] = {110, 220, 1999, 333, 385555 - 110 - 220 - 1999 - 333 + 4000};
+    QList<LiquidacaoFolha> lista;
+    for (Centavos p : partes)
+        lista << liq(p);
+    const QList<LinhaArquivoFolha> arquivo{arq(389555)};
+    EXPECT_EQ(totalLiquidacoes(lista), 389555);
+    EXPECT_EQ(compararTotais(lista, arquivo), Veredito::Conferem);
+    std::reverse(lista.begin(), lista.end());
+    EXPECT_EQ(compararTotais(lista, arquivo), Veredito::Conferem);
+
+    EXPECT_EQ(compararTotais({liq(99999)}, {arq(100000)}), Veredito::NaoConferem);
+    EXPECT_EQ(compararTotais({}, arquivo), Veredito::Nenhum);
+    EXPECT_EQ(compararTotais(lista, {}), Veredito::Nenhum);
+    EXPECT_EQ(textoVeredito(Veredito::Conferem), QStringLiteral("Os Valores Conferem"));
+    EXPECT_EQ(textoVeredito(Veredito::NaoConferem),
+              QStringLiteral("Valores não Conferem - Analise com Atenção para Localizar as Diferênças"));
+    EXPECT_TRUE(textoVeredito(Veredito::Nenhum).isEmpty());
+}
+
+TEST(PayrollComparison, ReadsTheFpFileAndRefusesWhatDoesNotConvert)
+{
+    QTemporaryDir dir;
+    const QString fp = dir.filePath("FP202301.CPF");
+    escrever(fp, "\xEF\xBB\xBF\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,3000.10,1,2\r\n"
+                 "\"958\",\"057\",202300,\"06\",\"02\",202301,\"AC\",20230131,202301,895.45,1,2\r\n\r\n");
+    QList<LinhaArquivoFolha> linhas;
+    QString erro;
+    ASSERT_TRUE(lerArquivoFolha(fp, &linhas, &erro)) << erro.toStdString();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].arq, QStringLiteral("958")); // the byte-order mark is not part of the first field
+    EXPECT_EQ(linhas[0].mun, QStringLiteral("057"));
+    EXPECT_EQ(linhas[0].orgao, QStringLiteral("06"));
+    EXPECT_EQ(linhas[1].unid, QStringLiteral("02"));
+    EXPECT_EQ(linhas[0].ref, QStringLiteral("01/2023"));
+    EXPECT_EQ(linhas[0].tipo, QStringLiteral("AN"));
+    EXPECT_EQ(linhas[1].data, QDate(2023, 1, 31));
+    EXPECT_EQ(totalArquivo(linhas), 389555);
+
+    struct Caso {
+        const char *linha;
+        const char *mensagem;
+    } ruins[] = {
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230230,202301,10.00\r\n", "campo 8"},
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,1500,00,0,0,0,0,0,0,0,0\r\n",
+         "19 campos; o registro FP tem 18"},
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,abc\r\n", "campo 10"},
+        // A comma inside quotes splits too: the amount is then a text.
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"A,N\",20230130,202301,10.00\r\n", "campo 8"},
+        {"\"958\",\"057\"\r\n", "2 campos"},
+    };
+    for (const Caso &c : ruins) {
+        escrever(fp, QByteArray("\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,1.00\r\n") + c.linha);
+        linhas = {arq(0)};
+        EXPECT_FALSE(lerArquivoFolha(fp, &linhas, &erro)) << c.linha;
+        EXPECT_TRUE(linhas.isEmpty());
+        EXPECT_TRUE(erro.contains(QStringLiteral("linha 2"))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.mensagem))) << erro.toStdString();
+    }
+
+    escrever(fp, "");
+    EXPECT_TRUE(lerArquivoFolha(fp, &linhas, &erro));
+    EXPECT_TRUE(linhas.isEmpty());
+}
+
+TEST(PayrollComparison, CopyDestinationNeedsAMonthAndAFullRoot)
+{
+    QString erro;
+    EXPECT_TRUE(destinoCopia(QStringLiteral("/exp/"), QString(), QStringLiteral("/a/FP202301.CPF"), &erro).isEmpty());
+    EXPECT_EQ(erro, QStringLiteral("Selecione o Mês de Referência Antes de Continuar!"));
+    EXPECT_TRUE(destinoCopia(QStringLiteral(" <"), QStringLiteral(" <"), QStringLiteral("/a/FP.CPF"), &erro).isEmpty());
+    EXPECT_TRUE(destinoCopia(QString(), QStringLiteral("01"), QStringLiteral("/a/FP202301.CPF"), &erro).isEmpty());
+    EXPECT_TRUE(erro.contains(QStringLiteral("CAMINHO"))) << erro.toStdString();
+    EXPECT_TRUE(destinoCopia(QStringLiteral("exporta"), QStringLiteral("01"), QStringLiteral("/a/FP202301.CPF"), &erro).isEmpty());
+    EXPECT_TRUE(erro.contains(QStringLiteral("não é um caminho completo"))) << erro.toStdString();
+    EXPECT_EQ(destinoCopia(QStringLiteral("/exp/"), QStringLiteral("03"), QStringLiteral("/a/FP202303.CPF"), &erro),
+              QStringLiteral("/exp/03/FP202303.CPF"));
+    EXPECT_EQ(destinoCopia(QStringLiteral("/exp"), QStringLiteral("03"), QStringLiteral("/a/FP202303.CPF"), &erro),
+              QStringLiteral("/exp/03/FP202303.CPF"));
+}
+
+TEST(PayrollComparison, CopyAsksBeforeReplacingAndSaysWhatHappened)
+{
+    QTemporaryDir dir;
+    const QString origem = dir.filePath("FP202301.CPF");
+    escrever(origem, "novo\r\n");
+    const QString destino = dir.filePath("exp/01/FP202301.CPF");
+    QString erro;
+    int perguntas = 0;
+    EXPECT_TRUE(copiarArquivo(origem, destino, [&] { ++perguntas; return false; }, &erro));
+    EXPECT_EQ(perguntas, 0);
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("novo\r\n"));
+    f.close();
+
+    escrever(destino, "antigo\r\n");
+    EXPECT_FALSE(copiarArquivo(origem, destino, [&] { ++perguntas; return false; }, &erro));
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(erro.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("antigo\r\n"));
+    f.close();
+
+    EXPECT_TRUE(copiarArquivo(origem, destino, [&] { ++perguntas; return true; }, &erro));
+    EXPECT_EQ(perguntas, 2);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("novo\r\n"));
+    f.close();
+    EXPECT_EQ(QDir(dir.filePath("exp/01")).entryList(QDir::Files), QStringList{"FP202301.CPF"});
+
+    EXPECT_FALSE(copiarArquivo(dir.filePath("nao_existe.CPF"), destino, [] { return true; }, &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("Não foi possível ler"))) << erro.toStdString();
+}

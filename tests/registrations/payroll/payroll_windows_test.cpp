@@ -1,0 +1,254 @@
+// The payroll windows driven offscreen on a real test database.
+#include "compara_folha_window.h"
+#include "data_modules.h"
+#include "importa_folha_window.h"
+#include "importacao_folha_thread.h"
+#include "ini_file.h"
+#include "test_helpers.h"
+#include "test_year_db.h"
+#include "vorn_db_grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDados = QStringLiteral(KALDE_TEST_DATA_DIR "/folha_202301/");
+
+class PayrollWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.isValid());
+        ASSERT_TRUE(dm.open());
+        ASSERT_TRUE(fd.open());
+        ASSERT_TRUE(pasta.isValid());
+        for (const QString &nome : QDir(kDados).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(kDados + nome, pasta.filePath(nome)));
+    }
+    QString dir() const { return pasta.path() + QLatin1Char('/'); }
+    QString param() const { return db.folder() + QStringLiteral("ARQ2023/TCMCEPARAM.ini"); }
+    int contar(const QString &tabela)
+    {
+        TestConnection check(db.open("check"), "check");
+        return check.scalar("SELECT COUNT(*) FROM " + tabela).toInt();
+    }
+    void importarEEsperar(TfrmImportaFolha &w)
+    {
+        QSignalSpy fim(&w, &TfrmImportaFolha::importacaoTerminada);
+        w.findChild<QPushButton *>("btnImportar")->click();
+        ASSERT_TRUE(w.importando());
+        EXPECT_FALSE(w.mes()->isEnabled());
+        ASSERT_TRUE(fim.wait(60000));
+        EXPECT_TRUE(w.mes()->isEnabled());
+    }
+
+    TestYearDb db;
+    CapturedMessages captured;
+    shell::Tdm dm;
+    shell::TdmFD fd;
+    QTemporaryDir pasta;
+};
+
+} // namespace
+
+TEST_F(PayrollWindowsTest, ImportChecksFolderAndMonthAndKeepsTheFolder)
+{
+    platform::IniFile(param()).writeString("TCMCE", "CAMINHOFOLHA", "/nao/existe/");
+    TfrmImportaFolha w;
+    w.show();
+    EXPECT_EQ(w.caminho()->text(), QStringLiteral("/nao/existe/"));
+    EXPECT_EQ(w.mes()->currentIndex(), -1);
+    EXPECT_EQ(w.mes()->count(), 12);
+    w.findChild<QPushButton *>("btnImportar")->click();
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text,
+              QStringLiteral("Diretório informado não existe ou não está acessível, confira antes de continuar."));
+
+    w.caminho()->setText(dir());
+    w.findChild<QPushButton *>("btnImportar")->click();
+    ASSERT_EQ(captured.messages().size(), 2);
+    EXPECT_EQ(captured.messages()[1].text, QStringLiteral("Selecione o Mês de Referência Antes de Continuar!"));
+    EXPECT_FALSE(w.importando());
+    // The folder is kept even when the month is missing.
+    EXPECT_EQ(platform::IniFile(param()).readString("TCMCE", "CAMINHOFOLHA"), dir());
+}
+
+TEST_F(PayrollWindowsTest, ImportShowsEachRowsMarkAndCountAfterItsCommit)
+{
+    TfrmImportaFolha w;
+    w.show();
+    w.caminho()->setText(dir());
+    w.mes()->setCurrentIndex(0);
+    importarEEsperar(w);
+    const int registros[] = {2, 1, 1, 2, 1, 1, 1, 5, 3};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(w.marcaOk(i)->isVisible()) << i;
+        EXPECT_FALSE(w.marcaErro(i)->isVisible()) << i;
+        EXPECT_EQ(w.registros(i)->text(), QStringLiteral("%1 Registros").arg(registros[i]));
+    }
+    auto *barra = w.findChild<QProgressBar *>("pbProgresso");
+    EXPECT_EQ(barra->value(), barra->maximum());
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text, QStringLiteral("Fim da Importação do(s) Arquivo(s)!"));
+    EXPECT_EQ(contar("SIM959"), 3);
+}
+
+TEST_F(PayrollWindowsTest, AFailedFileShowsTheFailureMarkNeverTheSuccessOne)
+{
+    QFile f(pasta.filePath("FP202301.CPF"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500,00\r\n");
+    f.close();
+    TfrmImportaFolha w;
+    w.show();
+    w.caminho()->setText(dir());
+    w.mes()->setCurrentIndex(0);
+    importarEEsperar(w);
+    EXPECT_TRUE(w.marcaOk(6)->isVisible());
+    EXPECT_FALSE(w.marcaOk(7)->isVisible());
+    EXPECT_TRUE(w.marcaErro(7)->isVisible());
+    EXPECT_EQ(w.registros(7)->text(), QStringLiteral("0 Registros"));
+    EXPECT_FALSE(w.marcaOk(8)->isVisible());
+    EXPECT_FALSE(w.marcaErro(8)->isVisible());
+    ASSERT_EQ(captured.messages().size(), 1); // the error, no end message
+    EXPECT_TRUE(captured.messages()[0].text.startsWith(QStringLiteral("Erro ao importar arquivo. SIM958")));
+    EXPECT_EQ(contar("SIM958"), 0);
+    EXPECT_EQ(contar("SIM957"), 1);
+}
+
+TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFails)
+{
+    TfrmComparaFolha w;
+    w.show();
+    w.findChild<QPushButton *>("btnPesquisar")->click();
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text, QStringLiteral("Selecione o Mês de Referência Antes de Continuar!"));
+
+    w.mes()->setCurrentIndex(0);
+    w.findChild<QPushButton *>("btnPesquisar")->click();
+    EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 5);
+    EXPECT_EQ(w.totalLiquidacoes()->text(), QStringLiteral("838.212,17"));
+    EXPECT_TRUE(w.resultado()->text().isEmpty());
+
+    w.arquivo()->setText(pasta.filePath("FP202301.CPF"));
+    w.findChild<QPushButton *>("btnProcessar")->click();
+    EXPECT_EQ(w.gradeArquivo()->model()->rowCount(), 5);
+    EXPECT_EQ(w.totalArquivo()->text(), QStringLiteral("838.212,17"));
+    EXPECT_EQ(w.veredito(), payroll::Veredito::Conferem);
+    EXPECT_EQ(w.resultado()->text(), QStringLiteral("Os Valores Conferem"));
+    EXPECT_EQ(w.resultado()->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(captured.messages().last().text, QStringLiteral("Arquivo Processado Com Sucesso!"));
+
+    // A file that fails leaves no rows and no verdict of the earlier one.
+    QFile f(pasta.filePath("FP202301.CPF"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,abc\r\n");
+    f.close();
+    w.findChild<QPushButton *>("btnProcessar")->click();
+    EXPECT_EQ(w.gradeArquivo()->model()->rowCount(), 0);
+    EXPECT_TRUE(w.totalArquivo()->text().isEmpty());
+    EXPECT_TRUE(w.resultado()->text().isEmpty());
+    EXPECT_EQ(w.veredito(), payroll::Veredito::Nenhum);
+    EXPECT_TRUE(captured.messages().last().text.contains(QStringLiteral("linha 6"))) << captured.messages().last().text.toStdString();
+
+    QFile g(pasta.filePath("FP_diferente.CPF"));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,838212.16\r\n");
+    g.close();
+    w.arquivo()->setText(g.fileName());
+    w.findChild<QPushButton *>("btnProcessar")->click();
+    EXPECT_EQ(w.veredito(), payroll::Veredito::NaoConferem);
+    EXPECT_EQ(w.resultado()->palette().color(QPalette::Window), QColor(255, 0, 0));
+
+    w.findChild<QPushButton *>("btnLimpar")->click();
+    EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 0);
+    EXPECT_TRUE(w.resultado()->text().isEmpty());
+}
+
+TEST_F(PayrollWindowsTest, CopyNeedsMonthAndExportRootAndAsksBeforeReplacing)
+{
+    QTemporaryDir exporta;
+    TfrmComparaFolha w;
+    w.show();
+    w.arquivo()->setText(pasta.filePath("FP202301.CPF"));
+    auto *copiar = w.findChild<QPushButton *>("btnCopiar");
+    copiar->click();
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text, QStringLiteral("Selecione o Mês de Referência Antes de Continuar!"));
+
+    w.mes()->setCurrentIndex(0);
+    copiar->click();
+    ASSERT_EQ(captured.messages().size(), 2);
+    EXPECT_TRUE(captured.messages()[1].text.contains(QStringLiteral("CAMINHO")));
+    EXPECT_TRUE(QDir(exporta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    platform::IniFile(param()).writeString("TCMCE", "CAMINHO", exporta.path() + "/");
+    copiar->click();
+    const QString destino = exporta.path() + "/01/FP202301.CPF";
+    ASSERT_EQ(captured.messages().size(), 3);
+    EXPECT_EQ(captured.messages()[2].text, QStringLiteral("Arquivo copiado para %1.").arg(destino));
+    EXPECT_EQ(readFile(destino), readFile(pasta.filePath("FP202301.CPF")));
+
+    captured.sink.answers = {shell::MessageButton::No};
+    copiar->click();
+    ASSERT_EQ(captured.sink.questions.size(), 1);
+    EXPECT_TRUE(captured.sink.questions[0].message.text.contains(QStringLiteral("já existe")));
+    EXPECT_TRUE(captured.messages().last().text.startsWith(QStringLiteral("Cópia cancelada")));
+}
+
+TEST_F(PayrollWindowsTest, ClosingDuringAnImportNeitherBlocksNorLosesTheMonth)
+{
+    {
+        TfrmImportaFolha w;
+        w.show();
+        w.caminho()->setText(dir());
+        w.mes()->setCurrentIndex(0);
+        importarEEsperar(w);
+    }
+    ASSERT_EQ(contar("SIM958"), 5);
+    captured.messages().clear();
+    const QByteArray linha = readFile(pasta.filePath("FP202301.CPF")).split('\n').first() + "\n";
+    QFile f(pasta.filePath("FP202301.CPF"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 200000; ++i)
+        f.write(linha);
+    f.close();
+
+    auto *w = new TfrmImportaFolha;
+    w->show();
+    w->caminho()->setText(dir());
+    w->mes()->setCurrentIndex(0);
+    w->excluir()->setChecked(true);
+    w->importar();
+    ASSERT_TRUE(w->importando());
+    QPointer<payroll::ImportacaoFolhaThread> thread = w->importacao();
+    // Wait until the FP file is being read.
+    auto *barra = w->findChild<QProgressBar *>("pbProgresso");
+    for (int i = 0; i < 3000 && barra->value() <= 7 * payroll::ImportadorFolha::kPassosPorArquivo && w->importando(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(w->importando()) << "the import ended before the window closed";
+
+    QElapsedTimer relogio;
+    relogio.start();
+    w->close();
+    delete w;
+    EXPECT_LT(relogio.elapsed(), 500);
+    for (int i = 0; i < 3000 && thread; ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(thread.isNull());
+    EXPECT_TRUE(captured.messages().isEmpty());
+    EXPECT_EQ(contar("SIM958"), 5); // the month as it was
+}
