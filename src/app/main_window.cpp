@@ -122,7 +122,7 @@ const int kPanelWidths[] = {108, 360, 110, 40};
 } // namespace
 
 TFrmPrincipalKALDE::TFrmPrincipalKALDE(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), m_arguments(arguments)
+    : TForm(parent), m_arguments(arguments)
 {
     setObjectName(QStringLiteral("FrmPrincipalKALDE"));
     setWindowTitle(QStringLiteral("TCE-CE 2023"));

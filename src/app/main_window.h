@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting_form.h"
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
@@ -18,7 +19,7 @@ class TdmFD;
 /// The multiple-document main window: opens the year database through both
 /// data modules when created, fills its status bar when shown, and opens
 /// every other window of the program from its actions.
-class TFrmPrincipalKALDE : public QMainWindow {
+class TFrmPrincipalKALDE : public telemetry::TForm<QMainWindow> {
     Q_OBJECT
 public:
     explicit TFrmPrincipalKALDE(const QStringList &arguments, QWidget *parent = nullptr);

@@ -9,6 +9,7 @@ CadastroDef cadGestor()
 {
     CadastroDef d;
     d.objectName = QStringLiteral("FrmCadGestor");
+    d.relataExibicao = true;
     d.caption = QStringLiteral("Cadastro de Gestores / Ordenadores");
     d.titulo = QStringLiteral("Cadastro de Gestores / Ordenadores - GE101.BAS");
     d.conexao = QStringLiteral("dmFD");

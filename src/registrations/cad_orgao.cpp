@@ -8,6 +8,7 @@ CadastroDef cadOrgao()
 {
     CadastroDef d;
     d.objectName = QStringLiteral("FrmCadOrgao");
+    d.relataExibicao = true;
     d.caption = QStringLiteral("Cadastro de Orgãos");
     d.titulo = QStringLiteral("Cadastro de Orgão para Prestação de Contas SIM");
     d.conexao = QStringLiteral("dmFD");

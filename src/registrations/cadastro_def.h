@@ -51,6 +51,7 @@ struct CadastroDef {
     QString objectName;
     QString caption;
     QString titulo;
+    bool relataExibicao = false; ///< the window reports its showing (usage statistics)
     QString conexao = QStringLiteral("dm"); ///< Qt connection name
 
     QString select;   ///< without WHERE filter of the search and without ORDER BY

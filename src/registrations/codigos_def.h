@@ -10,6 +10,7 @@ namespace registrations {
 struct GradeCodigosDef {
     QString objectName;
     QString caption;
+    bool relataExibicao = false; ///< the window reports its showing (usage statistics)
     QString cabecalho;   ///< header bar above the grid
     QString dica;        ///< hint in the bottom bar
     QString topicoAjuda;

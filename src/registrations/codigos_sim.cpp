@@ -49,6 +49,7 @@ GradeCodigosDef codigosUnidadeGestora()
 {
     GradeCodigosDef d;
     d.objectName = QStringLiteral("FSIMUnidade");
+    d.relataExibicao = true;
     d.caption = QStringLiteral("Relacionamento de Códigos para Unidades Gestoras - Arquivo \"UG.BAS - 108\"");
     d.cabecalho = QStringLiteral("  UNIDADES GESTORAS");
     d.dica = QStringLiteral("[Unidade Gestora - SIM] >  Preencha a Coluna \"UG TCM\"");

@@ -8,6 +8,7 @@ CadastroDef responsaveis()
 {
     CadastroDef d;
     d.objectName = QStringLiteral("frmResponsaveis");
+    d.relataExibicao = true;
     d.caption = QStringLiteral("Cadastro de Responsáveis pela Geração e Envio - Arquivo \"RC.CTR - 999\"");
     d.titulo = QStringLiteral("  Cadastro de Responsáveis pela Geração do Arquivo para o S I M");
     d.conexao = QStringLiteral("dm");

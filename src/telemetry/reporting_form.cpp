@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QVariant>
 
 namespace telemetry {
 
@@ -27,8 +28,22 @@ const QStringList &ExcludeNames()
     return names;
 }
 
+namespace {
+const char *const kDeclaredClass = "telemetry_classe";
+const char *const kReports = "telemetry_relata";
+} // namespace
+
+void setReportedClass(QObject *window, const QString &className, bool reports)
+{
+    window->setProperty(kDeclaredClass, className);
+    window->setProperty(kReports, reports);
+}
+
 QString reportedClassName(const QObject *window)
 {
+    const QString declared = window->property(kDeclaredClass).toString();
+    if (!declared.isEmpty())
+        return declared;
     const QString name = QString::fromLatin1(window->metaObject()->className());
     const qsizetype separator = name.lastIndexOf(QLatin1String("::"));
     return separator < 0 ? name : name.mid(separator + 2);
@@ -39,6 +54,9 @@ bool reportsShowing(const QString &className) { return !ExcludeNames().contains(
 void reportShowing(const QObject *window)
 {
     try {
+        const QVariant reports = window->property(kReports);
+        if (reports.isValid() && !reports.toBool())
+            return;
         const QString name = reportedClassName(window);
         if (reportsShowing(name))
             Analytics().PageView(name, name);

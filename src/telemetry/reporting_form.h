@@ -14,6 +14,11 @@ const QStringList &ExcludeNames();
 /// The class name of a window as reports name it: without its namespace.
 QString reportedClassName(const QObject *window);
 
+/// A window built from a declaration is one class of ours standing for many
+/// windows: it reports under the declared class name, and only when the
+/// declaration says that window reports.
+void setReportedClass(QObject *window, const QString &className, bool reports);
+
 /// True unless `className` is, exactly and with its letter case, on the list.
 bool reportsShowing(const QString &className);
 

@@ -179,3 +179,17 @@ TEST_F(ReportingFormTest, WithNothingConfiguredShowingIsSilent)
 } // namespace
 
 #include "reporting_form_test.moc"
+
+// One window class built from many declarations reports each under its
+// declared class name, and only the declarations that report.
+TEST_F(ReportingFormTest, DeclaredWindowsReportUnderTheirDeclaredName)
+{
+    telemetry::TForm<QDialog> orgaos;
+    telemetry::setReportedClass(&orgaos, QStringLiteral("TFrmCadOrgao"), true);
+    telemetry::TForm<QDialog> poderes;
+    telemetry::setReportedClass(&poderes, QStringLiteral("TFSIMPoder"), false);
+    poderes.show();
+    orgaos.show();
+    ASSERT_TRUE(collector.waitForRequests(1));
+    EXPECT_EQ(pages(), (QList<QByteArray>{"TFrmCadOrgao"}));
+}

@@ -43,9 +43,10 @@ void protegido(F &&work)
 } // namespace
 
 JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
-    : QDialog(parent), m_cadastro(new Cadastro(def, this))
+    : TForm(parent), m_cadastro(new Cadastro(def, this))
 {
     setObjectName(def.objectName);
+    telemetry::setReportedClass(this, QStringLiteral("T") + def.objectName, def.relataExibicao);
     setWindowTitle(def.caption);
     auto *column = new QVBoxLayout(this);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting_form.h"
 #include "cadastro.h"
 
 #include <QDialog>
@@ -28,7 +29,7 @@ class JanelaPesquisa;
 /// Inserir / Alterar / Excluir above and Confirmar / Cancelar / Fechar
 /// below. Browse and edit modes go through `Abilita` / `Desabilita`; the
 /// rules are the Cadastro's.
-class JanelaCadastro : public QDialog {
+class JanelaCadastro : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     explicit JanelaCadastro(const CadastroDef &def, QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting_form.h"
 #include "codigos_def.h"
 #include "record_set.h"
 
@@ -14,7 +15,7 @@ namespace registrations {
 /// The court-code grid window built from a declaration: edits stay in the
 /// record set until "&OK" saves them all in one transaction; "&Voltar" (or
 /// Esc) closes and drops what was not saved.
-class JanelaCodigos : public QDialog {
+class JanelaCodigos : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     explicit JanelaCodigos(const GradeCodigosDef &def, QWidget *parent = nullptr);

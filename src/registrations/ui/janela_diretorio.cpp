@@ -20,9 +20,10 @@ const QString kInvalido = QStringLiteral("Diretório Selecionado Não Existe ou 
 
 } // namespace
 
-JanelaDiretorio::JanelaDiretorio(QWidget *parent) : QDialog(parent)
+JanelaDiretorio::JanelaDiretorio(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("frmOpenDiretorio"));
+    telemetry::setReportedClass(this, QStringLiteral("TfrmOpenDiretorio"), true);
     setWindowTitle(QStringLiteral("Selecione o Diretório"));
     m_perguntaNome = [this](const QString &padrao) {
         bool ok = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting_form.h"
 #include <QDialog>
 #include <functional>
 
@@ -12,7 +13,7 @@ namespace registrations {
 /// The folder picker (`TfrmOpenDiretorio`): a folder tree, the selected
 /// folder in a status line, "Nova Pasta", "Deletar Pasta", "Selecionar" and
 /// "Sair". diretorioSelecionado() is empty after "Sair".
-class JanelaDiretorio : public QDialog {
+class JanelaDiretorio : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     explicit JanelaDiretorio(QWidget *parent = nullptr);

@@ -38,7 +38,7 @@ QString comSeparador(QString pasta)
 
 } // namespace
 
-TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent)
+TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("frmImportaFolha"));
     setWindowTitle(QStringLiteral("Importação dos Arquivos de Folha"));

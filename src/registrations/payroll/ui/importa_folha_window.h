@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting_form.h"
 #include "importacao_folha.h"
 #include "user_message.h"
 
@@ -20,7 +21,7 @@ class ImportacaoFolhaThread;
 /// Imports a month's nine payroll files of a folder into SIM951 to SIM959.
 /// The import runs on a thread of its own; each row of the window shows its
 /// mark and count once its file is committed (or why it was not).
-class TfrmImportaFolha : public QDialog {
+class TfrmImportaFolha : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmImportaFolha(QWidget *parent = nullptr);
