@@ -1,9 +1,15 @@
 #include "geracao_legada.h"
 
 #include "dm_gerar_arquivos.h"
+#include "funcoes_tce.h"
+#include "listas_locais.h"
+#include "zipar.h"
+
+#include <QSqlQuery>
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace legacy {
 
@@ -63,10 +69,78 @@ void GeracaoLegada::run()
                 m_resultado = FimGeracao::ComSucesso;
             else
                 m_resultado = FimGeracao::NadaExportado;
+            if (continuar)
+                fechar(db);
         }
     }
     shell::closeYearConnection(conexao);
     emit terminou();
+}
+
+void GeracaoLegada::fechar(QSqlDatabase db)
+{
+    const FechamentoGeracao &f = m_fechamento;
+    m_listas.entidades = f.entidades;
+    QStringList falhas;
+    const auto consultar = [&](const QString &sql, const QVariantList &valores) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        bool ok = q.prepare(sql);
+        for (const QVariant &v : valores)
+            q.addBindValue(v);
+        if (!ok || !q.exec() || !q.next()) {
+            if (q.lastError().isValid())
+                falhas << q.lastError().databaseText();
+            return QVariantList();
+        }
+        QVariantList out;
+        for (int i = 0; i < q.record().count(); ++i)
+            out << q.value(i);
+        return out;
+    };
+
+    if (!f.listaEtiquetas.trimmed().isEmpty()) {
+        const QVariantList cli = consultar(QStringLiteral("SELECT CID, CLNT1, PRE FROM CADCLI"), {});
+        // The month's whole name: a fixed cut would leave "Fevereir".
+        const QString mes = f.mesTexto.trimmed().mid(5).trimmed() + QLatin1Char('/') + m_valores.exercicio
+            + QStringLiteral("      ");
+        ItemEtiqueta e;
+        e.lista = f.listaEtiquetas.trimmed();
+        e.municipio = QStringLiteral("Município de ") + cli.value(0).toString();
+        e.entidade = cli.value(1).toString();
+        e.disco = mes + QStringLiteral(" Disco ORIGINAL 1/1");
+        e.backup = mes + QStringLiteral(" Disco BACKUP 1/1");
+        e.prefeito = QStringLiteral("Ass.: ") + cli.value(2).toString();
+        m_listas.etiqueta = {e};
+    }
+
+    const QString r = f.responsavelTexto.trimmed();
+    QString orgao, unidade;
+    if (r.startsWith(QLatin1String("UG -")) || r.startsWith(QLatin1String("CA -"))) {
+        const QVariantList u = consultar(
+            QStringLiteral("SELECT DISTINCT T.ORGAO, T.UNIDADE FROM TABUNIDADE T "
+                           "INNER JOIN DESDIS D ON T.PK_TABUNIDADE = D.FK_TABUNIDADE "
+                           "WHERE (D.EXTRA = 'N') AND (D.EMPRESA IN (%1))").arg(m_valores.marcadoresEntidades()),
+            m_valores.entidadesParaLigar());
+        orgao = u.value(0).toString();
+        unidade = u.value(1).toString();
+    }
+    m_nomeArquivo = nomeArquivoZip(m_valores.CodMunicipio, m_valores.exercicio, m_valores.VarMes, r, orgao, unidade);
+
+    if (f.zipar && (m_resultado == FimGeracao::ComErros || m_resultado == FimGeracao::ComSucesso)) {
+        QString erro;
+        const QStringList arquivos = arquivosParaZipar();
+        if (!Zipar(m_valores.pasta, m_nomeArquivo + QStringLiteral(".zip"), arquivos, &erro))
+            falhas << erro;
+        else
+            m_zipou = !arquivos.isEmpty();
+    }
+    if (!f.pastaListas.isEmpty()) {
+        QString erro;
+        if (!gravarListas(f.pastaListas, m_listas, &erro))
+            falhas << erro;
+    }
+    m_falhaFechamento = falhas.join(QLatin1Char('\n'));
 }
 
 QStringList GeracaoLegada::arquivosParaZipar() const
@@ -80,6 +154,13 @@ QStringList GeracaoLegada::arquivosParaZipar() const
 }
 
 QString GeracaoLegada::mensagemFinal() const
+{
+    if (!m_falhaFechamento.isEmpty())
+        return mensagemPrincipal() + QLatin1Char('\n') + m_falhaFechamento;
+    return mensagemPrincipal();
+}
+
+QString GeracaoLegada::mensagemPrincipal() const
 {
     switch (m_resultado) {
     case FimGeracao::ComErros:

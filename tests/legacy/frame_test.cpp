@@ -4,6 +4,8 @@
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 #include "geracao_legada.h"
+#include "listas_locais.h"
+#include "zipar.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
@@ -87,9 +89,11 @@ protected:
         valores.pasta = out.path();
     }
 
-    std::unique_ptr<GeracaoLegada> rodar(QList<Escritor> escritores, QSet<QString> caixas = {"chnmtst901", "chvztst902"})
+    std::unique_ptr<GeracaoLegada> rodar(QList<Escritor> escritores, QSet<QString> caixas = {"chnmtst901", "chvztst902"},
+                                         const FechamentoGeracao &fechamento = {})
     {
         auto run = std::make_unique<GeracaoLegada>(base, valores, escritores, caixas);
+        run->setFechamento(fechamento);
         QObject::connect(run.get(), &GeracaoLegada::comando, qApp, [this](const ComandoTela &c) { comandos << c; });
         bool fim = false;
         QObject::connect(run.get(), &GeracaoLegada::terminou, qApp, [&fim] { fim = true; });
@@ -310,6 +314,48 @@ TEST_F(LegacyFrameTest, HandedTotalsStartFromZeroEveryRun)
     for (int i = 0; i < 2; ++i)
         rodar({escritorNomes(), leitor});
     EXPECT_EQ(vistos, (QList<double>{112.75, 112.75}));
+}
+
+TEST_F(LegacyFrameTest, ClosingWritesLabelsArchiveAndLists)
+{
+    valores.CodMunicipio = "057";
+    QTemporaryDir listas;
+    FechamentoGeracao f;
+    f.entidades = {{"AA", "PREFEITURA", "77"}};
+    f.listaEtiquetas = " | NMTST901 ";
+    f.mesTexto = "01 - Janeiro";
+    f.responsavelTexto = "PR - Prefeitura";
+    f.zipar = true;
+    f.pastaListas = listas.path();
+    Escritor e = escritorNomes();
+    e.checar = nullptr;
+    auto run = rodar({e, escritorVazio()}, {"chnmtst901", "chvztst902"}, f);
+    EXPECT_EQ(run->nomeArquivo(), "057202301PAAAA");
+    EXPECT_TRUE(run->zipou());
+    EXPECT_TRUE(QFile::exists(QDir(out.path()).filePath("057202301PAAAA.zip")));
+    ASSERT_EQ(run->listas().etiqueta.size(), 1);
+    const ItemEtiqueta &et = run->listas().etiqueta[0];
+    EXPECT_EQ(et.lista, "| NMTST901");
+    EXPECT_TRUE(et.municipio.startsWith("Município de "));
+    EXPECT_EQ(et.disco, "Janeiro/2023       Disco ORIGINAL 1/1");
+    EXPECT_EQ(et.backup, "Janeiro/2023       Disco BACKUP 1/1");
+    ListasGeracao lido;
+    for (ListaLocal l : {ListaLocal::Arquivos, ListaLocal::Erros, ListaLocal::Oficio, ListaLocal::Entidades, ListaLocal::Etiqueta})
+        ASSERT_TRUE(lerLista(listas.path(), l, lido));
+    EXPECT_EQ(lido, run->listas());
+}
+
+TEST_F(LegacyFrameTest, NoArchiveWhenNothingWasWritten)
+{
+    valores.CodMunicipio = "057";
+    valores.mudarMes("02 - Fevereiro");
+    FechamentoGeracao f;
+    f.responsavelTexto = "PR - Prefeitura";
+    f.zipar = true;
+    auto run = rodar({escritorVazio()}, {"chvztst902"}, f);
+    EXPECT_FALSE(run->zipou());
+    EXPECT_EQ(run->mensagemFinal(), "Nenhum Arquivo para Ser Exportado....!");
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
