@@ -320,3 +320,17 @@ TEST_F(MainWindowTest, GerarArquivosOpensAsTheOneChild)
         }
     EXPECT_EQ(visible, 1);
 }
+
+TEST_F(MainWindowTest, LegacyGeneratorOpensMaximisedFromItsAction)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    QAction *acao = w.action("AcGerar");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    QMdiSubWindow *sub = w.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->widget()->objectName(), "frmGeraArquivoTXT");
+    EXPECT_EQ(sub->widget()->windowTitle(), "Gera Arquivo TXT");
+    EXPECT_TRUE(sub->isMaximized());
+}
