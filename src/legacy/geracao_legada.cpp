@@ -69,8 +69,15 @@ void GeracaoLegada::run()
                 m_resultado = FimGeracao::ComSucesso;
             else
                 m_resultado = FimGeracao::NadaExportado;
-            if (continuar)
+            if (continuar) {
                 fechar(db);
+            } else if (!m_fechamento.pastaListas.isEmpty()) {
+                // A stopped run still leaves its own lists, not the last run's.
+                m_listas.entidades = m_fechamento.entidades;
+                QString erro;
+                if (!gravarListas(m_fechamento.pastaListas, m_listas, &erro))
+                    m_falhaFechamento = erro;
+            }
         }
     }
     shell::closeYearConnection(conexao);

@@ -251,9 +251,16 @@ TEST_F(LegacyFrameTest, CancelBetweenRowsDropsTheHalfFileAndEndsTheRun)
         if (dm.linhasGravadas() == 2)
             QThread::currentThread()->requestInterruption();
     };
-    auto run = rodar({e, escritorVazio()});
+    QTemporaryDir listas;
+    FechamentoGeracao f;
+    f.pastaListas = listas.path();
+    f.zipar = true;
+    auto run = rodar({e, escritorVazio()}, {"chnmtst901", "chvztst902"}, f);
     EXPECT_EQ(run->resultado(), FimGeracao::Cancelada);
     EXPECT_EQ(run->mensagemFinal(), "Operação Cancelada. Verifique os Erros ocorridos.");
+    // The run's own (empty) lists are saved; no archive is written.
+    EXPECT_TRUE(QFile::exists(QDir(listas.path()).filePath("LISTA_ARQUIVOS.XML")));
+    EXPECT_FALSE(run->zipou());
     EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath("NM202301.TST")));
     EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath("VZ202301.TST")));
     EXPECT_TRUE(run->listas().arquivos.isEmpty());

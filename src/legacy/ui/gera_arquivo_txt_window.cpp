@@ -519,6 +519,14 @@ void TfrmGeraArquivoTXT::gerar()
     fechamento.zipar = m_zipar->isChecked();
     fechamento.pastaListas = m_pastaListas;
 
+    // The lists of the last run go before this one starts: nothing printed
+    // from them can mix two runs.
+    QString erroListas;
+    if (!gravarListas(m_pastaListas, ListasGeracao{}, &erroListas)) {
+        avisar(erroListas);
+        return;
+    }
+
     QMap<QString, bool> gates;
     for (auto it = m_grupos.cbegin(); it != m_grupos.cend(); ++it)
         gates[it.key()] = it.value()->isChecked();
