@@ -1,6 +1,9 @@
 #include "gera_arquivo_txt_window.h"
 
+#include "abre_modulo.h"
 #include "app_errors.h"
+#include "caminho_db.h"
+#include "ini_file.h"
 #include "catalogo_escritores.h"
 #include "data_modules.h"
 #include "exception_handler.h"
@@ -14,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -245,6 +250,11 @@ void TfrmGeraArquivoTXT::montarPrincipal(QWidget *page)
     g->addWidget(m_etiqueta, r, 0);
     g->addWidget(m_oficio, r, 1);
     g->addWidget(m_zipar, r, 2);
+    connect(m_lista, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        const QTableWidgetItem *salvo = m_lista->item(row, 6);
+        if (salvo && QFileInfo(salvo->text()).isFile())
+            abrirNoEditor(salvo->text());
+    });
     connect(m_etiqueta, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::imprimirEtiqueta);
     connect(m_oficio, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::imprimirOficio);
 }
@@ -339,6 +349,20 @@ void TfrmGeraArquivoTXT::montarErros(QWidget *page)
         m_textoErro->setPlainText(item ? item->text() : QString());
     });
     connect(m_visualizar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::imprimirErros);
+    connect(m_erros, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col != 7 || !m_erros->item(row, col))
+            return;
+        // The whole line, wrapped, in a window of its own over the main window.
+        QDialog dialogo(window());
+        dialogo.setWindowTitle(QStringLiteral("Linha"));
+        dialogo.resize(700, 300);
+        auto *texto = new QPlainTextEdit(m_erros->item(row, col)->text(), &dialogo);
+        texto->setReadOnly(true);
+        texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        auto *l = new QVBoxLayout(&dialogo);
+        l->addWidget(texto);
+        dialogo.exec();
+    });
 }
 
 void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
@@ -650,6 +674,27 @@ void TfrmGeraArquivoTXT::imprimirErros()
     } catch (const shell::AppError &e) {
         avisar(e.message());
     }
+}
+
+void TfrmGeraArquivoTXT::abrirNoEditor(const QString &arquivo)
+{
+    QString editor;
+    try {
+        editor = platform::IniFile(QDir(shell::CaminhoDB(QStringLiteral("D"))).filePath(QStringLiteral("TCMCEPARAM.ini")))
+                     .readString(QStringLiteral("TCMCE"), QStringLiteral("BLOCO_NOTAS"))
+                     .trimmed();
+    } catch (const shell::AppError &e) {
+        avisar(e.message());
+        return;
+    }
+    if (editor.isEmpty()) {
+        avisar(QStringLiteral("Aplicativo para abrir o Arquivo ainda não foi definido.\r\rObs.: Para Defini-lo entre no menu "
+                              "\"Utilitários\" e escolha a opção \r\"Caminho do Editor de Textos\"."));
+        return;
+    }
+    // The path goes as one argument: no shell reads it.
+    if (QFileInfo(editor).isFile())
+        shell::AbreModulo(editor, {arquivo});
 }
 
 void TfrmGeraArquivoTXT::alternarSql()

@@ -68,6 +68,7 @@ private:
     void imprimirEtiqueta();
     void imprimirErros();
     void alternarSql();
+    void abrirNoEditor(const QString &arquivo);
 
     TTELA m_tela;
     QLabel *m_titulo = nullptr;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -137,4 +138,22 @@ TEST_F(GeraArquivoTxtWindowTest, RunEndsOnItsThreadAndTheWindowRefusesToCloseMea
     ASSERT_FALSE(lidas.entidades.isEmpty());
     EXPECT_EQ(lidas.entidades[0].codigo, "AA");
     EXPECT_TRUE(w->close());
+}
+
+TEST_F(GeraArquivoTxtWindowTest, OpeningAListedFileWithoutAnEditorSaysWhereToSetIt)
+{
+    auto w = janela();
+    w->show();
+    QFile arquivo(QDir(out.path()).filePath("GE202301.BAS"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    auto *grade = child<QTableWidget>(*w, "GridList");
+    grade->setRowCount(2);
+    grade->setItem(0, 6, new QTableWidgetItem(arquivo.fileName()));
+    grade->setItem(1, 6, new QTableWidgetItem(QDir(out.path()).filePath("SUMIU.BAS")));
+    emit grade->cellDoubleClicked(1, 1); // a file that is gone: nothing
+    EXPECT_TRUE(captured.messages().isEmpty());
+    emit grade->cellDoubleClicked(0, 1);
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages()[0].text.startsWith("Aplicativo para abrir o Arquivo ainda não foi definido."));
 }
