@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-ibase
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 firebird3.0-server
-  libzip-dev zlib1g-dev
+  libzip-dev zlib1g-dev unzip poppler-utils
   libgtest-dev libbenchmark-dev
   xvfb xauth
 )

@@ -5,6 +5,7 @@
 #include "app_settings.h"
 #include "build_info.h"
 #include "data_modules.h"
+#include "gera_arquivo_txt_window.h"
 #include "gerar_arquivos_window.h"
 #include "focus_color.h"
 #include "form_back.h"
@@ -221,6 +222,8 @@ void TFrmPrincipalKALDE::buildActions()
     // until then those actions are present and do nothing.
     connect(action(QStringLiteral("actGerarNovo")), &QAction::triggered, this,
             [this] { abrirFilha(new TFrmGerarArquivos); });
+    connect(action(QStringLiteral("AcGerar")), &QAction::triggered, this,
+            [this] { abrirFilha(new legacy::TfrmGeraArquivoTXT); });
 
     // Registrations: each a declaration shown modally over the backdrop.
     const auto cadastro = [this](const char *name, registrations::CadastroDef (*def)()) {
@@ -377,8 +380,11 @@ void TFrmPrincipalKALDE::formShow()
 
 QMdiSubWindow *TFrmPrincipalKALDE::abrirFilha(QWidget *window)
 {
-    if (QMdiSubWindow *active = m_mdi->activeSubWindow(); active && active->isVisible())
-        active->close();
+    // A window that refuses to close (a run going on) keeps its place.
+    if (QMdiSubWindow *active = m_mdi->activeSubWindow(); active && active->isVisible() && !active->close()) {
+        delete window;
+        return nullptr;
+    }
     setUpdatesEnabled(false);
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
     sub->showMaximized();

@@ -66,16 +66,11 @@ void TArquivo::Gerar(QSqlDatabase db)
                 queryFailed = true;
                 finding(0, QStringLiteral("Erro - ") + query.lastError().databaseText(), QString());
             } else {
-                RowReader row(query);
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
-                while (query.next()) {
-                    // A long record (a year of commitments) must not hold a
-                    // stop request until its end.
-                    if (m_recNo % kLinhasEntreParadas == 0 && pararAgora()) {
-                        m_interrompido = true;
-                        break;
-                    }
+                // A long record (a year of commitments) must not hold a stop
+                // request until its end.
+                const FimDoLaco fim = percorrerLinhas(query, m_pedidoParada, kLinhasEntreParadas, [&](RowReader &row) {
                     ++m_recNo;
                     valores.limpar();
                     Append(row, valores);
@@ -83,13 +78,12 @@ void TArquivo::Gerar(QSqlDatabase db)
                     // the keys and the findings use.
                     m_linhas.emplace_back(layout, valores.exportar());
                     ValidarLinha(valores, m_linhas.back());
-                }
-                // A row the engine refuses while fetching ends the loop like
-                // the last row would: it is a failure, not the end of the data.
-                if (!m_interrompido && query.lastError().isValid()) {
+                });
+                m_interrompido = fim.interrompido;
+                if (!m_interrompido && !fim.erro.isEmpty()) {
                     queryFailed = true;
                     m_linhas.clear();
-                    finding(0, QStringLiteral("Erro - ") + query.lastError().databaseText(), QString());
+                    finding(0, QStringLiteral("Erro - ") + fim.erro, QString());
                 }
             }
         }

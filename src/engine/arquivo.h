@@ -2,6 +2,7 @@
 
 #include "linha.h"
 #include "record_type.h"
+#include "row_loop.h"
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -20,11 +21,6 @@ using FuncProgress = std::function<void(const QString &grupo, const QString &cod
 /// message, line data.
 using FuncError = std::function<void(const QString &grupo, const QString &codigo, int coluna, const QString &descricao,
                                      const QString &dadosLinha)>;
-/// Asked every few hundred rows (and lines written): true stops the record.
-using PedidoParada = std::function<bool()>;
-
-/// Rows read (or lines written) between two looks at the stop request.
-constexpr int kLinhasEntreParadas = 256;
 
 /// Text of the warning for a file of an earlier run left in the folder.
 QString avisoArquivoAnterior(const QString &fileName);

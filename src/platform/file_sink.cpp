@@ -1,5 +1,7 @@
 #include "file_sink.h"
 
+#include "ansi_codec.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -42,6 +44,16 @@ bool FileSink::write(const char *data, qint64 size)
     }
     m_written += n;
     return true;
+}
+
+bool FileSink::writeText(const QString &text, bool *lossless)
+{
+    if (m_encoding == Encoding::Utf8) {
+        if (lossless)
+            *lossless = true;
+        return write(text.toUtf8());
+    }
+    return write(ansi::encode(text, lossless, '?'));
 }
 
 bool FileSink::commit()

@@ -19,6 +19,10 @@ namespace platform {
 /// everything and check once at commit().
 class FileSink {
 public:
+    /// How writeText() turns text into bytes: UTF-8 (no byte-order mark) for
+    /// the current record files, Windows-1252 for the legacy ones.
+    enum class Encoding { Utf8, Windows1252 };
+
     /// Opens a temporary file beside `fileName`.
     explicit FileSink(const QString &fileName);
     /// Writes through `file` (already named, not open); lets a test hand in a
@@ -32,6 +36,12 @@ public:
 
     bool write(const QByteArray &bytes);
     bool write(const char *data, qint64 size);
+    /// Writes `text` in the sink's encoding. In Windows-1252 a character the
+    /// code page lacks is written as "?" and `lossless` (when given) turns
+    /// false, so the caller can say which text was changed.
+    bool writeText(const QString &text, bool *lossless = nullptr);
+    void setEncoding(Encoding encoding) { m_encoding = encoding; }
+    Encoding encoding() const { return m_encoding; }
 
     /// Flushes, checks the size and renames to the final name; false with
     /// the first error kept when any step (or any write before) failed.
@@ -53,6 +63,7 @@ private:
     QString m_error;
     qint64 m_written = 0;
     bool m_done = false;
+    Encoding m_encoding = Encoding::Utf8;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "data_modules.h"
 #include "form_back.h"
 #include "app_errors.h"
+#include "gera_arquivo_txt_window.h"
 #include "group_bar.h"
 #include "kalde_application.h"
 #include "main_window.h"
@@ -13,7 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -365,4 +369,45 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
         EXPECT_EQ(backdropLevelsInUse(), 0);
     }
     EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, LegacyGeneratorOpensMaximisedFromItsAction)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    QAction *acao = w.action("AcGerar");
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    QMdiSubWindow *sub = w.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->widget()->objectName(), "frmGeraArquivoTXT");
+    EXPECT_EQ(sub->widget()->windowTitle(), "Gera Arquivo TXT");
+    EXPECT_TRUE(sub->isMaximized());
+}
+
+TEST_F(MainWindowTest, AnotherActionDuringALegacyRunIsRefused)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    w.action("AcGerar")->trigger();
+    auto *legado = qobject_cast<legacy::TfrmGeraArquivoTXT *>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(legado, nullptr);
+    QTemporaryDir out, listas;
+    legado->setPastaListas(listas.path());
+    legado->findChild<QComboBox *>("cboMesSIM")->setCurrentIndex(1);
+    legado->findChild<QComboBox *>("ComboResponsavel")->setCurrentIndex(0);
+    legado->findChild<QLineEdit *>("edCaminho")->setText(out.path());
+    legado->findChild<QLineEdit *>("edMunicipio")->setText("57");
+    legado->findChild<QLineEdit *>("edEmpresa")->setText("1");
+    QSignalSpy fim(legado, &legacy::TfrmGeraArquivoTXT::geracaoTerminada);
+    legado->gerar();
+    ASSERT_TRUE(legado->running());
+    w.action("actGerarNovo")->trigger();
+    EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget(), legado);
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    for (int i = 0; i < 200 && fim.isEmpty(); ++i)
+        QTest::qWait(25);
+    ASSERT_FALSE(fim.isEmpty());
+    w.action("actGerarNovo")->trigger();
+    EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget()->objectName(), "FrmGerarArquivos");
 }

@@ -151,3 +151,32 @@ TEST(FileSink, AFlushThatFailsInsideCommitIsCaught)
     EXPECT_TRUE(filesIn(dir.path()).isEmpty()) << filesIn(dir.path()).join(", ").toStdString();
 }
 #endif
+
+TEST(FileSinkEncoding, TextInEachEncoding)
+{
+    QTemporaryDir dir;
+    struct Case {
+        FileSink::Encoding encoding;
+        QString text;
+        QByteArray bytes;
+        bool lossless;
+    };
+    const Case cases[] = {
+        {FileSink::Encoding::Utf8, QStringLiteral("AÇÃO€"), QByteArray("A\xC3\x87\xC3\x83O\xE2\x82\xAC"), true},
+        {FileSink::Encoding::Windows1252, QStringLiteral("AÇÃO€"), QByteArray("A\xC7\xC3O\x80"), true},
+        {FileSink::Encoding::Windows1252, QStringLiteral("a\u0101\u4E2Db"), QByteArray("a??b"), false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString name = dir.filePath(QString::number(++n));
+        FileSink sink(name);
+        sink.setEncoding(c.encoding);
+        bool lossless = !c.lossless;
+        EXPECT_TRUE(sink.writeText(c.text, &lossless));
+        EXPECT_EQ(lossless, c.lossless) << n;
+        ASSERT_TRUE(sink.commit());
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.bytes) << n;
+    }
+}

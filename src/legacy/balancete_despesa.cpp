@@ -1,0 +1,223 @@
+#include "balancete_despesa.h"
+
+#include "app_errors.h"
+#include "funcoes_shell.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <algorithm>
+
+namespace legacy {
+namespace {
+
+// The period is bound once and read as P.INI and P.FIM by every sum.
+const char *kPeriodo = " CROSS JOIN (SELECT CAST(? AS DATE) AS INI, CAST(? AS DATE) AS FIM FROM RDB$DATABASE) P ";
+
+// The row's classification: NULL matches NULL, so a movement of an item
+// whose column is empty still counts.
+const char *kClassificacao =
+    " WHERE D.EMPRESA = ? AND D.FUNCAO IS NOT DISTINCT FROM ? AND D.SUBFUNCAO IS NOT DISTINCT FROM ?"
+    " AND D.PROGRAMA IS NOT DISTINCT FROM ? AND D.PROJATIV IS NOT DISTINCT FROM ? AND D.ACAO IS NOT DISTINCT FROM ?"
+    " AND D.CATEC IS NOT DISTINCT FROM ? AND D.FONRO IS NOT DISTINCT FROM ? AND D.ORGAO IS NOT DISTINCT FROM ?"
+    " AND D.UNIDADE IS NOT DISTINCT FROM ?";
+
+QString soma(const QString &valor, const QString &condicao)
+{
+    return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(condicao, valor);
+}
+
+// Month and to-date sums of one amount: the pair differs only in its date.
+QStringList par(const QString &valor, const QString &data, const QString &condicao, const QString &soMes = {})
+{
+    const QString mes = condicao + QStringLiteral(" AND %1 BETWEEN P.INI AND P.FIM").arg(data) + soMes;
+    const QString ate = condicao + QStringLiteral(" AND %1 <= P.FIM").arg(data);
+    return {soma(valor, mes), soma(valor, ate)};
+}
+
+QString consultaSomas(const QStringList &colunas, const QString &origem)
+{
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origem
+        + QLatin1String(kPeriodo) + QLatin1String(kClassificacao);
+}
+
+const QString &sqlDotacao()
+{
+    static const QString sql = consultaSomas(
+        par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE <> 8 AND S.IE <> 9)")
+            + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE <> 8 AND S.IE <> 9)")
+            + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE = 8 OR S.IE = 9)")
+            + par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE = 8 OR S.IE = 9)"),
+        "DESDIS D INNER JOIN DESALD S ON D.FICHA = S.FICHA");
+    return sql;
+}
+
+const QString &sqlEmpenho()
+{
+    static const QString sql = consultaSomas(par("E.VADEM", "E.DATAE", "(E.VADEM > 0)")
+                                                 + par("-E.VADEM", "E.DATAE", "(E.VADEM < 0)"),
+                                             "DESDIS D INNER JOIN DESPES E ON D.FICHA = E.FICHA");
+    return sql;
+}
+
+const QString &sqlLiquidacao()
+{
+    // Only the month's liquidation repeats the budget-item condition.
+    static const QString sql = consultaSomas(par("L.VADEM", "L.DATAE", "(L.VADEM > 0)", " AND D.EXTRA = 'N'")
+                                                 + par("-L.VADEM", "L.DATAE", "(L.VADEM < 0)"),
+                                             "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                                             "INNER JOIN DESDIS D ON D.FICHA = E.FICHA");
+    return sql;
+}
+
+const QString &sqlPagamento()
+{
+    static const QString sql = consultaSomas(par("L.VADEM", "L.DTPAG", "(L.VADEM > 0)")
+                                                 + par("-L.VADEM", "L.DTPAG", "(L.VADEM < 0)"),
+                                             "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                                             "INNER JOIN DESDIS D ON D.FICHA = E.FICHA");
+    return sql;
+}
+
+QList<double> somar(QSqlQuery &q, const QString &sql, const QVariantList &valores)
+{
+    if (!q.prepare(sql))
+        throw shell::SqlError(q.lastError());
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw shell::SqlError(q.lastError());
+    QList<double> out;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            out << q.value(i).toDouble();
+    while (out.size() < 8)
+        out << 0.0;
+    q.finish();
+    return out;
+}
+
+double duas(double v)
+{
+    return shell::Arredonda(v, 2);
+}
+
+} // namespace
+
+QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, const QDate &inicio, const QDate &fim,
+                                                           const QList<int> &entidades, const MostrarSql &mostrar,
+                                                           const Progresso &progresso)
+{
+    QList<LinhaBalanceteDespesa> out;
+    if (entidades.isEmpty())
+        return out;
+    QStringList marcadores;
+    QVariantList valores;
+    for (int e : entidades) {
+        marcadores << QStringLiteral("?");
+        valores << e;
+    }
+    const QString sql = QStringLiteral(
+        "SELECT D.ORGAO, D.UNIDADE, E.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CATEC, "
+        "CASE WHEN FGT.FONTIPO = 1 THEN '1' ELSE '2' END AS GRUPOFONTE, D.FONRO AS ESPECFONTE, SUM(D.DOTAC) AS DOTAC "
+        "FROM DESDIS D "
+        "INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
+        "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+        "INNER JOIN TABPROJATIV PA ON PA.PROJATIV = D.PROJATIV "
+        "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = D.FONGRUPO "
+        "LEFT JOIN FONGRUPOTIPO FGT ON FGT.FONTIPO = FG.FONTIPO "
+        "LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = D.FONCODIGO "
+        "WHERE (D.EXTRA = 'N') AND D.EMPRESA IN (%1) "
+        "GROUP BY 1,2,3,4,5,6,7,8,9,10,11").arg(marcadores.join(QStringLiteral(", ")));
+    if (mostrar)
+        mostrar({QStringLiteral(" "),
+                 QStringLiteral("-- ############ 302 - BALANCETES DE DESPESAS ORÇAMENTÁRIAS (BD.BAL) ############"),
+                 QStringLiteral(" "), sql});
+
+    struct Classe {
+        QVariantList chave; // EMPRESA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, FONRO, ORGAO, UNIDADE
+        LinhaBalanceteDespesa linha;
+    };
+    QList<Classe> classes;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw shell::SqlError(q.lastError());
+        for (const QVariant &v : valores)
+            q.addBindValue(v);
+        if (!q.exec())
+            throw shell::SqlError(q.lastError());
+        const QString referencia = inicio.toString(QStringLiteral("yyyyMM"));
+        while (q.next()) {
+            Classe c;
+            c.chave = {q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7), q.value(8), q.value(10),
+                       q.value(0), q.value(1)};
+            LinhaBalanceteDespesa &l = c.linha;
+            l.ORGAO = q.value(0).toString();
+            l.UNIDADE = q.value(1).toInt();
+            l.EMPRESA = q.value(2).toInt();
+            l.FUNCAO = q.value(3).toString();
+            l.SUBFUNCAO = q.value(4).toString();
+            l.PROGRAMA = q.value(5).toString();
+            const QString projativ = q.value(6).toString();
+            l.PROJTIP = projativ.left(1);
+            l.PROJATIV = projativ.mid(1, 3);
+            l.ACAO = q.value(7).toString();
+            l.CATEC = q.value(8).toString();
+            l.GrupoFonte = q.value(9).toString().trimmed();
+            l.EspecFonte = q.value(10).toString();
+            l.VLRORCAMENTO = q.value(11).toDouble();
+            l.REFERENCIA = referencia;
+            classes << c;
+        }
+        if (q.lastError().isValid())
+            throw shell::SqlError(q.lastError());
+    }
+
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    int feitas = 0;
+    for (Classe &c : classes) {
+        QVariantList parametros{inicio, fim};
+        parametros += c.chave;
+        LinhaBalanceteDespesa &l = c.linha;
+        const QList<double> dot = somar(q, sqlDotacao(), parametros);
+        l.VLRSUPLEMENTADO_MES = dot[0];
+        l.VLRSUPLEMENTADO = dot[1];
+        l.VLRANULACAODOTAC_MES = dot[2];
+        l.VLRANULACAODOTAC = dot[3];
+        l.VLRSUBTRAIDO_MES = dot[4];
+        l.VLRSUBTRAIDO = dot[5];
+        l.VLRACRESCIMO_MES = dot[6];
+        l.VLRACRESCIMO = dot[7];
+        const QList<double> emp = somar(q, sqlEmpenho(), parametros);
+        l.VLREMPENHO_MES = emp[0];
+        l.VLREMPENHO = emp[1];
+        l.VLRANULACAOEMP_MES = emp[2];
+        l.VLRANULACAOEMP = emp[3];
+        const QList<double> liq = somar(q, sqlLiquidacao(), parametros);
+        l.VLRLIQ_MES = liq[0];
+        l.VLRLIQ = liq[1];
+        l.VLRESTORNOLIQ_MES = liq[2];
+        l.VLRESTORNOLIQ = liq[3];
+        const QList<double> pag = somar(q, sqlPagamento(), parametros);
+        l.VLRPAGO_MES = pag[0];
+        l.VLRPAGO = pag[1];
+        l.VLRESTORNOPAG_MES = pag[2];
+        l.VLRESTORNOPAG = pag[3];
+        l.VLRSALDODOTAC = duas(l.VLRORCAMENTO + l.VLRSUPLEMENTADO + l.VLRACRESCIMO - l.VLRANULACAODOTAC - l.VLRSUBTRAIDO);
+        l.VLREMPPAGAR = duas((l.VLREMPENHO - l.VLRANULACAOEMP) - (l.VLRPAGO - l.VLRESTORNOPAG));
+        out << l;
+        if (progresso)
+            progresso(++feitas, int(classes.size()));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const LinhaBalanceteDespesa &a, const LinhaBalanceteDespesa &b) {
+        return std::tie(a.ORGAO, a.UNIDADE, a.EMPRESA, a.FUNCAO, a.SUBFUNCAO, a.PROGRAMA, a.PROJATIV, a.ACAO, a.CATEC)
+            < std::tie(b.ORGAO, b.UNIDADE, b.EMPRESA, b.FUNCAO, b.SUBFUNCAO, b.PROGRAMA, b.PROJATIV, b.ACAO, b.CATEC);
+    });
+    return out;
+}
+
+} // namespace legacy

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "comando_tela.h"
+#include "escritor.h"
+#include "listas.h"
+#include "row_loop.h"
+#include "valores_execucao.h"
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class FileSink;
+}
+
+namespace legacy {
+
+/// The legacy record-file frame of one run: starts a record file when the
+/// run's responsible party, submission type and the user's ticks allow it,
+/// writes its lines in Windows-1252 with CR LF, records error and
+/// cover-letter rows, finishes the file through the numbered states of the
+/// generated-file list, and runs each writer declaration the same way.
+///
+/// It lives on the generation thread and reads on that thread's connection;
+/// it reaches the window only through `ComandoTela` notices.
+class TDM_GerarArquivos {
+public:
+    using EnviarComando = std::function<void(const ComandoTela &)>;
+    /// Is the file's box ticked: ("GE.BAS", "101").
+    using VerificaSeFaz = std::function<bool(const QString &arquivo, const QString &codigo)>;
+    /// The generated-file list after each change of state.
+    using ListaMudou = std::function<void(const QList<ItemLista> &)>;
+
+    TDM_GerarArquivos(QSqlDatabase db, ValoresExecucao valores);
+    ~TDM_GerarArquivos();
+    TDM_GerarArquivos(const TDM_GerarArquivos &) = delete;
+    TDM_GerarArquivos &operator=(const TDM_GerarArquivos &) = delete;
+
+    void setEnviarComando(EnviarComando fn) { m_comando = std::move(fn); }
+    void setVerificaSeFaz(VerificaSeFaz fn) { m_verificaSeFaz = std::move(fn); }
+    void setListaMudou(ListaMudou fn) { m_listaMudou = std::move(fn); }
+    /// The user's Cancel: looked at between rows and between writers.
+    void setPedidoParada(engine::PedidoParada fn) { m_cancelar = std::move(fn); }
+
+    /// Runs one writer declaration from start to finish. False when the run
+    /// must end now (a blocking problem or the user's Cancel).
+    bool executar(const Escritor &escritor);
+
+    // --- the frame, for the writers' hooks ---------------------------------
+    bool IniciaArquivo_Novo(const QString &codigo, const QString &arquivo, const QString &r1, const QString &r2,
+                            const QString &r3, const QString &e1, const QString &e2, const QString &e3,
+                            const QString &e4, const QString &titulo);
+    /// Appends a line (CR LF after it). Throws shell::AppError when the file
+    /// cannot take it.
+    void GravaLinha(const QString &linha);
+    void ESCREVE_STATUS();
+    void ESCREVE_ERRO(int seq, const QString &campo, const QString &erro, const QString &corrigir,
+                      const QString &solucao);
+    void ESCREVE_OFICIO(int ordem, double valor, const QString &obs);
+    void VerificaTamMin(int seq, const QString &campo, const QString &valor, const QString &solucao);
+    /// The next recorded row is a warning.
+    void marcarAdvertencia() { m_advertencia = true; }
+    /// A blocking problem: the run ends once the current file is finished.
+    void pararAposArquivo() { m_parar = true; }
+
+    QString STATUS_TXT;
+    QString LinhaATUAL;
+    double CacheVALOR = 0, CacheVALOR1 = 0, CacheVALOR2 = 0;
+    int Quant = 0;
+    /// Totals one writer hands to a later one (BR 301 to TR 401, LQ 612 to
+    /// FP 958), by name; every run starts with none.
+    QMap<QString, double> totais;
+
+    const ValoresExecucao &valores() const { return m_valores; }
+    QSqlDatabase db() const { return m_db; }
+    const ListasGeracao &listas() const { return m_listas; }
+    ListasGeracao &listas() { return m_listas; }
+    QString CodARQ() const { return m_codARQ; }
+    QString DescrARQ() const { return m_descrARQ; }
+    QString NomeARQ() const { return m_nomeARQ; }
+    int ErrosGeral() const { return m_errosGeral; }
+    /// Some file was written with lines.
+    bool ARQUIVOEXPORTAR() const { return m_exportar; }
+    bool parado() const { return m_parar; }
+    bool cancelado() const { return m_cancelar && m_cancelar(); }
+    /// Every query of the run with its heading, as the SQL page shows it.
+    const QStringList &sqlDaGeracao() const { return m_sql; }
+    /// Lines written to the current file.
+    int linhasGravadas() const { return m_linhasGravadas; }
+
+private:
+    void comando(const char *tipo, const char *acao, ControleTela controle, const QVariant &valor = {});
+    void listaMudou();
+    QString caminhoAtual() const;
+    void removerLinhaDeInicio();
+    void fecharSemArquivo(int status);
+    QString chaveArquivo() const;
+
+    QSqlDatabase m_db;
+    ValoresExecucao m_valores;
+    EnviarComando m_comando;
+    VerificaSeFaz m_verificaSeFaz;
+    ListaMudou m_listaMudou;
+    engine::PedidoParada m_cancelar;
+    ListasGeracao m_listas;
+    std::unique_ptr<platform::FileSink> m_arquivo;
+    QString m_codARQ, m_descrARQ, m_nomeARQ;
+    QStringList m_errosTabelas;
+    QStringList m_sql;
+    int m_errosGeral = 0;
+    int m_linhasGravadas = 0;
+    bool m_advertencia = false;
+    bool m_parar = false;
+    bool m_exportar = false;
+};
+
+} // namespace legacy

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "row_reader.h"
+#include "valores_execucao.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+namespace legacy {
+
+class TDM_GerarArquivos;
+
+/// A writer's query: SQL with "?" placeholders and their values in order.
+struct Consulta {
+    QString sql;
+    QVariantList valores;
+};
+
+/// One field of a legacy line: its name (for the error rows) and how its
+/// text is made from the current row and the run's values.
+struct CampoEscritor {
+    QString nome;
+    std::function<QString(engine::RowReader &, const ValoresExecucao &)> formatar;
+};
+
+/// A legacy record writer, declared over the frame: which file, for whom,
+/// the query, the fields and the writer's own rules. The frame runs every
+/// declaration the same way (start, query, one line per row, checks,
+/// totals, cover-letter rows, finish).
+struct Escritor {
+    QString codigo;              ///< "101"
+    QString arquivo;             ///< "GE.BAS"
+    QString titulo;              ///< "GESTORES"
+    QStringList responsaveis;    ///< three places, "--" for an empty one: {"PR", "CA", "--"}
+    QStringList envios;          ///< four places, "-" for an empty one: {"O", "M", "E", "A"}
+
+    std::function<Consulta(const ValoresExecucao &)> consulta;
+    QList<CampoEscritor> campos;
+
+    /// When the query has no row: true makes it the mandatory-file error
+    /// ("ARQUIVO OBRIGATÓRIO", state 0); unset or false gives state 3.
+    std::function<bool(const ValoresExecucao &)> obrigatorio;
+    QString solucaoObrigatorio;
+
+    /// Checks on the row just written (its line is the frame's LinhaATUAL):
+    /// failed checks call ESCREVE_ERRO / VerificaTamMin on the frame.
+    std::function<void(TDM_GerarArquivos &, engine::RowReader &)> checar;
+    /// Running totals of the row (CacheVALOR ... or totals handed on).
+    std::function<void(TDM_GerarArquivos &, engine::RowReader &)> acumular;
+    /// Cover-letter rows after the last row; unset: order 1, value 0, no remark.
+    std::function<void(TDM_GerarArquivos &)> oficio;
+    /// Before the query (a writer that prepares a table or reads a total).
+    std::function<void(TDM_GerarArquivos &)> antes;
+};
+
+} // namespace legacy

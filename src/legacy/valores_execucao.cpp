@@ -1,0 +1,53 @@
+#include "valores_execucao.h"
+
+#include "funcoes_tce.h"
+
+#include <QStringList>
+
+namespace legacy {
+
+QString ValoresExecucao::FILTRO_EMPRESAS() const
+{
+    QStringList out;
+    for (int e : entidades)
+        out << QString::number(e);
+    return out.join(QLatin1Char(','));
+}
+
+QString ValoresExecucao::marcadoresEntidades() const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < entidades.size(); ++i)
+        out << QStringLiteral("?");
+    // "IN ()" is a syntax error: an empty list matches nothing instead.
+    return out.isEmpty() ? QStringLiteral("NULL") : out.join(QStringLiteral(", "));
+}
+
+QVariantList ValoresExecucao::entidadesParaLigar() const
+{
+    QVariantList out;
+    for (int e : entidades)
+        out << e;
+    return out;
+}
+
+bool ValoresExecucao::mudarMes(const QString &mesTexto)
+{
+    const QString mm = mesTexto.trimmed().left(2);
+    bool okMes = false, okAno = false;
+    const int mes = mm.toInt(&okMes);
+    const int ano = exercicio.toInt(&okAno);
+    if (!okMes || mm.size() != 2 || mes < 0 || mes > 12 || !okAno || exercicio.size() != 4)
+        return false;
+    VarMes = mm == QLatin1String("00") ? QStringLiteral("01") : mm;
+    const int ultimo = shell::Retorna_ultimo_dia_mes(quint16(VarMes.toInt()), quint16(ano));
+    SDtIni = QStringLiteral("'01.%1.%2'").arg(VarMes, exercicio);
+    SDtFim = QStringLiteral("'%1.%2.%3'").arg(ultimo, 2, 10, QLatin1Char('0')).arg(VarMes, exercicio);
+    PREFIXO = exercicio + VarMes;
+    DataREF = exercicio + QStringLiteral("01");
+    DataINC = exercicio + QStringLiteral("0101");
+    DataDOC = exercicio + VarMes;
+    return true;
+}
+
+} // namespace legacy

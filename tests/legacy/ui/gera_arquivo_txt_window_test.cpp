@@ -1,0 +1,159 @@
+// The legacy generation window over a real year database, offscreen.
+#include "data_modules.h"
+#include "gera_arquivo_txt_window.h"
+#include "kalde_param.h"
+#include "listas_locais.h"
+#include "test_helpers.h"
+#include "test_year_db.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace legacy;
+
+namespace {
+
+class GeraArquivoTxtWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.isValid());
+        ASSERT_TRUE(dm.open());
+        ASSERT_TRUE(fd.open());
+        shell::setMexer("2023");
+    }
+    template <typename T> T *child(QWidget &w, const char *name) { return w.findChild<T *>(QLatin1String(name)); }
+    std::unique_ptr<TfrmGeraArquivoTXT> janela()
+    {
+        auto w = std::make_unique<TfrmGeraArquivoTXT>();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->setPastaListas(listas.path());
+        return w;
+    }
+    void preencher(TfrmGeraArquivoTXT &w, const QString &municipio)
+    {
+        child<QComboBox>(w, "cboMesSIM")->setCurrentIndex(1);
+        child<QComboBox>(w, "ComboResponsavel")->setCurrentIndex(0);
+        child<QLineEdit>(w, "edCaminho")->setText(out.path());
+        child<QLineEdit>(w, "edMunicipio")->setText(municipio);
+        child<QLineEdit>(w, "edEmpresa")->setText("1");
+    }
+
+    TestYearDb db;
+    CapturedMessages captured;
+    shell::Tdm dm;
+    shell::TdmFD fd;
+    QTemporaryDir out, listas;
+};
+
+} // namespace
+
+TEST_F(GeraArquivoTxtWindowTest, StoredMonthOverridesStoredGroupsAndShowingDeletesTheLists)
+{
+    engine::KaldeParam p;
+    p.referencia = 3;
+    p.grupos["BAL"] = false;
+    ASSERT_TRUE(p.gravar(engine::kaldeParamPath()));
+    ASSERT_TRUE(gravarListas(listas.path(), ListasGeracao{}));
+    auto w = janela();
+    w->show();
+    EXPECT_EQ(child<QComboBox>(*w, "cboMesSIM")->currentText(), "03 - Março");
+    EXPECT_TRUE(child<QCheckBox>(*w, "CheckBAL")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*w, "CheckORC")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*w, "chbdbal302")->isChecked());
+    EXPECT_EQ(QDir(listas.path()).entryList(QDir::Files), QStringList{"LISTA_ARQUIVOS.XML"});
+    EXPECT_EQ(w->findChildren<QCheckBox *>(QRegularExpression("^ch[a-z]{5}\\d{3}$")).size(), 90);
+}
+
+TEST_F(GeraArquivoTxtWindowTest, BudgetMonthTicksOnlyItsGroupsAndCtrlF10TogglesTheSqlPage)
+{
+    auto w = janela();
+    w->show();
+    child<QComboBox>(*w, "cboMesSIM")->setCurrentIndex(0);
+    for (const char *g : {"CheckBAS", "CheckORC", "CheckCPF"})
+        EXPECT_TRUE(child<QCheckBox>(*w, g)->isChecked()) << g;
+    for (const char *g : {"CheckBAL", "CheckDCD", "CheckRPP", "CheckCTR"})
+        EXPECT_FALSE(child<QCheckBox>(*w, g)->isChecked()) << g;
+    EXPECT_TRUE(child<QCheckBox>(*w, "chdoorc200")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*w, "chnedcd601")->isChecked());
+    child<QComboBox>(*w, "cboMesSIM")->setCurrentIndex(5);
+    EXPECT_FALSE(child<QCheckBox>(*w, "CheckORC")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*w, "chnedcd601")->isChecked());
+    child<QCheckBox>(*w, "CheckTOD")->click(); // unticked: every box goes
+    EXPECT_FALSE(child<QCheckBox>(*w, "CheckBAS")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*w, "chgebas101")->isChecked());
+
+    auto *paginas = child<QTabWidget>(*w, "PgGeral");
+    QApplication::setActiveWindow(w.get());
+    child<QWidget>(*w, "edCaminho")->setFocus();
+    EXPECT_FALSE(paginas->isTabVisible(3));
+    QTest::keyClick(w.get(), Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_TRUE(paginas->isTabVisible(3));
+    EXPECT_EQ(paginas->currentIndex(), 3);
+    QTest::keyClick(w.get(), Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_FALSE(paginas->isTabVisible(3));
+    EXPECT_EQ(paginas->currentIndex(), 0);
+}
+
+TEST_F(GeraArquivoTxtWindowTest, MunicipalityWithOtherThanDigitsStartsNoRun)
+{
+    auto w = janela();
+    w->show();
+    preencher(*w, "05' OR '1");
+    w->gerar();
+    EXPECT_FALSE(w->running());
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages()[0].text.contains("somente") || captured.messages()[0].text.contains("dígitos"));
+}
+
+TEST_F(GeraArquivoTxtWindowTest, RunEndsOnItsThreadAndTheWindowRefusesToCloseMeanwhile)
+{
+    auto w = janela();
+    w->show();
+    preencher(*w, "57");
+    QSignalSpy fim(w.get(), &TfrmGeraArquivoTXT::geracaoTerminada);
+    w->gerar();
+    ASSERT_TRUE(w->running());
+    EXPECT_FALSE(child<QWidget>(*w, "btnGeraArq")->isEnabled());
+    EXPECT_FALSE(w->close());
+    for (int i = 0; i < 200 && fim.isEmpty(); ++i)
+        QTest::qWait(25);
+    ASSERT_FALSE(fim.isEmpty());
+    EXPECT_FALSE(w->running());
+    EXPECT_TRUE(child<QWidget>(*w, "btnGeraArq")->isEnabled());
+    ASSERT_GE(captured.messages().size(), 2);
+    EXPECT_EQ(captured.messages().last().text, "Nenhum Arquivo para Ser Exportado....!");
+    // The entity list of the consolidated run was saved with the lists.
+    ListasGeracao lidas;
+    ASSERT_TRUE(lerLista(listas.path(), ListaLocal::Entidades, lidas));
+    ASSERT_FALSE(lidas.entidades.isEmpty());
+    EXPECT_EQ(lidas.entidades[0].codigo, "AA");
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(GeraArquivoTxtWindowTest, OpeningAListedFileWithoutAnEditorSaysWhereToSetIt)
+{
+    auto w = janela();
+    w->show();
+    QFile arquivo(QDir(out.path()).filePath("GE202301.BAS"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    auto *grade = child<QTableWidget>(*w, "GridList");
+    grade->setRowCount(2);
+    grade->setItem(0, 6, new QTableWidgetItem(arquivo.fileName()));
+    grade->setItem(1, 6, new QTableWidgetItem(QDir(out.path()).filePath("SUMIU.BAS")));
+    emit grade->cellDoubleClicked(1, 1); // a file that is gone: nothing
+    EXPECT_TRUE(captured.messages().isEmpty());
+    emit grade->cellDoubleClicked(0, 1);
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages()[0].text.startsWith("Aplicativo para abrir o Arquivo ainda não foi definido."));
+}
