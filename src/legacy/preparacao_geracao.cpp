@@ -1,5 +1,7 @@
 #include "preparacao_geracao.h"
 
+#include "writers/grupos.h"
+
 #include "app_errors.h"
 #include "funcoes_tce.h"
 
@@ -145,12 +147,14 @@ void lerUnidadeReceita(QSqlDatabase db, ValoresExecucao &v)
 const QList<GrupoLegado> &gruposDaGeracao()
 {
     static const QList<GrupoLegado> grupos = {
-        {QStringLiteral("CheckBAS"), {}}, // OR 103, UO 104
-        {QStringLiteral("CheckORC"), {}}, {QStringLiteral("CheckBAS"), {}}, // GE 101 to OD 109
-        {QStringLiteral("CheckBAL"), {}}, {QStringLiteral("CheckDCR"), {}}, {QStringLiteral("CheckLCO"), {}},
-        {QStringLiteral("CheckOSC"), {}}, {QStringLiteral("CheckDCD"), {}}, {QStringLiteral("CheckCRD"), {}},
-        {QStringLiteral("CheckOUT"), {}}, {QStringLiteral("CheckOSE"), {}}, {QStringLiteral("CheckCPF"), {}},
-        {QStringLiteral("CheckPAT"), {}}, {QStringLiteral("CheckRPP"), {}}, {QStringLiteral("CheckCTR"), {}},
+        {QStringLiteral("CheckBAS"), escritoresBAS1()}, {QStringLiteral("CheckORC"), escritoresORC()},
+        {QStringLiteral("CheckBAS"), escritoresBAS2()}, {QStringLiteral("CheckBAL"), escritoresBAL()},
+        {QStringLiteral("CheckDCR"), escritoresDCR()},  {QStringLiteral("CheckLCO"), escritoresLCO()},
+        {QStringLiteral("CheckOSC"), escritoresOSC()},  {QStringLiteral("CheckDCD"), escritoresDCD()},
+        {QStringLiteral("CheckCRD"), escritoresCRD()},  {QStringLiteral("CheckOUT"), escritoresOUT()},
+        {QStringLiteral("CheckOSE"), escritoresOSE()},  {QStringLiteral("CheckCPF"), escritoresCPF()},
+        {QStringLiteral("CheckPAT"), escritoresPAT()},  {QStringLiteral("CheckRPP"), escritoresRPP()},
+        {QStringLiteral("CheckCTR"), escritoresCTR()},
     };
     return grupos;
 }

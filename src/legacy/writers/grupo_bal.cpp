@@ -1,0 +1,11 @@
+#include "grupos.h"
+
+namespace legacy {
+
+// Writers of the balances.
+QList<Escritor> escritoresBAL()
+{
+    return {};
+}
+
+} // namespace legacy

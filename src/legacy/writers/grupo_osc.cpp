@@ -1,0 +1,11 @@
+#include "grupos.h"
+
+namespace legacy {
+
+// Writers of partnerships.
+QList<Escritor> escritoresOSC()
+{
+    return {};
+}
+
+} // namespace legacy

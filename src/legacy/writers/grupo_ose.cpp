@@ -1,0 +1,11 @@
+#include "grupos.h"
+
+namespace legacy {
+
+// Writers of public works.
+QList<Escritor> escritoresOSE()
+{
+    return {};
+}
+
+} // namespace legacy
