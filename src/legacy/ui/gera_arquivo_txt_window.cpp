@@ -1,4 +1,8 @@
 #include "gera_arquivo_txt_window.h"
+#include "funcoes_tce.h"
+#include "form_back.h"
+#include "janela_pesquisa.h"
+#include "janela_diretorio.h"
 
 #include "abre_modulo.h"
 #include "app_errors.h"
@@ -20,9 +24,9 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,7 +75,9 @@ const QStringList kLegendas = {QStringLiteral("Dados incorretos"), QStringLitera
 
 } // namespace
 
-TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : telemetry::TForm<QWidget>(parent)
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent)
+    : telemetry::TForm<QWidget>(parent),
+      m_mostraPesquisa([](registrations::JanelaPesquisa &p) { return shell::FormBackShowModal(&p) == QDialog::Accepted; })
 {
     setObjectName(QStringLiteral("frmGeraArquivoTXT"));
     setWindowTitle(QStringLiteral("Gera Arquivo TXT"));
@@ -189,18 +195,12 @@ void TfrmGeraArquivoTXT::montarPrincipal(QWidget *page)
         g->addWidget(new QLabel(QString::fromUtf8(rotulo), page), r, 0);
         g->addWidget(w, r++, 1, 1, 3);
     }
-    // The folder picker and entity lookup of the registrations come later:
-    // a typed folder (or the platform's folder dialog) and a typed entity code.
     g->addWidget(new QLabel(QStringLiteral("Informe o Diretório onde será gravado os arquivos"), page), r, 0);
     m_caminho = new QLineEdit(page);
     m_caminho->setObjectName(QStringLiteral("edCaminho"));
     auto *abrir = new QPushButton(QStringLiteral("..."), page);
     abrir->setObjectName(QStringLiteral("btnAbrir"));
-    connect(abrir, &QPushButton::clicked, this, [this] {
-        const QString pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Diretório"), m_caminho->text());
-        if (!pasta.isEmpty())
-            m_caminho->setText(QDir::toNativeSeparators(pasta));
-    });
+    connect(abrir, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::escolherPasta);
     g->addWidget(m_caminho, r, 1, 1, 2);
     g->addWidget(abrir, r++, 3);
     g->addWidget(new QLabel(QStringLiteral("Dados da Entidade"), page), r, 0);
@@ -210,10 +210,16 @@ void TfrmGeraArquivoTXT::montarPrincipal(QWidget *page)
     m_empresa = new QLineEdit(page);
     m_empresa->setObjectName(QStringLiteral("edEmpresa"));
     m_empresa->setPlaceholderText(QStringLiteral("Cód. Entidade"));
+    auto *entidade = new QPushButton(QStringLiteral("..."), page);
+    entidade->setObjectName(QStringLiteral("btnEntidade"));
+    connect(entidade, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::escolherEntidade);
     m_nome = new QLabel(page);
     m_nome->setObjectName(QStringLiteral("lblNome"));
-    g->addWidget(m_municipio, r, 1);
-    g->addWidget(m_empresa, r, 2);
+    auto *codigos = new QHBoxLayout;
+    codigos->addWidget(m_municipio);
+    codigos->addWidget(m_empresa);
+    codigos->addWidget(entidade);
+    g->addLayout(codigos, r, 1, 1, 2);
     g->addWidget(m_nome, r++, 3);
 
     m_parcial = new QProgressBar(page);
@@ -702,6 +708,29 @@ void TfrmGeraArquivoTXT::alternarSql()
     const bool mostrar = !m_paginas->isTabVisible(3);
     m_paginas->setTabVisible(3, mostrar);
     m_paginas->setCurrentIndex(mostrar ? 3 : 0);
+}
+
+void TfrmGeraArquivoTXT::escolherPasta()
+{
+    registrations::JanelaDiretorio picker(this);
+    if (!m_caminho->text().trimmed().isEmpty())
+        picker.selecionaPasta(m_caminho->text().trimmed());
+    shell::FormBackShowModal(&picker);
+    const QString pasta = picker.diretorioSelecionado();
+    if (!pasta.isEmpty() && QDir(pasta).exists())
+        m_caminho->setText(QDir::toNativeSeparators(pasta));
+}
+
+void TfrmGeraArquivoTXT::escolherEntidade()
+{
+    registrations::JanelaPesquisa lookup(registrations::pesquisaEmpresa(), this);
+    if (!m_mostraPesquisa(lookup))
+        return;
+    const QString empresa = lookup.valor(QStringLiteral("EMPRESA")).toString();
+    m_municipio->setText(shell::ZeroEsquerda(3, lookup.valor(QStringLiteral("CODMUNTCE")).toString()));
+    m_empresa->setText(empresa);
+    m_nome->setText(empresa + QStringLiteral(" - ") + lookup.valor(QStringLiteral("NOME")).toString());
+    m_municipio->setFocus();
 }
 
 } // namespace legacy

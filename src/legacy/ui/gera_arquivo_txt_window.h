@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -17,6 +18,10 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+
+namespace registrations {
+class JanelaPesquisa;
+}
 
 namespace legacy {
 
@@ -37,6 +42,9 @@ public:
     /// set otherwise, as tests do).
     void setPastaListas(const QString &pasta) { m_pastaListas = pasta; }
     const ListasGeracao &listas() const { return m_listas; }
+    /// Shows the entity lookup and tells whether a row was chosen; by
+    /// default modal over the backdrop (tests answer it themselves).
+    void setMostraPesquisa(std::function<bool(registrations::JanelaPesquisa &)> mostra) { m_mostraPesquisa = std::move(mostra); }
 
 signals:
     /// After a run has ended and the window shows its outcome.
@@ -45,6 +53,12 @@ signals:
 public slots:
     void gerar();
     void parar();
+    /// The folder picker over the backdrop; an existing chosen folder goes
+    /// into the folder edit.
+    void escolherPasta();
+    /// The entity lookup; the chosen entity fills its code, name and the
+    /// municipality's court code.
+    void escolherEntidade();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -89,6 +103,7 @@ private:
     ListasGeracao m_listas;
     QString m_pastaListas;
     bool m_mostrada = false;
+    std::function<bool(registrations::JanelaPesquisa &)> m_mostraPesquisa;
 };
 
 } // namespace legacy

@@ -1,6 +1,9 @@
 // The legacy generation window over a real year database, offscreen.
 #include "data_modules.h"
 #include "gera_arquivo_txt_window.h"
+#include "janela_pesquisa.h"
+#include "record_set.h"
+#include "vorn_db_grid.h"
 #include "kalde_param.h"
 #include "listas_locais.h"
 #include "test_helpers.h"
@@ -10,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -156,4 +160,27 @@ TEST_F(GeraArquivoTxtWindowTest, OpeningAListedFileWithoutAnEditorSaysWhereToSet
     emit grade->cellDoubleClicked(0, 1);
     ASSERT_EQ(captured.messages().size(), 1);
     EXPECT_TRUE(captured.messages()[0].text.startsWith("Aplicativo para abrir o Arquivo ainda não foi definido."));
+}
+
+// The entity lookup fills the entity, its name and the municipality's court
+// code; closing it without a choice changes nothing.
+TEST_F(GeraArquivoTxtWindowTest, EntityLookupFillsEntityNameAndMunicipality)
+{
+    auto w = janela();
+    w->show();
+    bool escolhe = true;
+    w->setMostraPesquisa([&escolhe](registrations::JanelaPesquisa &p) {
+        p.show();
+        p.grade()->setCurrentIndex(p.dados()->index(1, 0)); // the second entity
+        return escolhe;
+    });
+    w->escolherEntidade();
+    EXPECT_EQ(child<QLineEdit>(*w, "edEmpresa")->text(), "2");
+    EXPECT_EQ(child<QLineEdit>(*w, "edMunicipio")->text(), "187");
+    EXPECT_EQ(child<QLabel>(*w, "lblNome")->text(), "2 - Câmara Municipal de São Joaquim do Açude Velho");
+
+    escolhe = false;
+    child<QLineEdit>(*w, "edEmpresa")->setText("1");
+    w->escolherEntidade();
+    EXPECT_EQ(child<QLineEdit>(*w, "edEmpresa")->text(), "1");
 }
