@@ -13,7 +13,8 @@ static QString comPagamento()
 {
     return QStringLiteral(
         "RB AS (\n"
-        "  SELECT R.*,\n"
+        "  SELECT R.ID, R.PKEMP, R.NUMSUB, R.ORDPG, R.ORDPGSEQ, R.CONTA, R.DTLAN, R.VALOR, R.CHEQN,\n"
+        "         R.FK_TIPO_DOC_FINANCEIRO,\n"
         "         IIF(R.ORDPG IS NULL OR R.PKEMP IS NULL OR R.NUMSUB IS NULL, NULL,\n"
         "             MIN(IIF(UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO', R.ID, NULL))\n"
         "               OVER (PARTITION BY R.ORDPG, R.PKEMP, R.NUMSUB)) AS ID_PAGAMENTO\n"
