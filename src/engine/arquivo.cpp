@@ -68,6 +68,7 @@ void TArquivo::Gerar(QSqlDatabase db)
             } else {
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
+                QList<std::pair<int, QString>> achados;
                 // A long record (a year of commitments) must not hold a stop
                 // request until its end.
                 const FimDoLaco fim = percorrerLinhas(query, m_pedidoParada, kLinhasEntreParadas, [&](RowReader &row) {
@@ -76,8 +77,10 @@ void TArquivo::Gerar(QSqlDatabase db)
                     Append(row, valores);
                     // The line keeps only its export forms: what the file,
                     // the keys and the findings use.
-                    m_linhas.emplace_back(layout, valores.exportar());
-                    ValidarLinha(valores, m_linhas.back());
+                    achados.clear();
+                    m_linhas.emplace_back(layout, valores.exportar(achados));
+                    if (!achados.isEmpty())
+                        ValidarLinha(achados, m_linhas.back());
                 });
                 m_interrompido = fim.interrompido;
                 if (!m_interrompido && !fim.erro.isEmpty()) {
@@ -145,19 +148,10 @@ void TArquivo::Append(RowReader &row, ValoresLinha &linha)
     }
 }
 
-void TArquivo::ValidarLinha(const ValoresLinha &valores, const TLinha &linha)
+void TArquivo::ValidarLinha(const QList<std::pair<int, QString>> &achados, const TLinha &linha)
 {
-    const LineLayout &layout = linha.layout();
-    QString dados; // built once, only for a line with a finding
-    int coluna = 0;
-    for (int i : layout.exported()) {
-        ++coluna;
-        const Field &f = layout.fields().at(i);
-        const QString message = f.validacao->Validar(valores.value(i), f.name);
-        if (message.isEmpty())
-            continue;
-        if (dados.isEmpty())
-            dados = linha.dadosLinha();
+    const QString dados = linha.dadosLinha();
+    for (const auto &[coluna, message] : achados) {
         if (message.contains(QLatin1String("Erro - ")))
             finding(coluna, message, dados);
         else if (message.contains(QLatin1String("Aviso - "))) {
@@ -296,15 +290,38 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
         query.addBindValue(m_params.dataIni.mid(3, 2));
     if (!ok || !query.exec())
         return falhou(query.lastError().databaseText());
+    QList<QByteArray> runBytes;
+    QList<const TValidacao *> validacaoDe;
+    QList<bool> aspas;
+    for (int k = 0; k < keyFields.size(); ++k) {
+        runBytes << runValue[k].toUtf8();
+        validacaoDe << &*layout.fields().at(exported[keyFields[k]]).validacao;
+        aspas << (validacaoDe[k]->Tipo() == TTipoValidacao::tvCaracter);
+    }
+    QByteArray key;
     while (query.next()) {
-        QByteArray key;
+        key.clear();
         for (int k = 0; k < keyFields.size(); ++k) {
             if (k)
                 key += ',';
-            key += (columnOf[k] < 0 ? runValue[k]
-                                    : layout.fields().at(exported[keyFields[k]]).validacao->Exportar(
-                                          query.value(columnOf[k]).toString().trimmed()))
-                       .toUtf8();
+            if (columnOf[k] < 0) {
+                key += runBytes[k];
+                continue;
+            }
+            // What the import stored is mostly the export form already
+            // (without quotes): then its bytes are the key's, with no second
+            // export of the value.
+            const QString stored = query.value(columnOf[k]).toString().trimmed();
+            if (validacaoDe[k]->JaNormal(stored)) {
+                if (aspas[k])
+                    key += '"';
+                for (QChar c : stored)
+                    key += char(c.unicode());
+                if (aspas[k])
+                    key += '"';
+            } else {
+                key += validacaoDe[k]->Exportar(stored).toUtf8();
+            }
         }
         for (char &c : key)
             if (c >= 'a' && c <= 'z')

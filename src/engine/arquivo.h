@@ -92,7 +92,8 @@ private:
     void progress(const QString &status);
     void finding(int coluna, const QString &descricao, const QString &dadosLinha, bool error = true);
     void Append(RowReader &row, ValoresLinha &linha);
-    void ValidarLinha(const ValoresLinha &valores, const TLinha &linha);
+    /// Reports the findings the line's export gave, with the line's data.
+    void ValidarLinha(const QList<std::pair<int, QString>> &achados, const TLinha &linha);
     void ValidarPadroes();
     /// Keys (upper case) of the rows already sent, or why they could not be
     /// read. A missing table is no failure: nothing has been sent yet.

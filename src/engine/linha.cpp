@@ -2,6 +2,8 @@
 
 #include "ansi_codec.h"
 
+#include <QStringEncoder>
+
 namespace engine {
 
 LineLayout::LineLayout(const char *grupo, const char *codigo, const char *numero, BaseFields base,
@@ -83,17 +85,56 @@ void ValoresLinha::setValue(int field, const QString &value)
         m_values[field] = platform::ansi::decode(platform::ansi::encode(value));
 }
 
+namespace {
+// UTF-8 of a text into an array of exactly its size: toUtf8() keeps room
+// for three bytes a character, and the kept lines are most of a record's
+// memory.
+QByteArray utf8Justo(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80)
+            bytes += 1;
+        else if (u < 0x800)
+            bytes += 2;
+        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            bytes += 4;
+            ++i;
+        } else
+            bytes += 3;
+    }
+    QByteArray out(bytes, Qt::Uninitialized);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char *end = utf8.appendToBuffer(out.data(), text);
+    // Only a lone surrogate could come out at another size.
+    if (end - out.data() != bytes)
+        return text.toUtf8();
+    return out;
+}
+} // namespace
+
 QByteArray ValoresLinha::exportar() const
 {
+    QList<std::pair<int, QString>> ignorados;
+    return exportar(ignorados);
+}
+
+QByteArray ValoresLinha::exportar(QList<std::pair<int, QString>> &achados) const
+{
     QString out;
-    bool first = true;
+    int coluna = 0;
     for (int i : m_layout->exported()) {
-        if (!first)
+        if (coluna)
             out += QLatin1Char(',');
-        first = false;
-        out += m_layout->fields().at(i).validacao->Exportar(m_values.at(i));
+        ++coluna;
+        const Field &f = m_layout->fields().at(i);
+        QString mensagem;
+        out += f.validacao->ExportarEValidar(m_values.at(i), f.name, mensagem);
+        if (!mensagem.isEmpty())
+            achados.append({coluna, std::move(mensagem)});
     }
-    return out.toUtf8();
+    return utf8Justo(out);
 }
 
 QByteArrayView TLinha::campoBytes(int exportedPosition) const

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -79,8 +80,13 @@ public:
     void limpar();
     QString value(int field) const { return m_values.at(field); }
     void setValue(int field, const QString &value);
-    /// Export forms of the exported fields, joined by "," (the file line).
+    /// Export forms of the exported fields, joined by "," (the file line),
+    /// as UTF-8 of exactly its size: a record keeps every line in memory.
     QByteArray exportar() const;
+    /// The same, each field normalised once for its export form and its
+    /// check: `achados` gets the column (1-based among the exported fields)
+    /// and message of every field the check refuses, in column order.
+    QByteArray exportar(QList<std::pair<int, QString>> &achados) const;
 
 private:
     const LineLayout *m_layout;

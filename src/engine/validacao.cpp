@@ -3,6 +3,7 @@
 #include "funcoes.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace engine {
 
@@ -64,9 +65,8 @@ QString TValidacao::normalised(const QString &valor) const
     return v;
 }
 
-QString TValidacao::Exportar(const QString &valor) const
+QString TValidacao::exportarNormal(QString v) const
 {
-    QString v = normalised(valor.trimmed());
     if (m_tipo == TTipoValidacao::tvCaracter) {
         if (v.size() > m_maxLen)
             v.truncate(m_maxLen);
@@ -75,9 +75,8 @@ QString TValidacao::Exportar(const QString &valor) const
     return v;
 }
 
-QString TValidacao::Validar(const QString &valor, const QString &campo) const
+QString TValidacao::validarNormal(const QString &v, const QString &campo) const
 {
-    const QString v = normalised(valor);
     const char kind = m_tipo == TTipoValidacao::tvCaracter ? 'C' : m_tipo == TTipoValidacao::tvNumerico ? 'N' : 'D';
     QString message;
     if (v.size() < m_minLen)
@@ -88,6 +87,44 @@ QString TValidacao::Validar(const QString &valor, const QString &campo) const
     else
         return {};
     return message + campo + QStringLiteral(" - Valor: '") + v + QLatin1Char('\'');
+}
+
+QString TValidacao::Exportar(const QString &valor) const { return exportarNormal(normalised(valor.trimmed())); }
+
+QString TValidacao::Validar(const QString &valor, const QString &campo) const
+{
+    return validarNormal(normalised(valor), campo);
+}
+
+QString TValidacao::ExportarEValidar(const QString &valor, const QString &campo, QString &mensagem) const
+{
+    // The file takes the value without its end blanks, the check takes it
+    // as it came; they differ only when it has such blanks.
+    const QString aparado = valor.trimmed();
+    if (aparado.size() != valor.size()) {
+        mensagem = Validar(valor, campo);
+        return exportarNormal(normalised(aparado));
+    }
+    QString normal = normalised(valor);
+    mensagem = validarNormal(normal, campo);
+    return exportarNormal(std::move(normal));
+}
+
+bool TValidacao::JaNormal(QStringView valor) const
+{
+    switch (m_tipo) {
+    case TTipoValidacao::tvNumerico:
+        return std::all_of(valor.begin(), valor.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    case TTipoValidacao::tvCaracter:
+        if (valor.size() > m_maxLen || valor.startsWith(u' ') || valor.endsWith(u' '))
+            return false;
+        return std::all_of(valor.begin(), valor.end(), [](QChar c) {
+            return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ';
+        });
+    case TTipoValidacao::tvDecimal:
+        return false;
+    }
+    return false;
 }
 
 } // namespace engine

@@ -23,9 +23,20 @@ public:
     /// Empty when the value is acceptable, otherwise one "Erro - " or
     /// "Aviso - " message naming the column.
     QString Validar(const QString &valor, const QString &campo) const;
+    /// Export form and check of one value together: `mensagem` gets what
+    /// Validar gives. A value without blanks at its ends, as the column
+    /// readers give them, is normalised once for both.
+    QString ExportarEValidar(const QString &valor, const QString &campo, QString &mensagem) const;
+    /// Whether a stored text already is its own normal form (digits only for
+    /// a number; upper-case letters, digits and inner blanks within the
+    /// maximum for a text), so that its export form is the text itself,
+    /// quoted for a text. False only means "ask Exportar".
+    bool JaNormal(QStringView valor) const;
 
 private:
     QString normalised(const QString &valor) const;
+    QString exportarNormal(QString normal) const;
+    QString validarNormal(const QString &normal, const QString &campo) const;
 
     QString m_valText;
     TTipoValidacao m_tipo = TTipoValidacao::tvCaracter;

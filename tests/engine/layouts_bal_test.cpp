@@ -620,6 +620,58 @@ TEST_F(BalLayoutsTest, ExpenseItemBalanceOfTheAccountsMovedInTheMonth)
               "\"31901100\",\"1\",\"540000000\",\"7000\",202302,\"C\",800.00,300.00,1200.00,\"C\",1700.00,2021\r\n");
 }
 
+// Of several payables carried over on the item's source and location, the
+// first entered gives the exercise.
+TEST_F(BalLayoutsTest, ExpenseItemTakesTheFirstCarriedOverPayablesExercise)
+{
+    const QString item = QStringLiteral("FICHA_DES, CDCATEC, FONRO");
+    const QString valores = QStringLiteral("900021, '3.1.90.11.01', '1540000000'");
+    db.exec({
+        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
+        "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900021, 900021, 900001, '01', '04', '02', '12', "
+        "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90021', -1)",
+        "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "
+        "VALUES (900030, 900030, -1, '10.12.2019', 10.00, '1540000000', 'F90021', 2019)",
+        "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "
+        "VALUES (900031, 900031, -1, '10.12.2021', 10.00, '1540000000', 'F90021', 2021)",
+        // Same source, another location: not this item's.
+        "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "
+        "VALUES (900029, 900029, -1, '10.12.2018', 10.00, '1540000000', 'F90099', 2018)",
+        lancamento("629991100", 900001, "14.02.2023", "1200.00", "0.00", item, valores),
+    });
+    auto a = run("TBALBA308");
+    ASSERT_EQ(a->Linhas().size(), 1u);
+    EXPECT_EQ(a->Linhas().front().campo("ExercOrcRestos"), QStringLiteral("2019"));
+}
+
+// An entity without the managing unit's court code meets no balance: its
+// items are reported with zero balances of nature "C", whatever they moved.
+TEST_F(BalLayoutsTest, ItemsOfAnEntityWithoutManagingUnitCodeHaveNoBalances)
+{
+    db.exec({
+        "INSERT INTO TABEMPRESA (EMPRESA, TIPO, NOME, PODER, TIPO_TCE) VALUES (900004, 0, 'Fundo sem código', '01', 3)",
+        "INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, CODRE, FONRO, EXTRA, COMPFR_STN, DB) "
+        "VALUES (900041, 900041, 900004, '91110011', '1500000000', 'N', 1001, -1)",
+        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
+        "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900042, 900042, 900004, '01', '04', '02', '12', "
+        "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90042', -1)",
+        lancamento("619991100", 900004, "10.02.2023", "50.00", "300.00", "FICHA_REC, FONRO", "900041, '1500000000'"),
+        lancamento("629991100", 900004, "14.02.2023", "1200.00", "0.00", "FICHA_DES, CDCATEC, FONRO",
+                   "900042, '3.1.90.11.01', '1540000000'"),
+    });
+    params.entidades = "900004";
+    for (const char *record : {"TBALBE307", "TBALBA308"}) {
+        auto a = run(record);
+        ASSERT_EQ(a->Linhas().size(), 1u) << record;
+        const TLinha &linha = a->Linhas().front();
+        EXPECT_EQ(linha.campo("CodUnidGest"), QString()) << record;
+        for (const char *saldo : {"ValSaldoIniMes", "ValTotDebitMes", "ValTotCrediMes", "ValSaldoFimMes"})
+            EXPECT_EQ(linha.campo(saldo), QStringLiteral("0.00")) << record << " " << saldo;
+        EXPECT_EQ(linha.campo("NatSaldoIniMes"), QStringLiteral("\"C\"")) << record;
+        EXPECT_EQ(linha.campo("NatSaldoFimMes"), QStringLiteral("\"C\"")) << record;
+    }
+}
+
 // --- the demo month -------------------------------------------------------------
 
 TEST_F(BalLayoutsTest, DemoJanuaryGivesLinesForEveryBalance)

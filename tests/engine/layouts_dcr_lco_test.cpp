@@ -927,8 +927,7 @@ TEST(DcrLcoLayouts, QueriesPasteOnlyTheRunValues)
     RunParams jan{"187", "202300", "1, 2, 3, 4", "01.01.2023", "31.01.2023"};
     RunParams nov{"187", "202300", "2", "01.11.2024", "30.11.2024"};
     const QString selecao = "WHERE E.EMPRESA IN (1, 2, 3, 4)\n"
-                            "  AND (CL.DTHOM BETWEEN '01.01.2023' AND '31.01.2023' OR DP.DATAE BETWEEN '01.01.2023' AND "
-                            "'31.01.2023')\n"
+                            "  AND (CL.DTHOM BETWEEN '01.01.2023' AND '31.01.2023' OR PM.EMPENHO_NO_MES = 1)\n"
                             "  AND CL.DTENV BETWEEN '01.01.2023' AND '31.01.2023'\n"
                             "  AND EXTRACT(YEAR FROM CL.DATAE) >= 2023";
     for (const char *name : {"TLCOLI501", "TLCOPE502", "TLCOCL503", "TLCOMC504", "TLCOLT505", "TLCOTL506", "TLCODL507"}) {
@@ -937,6 +936,8 @@ TEST(DcrLcoLayouts, QueriesPasteOnlyTheRunValues)
         const QString sql = TArquivo(*type, jan).GerarSQL();
         EXPECT_TRUE(sql.contains(selecao)) << sql.toStdString();
         EXPECT_EQ(sql.count("FROM CADLIC CL"), 1);
+        // The month's commitments are found once, not per process.
+        EXPECT_TRUE(sql.contains("    WHERE DP.DATAE BETWEEN '01.01.2023' AND '31.01.2023'\n  ) K\n")) << sql.toStdString();
         QString outro = TArquivo(*type, nov).GerarSQL();
         outro.replace("01.11.2024", "01.01.2023").replace("30.11.2024", "31.01.2023").replace(">= 2024", ">= 2023");
         outro.replace("IN (2)", "IN (1, 2, 3, 4)");

@@ -129,3 +129,78 @@ TEST(TLinha, KeepsSingleByteText)
     // Written as UTF-8.
     EXPECT_EQ(TLinha(layout, valores.exportar()).texto(), QByteArray("\"999\",\"OD \xE2\x82\xAC\xC3\xBF\""));
 }
+
+// One normalisation serves the file and the check: both agree with what
+// Exportar and Validar give apart, blanks at the ends included.
+TEST(TValidacao, ExportAndCheckTogetherAgreeWithEachApart)
+{
+    const struct {
+        const char *attr;
+        QString value;
+    } cases[] = {
+        {"tipo:c;tam:1,40", QStringLiteral("José da Silva")}, {"tipo:c;tam:1,3", QStringLiteral("abcd")},
+        {"tipo:c;tam:1,40", QStringLiteral("  -- // ")},      {"tipo:c;tam:1,40", QStringLiteral(" Ação\t")},
+        {"tipo:n;tam:8,8", QStringLiteral("0")},              {"tipo:n;tam:1,8", QStringLiteral(" 12.3 ")},
+        {"tipo:d;tam:4,13", QStringLiteral("12345678901,00")}, {"tipo:d;tam:4,13", QStringLiteral(" -7.5")},
+        {"tipo:d;tam:4,13", QString()},
+    };
+    for (const auto &c : cases) {
+        const TValidacao v(QString::fromLatin1(c.attr));
+        QString mensagem = QStringLiteral("antes");
+        EXPECT_EQ(v.ExportarEValidar(c.value, QStringLiteral("Campo"), mensagem), v.Exportar(c.value))
+            << c.attr << " " << c.value.toStdString();
+        EXPECT_EQ(mensagem, v.Validar(c.value, QStringLiteral("Campo"))) << c.attr << " " << c.value.toStdString();
+    }
+}
+
+// A stored history value in its normal form is its own export form; any
+// other is left to Exportar.
+TEST(TValidacao, StoredValueInNormalFormIsItsOwnExport)
+{
+    const struct {
+        const char *attr;
+        QString value;
+        bool normal;
+    } cases[] = {
+        {"tipo:c;tam:1,10", QStringLiteral("AGUA 12"), true},  {"tipo:c;tam:1,10", QString(), true},
+        {"tipo:c;tam:1,10", QStringLiteral("Agua"), false},    {"tipo:c;tam:1,10", QStringLiteral("ÁGUA"), false},
+        {"tipo:c;tam:1,3", QStringLiteral("ABCD"), false},     {"tipo:c;tam:1,10", QStringLiteral("A-B"), false},
+        {"tipo:n;tam:1,8", QStringLiteral("00123"), true},     {"tipo:n;tam:1,8", QStringLiteral("1.5"), false},
+        {"tipo:d;tam:4,13", QStringLiteral("10.50"), false},
+    };
+    for (const auto &c : cases) {
+        const TValidacao v(QString::fromLatin1(c.attr));
+        EXPECT_EQ(v.JaNormal(c.value), c.normal) << c.attr << " " << c.value.toStdString();
+        if (c.normal) {
+            const QString proprio = v.Tipo() == TTipoValidacao::tvCaracter ? u'"' + c.value + u'"' : c.value;
+            EXPECT_EQ(v.Exportar(c.value), proprio) << c.attr << " " << c.value.toStdString();
+        }
+    }
+}
+
+// A kept line holds its bytes and no spare room, and the export reports the
+// columns the check refuses.
+TEST(TLinha, KeepsItsBytesAtTheirSizeWithTheFindingsOfItsExport)
+{
+    const LineLayout layout("BAS", "XX", "999", BaseFields::TipoDoc,
+                            {{"Nome", "tipo:c;tam:1,3", src::notSet()}, {"Valor", "tipo:n;tam:2,2", src::notSet()}},
+                            nullptr);
+    ValoresLinha valores(layout, "999", "", "");
+    valores.setValue(layout.indexOf("Nome"), QStringLiteral("Ações €"));
+    valores.setValue(layout.indexOf("Valor"), QStringLiteral("7"));
+    QList<std::pair<int, QString>> achados;
+    const TLinha linha(layout, valores.exportar(achados));
+    EXPECT_EQ(linha.texto(), QByteArray("\"999\",\"ACO\",7"));
+    EXPECT_EQ(linha.texto().capacity(), linha.texto().size());
+    ASSERT_EQ(achados.size(), 2);
+    EXPECT_EQ(achados[0].first, 2);
+    EXPECT_TRUE(achados[0].second.startsWith(QStringLiteral("Aviso - "))) << achados[0].second.toStdString();
+    EXPECT_EQ(achados[1].first, 3);
+    EXPECT_TRUE(achados[1].second.startsWith(QStringLiteral("Erro - "))) << achados[1].second.toStdString();
+
+    valores.setValue(layout.indexOf("Nome"), QStringLiteral("Pé"));
+    valores.setValue(layout.indexOf("Valor"), QStringLiteral("12"));
+    const QByteArray texto = valores.exportar();
+    EXPECT_EQ(texto, QByteArray("\"999\",\"PE\",12"));
+    EXPECT_EQ(texto.capacity(), texto.size());
+}

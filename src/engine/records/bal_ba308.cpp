@@ -6,47 +6,73 @@
 
 namespace engine::records {
 
+// The balances of an item's account are the sums of its entries per managing
+// unit, account, economic category (its first 9 characters) and item; an
+// item is reported when one of its entries below kind 33 falls in the month.
+// One grouping over the entries gives both, so the year's entries are read
+// once: a balance joined to every entry row was summed again for each of
+// them. An empty managing unit or category has no balances, as it meets no
+// sum.
+static QString itens(const RunParams &p)
+{
+    const QString mes = bal::mesLancamento(QStringLiteral("CT"));
+    return QStringLiteral(
+               "ITENS AS (\n"
+               "  SELECT E.CODAUDESP, CT.BALCO, SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AS CATEC, DD.FICHA, DD.DB,\n"
+               "       DD.ORGAO, DD.UNIDADE, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA, DD.PROJATIV, DD.ACAO, DD.EMAED,\n"
+               "       DD.FONRO, DD.COMPFR_STN,\n"
+               "       %1,\n"
+               "       MAX(IIF(%2 = %3 AND CT.IE < 33, 1, 0)) AS MOVIDO\n"
+               "  FROM CONDIA_TCE CT\n"
+               "  INNER JOIN DESDIS DD ON DD.FICHA = CT.FICHA_DES AND DD.DB = CT.DB\n"
+               "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+               "  WHERE E.EMPRESA IN %4\n"
+               "    AND %2 <= %3\n"
+               "    AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
+               "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n"
+               ")")
+        .arg(bal::somasRazao(QStringLiteral("CT"), p, false), mes, sql::refMes(p), sql::entidades(p));
+}
+
+// The exercise a payable was carried over from: of the commitments of an
+// earlier year on the item's source and location, the first entered; none
+// when there is none. Every item has a row, so that the items meet it by an
+// equal key.
+static QString restos()
+{
+    return QStringLiteral(
+        "RESTOS AS (\n"
+        "  SELECT R.FICHA, R.DB, MIN(R.PK_DESPES) AS PK_DESPES\n"
+        "  FROM (\n"
+        "    SELECT DD.FICHA, DD.DB, CAST(NULL AS INTEGER) AS PK_DESPES FROM DESDIS DD\n"
+        "    UNION ALL\n"
+        "    SELECT DD.FICHA, DD.DB, DP.PK_DESPES\n"
+        "    FROM DESDIS DD\n"
+        "    INNER JOIN DESPES DP ON DP.FONRO = DD.FONRO AND DP.CODLO_ANT = DD.CODLO\n"
+        "  ) R\n"
+        "  GROUP BY 1, 2\n"
+        ")");
+}
+
 static QString sql(const RunParams &p)
 {
-    // The balances of an item's account are the sums of its entries per
-    // managing unit, account, economic category (its first 9 characters) and
-    // item.
-    const QString cte =
-        QStringLiteral("WITH CTE AS (\n"
-                       "  SELECT E.CODAUDESP, CTX.BALCO, SUBSTRING(CTX.CDCATEC FROM 1 FOR 9) AS CATEC, DDX.FICHA, DDX.DB,\n"
-                       "       %1\n"
-                       "  FROM CONDIA_TCE CTX\n"
-                       "  INNER JOIN DESDIS DDX ON DDX.FICHA = CTX.FICHA_DES AND DDX.DB = CTX.DB\n"
-                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DDX.EMPRESA\n"
-                       "  GROUP BY 1, 2, 3, 4, 5\n"
-                       ")\n")
-            .arg(bal::somasRazao(QStringLiteral("CTX"), p, false));
-
-    // The exercise a payable was carried over from: a commitment of an
-    // earlier year on the item's source and location, 0 when there is none.
-    return cte
+    const QString chaveVazia = QStringLiteral("I.CODAUDESP IS NULL OR I.CATEC IS NULL");
+    const auto saldo = [&](const char *column) {
+        return QStringLiteral("IIF(%1, NULL, I.%2)").arg(chaveVazia, QLatin1String(column));
+    };
+    return QStringLiteral("WITH ") + itens(p) + QStringLiteral(",\n") + restos()
          + QStringLiteral(
-               "SELECT DISTINCT E.CODAUDESP, CT.BALCO, %1, DD.EMAED,\n"
-               "       SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AS CATEC, %2, COALESCE(DD.COMPFR_STN, 0) AS COMP_FONTE,\n"
+               "\nSELECT DISTINCT I.CODAUDESP, I.BALCO, %1, I.EMAED,\n"
+               "       I.CATEC, %2, COALESCE(I.COMPFR_STN, 0) AS COMP_FONTE,\n"
                "       %3,\n"
-               "       COALESCE((SELECT FIRST 1 DP.ANO_RESTO FROM DESPES DP\n"
-               "                 WHERE DP.FONRO = DD.FONRO AND DP.CODLO_ANT = DD.CODLO), 0) AS ANO_RESTO\n"
-               "FROM CONDIA_TCE CT\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = CT.FICHA_DES AND CT.DB = DD.DB\n"
-               "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-               "LEFT JOIN CTE ON CTE.CODAUDESP = E.CODAUDESP AND CTE.BALCO = CT.BALCO\n"
-               "             AND CTE.CATEC = SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AND CTE.FICHA = DD.FICHA\n"
-               "             AND CTE.DB = DD.DB\n"
-               "WHERE E.EMPRESA IN %4\n"
-               "  AND %5 = %6\n"
-               "  AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
-               "  AND CT.IE < 33\n"
-               "  AND CT.FICHA_DES IS NOT NULL\n"
+               "       COALESCE(DP.ANO_RESTO, 0) AS ANO_RESTO\n"
+               "FROM ITENS I\n"
+               "INNER JOIN RESTOS R ON R.FICHA = I.FICHA AND R.DB = I.DB\n"
+               "LEFT JOIN DESPES DP ON DP.PK_DESPES = R.PK_DESPES\n"
+               "WHERE I.MOVIDO = 1\n"
                "ORDER BY 1, 2")
-               .arg(bal::programa(QStringLiteral("DD")), bal::fonte(QStringLiteral("DD.FONRO")),
-                    bal::colunasSaldo(QStringLiteral("CTE.SALDO_INICIAL"), QStringLiteral("CTE.DEBIT"),
-                                      QStringLiteral("CTE.CREDI"), QStringLiteral("CTE.SALDO_FINAL")),
-                    sql::entidades(p), bal::mesLancamento(QStringLiteral("CT")), sql::refMes(p));
+               .arg(bal::programa(QStringLiteral("I")), bal::fonte(QStringLiteral("I.FONRO")),
+                    bal::colunasSaldo(saldo("SALDO_INICIAL"), saldo("DEBIT"), saldo("CREDI"), saldo("SALDO_FINAL")));
 }
 
 const RecordLayout &BALBA308()

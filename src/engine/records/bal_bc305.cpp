@@ -38,16 +38,27 @@ static QString sql(const RunParams &p)
             .arg(bal::somasRazao(QStringLiteral("TC"), p, true), bal::mesLancamento(QStringLiteral("TC")),
                  sql::refMes(p), sql::entidades(p));
 
-    // One source per court account, database and month, from the entries.
+    // One source per court account, database and month, from the entries of
+    // the month. Every stored balance of the month has its row (empty when
+    // no entry gives a source), so that balances meet it by an equal key and
+    // the entries are grouped once.
     const QString fr = QStringLiteral(
         "FR AS (\n"
-        "  SELECT W.BALCO, W.DB, EXTRACT(MONTH FROM W.DATAE) AS MES,\n"
+        "  SELECT W.BALCO, W.DB, W.MES,\n"
         "         MAX(SUBSTRING(W.FONRO FROM 1 FOR 1)) AS GRUPO_FONTE,\n"
         "         MAX(SUBSTRING(W.FONRO FROM 2 FOR 9)) AS ESPEC_FONTE,\n"
         "         MAX(W.COMPFR_STN) AS COMP_FONTE\n"
-        "  FROM CONDIA_TCE W\n"
+        "  FROM (\n"
+        "    SELECT T.BALCO, T.DB, EXTRACT(MONTH FROM T.DATAE) AS MES, T.FONRO, T.COMPFR_STN\n"
+        "    FROM CONDIA_TCE T\n"
+        "    WHERE EXTRACT(MONTH FROM T.DATAE) = %1\n"
+        "    UNION ALL\n"
+        "    SELECT M.BALCO, M.DB, M.MES, CAST(NULL AS VARCHAR(10)), CAST(NULL AS INTEGER)\n"
+        "    FROM CONPLA_TCE_MES M\n"
+        "    WHERE M.MES = %1\n"
+        "  ) W\n"
         "  GROUP BY 1, 2, 3\n"
-        ")");
+        ")").arg(sql::mes(p));
 
     // The month's stored balances of each listed entity per account and
     // source. An account without entries in the month still has its
@@ -64,7 +75,7 @@ static QString sql(const RunParams &p)
             "  FROM CONPLA_TCE_MES A\n"
             "  INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB AND C.TIPO = 'A'\n"
             "  INNER JOIN TABEMPRESA E ON E.EMPRESA = A.UG\n"
-            "  LEFT JOIN FR ON FR.BALCO = A.BALCO AND FR.DB = A.DB AND FR.MES = A.MES\n"
+            "  INNER JOIN FR ON FR.BALCO = A.BALCO AND FR.DB = A.DB AND FR.MES = A.MES\n"
             "  WHERE (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0)\n"
             "    AND (A.BALCO LIKE '1%' OR A.BALCO LIKE '2%' OR A.BALCO LIKE '3%' OR A.BALCO LIKE '4%'\n"
             "         OR A.BALCO LIKE '7%' OR A.BALCO LIKE '8%')\n"
@@ -73,6 +84,21 @@ static QString sql(const RunParams &p)
             "  GROUP BY 1, 2, 3, 4, 5, 6\n"
             ")")
             .arg(sql::entidades(p), sql::mes(p));
+
+    // The bank part with a row for every balance (empty where no bank
+    // account moves), so that balances meet it by an equal key and the
+    // entries are summed once.
+    const QString bancoPorSaldo = QStringLiteral(
+        "CB AS (\n"
+        "  SELECT X.EMPRESA, X.BALCO, SUM(X.SALDO_INICIAL) AS SALDO_INICIAL, SUM(X.DEBIT) AS DEBIT,\n"
+        "         SUM(X.CREDI) AS CREDI, SUM(X.SALDO_FINAL) AS SALDO_FINAL\n"
+        "  FROM (\n"
+        "    SELECT B.EMPRESA, B.BALCO, B.SALDO_INICIAL, B.DEBIT, B.CREDI, B.SALDO_FINAL FROM CONTA_BANCARIA B\n"
+        "    UNION ALL\n"
+        "    SELECT S.UG, S.BALCO, NULL, NULL, NULL, NULL FROM SALDOS S\n"
+        "  ) X\n"
+        "  GROUP BY 1, 2\n"
+        ")");
 
     // Each entity's balance net of its own banks, then summed with their
     // signs per managing unit, account and source.
@@ -84,7 +110,7 @@ static QString sql(const RunParams &p)
         "         SUM(ROUND(S.CREDI - COALESCE(CB.CREDI, 0), 2)) AS CREDI,\n"
         "         SUM(ROUND(S.SALDO_FINAL - COALESCE(CB.SALDO_FINAL, 0), 2)) AS SALDO_FINAL\n"
         "  FROM SALDOS S\n"
-        "  LEFT JOIN CONTA_BANCARIA CB ON CB.EMPRESA = S.UG AND CB.BALCO = S.BALCO\n"
+        "  INNER JOIN CB ON CB.EMPRESA = S.UG AND CB.BALCO = S.BALCO\n"
         "  GROUP BY 1, 2, 3, 4, 5\n"
         ")");
 
@@ -93,7 +119,7 @@ static QString sql(const RunParams &p)
     const QString debito = lado(QStringLiteral("D.DEBIT"), QStringLiteral("D.CREDI"));
     const QString credito = lado(QStringLiteral("D.CREDI"), QStringLiteral("D.DEBIT"));
     return QStringLiteral("WITH ") + contaBancaria + QStringLiteral(",\n") + fr + QStringLiteral(",\n") + saldos
-         + QStringLiteral(",\n") + dados
+         + QStringLiteral(",\n") + bancoPorSaldo + QStringLiteral(",\n") + dados
          + QStringLiteral(
                "\nSELECT D.CODAUDESP, D.BALCO, 'N' AS ISF, D.GRUPO_FONTE, D.ESPEC_FONTE, D.COMP_FONTE,\n"
                "       'N' AS INTRA_GOV, 0 AS UG_REPASSE,\n"

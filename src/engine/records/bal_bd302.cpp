@@ -96,18 +96,52 @@ static QString sql(const RunParams &p)
                  somas("OP.VALOR < 0", "DS.VADEM * (-1)", "OP.DTPAG", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"),
                  sql::itensDaOrdem("LEFT JOIN"), sql::ateOMes(QStringLiteral("OP.DTPAG"), p));
 
+    // The four parts per item in one row each, every item having its row
+    // (empty where a part has none), so that the items meet them by an equal
+    // key and each part is summed once.
+    const struct Parte {
+        const char *cte;
+        QList<const char *> colunas;
+    } partes[] = {
+        {"DOT", {"SUPL_NO_MES", "SUPL_ATE_MES", "ANUL_NO_MES", "ANUL_ATE_MES", "SUBT_NO_MES", "SUBT_ATE_MES",
+                 "ACRESC_NO_MES", "ACRESC_ATE_MES"}},
+        {"EMP", {"EMP_NO_MES", "EMP_ATE_MES", "EMP_ANUL_NO_MES", "EMP_ANUL_ATE_MES"}},
+        {"LIQ", {"LIQ_NO_MES", "LIQ_ATE_MES", "LIQ_EST_NO_MES", "LIQ_EST_ATE_MES"}},
+        {"PAG", {"PAG_NO_MES", "PAG_ATE_MES", "PAG_EST_NO_MES", "PAG_EST_ATE_MES"}},
+    };
+    const QString vazio = QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
+    QStringList todas, somasPorItem, ramos;
+    for (const Parte &parte : partes)
+        for (const char *c : parte.colunas) {
+            todas << QLatin1String(c);
+            somasPorItem << QStringLiteral("SUM(X.%1) AS %1").arg(QLatin1String(c));
+        }
+    for (const Parte &parte : partes) {
+        QStringList colunas;
+        for (const QString &c : std::as_const(todas))
+            colunas << (parte.colunas.contains(c) ? QStringLiteral("P.") + c : vazio) + QStringLiteral(" AS ") + c;
+        ramos << QStringLiteral("    SELECT P.PK_DESDIS, %1 FROM %2 P\n")
+                     .arg(colunas.join(QStringLiteral(", ")), QLatin1String(parte.cte));
+    }
+    QStringList vazios;
+    for (qsizetype i = 0; i < todas.size(); ++i)
+        vazios << vazio;
+    ramos << QStringLiteral("    SELECT DD.PK_DESDIS, %1 FROM DESDIS DD WHERE DD.EXTRA = 'N'\n")
+                 .arg(vazios.join(QStringLiteral(", ")));
+    const QString partesPorItem = QStringLiteral("PARTES AS (\n"
+                                                 "  SELECT X.PK_DESDIS, %1\n"
+                                                 "  FROM (\n%2"
+                                                 "  ) X\n"
+                                                 "  GROUP BY 1\n"
+                                                 ")")
+                                      .arg(somasPorItem.join(QStringLiteral(", ")),
+                                           ramos.join(QStringLiteral("    UNION ALL\n")));
+
     // One row per entity and classification: items of the same
     // classification add up.
     QStringList somados;
-    for (const char *c : {"SUPL_NO_MES", "SUPL_ATE_MES", "ANUL_NO_MES", "ANUL_ATE_MES", "SUBT_NO_MES", "SUBT_ATE_MES",
-                          "ACRESC_NO_MES", "ACRESC_ATE_MES"})
-        somados << QStringLiteral("COALESCE(SUM(DOT.%1), 0) AS %1").arg(QLatin1String(c));
-    for (const char *c : {"EMP_NO_MES", "EMP_ATE_MES", "EMP_ANUL_NO_MES", "EMP_ANUL_ATE_MES"})
-        somados << QStringLiteral("COALESCE(SUM(EMP.%1), 0) AS %1").arg(QLatin1String(c));
-    for (const char *c : {"LIQ_NO_MES", "LIQ_ATE_MES", "LIQ_EST_NO_MES", "LIQ_EST_ATE_MES"})
-        somados << QStringLiteral("COALESCE(SUM(LIQ.%1), 0) AS %1").arg(QLatin1String(c));
-    for (const char *c : {"PAG_NO_MES", "PAG_ATE_MES", "PAG_EST_NO_MES", "PAG_EST_ATE_MES"})
-        somados << QStringLiteral("COALESCE(SUM(PAG.%1), 0) AS %1").arg(QLatin1String(c));
+    for (const QString &c : std::as_const(todas))
+        somados << QStringLiteral("COALESCE(SUM(T.%1), 0) AS %1").arg(c);
     const QString dados =
         QStringLiteral("DADOS AS (\n"
                        "  SELECT E.EMPRESA, %1, DD.CATEC, %2,\n"
@@ -115,10 +149,7 @@ static QString sql(const RunParams &p)
                        "       %3\n"
                        "  FROM DESDIS DD\n"
                        "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                       "  LEFT JOIN DOT ON DOT.PK_DESDIS = DD.PK_DESDIS\n"
-                       "  LEFT JOIN EMP ON EMP.PK_DESDIS = DD.PK_DESDIS\n"
-                       "  LEFT JOIN LIQ ON LIQ.PK_DESDIS = DD.PK_DESDIS\n"
-                       "  LEFT JOIN PAG ON PAG.PK_DESDIS = DD.PK_DESDIS\n"
+                       "  INNER JOIN PARTES T ON T.PK_DESDIS = DD.PK_DESDIS\n"
                        "  WHERE DD.EXTRA = 'N'\n"
                        "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n"
                        ")")
@@ -127,7 +158,7 @@ static QString sql(const RunParams &p)
 
     // The entity list applies to the classified rows only.
     return QStringLiteral("WITH ") + dot + QStringLiteral(",\n") + emp + QStringLiteral(",\n") + liq
-         + QStringLiteral(",\n") + pag + QStringLiteral(",\n") + dados
+         + QStringLiteral(",\n") + pag + QStringLiteral(",\n") + partesPorItem + QStringLiteral(",\n") + dados
          + QStringLiteral(
                "\nSELECT DADOS.*,\n"
                "       DADOS.VAL_FIX_ORC + DADOS.SUPL_ATE_MES + DADOS.ACRESC_ATE_MES - DADOS.ANUL_ATE_MES\n"

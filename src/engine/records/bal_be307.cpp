@@ -6,35 +6,51 @@
 namespace engine::records {
 
 // Every revenue item moved up to the month is reported; its balances are the
-// sums of its entries per managing unit, account, code and source.
+// sums of its entries per managing unit, account, code and source, whatever
+// the entry's database. Both sides are reduced to one row per key before they
+// meet, so each is read once: a balance joined to every entry row was summed
+// again for each of them. A key with an empty part has no balances, as it
+// meets no sum.
 static QString sql(const RunParams &p)
 {
+    const QString ateOMes = bal::mesLancamento(QStringLiteral("CT")) + QStringLiteral(" <= ") + sql::refMes(p);
+    const QString chaveVazia =
+        QStringLiteral("I.CODAUDESP IS NULL OR I.CODRE IS NULL OR I.FONRO IS NULL");
+    const auto saldo = [&](const char *column) {
+        return QStringLiteral("IIF(%1, NULL, S.%2)").arg(chaveVazia, QLatin1String(column));
+    };
     return QStringLiteral(
-               "WITH CTE AS (\n"
+               "WITH SOMAS AS (\n"
                "  SELECT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO,\n"
                "       %1\n"
                "  FROM CONDIA_TCE CT\n"
                "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC\n"
                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
+               "  WHERE %2\n"
+               "    AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
                "  GROUP BY 1, 2, 3, 4\n"
+               "),\n"
+               "ITENS AS (\n"
+               "  SELECT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO, COALESCE(RD.COMPFR_STN, 0) AS COMP_FONTE\n"
+               "  FROM CONDIA_TCE CT\n"
+               "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND CT.DB = RD.DB\n"
+               "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
+               "  WHERE E.EMPRESA IN %3\n"
+               "    AND %2\n"
+               "    AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
+               "    AND CT.FICHA_REC IS NOT NULL\n"
+               "  GROUP BY 1, 2, 3, 4, 5\n"
                ")\n"
-               "SELECT E.CODAUDESP, CT.BALCO, RD.CODRE, %2, COALESCE(RD.COMPFR_STN, 0) AS COMP_FONTE,\n"
-               "       %3\n"
-               "FROM CONDIA_TCE CT\n"
-               "INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND CT.DB = RD.DB\n"
-               "INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
-               "LEFT JOIN CTE ON CTE.CODAUDESP = E.CODAUDESP AND CTE.BALCO = CT.BALCO AND CTE.CODRE = RD.CODRE\n"
-               "             AND CTE.FONRO = RD.FONRO\n"
-               "WHERE E.EMPRESA IN %4\n"
-               "  AND %5 <= %6\n"
-               "  AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
-               "  AND CT.FICHA_REC IS NOT NULL\n"
+               "SELECT I.CODAUDESP, I.BALCO, I.CODRE, %4, I.COMP_FONTE,\n"
+               "       %5\n"
+               "FROM ITENS I\n"
+               "INNER JOIN SOMAS S ON S.CODAUDESP IS NOT DISTINCT FROM I.CODAUDESP AND S.BALCO = I.BALCO\n"
+               "                  AND S.CODRE IS NOT DISTINCT FROM I.CODRE AND S.FONRO IS NOT DISTINCT FROM I.FONRO\n"
                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n"
-               "ORDER BY CT.BALCO")
-        .arg(bal::somasRazao(QStringLiteral("CT"), p, false), bal::fonte(QStringLiteral("RD.FONRO")),
-             bal::colunasSaldo(QStringLiteral("CTE.SALDO_INICIAL"), QStringLiteral("CTE.DEBIT"),
-                               QStringLiteral("CTE.CREDI"), QStringLiteral("CTE.SALDO_FINAL")),
-             sql::entidades(p), bal::mesLancamento(QStringLiteral("CT")), sql::refMes(p));
+               "ORDER BY I.BALCO")
+        .arg(bal::somasRazao(QStringLiteral("CT"), p, false), ateOMes, sql::entidades(p),
+             bal::fonte(QStringLiteral("I.FONRO")),
+             bal::colunasSaldo(saldo("SALDO_INICIAL"), saldo("DEBIT"), saldo("CREDI"), saldo("SALDO_FINAL")));
 }
 
 const RecordLayout &BALBE307()

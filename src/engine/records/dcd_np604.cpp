@@ -9,6 +9,8 @@ namespace engine::records {
 // selections, each of their rows met every payment row and multiplied both
 // sums.
 // A commitment's own paid amount counts once, however many orders it has.
+// Every commitment the payments can meet has a row (0 when nothing was paid),
+// so that they meet it by an equal key and the sums are made once.
 static QString pagoPorEmpenho(const RunParams &p)
 {
     const QString ateOMes = sql::ateOMes(QStringLiteral("DS.DTPAG"), p);
@@ -48,6 +50,10 @@ static QString pagoPorEmpenho(const RunParams &p)
                "    FROM DESPES DP\n"
                "    WHERE %1\n"
                "      AND DP.VAPAG < 0\n"
+               "    UNION ALL\n"
+               "    SELECT DP.PK_DESPES, CAST(0 AS NUMERIC(18, 2))\n"
+               "    FROM DESPES DP\n"
+               "    WHERE DP.VADEM > 0\n"
                "  ) PAGOS\n"
                "  GROUP BY PAGOS.PK_DESPES\n"
                ")")
@@ -62,17 +68,14 @@ static QString sql(const RunParams &p)
 {
     return QStringLiteral("WITH ") + pagoPorEmpenho(p)
            + QStringLiteral(
-                 "\nSELECT ORGAO, UNIDADE, DATAE, NEMPG, NUMSUB, ORDPG, PKEMP, DTPAG, CPF, NOME,\n"
-                 "       SUM(VAPAG) AS VAPAG, SUM(PAGAR) AS PAGAR\n"
-                 "FROM (\n"
+                 ",\nPAGAMENTOS AS (\n"
                  "  SELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, SO.NUMSUB, SO.ORDPG, SO.PKEMP, OP.DTPAG, TG.CPF, TG.NOME,\n"
-                 "         DP.PK_DESPES, SUM(%1) AS VAPAG, MAX(COALESCE(APAG.VAPAG, 0)) AS PAGAR\n"
+                 "         DP.PK_DESPES, SUM(%1) AS VAPAG\n"
                  "  FROM ORDPAG OP\n"
                  "  INNER JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
                  "  INNER JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
                  "  INNER JOIN VIEWLIQ VL ON VL.PK_VIEWLIQ = DS.FK_VIEWLIQ\n"
                  "  INNER JOIN DESPES DP ON DP.PK_DESPES = DS.FK_DESPES\n"
-                 "  LEFT JOIN APAG ON APAG.PK_DESPES = DP.PK_DESPES\n"
                  "  INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
                  "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                  "  %2"
@@ -84,7 +87,11 @@ static QString sql(const RunParams &p)
                  "    AND DP.VADEM > 0\n"
                  "    AND OP.VALOR > 0\n"
                  "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
-                 ") PAGAMENTOS\n"
+                 ")\n"
+                 "SELECT P.ORGAO, P.UNIDADE, P.DATAE, P.NEMPG, P.NUMSUB, P.ORDPG, P.PKEMP, P.DTPAG, P.CPF, P.NOME,\n"
+                 "       SUM(P.VAPAG) AS VAPAG, SUM(A.VAPAG) AS PAGAR\n"
+                 "FROM PAGAMENTOS P\n"
+                 "INNER JOIN APAG A ON A.PK_DESPES = P.PK_DESPES\n"
                  "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
                  .arg(sql::parteDaOrdem(), sql::itensDaOrdem("LEFT JOIN"), dcd::unidadeDoItem("LEFT JOIN"),
                       dcd::gestores("LEFT JOIN", "U.CODLO", "OP.DTPAG"), sql::noMes(QStringLiteral("OP.DTPAG"), p),

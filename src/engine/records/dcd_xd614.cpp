@@ -5,17 +5,33 @@
 
 namespace engine::records {
 
+// Each apportionment with the first apportionment of its order (order,
+// commitment and sub-commitment) that is not a deduction: the payment. It is
+// found in one pass over the apportionments, ordered per order, and then
+// read by its key; an apportionment with an empty part of the order has none.
+static QString comPagamento()
+{
+    return QStringLiteral(
+        "RB AS (\n"
+        "  SELECT R.ID, R.PKEMP, R.NUMSUB, R.ORDPG, R.ORDPGSEQ, R.CONTA, R.DTLAN, R.VALOR, R.CHEQN,\n"
+        "         R.FK_TIPO_DOC_FINANCEIRO,\n"
+        "         IIF(R.ORDPG IS NULL OR R.PKEMP IS NULL OR R.NUMSUB IS NULL, NULL,\n"
+        "             MIN(IIF(UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO', R.ID, NULL))\n"
+        "               OVER (PARTITION BY R.ORDPG, R.PKEMP, R.NUMSUB)) AS ID_PAGAMENTO\n"
+        "  FROM RATEIO_PAGAMENTO R\n"
+        ")");
+}
+
 // The apportionments with each deduction ("DESCONTO" in the cheque number, in
 // any case) moved onto the payment of the same order: it takes that
 // payment's account, date, document, document type and sequence, so the two
 // add up on one line, the deduction in its own column, whatever account and
-// date the deduction row was entered with. The payment is the order's first
-// apportionment that is not a deduction; a deduction without one keeps its
-// own account and date.
+// date the deduction row was entered with. A deduction without a payment
+// keeps its own account and date.
 static QString rateios()
 {
-    return QStringLiteral(
-        "RP AS (\n"
+    return comPagamento() + QStringLiteral(
+        ",\nRP AS (\n"
         "  SELECT R.PKEMP,\n"
         "         IIF(%1 AND P.ID IS NOT NULL, P.CONTA, R.CONTA) AS CONTA,\n"
         "         IIF(%1 AND P.ID IS NOT NULL, P.DTLAN, R.DTLAN) AS DTLAN,\n"
@@ -24,12 +40,8 @@ static QString rateios()
         "         IIF(%1, P.ORDPGSEQ, R.ORDPGSEQ) AS ORDPGSEQ,\n"
         "         IIF(%1, 0, R.VALOR) AS VALOR,\n"
         "         IIF(%1, R.VALOR, 0) AS DESCONTO\n"
-        "  FROM RATEIO_PAGAMENTO R\n"
-        "  LEFT JOIN RATEIO_PAGAMENTO P ON P.ID = (\n"
-        "    SELECT FIRST 1 X.ID FROM RATEIO_PAGAMENTO X\n"
-        "    WHERE X.ORDPG = R.ORDPG AND X.PKEMP = R.PKEMP AND X.NUMSUB = R.NUMSUB\n"
-        "      AND UPPER(COALESCE(X.CHEQN, '')) <> 'DESCONTO'\n"
-        "    ORDER BY X.ID)\n"
+        "  FROM RB R\n"
+        "  LEFT JOIN RATEIO_PAGAMENTO P ON P.ID = R.ID_PAGAMENTO\n"
         ")")
         .arg(QStringLiteral("UPPER(R.CHEQN) = 'DESCONTO'"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Query pieces the procurement records share. Aliases: CL the process, E its
-// entity, CLIC/DP the commitments made under it, MLA/ML its modality, TG a
-// manager, DD a budget item and U its unit, DF a supplier.
+// entity, PM whether it had a commitment in the month, MLA/ML its modality,
+// TG a manager, DD a budget item and U its unit, DF a supplier.
 #include "sql_pieces.h"
 
 namespace engine::records::lco {
@@ -14,19 +14,33 @@ inline QString numeroProcesso() { return QStringLiteral("(CL.ANO || CL.NUMERO ||
 /// homologated in it or had a commitment in it, realised in the run's year or
 /// later: "SELECT DISTINCT <colunas> FROM" them, with `juntar` (joins ending
 /// in a line break) added after the shared ones.
+/// Whether a process had a commitment in the month is found once for all
+/// processes (PM, a row for every process) and met by the process's key: the
+/// commitments have no index on their process, and looking them up per
+/// process read them all again for each.
 inline QString processos(const RunParams &p, const QString &colunas, const QString &juntar = {})
 {
     return QStringLiteral("SELECT DISTINCT %1\n"
                           "FROM CADLIC CL\n"
                           "INNER JOIN TABEMPRESA E ON E.EMPRESA = CL.EMPRESA\n"
-                          "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = CL.PK_CADLIC\n"
-                          "LEFT JOIN DESPES DP ON DP.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                          "INNER JOIN (\n"
+                          "  SELECT K.PK_CADLIC, MAX(K.NO_MES) AS EMPENHO_NO_MES\n"
+                          "  FROM (\n"
+                          "    SELECT L.PK_CADLIC, 0 AS NO_MES FROM CADLIC L\n"
+                          "    UNION ALL\n"
+                          "    SELECT CLIC.FK_CADLIC, 1\n"
+                          "    FROM CADLICITACAO CLIC\n"
+                          "    INNER JOIN DESPES DP ON DP.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                          "    WHERE %5\n"
+                          "  ) K\n"
+                          "  GROUP BY 1\n"
+                          ") PM ON PM.PK_CADLIC = CL.PK_CADLIC\n"
                           "LEFT JOIN MODLICANO MLA ON MLA.CODMOD = CL.CODMOD AND MLA.ANOMOD = CL.ANOMOD "
                           "AND MLA.EMPRESA = CL.EMPRESA\n"
                           "LEFT JOIN MODLIC ML ON ML.CODMOD = MLA.CODMOD\n"
                           "%2"
                           "WHERE E.EMPRESA IN %3\n"
-                          "  AND (%4 OR %5)\n"
+                          "  AND (%4 OR PM.EMPENHO_NO_MES = 1)\n"
                           "  AND %6\n"
                           "  AND EXTRACT(YEAR FROM CL.DATAE) >= %7")
         .arg(colunas, juntar, sql::entidades(p), sql::noMes(QStringLiteral("CL.DTHOM"), p),
