@@ -3,6 +3,7 @@
 #include "main_window.h"
 #include "message_box_sink.h"
 #include "termination.h"
+#include "time_zone.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,6 +12,8 @@
 
 int main(int argc, char **argv)
 {
+    // Before any thread: the environment is not safe to change afterwards.
+    platform::fixLocalTimeZone();
     KaldeApplication app(argc, argv);
     MessageBoxSink sink;
     shell::setMessageSink(&sink);
