@@ -31,7 +31,7 @@ public:
     /// Writes the rows still queued.
     bool concluir();
 
-    /// Rows in one block (1 when the engine refused every block size).
+    /// Rows in one block: about 400 values (1 when the engine refused every block size).
     int linhasPorBloco() const { return m_linhasPorBloco; }
     /// Rows written by whole blocks (the others went one by one).
     int linhasEmBlocos() const { return m_linhasEmBlocos; }

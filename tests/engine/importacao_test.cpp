@@ -653,7 +653,7 @@ TEST_F(ImportacaoTest, WideRecordsAreWrittenManyRowsAStatement)
             shell::TransactionScope transacao(con.db());
             InsercaoEmLote lote(con.db(), t->tabelaHistorico(), colunas);
             ASSERT_TRUE(lote.preparar());
-            EXPECT_EQ(lote.linhasPorBloco(), 100);
+            EXPECT_EQ(lote.linhasPorBloco(), 400 / colunas.size());
             for (int i = 1; i <= linhas; ++i)
                 ASSERT_TRUE(lote.adicionar(i, cheia)) << lote.erro().message().toStdString();
             ASSERT_TRUE(lote.concluir());
