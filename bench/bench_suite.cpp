@@ -154,6 +154,7 @@ int unico(const QStringList &a)
 {
     const QString pasta = QDir(a.value(2)).absolutePath();
     const int reps = a.value(3, "5").toInt();
+    QDir().mkpath(pasta);
     struct Caso {
         const char *nome;
         QString classe, ini, fim, database;
@@ -173,7 +174,7 @@ int unico(const QStringList &a)
         for (const Caso &c : casos) {
             const QString sql = textoSql(c.classe, c.ini, c.fim);
             const std::string n = c.nome;
-            tempos[n + " isql-fb"].push_back(isql(c.database, sql, pasta.isEmpty() ? QDir::tempPath() : pasta, 600));
+            tempos[n + " isql-fb"].push_back(isql(c.database, sql, pasta, 600));
             QFile f(pasta + "/q.sql");
             f.open(QIODevice::WriteOnly);
             f.write(sql.toUtf8());

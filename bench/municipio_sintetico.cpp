@@ -136,8 +136,8 @@ QString ampliarMunicipio(QSqlDatabase db, double escala)
                 partes << "SELECT " + coluna + " AS K FROM " + tabela + " WHERE " + coluna + " IS NOT NULL";
             }
             executar(db, "INSERT INTO BENCH_MAP (DOM, OLDK, R, W) SELECT '" + it.key()
-                             + "', K, ROW_NUMBER() OVER (ORDER BY K) - 1, COUNT(*) OVER () FROM (" + partes.join(" UNION ")
-                             + ") X");
+                             + "', K, ROW_NUMBER() OVER (ORDER BY K) - 1, COUNT(*) OVER () FROM (SELECT DISTINCT K FROM ("
+                             + partes.join(" UNION ") + ") Y) X");
         }
         for (const auto &[tabela, chave] : tabelasDoEmpenho())
             copiar(db, tabela, " AND T." + chave + " < " + QString::number(kBaseChaves), copiasEmpenho, "MOD(S.K, 11)");
