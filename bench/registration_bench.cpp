@@ -1,7 +1,7 @@
 // A browse grid over 100,000 responsible persons: opening reads one batch,
 // scrolling reads the next ones, against reading every row first; and a
 // save of 1,000 changed rows in one transaction with prepared statements.
-#include "base_grande.h"
+#include "bases_grandes.h"
 #include "record_set.h"
 #include "transaction_scope.h"
 
@@ -14,9 +14,9 @@ namespace {
 constexpr int kPessoas = 100000;
 }
 
-BaseGrande &fixturePessoas()
+bench::BaseGrande &fixturePessoas()
 {
-    static BaseGrande f(QStringLiteral(
+    static bench::BaseGrande f(QStringLiteral(
         "SET TERM ^ ;\n"
         "EXECUTE BLOCK AS DECLARE I INTEGER = 2; BEGIN WHILE (I < %1) DO BEGIN "
         "INSERT INTO TCMCE_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_NOME, PK_TCMCE_RESP, DB) "

@@ -4,6 +4,7 @@
 #include "message_box_sink.h"
 #include "termination.h"
 #include "termination_signal.h"
+#include "time_zone.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +13,8 @@
 
 int main(int argc, char **argv)
 {
+    // Before any thread: the environment is not safe to change afterwards.
+    platform::fixLocalTimeZone();
     KaldeApplication app(argc, argv);
     MessageBoxSink sink;
     shell::setMessageSink(&sink);

@@ -3,6 +3,7 @@
 #include "app_errors.h"
 #include "error_translation.h"
 #include "historico.h"
+#include "insercao_lote.h"
 #include "leitor_linhas.h"
 #include "registry.h"
 #include "transaction_scope.h"
@@ -290,21 +291,31 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
     }
 
     const QString tabela = type.tabelaHistorico();
-    const LineLayout &layout = type.layout->linha;
-    QStringList colunas{QStringLiteral("MES_REF")};
-    for (int i : layout.exported())
-        colunas << layout.fields().at(i).name.toUpper();
+    QStringList colunas;
+    for (const ColunaHistorico &c : colunasHistorico(type))
+        colunas << c.nome;
     const int quantCampos = int(colunas.size()) - 1;
 
     try {
         // The month's deletion and every row of the file are one transaction:
         // a wrong line, a refused row or a stop leaves the month as it was.
         shell::TransactionScope transacao(m_db);
-        QSqlQuery inserir(m_db);
+        InsercaoEmLote inserir(m_db, tabela, colunas);
         bool apagado = false;
         int gravadas = 0;
+        const auto falhaDaGravacao = [&]() {
+            return falhaDoBanco(inserir.erro(), inserir.linhaDoErro(), Resultado::Falha);
+        };
+        // Rows still queued come before a later line's fault: a refused row
+        // is reported at its own line, as it would be written one by one.
+        const auto recusarDepoisDaFila = [&](int linha, const QString &porque, const QString &detalhe) {
+            if (apagado && !inserir.concluir())
+                return falhaDaGravacao();
+            return recusar(linha, porque, detalhe);
+        };
         LeitorLinhas leitor(&file);
         QString linha;
+        QStringList valores;
         while (leitor.proxima(&linha)) {
             const int n = leitor.numero();
             if (n % kLinhasPorAviso == 0) {
@@ -318,15 +329,17 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
             if (linha.trimmed().isEmpty())
                 continue;
             if (!leitor.terminada())
-                return recusar(n, QStringLiteral("linha incompleta (o arquivo termina no meio da linha)"), QString());
-            const QStringList valores = campos(linha);
+                return recusarDepoisDaFila(n, QStringLiteral("linha incompleta (o arquivo termina no meio da linha)"), QString());
+            valores = campos(linha);
             if (valores.size() != quantCampos)
-                return recusar(n, QStringLiteral("%1 campos; o registro %2 tem %3").arg(valores.size()).arg(type.bloco()).arg(quantCampos),
-                               tabela + QStringLiteral(" não importada:\r\nColunas arquivo: ") + QString::number(valores.size())
-                                   + QStringLiteral("\r\nColunas tabela:  ") + QString::number(quantCampos));
+                return recusarDepoisDaFila(
+                    n, QStringLiteral("%1 campos; o registro %2 tem %3").arg(valores.size()).arg(type.bloco()).arg(quantCampos),
+                    tabela + QStringLiteral(" não importada:\r\nColunas arquivo: ") + QString::number(valores.size())
+                        + QStringLiteral("\r\nColunas tabela:  ") + QString::number(quantCampos));
             if (valores.first().trimmed() != type.numero)
-                return recusar(n, QStringLiteral("registro \"%1\" num arquivo do registro %2").arg(valores.first().trimmed(), type.numero),
-                               QString());
+                return recusarDepoisDaFila(
+                    n, QStringLiteral("registro \"%1\" num arquivo do registro %2").arg(valores.first().trimmed(), type.numero),
+                    QString());
 
             if (!apagado) {
                 // Only a file with lines replaces the month.
@@ -339,25 +352,18 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
                 QSqlQuery abrir(m_db);
                 if (!abrir.exec(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 0")))
                     return falhaDoBanco(shell::SqlError(abrir.lastError()), 0, Resultado::Interromper);
-                // Columns named: a table widened by hand, or with columns in
-                // another order, still gets every field in its own column.
-                QStringList marcas;
-                for (int c = 0; c < colunas.size(); ++c)
-                    marcas << QStringLiteral("?");
-                if (!inserir.prepare(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (")
-                                     + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                                     + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
-                    return falhaDoBanco(shell::SqlError(inserir.lastError()), 0, Resultado::Falha);
+                if (!inserir.preparar())
+                    return falhaDaGravacao();
                 apagado = true;
             }
-            inserir.bindValue(0, mes);
-            for (int c = 0; c < quantCampos; ++c)
-                inserir.bindValue(c + 1, valores[c]);
-            if (!inserir.exec())
-                return falhaDoBanco(shell::SqlError(inserir.lastError()), n, Resultado::Falha);
+            valores.prepend(mes);
+            if (!inserir.adicionar(n, valores))
+                return falhaDaGravacao();
             ++gravadas;
         }
         if (!leitor.erro().isEmpty()) {
+            if (apagado && !inserir.concluir())
+                return falhaDaGravacao();
             motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(leitor.erro());
             avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2.").arg(nome, motivo) + kQuebra + mantido(mes)));
             return Resultado::Falha;
@@ -368,7 +374,8 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
                              .arg(nome, mes)));
             return Resultado::Vazio;
         }
-        inserir.finish();
+        if (!inserir.concluir())
+            return falhaDaGravacao();
         transacao.commit();
         linhas = gravadas;
         return Resultado::Importado;

@@ -2,6 +2,8 @@
 #include "ansi_codec.h"
 #include "historico.h"
 #include "importacao.h"
+#include "insercao_lote.h"
+#include "transaction_scope.h"
 #include "kalde.h"
 #include "leitor_linhas.h"
 #include "registry.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -558,4 +561,113 @@ TEST_F(ImportacaoTest, ProgressCoversEveryByteAndAStopRollsTheFileBack)
     EXPECT_EQ(contar("KALDE_BAS_UO104", "01"), 2000);
     EXPECT_EQ(contar("KALDE_BAS_UO104", "02"), 1); // kept
     EXPECT_TRUE(textoResumo(r).startsWith("Importação cancelada.\r\n"));
+}
+
+namespace {
+
+/// A UO 104 file of `n` lines, every fifth in Windows ANSI and the rest in
+/// UTF-8, each with a name of its own; `nome(i)` gives line i's name (1-based).
+QByteArray arquivoLongo(int n, const std::function<QString(int)> &nome, QStringList *esperadas)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= n; ++i) {
+        const QString linha = QStringLiteral("\"104\",\"057\",202300,\"09\",\"01\",\"%1\",\"%2\",\"D\"")
+                                  .arg(i % 100, 2, 10, QLatin1Char('0'))
+                                  .arg(nome(i));
+        bytes += i % 5 == 0 ? platform::ansi::encode(linha + "\r\n") : (linha + "\r\n").toUtf8();
+        if (esperadas)
+            *esperadas << QString(linha).remove('"');
+    }
+    return bytes;
+}
+
+QString nomeDaLinha(int i) { return QStringLiteral("AÇÃO Nº %1 GESTÃO").arg(i); }
+
+} // namespace
+
+TEST_F(ImportacaoTest, LongFileGoesInByBlocksWithEveryValueAndAccentIntact)
+{
+    // Longer than several blocks, with a last block cut short.
+    QStringList esperadas;
+    escrever("UO202303.BAS", arquivoLongo(537, nomeDaLinha, &esperadas));
+    const ResumoImportacao r = importar();
+    EXPECT_EQ(r.importados, QStringList({"UO202303.BAS"}));
+    EXPECT_EQ(r.linhasGravadas, 537);
+    EXPECT_TRUE(mensagens.isEmpty()) << textos().join("\n").toStdString();
+    EXPECT_EQ(linhasDaTabela("TBASUO104", "03"), ordenada(esperadas));
+}
+
+TEST_F(ImportacaoTest, RowRefusedInsideABlockNamesItsOwnLine)
+{
+    QStringList antes;
+    escrever("UO202303.BAS", arquivoLongo(3, nomeDaLinha, &antes));
+    importar();
+    ASSERT_EQ(linhasDaTabela("TBASUO104", "03"), ordenada(antes));
+
+    const QString longo(300, QLatin1Char('X')); // wider than the column
+    struct Caso {
+        const char *nome;
+        QByteArray bytes;
+        QString motivo;
+    };
+    const auto comNomeLongo = [&](int linhaLonga) {
+        return [=](int i) { return i == linhaLonga ? longo : nomeDaLinha(i); };
+    };
+    QByteArray depois = arquivoLongo(450, comNomeLongo(150), nullptr);
+    depois.replace("\"AÇÃO Nº 400 GESTÃO\",\"D\"", "\"AÇÃO Nº 400 GESTÃO\"");
+    const QList<Caso> casos = {
+        {"in the middle of a block", arquivoLongo(450, comNomeLongo(233), nullptr), "erro do banco de dados na linha 233"},
+        {"in the last, short block", arquivoLongo(450, comNomeLongo(449), nullptr), "erro do banco de dados na linha 449"},
+        {"before a later line's fault", depois, "erro do banco de dados na linha 150"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        escrever("UO202303.BAS", c.bytes);
+        mensagens.clear();
+        const ResumoImportacao r = importar();
+        EXPECT_EQ(r.falhas, QStringList({"UO202303.BAS"}));
+        EXPECT_EQ(r.motivos.value("UO202303.BAS"), c.motivo);
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens[0].text.contains("string right truncation")) << mensagens[0].text.toStdString();
+        EXPECT_EQ(linhasDaTabela("TBASUO104", "03"), ordenada(antes)); // the month as it was
+    }
+}
+
+TEST_F(ImportacaoTest, WideRecordsAreWrittenManyRowsAStatement)
+{
+    // Every field at its full size and in letters of two UTF-8 bytes: the
+    // largest rows a file can hold still go in whole blocks.
+    const RecordType *ne601 = recordTypeByClass("TDCDNE601");
+    const RecordType *uo104 = recordTypeByClass("TBASUO104");
+    for (const RecordType *t : {ne601, uo104}) {
+        SCOPED_TRACE(t->className().toStdString());
+        ASSERT_TRUE(VerificarTabela(con.db(), *t));
+        QStringList colunas;
+        QStringList cheia;
+        for (const ColunaHistorico &c : colunasHistorico(*t)) {
+            colunas << c.nome;
+            cheia << QString(c.tamanho, QChar(0x00C7));
+        }
+        const int linhas = 250;
+        {
+            shell::TransactionScope transacao(con.db());
+            InsercaoEmLote lote(con.db(), t->tabelaHistorico(), colunas);
+            ASSERT_TRUE(lote.preparar());
+            EXPECT_EQ(lote.linhasPorBloco(), 400 / colunas.size());
+            for (int i = 1; i <= linhas; ++i)
+                ASSERT_TRUE(lote.adicionar(i, cheia)) << lote.erro().message().toStdString();
+            ASSERT_TRUE(lote.concluir());
+            EXPECT_EQ(lote.linhasEmBlocos(), linhas - linhas % lote.linhasPorBloco());
+            transacao.commit();
+        }
+        QSqlQuery q(con.db());
+        ASSERT_TRUE(q.exec("SELECT " + colunas.join(", ") + " FROM " + t->tabelaHistorico()));
+        int lidas = 0;
+        while (q.next()) {
+            ++lidas;
+            for (int c = 0; c < colunas.size(); ++c)
+                ASSERT_EQ(q.value(c).toString(), cheia[c]) << colunas[c].toStdString();
+        }
+        EXPECT_EQ(lidas, linhas);
+    }
 }

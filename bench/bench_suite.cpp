@@ -1,0 +1,320 @@
+// Whole-month, single-record and import measures. Every measure that attaches
+// to a database runs in a process of its own: the embedded engine locks the
+// file to one process, so isql-fb can run between them, and each measure's
+// memory is its own.
+//
+//   bench_suite month <scale> <folder> [timeout-seconds]   month of February, every group
+//   bench_suite single <folder> [repetitions]              CB 106 and NE 601, interleaved, medians
+//   bench_suite import <folder> [rows]                     NE 601 and CB 106 files imported
+#include "arquivo.h"
+#include "bases_grandes.h"
+#include "medidas.h"
+#include "municipio_sintetico.h"
+#include "registry.h"
+#include "time_zone.h"
+#include "year_database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+const QString kFevIni = QStringLiteral("01.02.2023");
+const QString kFevFim = QStringLiteral("28.02.2023");
+
+engine::RunParams parametros(const QString &ini, const QString &fim)
+{
+    engine::RunParams p;
+    p.muniCod = "057";
+    p.exercOrc = "202300";
+    p.entidades = "1, 2, 3, 4";
+    p.dataIni = ini;
+    p.dataFim = fim;
+    return p;
+}
+
+QString textoSql(const QString &classe, const QString &ini, const QString &fim)
+{
+    return engine::TArquivo(*engine::recordTypeByClass(classe), parametros(ini, fim)).GerarSQL();
+}
+
+void imprimir(const bench::Medida &m)
+{
+    std::printf("%.6f %lld %.1f %.1f\n", m.segundos, m.linhas, m.bytesMantidosPorLinha, m.picoPorLinha);
+}
+
+struct Resultado {
+    bool ok = false;
+    bench::Medida m;
+    QString erro;
+};
+
+/// One measure in a child process; not ok on a failure or past the timeout.
+Resultado filho(const QStringList &args, int timeoutSeg, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), args);
+    Resultado r;
+    if (!p.waitForFinished(timeoutSeg * 1000)) {
+        p.kill();
+        p.waitForFinished();
+        r.erro = QStringLiteral("> %1 s").arg(timeoutSeg);
+        return r;
+    }
+    const QList<QByteArray> campos = p.readAllStandardOutput().trimmed().split(' ');
+    if (p.exitCode() != 0 || campos.size() != 4) {
+        r.erro = QString::fromUtf8(p.readAllStandardError()).left(300);
+        return r;
+    }
+    r.ok = true;
+    r.m = {campos[0].toDouble(), campos[1].toLongLong(), campos[2].toDouble(), campos[3].toDouble()};
+    return r;
+}
+
+/// isql-fb dumping the query to a file: seconds, or a negative number past the timeout.
+double isql(const QString &database, const QString &sql, const QString &pasta, int timeoutSeg)
+{
+    QFile script(pasta + "/dump.sql");
+    script.open(QIODevice::WriteOnly);
+    script.write(sql.toUtf8() + ";\n");
+    script.close();
+    QElapsedTimer timer;
+    timer.start();
+    QProcess p;
+    p.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), "-o", pasta + "/dump.txt", database});
+    if (!p.waitForFinished(timeoutSeg * 1000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+QString criarBase(const QString &pasta)
+{
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    QProcess create;
+    create.start(QStringLiteral(KALDE_CREATE_DB), {pasta, "2023"});
+    create.waitForFinished(120000);
+    return pasta + "/ARQ2023/VORN2023.FDB";
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int mes(const QStringList &a)
+{
+    const double escala = a.value(2).toDouble();
+    const QString pasta = QDir(a.value(3)).absolutePath();
+    const int timeout = a.value(4, "600").toInt();
+    const QString db = criarBase(pasta);
+    QElapsedTimer t;
+    t.start();
+    const Resultado montagem = filho({"build", db, QString::number(escala)}, 3600);
+    if (!montagem.ok) {
+        std::fprintf(stderr, "build: %s\n", qPrintable(montagem.erro));
+        return 1;
+    }
+    std::printf("# scale %.2f built in %.1f s; February 2023, every group\n", escala, t.nsecsElapsed() / 1e9);
+    std::printf("%-6s %-7s %8s %10s %10s %9s %9s\n", "group", "record", "lines", "time_s", "isql_s", "kept_B/l", "peak_B/l");
+    double soma = 0, somaIsql = 0;
+    for (const engine::RecordType &tipo : engine::registro()) {
+        const QString sql = textoSql(tipo.className(), kFevIni, kFevFim);
+        if (sql.trimmed().isEmpty())
+            continue;
+        const double ti = isql(db, sql, pasta, timeout);
+        const Resultado r = filho({"record", db, tipo.className(), kFevIni, kFevFim}, timeout);
+        const QString tempo = r.ok ? QString::number(r.m.segundos, 'f', 3) : r.erro.left(12);
+        std::printf("%-6s %-7s %8lld %10s %10s %9.0f %9.0f\n", qPrintable(tipo.grupo), qPrintable(tipo.bloco()),
+                    r.ok ? r.m.linhas : -1, qPrintable(tempo), ti < 0 ? qPrintable(QStringLiteral("> %1").arg(timeout)) : qPrintable(QString::number(ti, 'f', 3)),
+                    r.m.bytesMantidosPorLinha, r.m.picoPorLinha);
+        std::fflush(stdout);
+        soma += r.ok ? r.m.segundos : timeout;
+        somaIsql += ti < 0 ? timeout : ti;
+    }
+    std::printf("# month: %.1f s through the engine, %.1f s of isql-fb dumps (timeouts counted as %d s)\n", soma, somaIsql, timeout);
+    return 0;
+}
+
+int unico(const QStringList &a)
+{
+    const QString pasta = QDir(a.value(2)).absolutePath();
+    const int reps = a.value(3, "5").toInt();
+    QDir().mkpath(pasta);
+    struct Caso {
+        const char *nome;
+        QString classe, ini, fim, database;
+    };
+    bench::BaseGrande cb(bench::preencherCB106());
+    bench::BaseGrande ne(bench::preencherNE601());
+    const std::vector<Caso> casos = {
+        {"CB 106", "TBASCB106", "01.01.2023", "31.01.2023", cb.database},
+        {"NE 601", "TDCDNE601", "01.01.2023", "31.12.2023", ne.database},
+    };
+    QProcessEnvironment semTz = QProcessEnvironment::systemEnvironment();
+    semTz.remove("TZ");
+    semTz.insert("BENCH_KEEP_TZ", "1");
+    std::map<std::string, std::vector<double>> tempos;
+    std::map<std::string, double> linhas, mantidos, picos;
+    for (int r = 0; r < reps; ++r) {
+        for (const Caso &c : casos) {
+            const QString sql = textoSql(c.classe, c.ini, c.fim);
+            const std::string n = c.nome;
+            tempos[n + " isql-fb"].push_back(isql(c.database, sql, pasta, 600));
+            QFile f(pasta + "/q.sql");
+            f.open(QIODevice::WriteOnly);
+            f.write(sql.toUtf8());
+            f.close();
+            const Resultado cli = filho({"fetch-raw", c.database, f.fileName()}, 600);
+            const Resultado qt = filho({"fetch-qt", c.database, f.fileName()}, 600);
+            const Resultado reg = filho({"record", c.database, c.classe, c.ini, c.fim}, 600);
+            const Resultado regSemTz = filho({"record", c.database, c.classe, c.ini, c.fim}, 600, semTz);
+            tempos[n + " raw client"].push_back(cli.m.segundos);
+            tempos[n + " Qt fetch"].push_back(qt.m.segundos);
+            tempos[n + " record"].push_back(reg.m.segundos);
+            tempos[n + " record, TZ unset"].push_back(regSemTz.m.segundos);
+            linhas[n] = reg.m.linhas;
+            mantidos[n] = reg.m.bytesMantidosPorLinha;
+            picos[n] = reg.m.picoPorLinha;
+        }
+    }
+    std::printf("# medians of %d interleaved runs, seconds\n", reps);
+    for (const Caso &c : casos) {
+        const std::string n = c.nome;
+        const double reg = mediana(tempos[n + " record"]);
+        std::printf("%s (%.0f lines): record %.3f | isql-fb %.3f | Qt fetch %.3f | raw client %.3f | record with TZ unset %.3f\n",
+                    c.nome, linhas[n], reg, mediana(tempos[n + " isql-fb"]), mediana(tempos[n + " Qt fetch"]),
+                    mediana(tempos[n + " raw client"]), mediana(tempos[n + " record, TZ unset"]));
+        std::printf("   record/isql-fb %.2f, record/Qt fetch %.2f, record/raw %.2f; TZ unset/set %.2f; kept %.0f B/line, peak %.0f B/line\n",
+                    reg / mediana(tempos[n + " isql-fb"]), reg / mediana(tempos[n + " Qt fetch"]),
+                    reg / mediana(tempos[n + " raw client"]), mediana(tempos[n + " record, TZ unset"]) / reg, mantidos[n], picos[n]);
+    }
+    return 0;
+}
+
+/// A file of `n` lines of a record type, every field filled to about two
+/// thirds of its size, some accented.
+void escreverArquivo(const QString &caminho, const engine::RecordType &tipo, int n)
+{
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    const engine::LineLayout &layout = tipo.layout->linha;
+    QByteArray linha;
+    for (int i = 0; i < n; ++i) {
+        linha.clear();
+        bool primeiro = true;
+        for (int idx : layout.exported()) {
+            const int tam = std::max(1, layout.fields().at(idx).validacao->MaxLen());
+            QString v;
+            if (primeiro)
+                v = tipo.numero;
+            else if (tam <= 12)
+                v = QString::number(i).right(tam);
+            else
+                v = QStringLiteral("Aquisição nº %1 de material de consumo para a secretaria de saúde do município").arg(i).left(tam * 2 / 3);
+            if (!primeiro)
+                linha += ',';
+            linha += '"' + v.toUtf8() + '"';
+            primeiro = false;
+        }
+        linha += "\r\n";
+        f.write(linha);
+    }
+}
+
+int importacao(const QStringList &a)
+{
+    const QString pasta = QDir(a.value(2)).absolutePath();
+    const int n = a.value(3, "100000").toInt();
+    std::printf("# import of %d lines a file, rows/s (median of 3)\n", n);
+    for (const char *classe : {"TDCDNE601", "TBASCB106"}) {
+        const engine::RecordType &tipo = *engine::recordTypeByClass(classe);
+        const QString arquivos = pasta + "/files-" + classe;
+        QDir(arquivos).removeRecursively();
+        QDir().mkpath(arquivos);
+        const QString nome = tipo.codigo + "202302." + tipo.grupo;
+        escreverArquivo(arquivos + "/" + nome, tipo, n);
+        const qint64 bytes = QFileInfo(arquivos + "/" + nome).size();
+        std::vector<double> lote, preparado;
+        double picoLote = 0, picoPreparado = 0;
+        for (int r = 0; r < 3; ++r) {
+            const QString db = criarBase(pasta + "/import-db");
+            const Resultado a1 = filho({"import-one", db, arquivos, "batch"}, 1200);
+            const QString db2 = criarBase(pasta + "/import-db");
+            const Resultado a2 = filho({"import-one", db2, arquivos, "prepared"}, 1200);
+            if (!a1.ok || !a2.ok)
+                std::fprintf(stderr, "import: %s %s\n", qPrintable(a1.erro), qPrintable(a2.erro));
+            lote.push_back(a1.m.linhas / a1.m.segundos);
+            preparado.push_back(a2.m.linhas / a2.m.segundos);
+            picoLote = a1.m.picoPorLinha * a1.m.linhas;
+            picoPreparado = a2.m.picoPorLinha * a2.m.linhas;
+        }
+        std::printf("%s (%lld columns, file %.1f MB): blocks %.0f rows/s, prepared INSERT per row %.0f rows/s; "
+                    "resident growth %.1f MB vs %.1f MB\n",
+                    qPrintable(tipo.bloco()), qlonglong(tipo.layout->linha.exported().size()), bytes / 1e6, mediana(lote),
+                    mediana(preparado), picoLote / 1e6, picoPreparado / 1e6);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The program names the time zone once at start-up; a measure of the
+    // cost without it asks to keep the environment as given.
+    if (qEnvironmentVariableIsEmpty("BENCH_KEEP_TZ"))
+        platform::fixLocalTimeZone();
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    const QString modo = a.value(1);
+    if (modo == "month")
+        return mes(a);
+    if (modo == "single")
+        return unico(a);
+    if (modo == "import")
+        return importacao(a);
+    // The children: one measure each, printed as "seconds lines kept-bytes/line peak-bytes/line".
+    if (modo == "build") {
+        QSqlDatabase con = shell::openYearConnection("build", {a.value(2), "QTRVORN8", {}, {}});
+        const QString erro = bench::ampliarMunicipio(con, a.value(3).toDouble());
+        if (!erro.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(erro));
+            return 1;
+        }
+        imprimir({});
+        return 0;
+    }
+    const auto lerSql = [&] {
+        QFile f(a.value(3));
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    };
+    if (modo == "record")
+        imprimir(bench::medirRegistro(a.value(2), a.value(3), a.value(4), a.value(5)));
+    else if (modo == "fetch-qt")
+        imprimir(bench::medirFetchQt(a.value(2), lerSql()));
+    else if (modo == "fetch-raw")
+        imprimir(bench::medirFetchCliente(a.value(2), lerSql()));
+    else if (modo == "import-one")
+        imprimir(bench::medirImportacao(a.value(2), a.value(3), a.value(4) == "batch"));
+    else {
+        std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows]\n");
+        return 2;
+    }
+    return 0;
+}
