@@ -65,6 +65,8 @@ private:
     void mostraLinha(int row);
     void entraEmEdicao();
     void pesquisaDoCampo(const CampoDef &campo);
+    bool entradasCabem();
+    void limpaNulos();
 
     Cadastro *m_cadastro;
     QDataWidgetMapper *m_mapper = nullptr;
