@@ -79,6 +79,18 @@ void Cadastro::lerLarguras()
             m_larguras.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
 }
 
+bool Cadastro::encontra(const QString &sql, const QVariant &valor) const
+{
+    QSqlQuery q(m_rs->connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw shell::SqlError(q.lastError());
+    q.addBindValue(valor);
+    if (!q.exec())
+        throw shell::SqlError(q.lastError());
+    return q.next();
+}
+
 int Cadastro::largura(const QString &field) const
 {
     if (const auto it = m_larguras.constFind(field.toUpper()); it != m_larguras.constEnd())

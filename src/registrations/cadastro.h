@@ -41,6 +41,9 @@ public:
     /// number, a number beyond 32 bits, a text wider than the column);
     /// empty when it can.
     QString conferirEntrada(const CampoDef &campo, const QString &texto) const;
+    /// Whether a code check (`verificacao`, its "?" bound to the value)
+    /// returns a row.
+    bool encontra(const QString &sql, const QVariant &valor) const;
     /// The characters a text field's column holds (0: no limit known).
     int largura(const QString &field) const;
     /// The field of the last rule confirm refused; empty after a save.

@@ -17,6 +17,15 @@ using ListaValores = QList<QPair<QString, QVariant>>;
 
 struct PesquisaDef;
 
+/// A rule a row must meet before it is saved: the message shown and the
+/// field that gets the focus. Without `recusa` the rule is "not empty".
+struct RegraDef {
+    QString field;
+    QString mensagem;
+    std::function<bool(const RecordSet &)> recusa{};
+    bool limpa = false; ///< on leaving an editor: the field is cleared too
+};
+
 /// One editor of a registration's form page.
 struct CampoDef {
     enum class Tipo { Texto, Chave, Lista, Data, Mascara, Memo };
@@ -31,14 +40,14 @@ struct CampoDef {
     PesquisaDef (*pesquisa)() = nullptr;
     QList<QPair<QString, QString>> copiaDaPesquisa{};
     bool somenteDigitos = false; ///< typing takes only 0 to 9
-};
-
-/// A rule a row must meet before it is saved: the message shown and the
-/// field that gets the focus. Without `recusa` the rule is "not empty".
-struct RegraDef {
-    QString field;
-    QString mensagem;
-    std::function<bool(const RecordSet &)> recusa{};
+    /// Leaving the editor with a text: this query (the text bound to its one
+    /// "?") must return a row, else the lookup opens (the text cleared first
+    /// when `limpaSeAusente`).
+    QString verificacao{};
+    bool limpaSeAusente = false;
+    /// Rules checked when the editor is left (message, focus to the rule's
+    /// field, which is cleared when the rule says so).
+    QList<RegraDef> aoSair{};
 };
 
 /// Rows of another table that name a row of this one (a master's details):

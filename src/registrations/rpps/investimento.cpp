@@ -66,12 +66,15 @@ CadastroDef investimento()
         alocacoes.append({QString::fromUtf8(c.legenda), QString::fromLatin1(c.codigo)});
     d.campos = {
         codigo(QStringLiteral("COD_INVEST"), QStringLiteral("Cód. Investim.")),
-        comPesquisa(codigo(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")), &pesquisaEntidades,
-                    {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}}),
-        comPesquisa({QStringLiteral("COD_CONTA"), QStringLiteral("Conta Bancária"), T::Texto}, &pesquisaConta,
-                    {{QStringLiteral("CONTA"), QStringLiteral("COD_CONTA")}}),
-        comPesquisa({QStringLiteral("CNPJ_FUNDO"), QStringLiteral("CNPJ do Fundo de Invest."), T::Texto}, &pesquisaFundo,
-                    {{QStringLiteral("DOCUMENTO"), QStringLiteral("CNPJ_FUNDO")}}),
+        verificado(comPesquisa(codigo(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")), &pesquisaEntidades,
+                               {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}}),
+                   QString::fromLatin1(kEntidadeExiste), false),
+        verificado(comPesquisa({QStringLiteral("COD_CONTA"), QStringLiteral("Conta Bancária"), T::Texto}, &pesquisaConta,
+                               {{QStringLiteral("CONTA"), QStringLiteral("COD_CONTA")}}),
+                   QString::fromLatin1(kContaExiste), false),
+        verificado(comPesquisa({QStringLiteral("CNPJ_FUNDO"), QStringLiteral("CNPJ do Fundo de Invest."), T::Texto}, &pesquisaFundo,
+                               {{QStringLiteral("DOCUMENTO"), QStringLiteral("CNPJ_FUNDO")}}),
+                   QString::fromLatin1(kFundoExiste), false),
         {QStringLiteral("DATA_REF"), QStringLiteral("Data Referencia"), T::Data},
         {QStringLiteral("DESCR_INVEST"), QStringLiteral("Descrição do Investimento"), T::Memo},
         {QStringLiteral("ALOCACAO"), QStringLiteral("Alocação dos Investimentos"), T::Lista, alocacoes},
@@ -97,8 +100,9 @@ CadastroDef alocacaoRecursos()
                            {QStringLiteral("ENTIDADE"), QStringLiteral("DATA_APROV")});
     d.colunas = {{QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")},
                  {QStringLiteral("DATA_APROV"), QStringLiteral("Data Aprovação")}};
-    d.campos = {comPesquisa(codigo(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")), &pesquisaEntidades,
-                            {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}}),
+    d.campos = {verificado(comPesquisa(codigo(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")), &pesquisaEntidades,
+                                       {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}}),
+                           QString::fromLatin1(kEntidadeExiste), false),
                 {QStringLiteral("DATA_APROV"), QStringLiteral("Data Aprovação"), T::Data},
                 {QStringLiteral("DATA_REF"), QStringLiteral("Data Referencia"), T::Data}};
     for (const Classe &c : kClasses) {

@@ -59,8 +59,9 @@ CadastroDef parcelamento()
                  {QStringLiteral("NUMERO_TERMO_REVOG"), QStringLiteral("Nº Termo Revogação")},
                  {QStringLiteral("DATA_REF"), QStringLiteral("Data da Referencia")},
                  {QStringLiteral("DATA_REVOG_PARC"), QStringLiteral("Data da Revogação")}};
-    d.campos = {comPesquisa(codigo(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")), &pesquisaEntidades,
-                            {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}}),
+    d.campos = {verificado(comPesquisa(codigo(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")), &pesquisaEntidades,
+                                       {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}}),
+                           QString::fromLatin1(kEntidadeExiste), false),
                 {QStringLiteral("NUMERO_LEI"), QStringLiteral("Numero Lei"), T::Texto},
                 {QStringLiteral("DATA_PUBL"), QStringLiteral("Data da Publicação"), T::Data},
                 {QStringLiteral("NUMERO_TERMO"), QStringLiteral("Numero Termo"), T::Texto},

@@ -57,6 +57,27 @@ CampoDef comPesquisa(CampoDef campo, PesquisaDef (*pesquisa)(), QList<QPair<QStr
     return campo;
 }
 
+const char *const kEntidadeExiste = "SELECT 1 FROM TABEMPRESA WHERE EMPRESA = ?";
+const char *const kGestorExiste = "SELECT NOME FROM DESFOR WHERE INSMF = ? AND CODTIP = '02'";
+const char *const kFundoExiste = "SELECT NOME FROM DESFOR WHERE INSMF = ? AND CODTIP <> '02'";
+const char *const kContaExiste = "SELECT 1 FROM DESCON WHERE CONTA = ?";
+const char *const kInstrLegalExiste = "SELECT 1 FROM RPPS_LEGISLACAO WHERE NUM_INSTR_LEGAL = ?";
+
+CampoDef verificado(CampoDef campo, const QString &sql, bool limpa)
+{
+    campo.verificacao = sql;
+    campo.limpaSeAusente = limpa;
+    return campo;
+}
+
+CampoDef conferindoCpf(CampoDef campo, bool limpa)
+{
+    RegraDef regra = cpfValido(QStringLiteral("CPF"), QStringLiteral("CPF do Membro Inválido!"));
+    regra.limpa = limpa;
+    campo.aoSair = {regra};
+    return campo;
+}
+
 RegraDef cpfValido(const QString &field, const QString &mensagem)
 {
     return {field, mensagem, [field](const RecordSet &rs) {

@@ -15,6 +15,19 @@ CampoDef codigo(const QString &field, const QString &label);
 /// An editor with the filtering lookup beside it: chosen column -> field.
 CampoDef comPesquisa(CampoDef campo, PesquisaDef (*pesquisa)(), QList<QPair<QString, QString>> copia);
 
+/// The code is looked up when the editor is left; not found: the lookup
+/// opens (the text cleared first when `limpa`).
+CampoDef verificado(CampoDef campo, const QString &sql, bool limpa);
+/// Leaving the editor checks the member's CPF ("CPF do Membro Inválido!").
+CampoDef conferindoCpf(CampoDef campo, bool limpa);
+
+// The code checks of the screens.
+extern const char *const kEntidadeExiste;
+extern const char *const kGestorExiste;
+extern const char *const kFundoExiste;
+extern const char *const kContaExiste;
+extern const char *const kInstrLegalExiste;
+
 /// Rule: the field's text is not a valid CPF (blank CPFs pass: they are
 /// caught as missing).
 RegraDef cpfValido(const QString &field, const QString &mensagem);

@@ -252,6 +252,8 @@ QWidget *JanelaCadastro::criaFormulario()
         QWidget *editor = criaEditor(campo, page);
         editor->setObjectName(QStringLiteral("ed") + campo.field);
         m_editores.insert(campo.field.toUpper(), editor);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty()))
+            connect(edit, &QLineEdit::editingFinished, this, [this, campo] { saiuDoCampo(campo); });
         if (!campo.pesquisa) {
             form->addRow(campo.label, editor);
             continue;
@@ -401,6 +403,65 @@ void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
     });
     if (QWidget *w = editor(campo.field); w && w->isEnabled())
         w->setFocus(Qt::OtherFocusReason);
+}
+
+const CampoDef *JanelaCadastro::campoDe(const QString &field) const
+{
+    for (const CampoDef &campo : m_cadastro->def().campos)
+        if (campo.field.compare(field, Qt::CaseInsensitive) == 0)
+            return &campo;
+    return nullptr;
+}
+
+bool JanelaCadastro::escreveCampo(const CampoDef &campo)
+{
+    auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
+    if (!edit)
+        return false;
+    // Only a text its column can hold goes in; confirm names the others.
+    if (!m_cadastro->conferirEntrada(campo, edit->text()).isEmpty())
+        return false;
+    const QString texto = edit->text();
+    m_cadastro->dados()->setFieldValue(campo.field, texto.isEmpty() ? QVariant() : QVariant(texto));
+    return true;
+}
+
+void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
+{
+    if (!m_cadastro->editando() || m_conferindo)
+        return;
+    // A lookup or a message box takes the focus: no second check meanwhile.
+    m_conferindo = true;
+    protegido([&] {
+        auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
+        if (!campo.verificacao.isEmpty() && edit && !edit->text().trimmed().isEmpty() && escreveCampo(campo)
+            && !m_cadastro->encontra(campo.verificacao, m_cadastro->dados()->fieldValue(campo.field))) {
+            if (campo.limpaSeAusente) {
+                m_cadastro->dados()->setFieldValue(campo.field, QVariant());
+                edit->clear();
+            }
+            if (QPushButton *procura = findChild<QPushButton *>(QStringLiteral("bt") + campo.field); procura && procura->isEnabled())
+                procura->click();
+            return;
+        }
+        for (const RegraDef &regra : campo.aoSair) {
+            if (const CampoDef *alvo = campoDe(regra.field))
+                escreveCampo(*alvo);
+            if (!regra.recusa || !regra.recusa(*m_cadastro->dados()))
+                continue;
+            shell::uniShowMessage(regra.mensagem, shell::DialogKind::Warning);
+            QWidget *w = editor(regra.field);
+            if (regra.limpa) {
+                m_cadastro->dados()->setFieldValue(regra.field, QVariant());
+                if (auto *e = qobject_cast<QLineEdit *>(w))
+                    e->clear();
+            }
+            if (w)
+                w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    });
+    m_conferindo = false;
 }
 
 bool JanelaCadastro::entradasCabem()

@@ -67,6 +67,9 @@ private:
     void pesquisaDoCampo(const CampoDef &campo);
     bool entradasCabem();
     void limpaNulos();
+    void saiuDoCampo(const CampoDef &campo);
+    bool escreveCampo(const CampoDef &campo);
+    const CampoDef *campoDe(const QString &field) const;
 
     Cadastro *m_cadastro;
     QDataWidgetMapper *m_mapper = nullptr;
@@ -81,6 +84,7 @@ private:
     int m_paginaLista = 0;
     int m_paginaForm = 1;
     bool m_aberta = false;
+    bool m_conferindo = false;
 };
 
 } // namespace registrations

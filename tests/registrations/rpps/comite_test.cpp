@@ -2,6 +2,11 @@
 
 #include "telas_rpps.h"
 
+#include "janela_pesquisa.h"
+#include "vorn_db_grid.h"
+
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 
 using namespace registrations;
@@ -161,4 +166,69 @@ TEST_F(RppsComite, EditingAMemberTouchesOnlyThatMember)
               QStringLiteral("88999990000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT TELEFONE FROM RPPS_COMITE_MEMBROS WHERE COD_MEMBRO = 1")).toString(),
               QStringLiteral("88996142210"));
+}
+
+TEST_F(RppsComite, LeavingACodeThatIsNotFoundOpensItsLookup)
+{
+    abre(comite());
+    QStringList abertas;
+    w->setMostraPesquisa([&](JanelaPesquisa &p) {
+        p.show();
+        abertas << p.findChild<QLabel *>(QStringLiteral("LabTitulo"))->text();
+        return false;
+    });
+    clica("btnInserir");
+    const auto sai = [&](const char *field) {
+        emit qobject_cast<QLineEdit *>(w->editor(QLatin1String(field)))->editingFinished();
+    };
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("2"));
+    sai("ENTIDADE");
+    EXPECT_TRUE(abertas.isEmpty());
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("99"));
+    sai("ENTIDADE");
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("Pesquisar Entidades")});
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(w->editor(QStringLiteral("ENTIDADE")))->text().isEmpty());
+
+    // An empty manager document opens nothing; one not found keeps its text.
+    abertas.clear();
+    sai("CPF_GESTOR");
+    EXPECT_TRUE(abertas.isEmpty());
+    digita(QStringLiteral("CPF_GESTOR"), QStringLiteral("000.000.000-00"));
+    sai("CPF_GESTOR");
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("Pesquisar Fornecedor ")});
+    EXPECT_EQ(qobject_cast<QLineEdit *>(w->editor(QStringLiteral("CPF_GESTOR")))->text(), QStringLiteral("000.000.000-00"));
+    EXPECT_TRUE(textos().isEmpty());
+}
+
+TEST_F(RppsComite, LookupChoiceFillsTheField)
+{
+    abre(comiteMembros());
+    w->setMostraPesquisa([&](JanelaPesquisa &p) {
+        p.show();
+        p.grade()->setCurrentIndex(p.grade()->model()->index(0, 0));
+        return true;
+    });
+    clica("btnInserir");
+    w->botao(QStringLiteral("btCOD_COMITE"))->click();
+    EXPECT_EQ(qobject_cast<QLineEdit *>(w->editor(QStringLiteral("COD_COMITE")))->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->cadastro()->dados()->fieldValue(QStringLiteral("COD_COMITE")).toInt(), 1);
+}
+
+TEST_F(RppsComite, LeavingAMemberFieldWithAnInvalidCpfWarns)
+{
+    struct Caso {
+        CadastroDef (*tela)();
+        bool limpa;
+    };
+    for (const Caso &c : {Caso{&comiteMembros, false}, Caso{&conselhoMembros, true}}) {
+        captured.messages().clear();
+        abre(c.tela());
+        clica("btnInserir");
+        digita(QStringLiteral("CPF"), QStringLiteral("123.456.789-00"));
+        digita(QStringLiteral("NOME"), QStringLiteral("X"));
+        emit qobject_cast<QLineEdit *>(w->editor(QStringLiteral("NOME")))->editingFinished();
+        EXPECT_EQ(textos().value(0), QStringLiteral("CPF do Membro Inválido!"));
+        EXPECT_TRUE(w->editor(QStringLiteral("CPF"))->hasFocus());
+        EXPECT_EQ(qobject_cast<QLineEdit *>(w->editor(QStringLiteral("CPF")))->text().isEmpty(), c.limpa);
+    }
 }
