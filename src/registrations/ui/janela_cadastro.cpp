@@ -109,6 +109,14 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     resize(760, 520);
 }
 
+JanelaCadastro::~JanelaCadastro()
+{
+    // Closing hides the window and its focused editor reports being left:
+    // nothing is checked any more.
+    for (QWidget *w : std::as_const(m_editores))
+        disconnect(w, nullptr, this, nullptr);
+}
+
 QPushButton *JanelaCadastro::botao(const QString &objectName) const { return findChild<QPushButton *>(objectName); }
 
 QWidget *JanelaCadastro::criaConsulta()
@@ -428,7 +436,8 @@ bool JanelaCadastro::escreveCampo(const CampoDef &campo)
 
 void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
 {
-    if (!m_cadastro->editando() || m_conferindo)
+    // Hiding (a close) also takes the focus away: that is no leaving.
+    if (isHidden() || !m_cadastro->editando() || m_conferindo)
         return;
     // A lookup or a message box takes the focus: no second check meanwhile.
     m_conferindo = true;

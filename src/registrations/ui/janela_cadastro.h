@@ -32,6 +32,7 @@ class JanelaCadastro : public QDialog {
     Q_OBJECT
 public:
     explicit JanelaCadastro(const CadastroDef &def, QWidget *parent = nullptr);
+    ~JanelaCadastro() override;
 
     Cadastro *cadastro() const { return m_cadastro; }
     /// The editor of a field on the form page; null when there is none.

@@ -135,8 +135,10 @@ TEST_F(RppsComite, MemberWithAnInvalidCpfOrUnknownCommitteeIsNotSaved)
     data(QStringLiteral("DATA_ADMISSAO"), QStringLiteral("01032023"));
     data(QStringLiteral("DATA_REF"), QStringLiteral("31032023"));
     digita(QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("45"));
+    captured.messages().clear();
     clica("btnConfirmar");
-    EXPECT_EQ(textos(), QStringList{QStringLiteral("CPF do Membro Inválido!")});
+    EXPECT_EQ(textos().value(0), QStringLiteral("CPF do Membro Inválido!"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RPPS_COMITE_MEMBROS")).toInt(), 2);
     EXPECT_TRUE(w->editor(QStringLiteral("CPF"))->hasFocus());
 
     digita(QStringLiteral("CPF"), QStringLiteral("472.918.365-73"));

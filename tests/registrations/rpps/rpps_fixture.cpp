@@ -2,6 +2,7 @@
 
 #include "combo_valor.h"
 #include "db_date_edit.h"
+#include "janela_pesquisa.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,8 @@ void RppsTela::TearDown()
 void RppsTela::abre(const CadastroDef &def)
 {
     w = std::make_unique<JanelaCadastro>(def);
+    // A lookup never waits for a user here; tests that choose set their own.
+    w->setMostraPesquisa([](JanelaPesquisa &) { return false; });
     w->show();
     QApplication::setActiveWindow(w.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
