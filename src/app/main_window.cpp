@@ -14,6 +14,7 @@
 #include "janela_cadastro.h"
 #include "janela_caminho_notas.h"
 #include "janela_codigos.h"
+#include "lista_manual.h"
 #include "telas_cadastro.h"
 #include "ini_file.h"
 #include "ini_paths.h"
@@ -241,6 +242,9 @@ void TFrmPrincipalKALDE::buildActions()
             shell::FormBackShowModal(&window);
         });
     };
+    // The pension-regime menu: the one child window, like the generators.
+    connect(action(QStringLiteral("AcCadRPPS")), &QAction::triggered, this,
+            [this] { abrirFilha(new registrations::rpps::ListaManual); });
     codigos("AcRelOrgaos", &registrations::codigosPoder);
     codigos("AcRelUnidOrc", &registrations::codigosUnidadeOrcamentaria);
     codigos("AcRelUnidGestora", &registrations::codigosUnidadeGestora);

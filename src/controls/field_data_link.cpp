@@ -196,7 +196,12 @@ void FieldDataLink::resolveColumn()
         return;
     m_column = -1;
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        if (m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().compare(m_fieldName, Qt::CaseInsensitive) == 0) {
+        // Models that title their columns for a grid keep the field's name
+        // under Qt::UserRole; the others show it.
+        QVariant name = m_model->headerData(c, Qt::Horizontal, Qt::UserRole);
+        if (!name.isValid())
+            name = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole);
+        if (name.toString().compare(m_fieldName, Qt::CaseInsensitive) == 0) {
             m_column = c;
             return;
         }

@@ -5,6 +5,7 @@
 #include "gravacao.h"
 
 #include <QRegularExpression>
+#include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -56,6 +57,46 @@ void Cadastro::abrir()
     m_rs->clearParams();
     m_rs->open();
     lerUltimoNumero();
+    if (m_def.conferirEntradas && m_larguras.isEmpty())
+        lerLarguras();
+}
+
+void Cadastro::lerLarguras()
+{
+    // The driver gives a text column's size in bytes of the connection's
+    // character set; what the user may type is the declared width.
+    QSqlQuery q(m_rs->connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
+                                  "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                  "WHERE RF.RDB$RELATION_NAME = ?")))
+        throw shell::SqlError(q.lastError());
+    q.addBindValue(m_def.baseTable.toUpper());
+    if (!q.exec())
+        throw shell::SqlError(q.lastError());
+    while (q.next())
+        if (!q.value(1).isNull())
+            m_larguras.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
+}
+
+bool Cadastro::encontra(const QString &sql, const QVariant &valor) const
+{
+    QSqlQuery q(m_rs->connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw shell::SqlError(q.lastError());
+    q.addBindValue(valor);
+    if (!q.exec())
+        throw shell::SqlError(q.lastError());
+    return q.next();
+}
+
+int Cadastro::largura(const QString &field) const
+{
+    if (const auto it = m_larguras.constFind(field.toUpper()); it != m_larguras.constEnd())
+        return it.value();
+    const int column = m_rs->fieldIndex(field);
+    return column < 0 ? 0 : m_rs->fields().field(column).length();
 }
 
 bool Cadastro::inserir()
@@ -82,6 +123,8 @@ bool Cadastro::confirmar()
 {
     if (!m_rs->editing() && m_rs->changeCount() == 0)
         return false;
+    if (!cumpreRegras())
+        return false;
     const bool ok = m_def.estilo == EstiloGravacao::Contado ? gravarContado(*m_rs) : gravarRegistro(*m_rs);
     if (ok)
         lerUltimoNumero();
@@ -100,11 +143,123 @@ bool Cadastro::excluir()
 {
     if (!m_def.permiteExcluir || !m_rs->isOpen() || m_rs->editing() || m_rs->currentRow() < 0)
         return false;
+    if (!semDependentes())
+        return false;
     if (shell::uniPERGUNTA(QStringLiteral("Deseja realmente excluir está linha?"), shell::DialogKind::Confirmation,
                            {shell::MessageButton::Yes, shell::MessageButton::No}, shell::MessageButton::Yes)
         != shell::MessageButton::Yes)
         return false;
     return excluirRegistro(*m_rs);
+}
+
+bool Cadastro::cumpreRegras()
+{
+    m_campoRecusado.clear();
+    for (const RegraDef &regra : m_def.regras) {
+        bool recusa = false;
+        if (regra.recusa) {
+            recusa = regra.recusa(*m_rs);
+        } else {
+            const QVariant v = m_rs->fieldValue(regra.field);
+            recusa = v.isNull() || v.toString().trimmed().isEmpty();
+        }
+        if (recusa) {
+            m_campoRecusado = regra.field;
+            shell::uniShowMessage(regra.mensagem, shell::DialogKind::Warning);
+            return false;
+        }
+    }
+    // A master's code its details name cannot change under them.
+    if (m_rs->state() == RecordSet::State::Edit) {
+        for (const DependenteDef &dep : m_def.dependentes) {
+            bool mudou = false;
+            for (const auto &[aqui, la] : dep.ligacao)
+                mudou = mudou || m_rs->fieldValue(aqui) != m_rs->oldValue(m_rs->currentRow(), aqui);
+            if (mudou && !semDependentes(dep, true)) {
+                m_campoRecusado = dep.ligacao.value(0).first;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Cadastro::semDependentes()
+{
+    for (const DependenteDef &dep : m_def.dependentes)
+        if (!semDependentes(dep, false))
+            return false;
+    return true;
+}
+
+bool Cadastro::semDependentes(const DependenteDef &dep, bool valoresLidos)
+{
+    {
+        QStringList condicoes;
+        for (const auto &[aqui, la] : dep.ligacao)
+            condicoes << QStringLiteral("%1 = ?").arg(la);
+        QSqlQuery q(m_rs->connection());
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(dep.tabela, condicoes.join(QStringLiteral(" AND ")))))
+            throw shell::SqlError(q.lastError());
+        for (const auto &[aqui, la] : dep.ligacao)
+            q.addBindValue(valoresLidos ? m_rs->oldValue(m_rs->currentRow(), aqui) : m_rs->fieldValue(aqui));
+        if (!q.exec())
+            throw shell::SqlError(q.lastError());
+        if (q.next() && q.value(0).toInt() > 0) {
+            shell::uniShowMessage(dep.mensagem, shell::DialogKind::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString Cadastro::conferirEntrada(const CampoDef &campo, const QString &texto) const
+{
+    const int column = m_rs->fieldIndex(campo.field);
+    if (column < 0)
+        return {};
+    const QSqlField field = m_rs->fields().field(column);
+    const QString t = texto.trimmed();
+    switch (field.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::LongLong: {
+        if (t.isEmpty())
+            return {};
+        static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]+$"));
+        if (!inteiro.match(t).hasMatch())
+            return QStringLiteral("O campo \"%1\" aceita apenas números: \"%2\" não é um código válido.").arg(campo.label, t);
+        bool cabe = false;
+        if (field.metaType().id() == QMetaType::LongLong)
+            t.toLongLong(&cabe);
+        else
+            t.toInt(&cabe);
+        if (!cabe)
+            return QStringLiteral("O número %1 é grande demais para o campo \"%2\" (no máximo 2147483647).").arg(t, campo.label);
+        return {};
+    }
+    case QMetaType::Double: {
+        if (t.isEmpty())
+            return {};
+        bool ok = false;
+        QString(t).toDouble(&ok);
+        if (!ok)
+            return QStringLiteral("O campo \"%1\" aceita apenas valores numéricos: \"%2\" não é um valor válido.").arg(campo.label, t);
+        return {};
+    }
+    case QMetaType::QString: {
+        const int width = largura(campo.field);
+        if (width > 0 && texto.length() > width)
+            return QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres; foram digitados %3.")
+                .arg(campo.label)
+                .arg(width)
+                .arg(texto.length());
+        return {};
+    }
+    default:
+        return {};
+    }
 }
 
 void Cadastro::pesquisar(const QString &texto, bool porCodigo)

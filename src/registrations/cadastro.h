@@ -2,6 +2,7 @@
 
 #include "cadastro_def.h"
 
+#include <QHash>
 #include <QObject>
 
 namespace registrations {
@@ -36,6 +37,18 @@ public:
     /// description contains); an empty text lists every row.
     void pesquisar(const QString &texto, bool porCodigo);
 
+    /// Why a typed text cannot go into the field's column (letters in a
+    /// number, a number beyond 32 bits, a text wider than the column);
+    /// empty when it can.
+    QString conferirEntrada(const CampoDef &campo, const QString &texto) const;
+    /// Whether a code check (`verificacao`, its "?" bound to the value)
+    /// returns a row.
+    bool encontra(const QString &sql, const QVariant &valor) const;
+    /// The characters a text field's column holds (0: no limit known).
+    int largura(const QString &field) const;
+    /// The field of the last rule confirm refused; empty after a save.
+    QString campoRecusado() const { return m_campoRecusado; }
+
     /// The next number the key policy will hand out.
     int proximoNumero() const { return m_ultimoNumero + 1; }
 
@@ -48,10 +61,16 @@ signals:
 private:
     QString selectCom(const QString &filtro) const;
     void lerUltimoNumero();
+    bool cumpreRegras();
+    void lerLarguras();
+    bool semDependentes();
+    bool semDependentes(const DependenteDef &dep, bool valoresLidos);
 
     CadastroDef m_def;
     RecordSet *m_rs;
     int m_ultimoNumero = 0;
+    QString m_campoRecusado;
+    QHash<QString, int> m_larguras; ///< declared widths of the base table's text columns
 };
 
 } // namespace registrations

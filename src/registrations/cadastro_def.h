@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace registrations {
 
 /// A fixed list of a drop-down: the text shown and the value stored.
@@ -15,9 +17,18 @@ using ListaValores = QList<QPair<QString, QVariant>>;
 
 struct PesquisaDef;
 
+/// A rule a row must meet before it is saved: the message shown and the
+/// field that gets the focus. Without `recusa` the rule is "not empty".
+struct RegraDef {
+    QString field;
+    QString mensagem;
+    std::function<bool(const RecordSet &)> recusa{};
+    bool limpa = false; ///< on leaving an editor: the field is cleared too
+};
+
 /// One editor of a registration's form page.
 struct CampoDef {
-    enum class Tipo { Texto, Chave, Lista, Data, Mascara };
+    enum class Tipo { Texto, Chave, Lista, Data, Mascara, Memo };
     QString field{};
     QString label{};
     Tipo tipo = Tipo::Texto;
@@ -28,6 +39,23 @@ struct CampoDef {
     /// row's fields copied into the record, lookup field -> record field.
     PesquisaDef (*pesquisa)() = nullptr;
     QList<QPair<QString, QString>> copiaDaPesquisa{};
+    bool somenteDigitos = false; ///< typing takes only 0 to 9
+    /// Leaving the editor with a text: this query (the text bound to its one
+    /// "?") must return a row, else the lookup opens (the text cleared first
+    /// when `limpaSeAusente`).
+    QString verificacao{};
+    bool limpaSeAusente = false;
+    /// Rules checked when the editor is left (message, focus to the rule's
+    /// field, which is cleared when the rule says so).
+    QList<RegraDef> aoSair{};
+};
+
+/// Rows of another table that name a row of this one (a master's details):
+/// the row cannot be deleted while any exists.
+struct DependenteDef {
+    QString tabela;
+    QList<QPair<QString, QString>> ligacao; ///< field here -> field there
+    QString mensagem;
 };
 
 /// One column of the browse grid.
@@ -91,6 +119,13 @@ struct CadastroDef {
     QString topicoAjuda; ///< help topic; empty: no help button
     QString dicaLista;   ///< hint below the list
     QString nota;        ///< fixed text below the form
+
+    bool maiusculas = false; ///< text editors turn letters to upper case
+    /// Typed values are checked against their columns (whole numbers that
+    /// fit, texts within the width) before anything is saved.
+    bool conferirEntradas = false;
+    QList<RegraDef> regras;           ///< checked in order at confirm
+    QList<DependenteDef> dependentes; ///< details that block a delete
 };
 
 } // namespace registrations

@@ -2,6 +2,17 @@
 
 namespace registrations {
 
+PesquisaDef pesquisar(const QString &titulo, const QString &select)
+{
+    PesquisaDef d;
+    d.objectName = QStringLiteral("FrmPesquisar");
+    d.caption = QStringLiteral("TCM - CE");
+    d.select = select;
+    d.filtro = true;
+    d.titulo = titulo;
+    return d;
+}
+
 PesquisaDef pesquisaEmpresa()
 {
     PesquisaDef d;

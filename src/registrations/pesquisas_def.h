@@ -12,7 +12,14 @@ struct PesquisaDef {
     QString cabecalho;          ///< header above the grid; empty: none
     QString select;
     QList<ColunaDef> colunas;
+    /// The filtering lookup (`TFrmPesquisar`): a title, a filter edit over
+    /// the grid's current column, "Confirmar" and "Cancelar".
+    bool filtro = false;
+    QString titulo = QStringLiteral("Pesquisar ");
 };
+
+/// The filtering lookup over any query, with its title.
+PesquisaDef pesquisar(const QString &titulo, const QString &select);
 
 /// Entities of TABEMPRESA (`TFrmPesquisaEmpresa`).
 PesquisaDef pesquisaEmpresa();

@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlField>
@@ -108,6 +110,14 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     resize(760, 520);
 }
 
+JanelaCadastro::~JanelaCadastro()
+{
+    // Closing hides the window and its focused editor reports being left:
+    // nothing is checked any more.
+    for (QWidget *w : std::as_const(m_editores))
+        disconnect(w, nullptr, this, nullptr);
+}
+
 QPushButton *JanelaCadastro::botao(const QString &objectName) const { return findChild<QPushButton *>(objectName); }
 
 QWidget *JanelaCadastro::criaConsulta()
@@ -193,8 +203,38 @@ QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
     }
     case CampoDef::Tipo::Mascara:
         return new EditMascara(campo.mascara, parent);
+    case CampoDef::Tipo::Memo: {
+        auto *memo = new QPlainTextEdit(parent);
+        memo->setProperty("classe", QStringLiteral("TDBMemo"));
+        memo->setTabChangesFocus(true);
+        memo->setMaximumHeight(90);
+        if (m_cadastro->def().maiusculas)
+            connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
+                const QString texto = memo->toPlainText();
+                if (texto == texto.toUpper())
+                    return;
+                QTextCursor cursor = memo->textCursor();
+                const int pos = cursor.position();
+                const QSignalBlocker block(memo);
+                memo->setPlainText(texto.toUpper());
+                cursor = memo->textCursor();
+                cursor.setPosition(qMin(pos, texto.size()));
+                memo->setTextCursor(cursor);
+            });
+        return memo;
+    }
     default: {
         auto *edit = new QLineEdit(parent);
+        if (campo.somenteDigitos)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        if (m_cadastro->def().maiusculas && campo.tipo == CampoDef::Tipo::Texto)
+            connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &texto) {
+                if (texto == texto.toUpper())
+                    return;
+                const int pos = edit->cursorPosition();
+                edit->setText(texto.toUpper());
+                edit->setCursorPosition(pos);
+            });
         edit->setProperty("classe", QStringLiteral("TDBEdit"));
         if (campo.tipo == CampoDef::Tipo::Chave) {
             edit->setReadOnly(true);
@@ -221,6 +261,8 @@ QWidget *JanelaCadastro::criaFormulario()
         QWidget *editor = criaEditor(campo, page);
         editor->setObjectName(QStringLiteral("ed") + campo.field);
         m_editores.insert(campo.field.toUpper(), editor);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty()))
+            connect(edit, &QLineEdit::editingFinished, this, [this, campo] { saiuDoCampo(campo); });
         if (!campo.pesquisa) {
             form->addRow(campo.label, editor);
             continue;
@@ -264,9 +306,13 @@ void JanelaCadastro::showEvent(QShowEvent *event)
                 data->dataLink()->setDataSource(rs);
                 data->dataLink()->setDataField(campo.field);
                 data->dataLink()->followMapper(m_mapper);
+            } else if (qobject_cast<QPlainTextEdit *>(w)) {
+                m_mapper->addMapping(w, column, "plainText");
             } else {
                 if (auto *edit = qobject_cast<QLineEdit *>(w); edit && campo.maxLength == 0) {
-                    const int width = rs->fields().field(column).length();
+                    // A number's length is its size in bytes, not a width.
+                    const QSqlField f = rs->fields().field(column);
+                    const int width = f.metaType().id() == QMetaType::QString ? m_cadastro->largura(campo.field) : 0;
                     if (width > 0 && campo.tipo != CampoDef::Tipo::Mascara)
                         edit->setMaxLength(width);
                 }
@@ -279,15 +325,37 @@ void JanelaCadastro::showEvent(QShowEvent *event)
     aplicaModo(false);
 }
 
+void JanelaCadastro::limpaNulos()
+{
+    // A mapper leaves a text editor as it was when the field is an empty
+    // number: it would show (and save) the previous row's value.
+    RecordSet *rs = m_cadastro->dados();
+    const int row = rs->currentRow();
+    if (row < 0)
+        return;
+    for (const CampoDef &campo : m_cadastro->def().campos) {
+        const int column = rs->fieldIndex(campo.field);
+        if (column < 0 || !rs->index(row, column).data(Qt::EditRole).isNull())
+            continue;
+        if (auto *e = qobject_cast<QLineEdit *>(editor(campo.field)))
+            e->clear();
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(editor(campo.field)))
+            memo->clear();
+    }
+}
+
 void JanelaCadastro::mostraLinha(int row)
 {
     if (!m_mapper)
         return;
     m_mapper->setCurrentIndex(row);
+    limpaNulos();
     if (row < 0) {
         for (QWidget *w : std::as_const(m_editores))
             if (auto *e = qobject_cast<QLineEdit *>(w))
                 e->clear();
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+                memo->clear();
         return;
     }
     const QModelIndex proxy = m_lista->mapFromSource(m_cadastro->dados()->index(row, 0));
@@ -317,6 +385,7 @@ void JanelaCadastro::entraEmEdicao()
 {
     m_mapper->setCurrentIndex(m_cadastro->dados()->currentRow());
     m_mapper->revert();
+    limpaNulos();
     aplicaModo(true);
     for (const CampoDef &campo : m_cadastro->def().campos) {
         QWidget *w = editor(campo.field);
@@ -341,6 +410,99 @@ void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
         for (const auto &[origem, destino] : campo.copiaDaPesquisa)
             m_cadastro->dados()->setFieldValue(destino, pesquisa.valor(origem));
     });
+    if (QWidget *w = editor(campo.field); w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+const CampoDef *JanelaCadastro::campoDe(const QString &field) const
+{
+    for (const CampoDef &campo : m_cadastro->def().campos)
+        if (campo.field.compare(field, Qt::CaseInsensitive) == 0)
+            return &campo;
+    return nullptr;
+}
+
+bool JanelaCadastro::escreveCampo(const CampoDef &campo)
+{
+    auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
+    if (!edit)
+        return false;
+    // Only a text its column can hold goes in; confirm names the others.
+    if (!m_cadastro->conferirEntrada(campo, edit->text()).isEmpty())
+        return false;
+    const QString texto = edit->text();
+    m_cadastro->dados()->setFieldValue(campo.field, texto.isEmpty() ? QVariant() : QVariant(texto));
+    return true;
+}
+
+void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
+{
+    // Hiding (a close) also takes the focus away: that is no leaving.
+    if (isHidden() || !m_cadastro->editando() || m_conferindo)
+        return;
+    // A lookup or a message box takes the focus: no second check meanwhile.
+    m_conferindo = true;
+    protegido([&] {
+        auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
+        if (!campo.verificacao.isEmpty() && edit && !edit->text().trimmed().isEmpty() && escreveCampo(campo)
+            && !m_cadastro->encontra(campo.verificacao, m_cadastro->dados()->fieldValue(campo.field))) {
+            if (campo.limpaSeAusente) {
+                m_cadastro->dados()->setFieldValue(campo.field, QVariant());
+                edit->clear();
+            }
+            if (QPushButton *procura = findChild<QPushButton *>(QStringLiteral("bt") + campo.field); procura && procura->isEnabled())
+                procura->click();
+            return;
+        }
+        for (const RegraDef &regra : campo.aoSair) {
+            if (const CampoDef *alvo = campoDe(regra.field))
+                escreveCampo(*alvo);
+            if (!regra.recusa || !regra.recusa(*m_cadastro->dados()))
+                continue;
+            shell::uniShowMessage(regra.mensagem, shell::DialogKind::Warning);
+            QWidget *w = editor(regra.field);
+            if (regra.limpa) {
+                m_cadastro->dados()->setFieldValue(regra.field, QVariant());
+                if (auto *e = qobject_cast<QLineEdit *>(w))
+                    e->clear();
+            }
+            if (w)
+                w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    });
+    m_conferindo = false;
+}
+
+bool JanelaCadastro::entradasCabem()
+{
+    if (!m_cadastro->def().conferirEntradas)
+        return true;
+    for (const CampoDef &campo : m_cadastro->def().campos) {
+        QWidget *w = editor(campo.field);
+        QString texto;
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly())
+            texto = e->text();
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+            texto = memo->toPlainText();
+        else
+            continue;
+        // A decimal comma is how amounts are typed here.
+        const int column = m_cadastro->dados()->fieldIndex(campo.field);
+        if (column >= 0 && m_cadastro->dados()->fields().field(column).metaType().id() == QMetaType::Double
+            && texto.contains(QLatin1Char(',')) && !texto.contains(QLatin1Char('.'))) {
+            texto.replace(QLatin1Char(','), QLatin1Char('.'));
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                e->setText(texto);
+        }
+        const QString erro = m_cadastro->conferirEntrada(campo, texto);
+        if (!erro.isEmpty()) {
+            shell::uniShowMessage(erro, shell::DialogKind::Warning);
+            w->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
 }
 
 void JanelaCadastro::inserir()
@@ -373,6 +535,8 @@ void JanelaCadastro::confirmar()
                               {shell::MessageButton::Yes, shell::MessageButton::No}, shell::MessageButton::Yes)
                != shell::MessageButton::Yes)
         return;
+    if (!entradasCabem())
+        return;
     protegido([this] {
         m_mapper->submit();
         if (m_cadastro->confirmar()) {
@@ -381,6 +545,8 @@ void JanelaCadastro::confirmar()
         } else {
             // The row stays in edit with what the user typed.
             aplicaModo(true);
+            if (QWidget *w = editor(m_cadastro->campoRecusado()))
+                w->setFocus(Qt::OtherFocusReason);
         }
     });
 }

@@ -33,6 +33,7 @@ class JanelaCadastro : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     explicit JanelaCadastro(const CadastroDef &def, QWidget *parent = nullptr);
+    ~JanelaCadastro() override;
 
     Cadastro *cadastro() const { return m_cadastro; }
     /// The editor of a field on the form page; null when there is none.
@@ -66,6 +67,11 @@ private:
     void mostraLinha(int row);
     void entraEmEdicao();
     void pesquisaDoCampo(const CampoDef &campo);
+    bool entradasCabem();
+    void limpaNulos();
+    void saiuDoCampo(const CampoDef &campo);
+    bool escreveCampo(const CampoDef &campo);
+    const CampoDef *campoDe(const QString &field) const;
 
     Cadastro *m_cadastro;
     QDataWidgetMapper *m_mapper = nullptr;
@@ -80,6 +86,7 @@ private:
     int m_paginaLista = 0;
     int m_paginaForm = 1;
     bool m_aberta = false;
+    bool m_conferindo = false;
 };
 
 } // namespace registrations

@@ -7,6 +7,10 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QSqlField>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,13 +32,30 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     if (!def.cabecalho.isEmpty()) {
         column->addWidget(faixaTitulo(def.cabecalho, QStringLiteral("lbCabecalho"), this));
     }
+    if (def.filtro)
+        criaFiltro(column);
     m_grade = new TVORNDBGrid(this);
     m_grade->setObjectName(QStringLiteral("gridpesquisa"));
     m_grade->setCorImpar(QColor(239, 239, 230));
     m_grade->setCorPar(QColor(247, 247, 239));
     m_grade->setCorFoco(QColor(247, 222, 156));
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setModel(m_rs);
+    if (def.filtro) {
+        m_grade->setCorImpar(QColor(0xEF, 0xEF, 0xE6));
+        m_grade->setCorPar(QColor(0xF7, 0xF7, 0xEF));
+        m_grade->setCorFoco(QColor(0xF7, 0xDE, 0x9C));
+        m_filtrados = new QSortFilterProxyModel(this);
+        m_filtrados->setSourceModel(m_rs);
+        m_filtrados->setFilterCaseSensitivity(Qt::CaseInsensitive);
+        m_grade->setModel(m_filtrados);
+        connect(m_grade->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex &current) {
+                    if (current.isValid())
+                        escolheColuna(current.column());
+                });
+    } else {
+        m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_grade->setModel(m_rs);
+    }
     connect(m_grade, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             accept();
@@ -43,12 +64,13 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
+    auto *ok = new QPushButton(def.filtro ? QStringLiteral("Confirmar") : QStringLiteral("&Ok"), this);
+    ok->setObjectName(def.filtro ? QStringLiteral("btnConfirmar") : QStringLiteral("btnOk"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     bottom->addWidget(ok);
-    auto *voltar = botaoJanela(QStringLiteral("btnVoltar"), QStringLiteral("&Voltar"), this);
+    auto *voltar = def.filtro ? botaoJanela(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), this)
+                              : botaoJanela(QStringLiteral("btnVoltar"), QStringLiteral("&Voltar"), this);
     connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(voltar);
     column->addLayout(bottom);
@@ -57,8 +79,85 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
 
 QVariant JanelaPesquisa::valor(const QString &field) const
 {
-    const QModelIndex current = m_grade->currentIndex();
+    QModelIndex current = m_grade->currentIndex();
+    if (current.isValid() && m_filtrados)
+        current = m_filtrados->mapToSource(current);
     return current.isValid() ? m_rs->value(current.row(), field) : QVariant();
+}
+
+void JanelaPesquisa::criaFiltro(QVBoxLayout *column)
+{
+    auto *titulo = new QLabel(m_def.titulo, this);
+    titulo->setObjectName(QStringLiteral("LabTitulo"));
+    column->addWidget(titulo);
+    column->addWidget(new QLabel(QStringLiteral("Digite abaixo para Filtrar... (Para pesquisar outras colunas basta clicar "
+                                                "na coluna desejada e digitar)"),
+                                 this));
+    m_filtro = new QLineEdit(this);
+    m_filtro->setObjectName(QStringLiteral("EdFiltro"));
+    connect(m_filtro, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        if (texto != texto.toUpper()) {
+            const int pos = m_filtro->cursorPosition();
+            m_filtro->setText(texto.toUpper());
+            m_filtro->setCursorPosition(pos);
+            return;
+        }
+        filtra(texto);
+    });
+    column->addWidget(m_filtro);
+    m_labCampo = new QLabel(this);
+    m_labCampo->setObjectName(QStringLiteral("LabCampo"));
+    column->addWidget(m_labCampo);
+}
+
+void JanelaPesquisa::escolheColuna(int column)
+{
+    if (column < 0 || column >= m_rs->fieldCount())
+        return;
+    const QSqlField field = m_rs->fields().field(column);
+    m_campoFiltro = field.name();
+    switch (field.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        m_tipoCampo = QStringLiteral("I");
+        break;
+    case QMetaType::QString:
+        m_tipoCampo = QStringLiteral("S");
+        break;
+    default:
+        m_tipoCampo.clear();
+    }
+    m_labCampo->setText(m_tipoCampo.isEmpty() ? QStringLiteral("Pesquisa não disponível para o campo: %1. Apenas ordenação "
+                                                               "por Coluna.")
+                                                    .arg(m_campoFiltro)
+                                              : QStringLiteral("Pesquisando por %1").arg(m_campoFiltro));
+    m_filtrados->setFilterKeyColumn(column);
+    filtra(m_filtro->text());
+}
+
+void JanelaPesquisa::filtra(const QString &texto)
+{
+    if (!m_filtrados)
+        return;
+    // The typed text is matched literally: it is never part of a query.
+    const QString t = QRegularExpression::escape(texto);
+    if (texto.isEmpty() || m_tipoCampo.isEmpty())
+        m_filtrados->setFilterRegularExpression(QString());
+    else if (m_tipoCampo == QLatin1String("S"))
+        m_filtrados->setFilterRegularExpression(QRegularExpression(t, QRegularExpression::CaseInsensitiveOption));
+    else
+        m_filtrados->setFilterRegularExpression(QRegularExpression(QLatin1Char('^') + t + QLatin1Char('$')));
+}
+
+void JanelaPesquisa::keyPressEvent(QKeyEvent *event)
+{
+    if (m_def.filtro && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void JanelaPesquisa::showEvent(QShowEvent *event)
@@ -69,9 +168,16 @@ void JanelaPesquisa::showEvent(QShowEvent *event)
     m_aberta = true;
     try {
         m_rs->open();
-        mostraColunas(m_grade, m_rs, m_def.colunas);
-        if (m_rs->rowCount() > 0)
-            m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
+        if (m_filtrados) {
+            // Filtering works on every row, not only those read so far.
+            m_rs->fetchAll();
+            m_filtrados->setFilterKeyColumn(0);
+            escolheColuna(0);
+        }
+        if (!m_filtrados || !m_def.colunas.isEmpty()) // the filtering lookup shows the query's columns
+            mostraColunas(m_grade, m_rs, m_def.colunas);
+        if (m_grade->model()->rowCount() > 0)
+            m_grade->setCurrentIndex(m_grade->model()->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {
         shell::handleException(e);
     }

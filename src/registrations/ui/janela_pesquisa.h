@@ -5,6 +5,10 @@
 
 #include <QDialog>
 
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QVBoxLayout;
 class TVORNDBGrid;
 
 namespace registrations {
@@ -23,15 +27,30 @@ public:
     void setParametro(const QString &name, const QVariant &value) { m_rs->setParam(name, value); }
     /// A field of the chosen (current) row; invalid when there is none.
     QVariant valor(const QString &field) const;
+    /// Filtering lookup: the edit typed into and the column it filters
+    /// ("I" numbers, "S" texts, empty: ordering only).
+    QLineEdit *filtro() const { return m_filtro; }
+    QString tipoCampo() const { return m_tipoCampo; }
+    QString campoFiltro() const { return m_campoFiltro; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void criaFiltro(QVBoxLayout *column);
+    void escolheColuna(int column);
+    void filtra(const QString &texto);
+
     PesquisaDef m_def;
     RecordSet *m_rs;
     TVORNDBGrid *m_grade;
     bool m_aberta = false;
+    QSortFilterProxyModel *m_filtrados = nullptr;
+    QLineEdit *m_filtro = nullptr;
+    QLabel *m_labCampo = nullptr;
+    QString m_campoFiltro;
+    QString m_tipoCampo;
 };
 
 } // namespace registrations

@@ -1,0 +1,175 @@
+#include "rpps_fixture.h"
+
+#include "telas_rpps.h"
+
+#include <QLineEdit>
+
+using namespace registrations;
+using namespace registrations::rpps;
+
+using RppsTelas = RppsTela;
+
+namespace {
+const QString kGravado = QStringLiteral("Registro Gravado com Sucesso!");
+}
+
+TEST_F(RppsTelas, CouncilNeedsItsTypeThenSaves)
+{
+    abre(conselho());
+    clica("btnInserir");
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    digita(QStringLiteral("COD_CONSELHO"), QStringLiteral("3"));
+    digita(QStringLiteral("CPF_GESTOR"), QStringLiteral("389.104.273-61"));
+    data(QStringLiteral("DATA_CRIACAO"), QStringLiteral("02012023"));
+    data(QStringLiteral("DATA_REF"), QStringLiteral("31012023"));
+    digita(QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("1187"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Campo Tipo de Conselho Obrigatório!")});
+    escolhe(QStringLiteral("TIPO_CONSELHO"), QStringLiteral("A"));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TIPO_CONSELHO FROM RPPS_CONSELHO WHERE COD_CONSELHO = 3")).toString(),
+              QStringLiteral("A"));
+}
+
+TEST_F(RppsTelas, CouncilMembersAreFoundByCouncilAndMember)
+{
+    // Both demo councils have a member 1: editing one leaves the other.
+    abre(conselhoMembros());
+    vaiPara({QStringLiteral("COD_CONSELHO"), QStringLiteral("COD_MEMBROS")}, {2, 1});
+    clica("btnAlterar");
+    digita(QStringLiteral("NOME"), QStringLiteral("Maria Iracema Sampaio"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME FROM RPPS_CONSELHO_MEMBROS WHERE COD_CONSELHO = 2")).toString(),
+              QStringLiteral("MARIA IRACEMA SAMPAIO"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME FROM RPPS_CONSELHO_MEMBROS WHERE COD_CONSELHO = 1")).toString(),
+              QStringLiteral("JOSÉ WELLINGTON ARAÚJO NETO"));
+
+    captured.messages().clear();
+    clica("btnAlterar");
+    digita(QStringLiteral("CPF"), QStringLiteral("111.222.333-44"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("CPF do Membro Inválido!")});
+    clica("btnCancelar");
+
+    // A council with members is not deleted.
+    abre(conselho());
+    vaiPara({QStringLiteral("COD_CONSELHO")}, {1});
+    captured.messages().clear();
+    clica("btnExcluir");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "Este Conselho possui Membros cadastrados. Exclua ou transfira os Membros antes!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RPPS_CONSELHO")).toInt(), 2);
+}
+
+TEST_F(RppsTelas, InvestmentNeedsTheApplicationAmountOnlyAndItsDescriptionFits)
+{
+    abre(investimento());
+    clica("btnInserir");
+    digita(QStringLiteral("COD_INVEST"), QStringLiteral("3"));
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    digita(QStringLiteral("COD_CONTA"), QStringLiteral("23115-X"));
+    digita(QStringLiteral("CNPJ_FUNDO"), QStringLiteral("25.318.469/0001-02"));
+    data(QStringLiteral("DATA_REF"), QStringLiteral("28022023"));
+    escolhe(QStringLiteral("ALOCACAO"), QStringLiteral("203"));
+    digita(QStringLiteral("DESCR_INVEST"), QString(51, QLatin1Char('A')));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "O campo \"Descrição do Investimento\" aceita no máximo 50 caracteres; foram digitados 51.")});
+    digita(QStringLiteral("DESCR_INVEST"), QStringLiteral("fundo de ações"));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Campo Valor da Aplicação Obrigatório!")});
+    digita(QStringLiteral("VALOR_APLIC"), QStringLiteral("12A"));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "O campo \"Valor da Aplicação\" aceita apenas valores numéricos: \"12A\" não é um valor válido.")});
+    digita(QStringLiteral("VALOR_APLIC"), QStringLiteral("2500,75"));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT VALOR_APLIC FROM RPPS_INVESTIMENTO WHERE COD_INVEST = 3")).toDouble(), 2500.75);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DESCR_INVEST FROM RPPS_INVESTIMENTO WHERE COD_INVEST = 3")).toString(),
+              QStringLiteral("FUNDO DE AÇÕES"));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT SALDO_ATUAL FROM RPPS_INVESTIMENTO WHERE COD_INVEST = 3")).isNull());
+}
+
+TEST_F(RppsTelas, AllocationAcceptsPercentagesBeyondAHundred)
+{
+    abre(alocacaoRecursos());
+    clica("btnInserir");
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    data(QStringLiteral("DATA_APROV"), QStringLiteral("15012023"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Campo Data Referencia Obrigatório!")});
+    data(QStringLiteral("DATA_REF"), QStringLiteral("31012023"));
+    digita(QStringLiteral("PERC_TES_NAC"), QStringLiteral("80"));
+    digita(QStringLiteral("PERC_ACOES"), QStringLiteral("45.5"));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT PERC_ACOES FROM RPPS_ALOCACAO_RECURSOS "
+                                           "WHERE ENTIDADE = 1 AND DATA_APROV = DATE '2023-01-15'"))
+                         .toDouble(),
+                     45.5);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RPPS_ALOCACAO_RECURSOS")).toInt(), 2);
+}
+
+TEST_F(RppsTelas, LegalInstrumentNeedsItsSummary)
+{
+    abre(legislacao());
+    clica("btnInserir");
+    digita(QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("1300"));
+    escolhe(QStringLiteral("FUNCAO"), QStringLiteral("3"));
+    escolhe(QStringLiteral("TIPO"), QStringLiteral("P"));
+    data(QStringLiteral("DATA_PUBL"), QStringLiteral("10032023"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Campo Ementa Obrigatório!")});
+    digita(QStringLiteral("EMENTA"), QString(201, QLatin1Char('E')));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("O campo \"Ementa\" aceita no máximo 200 caracteres; foram digitados 201.")});
+    digita(QStringLiteral("EMENTA"), QStringLiteral("extingue o comitê"));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT EMENTA FROM RPPS_LEGISLACAO WHERE NUM_INSTR_LEGAL = 1300")).toString(),
+              QStringLiteral("EXTINGUE O COMITÊ"));
+}
+
+TEST_F(RppsTelas, InstalmentWithBlankPeriodsIsRefusedAndIsFoundByItsWholeKey)
+{
+    abre(parcelamento());
+    clica("btnInserir");
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    digita(QStringLiteral("NUMERO_LEI"), QStringLiteral("1203"));
+    digita(QStringLiteral("NUMERO_TERMO"), QStringLiteral("00102/2023"));
+    data(QStringLiteral("DATA_PUBL"), QStringLiteral("10062021"));
+    data(QStringLiteral("DATA_REF"), QStringLiteral("31032023"));
+    digita(QStringLiteral("COMPET_PARC"), QStringLiteral("   "));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Campo Competencias Parceladas Obrigatório!")});
+    digita(QStringLiteral("COMPET_PARC"), QStringLiteral("01/2022 a 06/2022"));
+    digita(QStringLiteral("VALOR_PARCELA"), QStringLiteral("980,10"));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+
+    // Same entity and law, another term: changing one leaves the other.
+    captured.messages().clear();
+    vaiPara({QStringLiteral("ENTIDADE"), QStringLiteral("NUMERO_LEI"), QStringLiteral("NUMERO_TERMO")},
+            {1, QStringLiteral("1203"), QStringLiteral("00458/2021")});
+    clica("btnAlterar");
+    digita(QStringLiteral("VALOR_PARCELA"), QStringLiteral("3500"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT VALOR_PARCELA FROM RPPS_PARCELAMENTO WHERE NUMERO_TERMO = '00458/2021'"))
+                         .toDouble(),
+                     3500.0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT VALOR_PARCELA FROM RPPS_PARCELAMENTO WHERE NUMERO_TERMO = '00102/2023'"))
+                         .toDouble(),
+                     980.10);
+}
