@@ -1,9 +1,6 @@
 #include "importacao_thread.h"
 
-#include "app_errors.h"
-#include "error_translation.h"
-
-#include <QSqlError>
+#include "conexao_propria.h"
 
 namespace engine {
 
@@ -21,25 +18,21 @@ ImportacaoThread::~ImportacaoThread()
 
 void ImportacaoThread::run()
 {
-    const QString connection = QStringLiteral("kalde_importacao_%1").arg(quintptr(this));
-    {
-        // Connections belong to one thread: the import opens its own.
-        QSqlDatabase db = shell::openYearConnection(connection, m_database);
-        if (!db.isOpen()) {
-            for (shell::UserMessage m : shell::translateException(shell::SqlError(db.lastError())).messages) {
-                m.text = QStringLiteral("Não foi possível abrir a base de dados; nada foi importado.\r\n") + m.text;
-                emit aviso(m);
-            }
-            m_resumo.interrompida = true;
-        } else {
+    QList<shell::UserMessage> recusa;
+    const bool aberta = shell::comConexaoPropria(
+        QStringLiteral("kalde_importacao_%1").arg(quintptr(this)), m_database,
+        [this](QSqlDatabase db) {
             ImportadorArquivos importador(db, m_exercicio);
             importador.setProgresso(
                 [this](qint64 feito, qint64 total, const QString &arquivo) { emit progresso(feito, total, arquivo); });
             importador.setCancelar([this] { return isInterruptionRequested(); });
             m_resumo = importador.importar(m_pasta, [this](const shell::UserMessage &m) { emit aviso(m); });
-        }
-    }
-    shell::closeYearConnection(connection);
+        },
+        QStringLiteral("Não foi possível abrir a base de dados; nada foi importado."), &recusa);
+    for (const shell::UserMessage &m : recusa)
+        emit aviso(m);
+    if (!aberta)
+        m_resumo.interrompida = true;
     emit fim();
 }
 

@@ -1,4 +1,5 @@
 #include "app_errors.h"
+#include "conexao_propria.h"
 #include "data_modules.h"
 #include "message_sink.h"
 #include "termination.h"
@@ -146,4 +147,32 @@ TEST_F(ConnectionsTest, SecondTransactionOnAConnectionIsRefusedInWords)
     ASSERT_TRUE(con.db().transaction());
     EXPECT_THROW(TransactionScope third(con.db()), DatabaseError);
     con.db().rollback();
+}
+
+// A worker's own connection: the work runs on it, and a refused connection
+// runs nothing and says why, after the caller's line.
+TEST_F(ConnectionsTest, OwnConnectionRunsTheWorkOrSaysWhyNot)
+{
+    YearDatabase good;
+    good.path = db.databasePath();
+    good.user = QStringLiteral("QTRVORN8");
+    int rows = -1;
+    QList<UserMessage> recusa;
+    EXPECT_TRUE(comConexaoPropria(QStringLiteral("propria"), good, [&](QSqlDatabase con) {
+        QSqlQuery q(con);
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+        rows = q.next() ? q.value(0).toInt() : -1;
+    }, QStringLiteral("Nada foi feito."), &recusa));
+    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(recusa.isEmpty());
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("propria")));
+
+    YearDatabase missing = good;
+    missing.path = db.folder() + QStringLiteral("nao_existe.FDB");
+    bool ran = false;
+    EXPECT_FALSE(comConexaoPropria(QStringLiteral("propria"), missing, [&](QSqlDatabase) { ran = true; },
+                                   QStringLiteral("Nada foi feito."), &recusa));
+    EXPECT_FALSE(ran);
+    ASSERT_FALSE(recusa.isEmpty());
+    EXPECT_TRUE(recusa.first().text.startsWith(QStringLiteral("Nada foi feito.\r\n"))) << recusa.first().text.toStdString();
 }

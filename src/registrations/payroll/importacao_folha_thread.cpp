@@ -1,9 +1,6 @@
 #include "importacao_folha_thread.h"
 
-#include "app_errors.h"
-#include "error_translation.h"
-
-#include <QSqlError>
+#include "conexao_propria.h"
 
 namespace payroll {
 
@@ -21,25 +18,22 @@ ImportacaoFolhaThread::~ImportacaoFolhaThread()
 
 void ImportacaoFolhaThread::run()
 {
-    const QString connection = QStringLiteral("kalde_folha_%1").arg(quintptr(this));
-    {
-        QSqlDatabase db = shell::openYearConnection(connection, m_database);
-        if (!db.isOpen()) {
-            for (shell::UserMessage m : shell::translateException(shell::SqlError(db.lastError())).messages) {
-                m.text = QStringLiteral("Não foi possível abrir a base de dados; nada foi importado.\r\n") + m.text;
-                emit aviso(m);
-            }
-            m_resumo.interrompida = true;
-        } else {
+    QList<shell::UserMessage> recusa;
+    const bool aberta = shell::comConexaoPropria(
+        QStringLiteral("kalde_folha_%1").arg(quintptr(this)), m_database,
+        [this](QSqlDatabase db) {
             ImportadorFolha importador(db, m_ano, m_mes, m_substituir);
             importador.setProgresso([this](int feito) { emit progresso(feito); });
             importador.setConcluido([this](const ResultadoArquivo &r) { emit arquivoConcluido(r); });
             importador.setAviso([this](const shell::UserMessage &m) { emit aviso(m); });
             importador.setCancelar([this] { return isInterruptionRequested(); });
             m_resumo = importador.importar(m_pasta);
-        }
-    }
-    shell::closeYearConnection(connection);
+        },
+        QStringLiteral("Não foi possível abrir a base de dados; nada foi importado."), &recusa);
+    for (const shell::UserMessage &m : recusa)
+        emit aviso(m);
+    if (!aberta)
+        m_resumo.interrompida = true;
     emit fim();
 }
 
