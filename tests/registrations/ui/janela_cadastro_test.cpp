@@ -1,4 +1,6 @@
+#include "arquivo.h"
 #include "janela_cadastro.h"
+#include "registry.h"
 #include "janela_pesquisa.h"
 
 #include "combo_valor.h"
@@ -312,3 +314,30 @@ TEST_F(JanelaCadastroTest, GestorTakesTheManagingUnitFromTheLookup)
 }
 
 } // namespace
+
+// What the user keeps here is what the next month's files carry: a person
+// altered in the window is the one RC 999 writes.
+TEST_F(JanelaCadastroTest, ResponsavelAlteredReachesTheNextGeneration)
+{
+    abre(responsaveis());
+    duploClique(0);
+    clica("btnAlterar");
+    digita(QStringLiteral("GESTOR_NOME"), QStringLiteral("Helena Prado Vasconcelos"));
+    clica("btnConfirmar");
+    ASSERT_FALSE(emEdicao());
+    ASSERT_TRUE(captured.messages().isEmpty());
+
+    const engine::RecordType *type = engine::recordTypeByClass(QStringLiteral("TCTRRC999"));
+    ASSERT_NE(type, nullptr);
+    engine::RunParams params;
+    params.muniCod = QStringLiteral("187");
+    params.exercOrc = QStringLiteral("202300");
+    params.entidades = QStringLiteral("1");
+    params.dataIni = QStringLiteral("01.02.2023");
+    params.dataFim = QStringLiteral("28.02.2023");
+    engine::TArquivo rc(*type, params);
+    TestConnection run(db.open(QStringLiteral("rc999")), QStringLiteral("rc999"));
+    rc.Gerar(run.db());
+    ASSERT_EQ(rc.Linhas().size(), 1u);
+    EXPECT_TRUE(rc.Linhas()[0].texto().contains("\"HELENA PRADO VASCONCELOS\"")) << rc.Linhas()[0].texto().toStdString();
+}
