@@ -93,12 +93,110 @@ Escritor MC_504()
     return e;
 }
 
+/// The managers of cargo 02 or 03 of the unit of the commitment's budget item:
+/// a contract gives one line per such manager.
+const char *const kGestoresDaUnidade =
+    "LEFT JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n"
+    "LEFT JOIN TCMCE_GEST TG ON TG.CODLO = U.CODLO AND TG.CARGO IN ('02', '03')\n";
+
+// Contracts committed in the month.
+Escritor CO_511()
+{
+    Escritor e = doCatalogo("CO_511");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DISTINCT TG.CPF AS CPF_GEST_RESP_FIRM, TG.CPF AS CPF_GEST_RESP_FIRM_ORIG, CT.CONTRATONUM,\n"
+                "       CT.DTASSI AS DT_FIRM, CT.DTASSI AS DT_FIRM_ORIG,\n"
+                "       CASE CT.TIPOCO WHEN 'O1' THEN 'E' ELSE 'O' END AS TIPO_CONTRATO, 'OR' AS MOD_CONTRATO,\n"
+                "       CT.CODIGO, CT.VIGENI, CT.VIGENF, CT.OBJETO, CT.VALCON, CO.DATAINI, 'O' AS TIPO_OBRA_SERV,\n"
+                "       CT.NUMOBRA, CO.DATACON\n"
+                "FROM DESPES DP\n"
+                "INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
+                "INNER JOIN TABEMPRESA TE ON TE.EMPRESA = DD.EMPRESA\n"
+                "INNER JOIN CONTRATOS CT ON CT.PK_CONTRATOS = DP.FK_CONTRATOS\n"
+                "LEFT JOIN CADOBRA CO ON CO.SEQUENCIAL = DP.CODOBRA AND CO.DB = DP.DB\n")
+                + QString::fromLatin1(kGestoresDaUnidade)
+                + QStringLiteral("WHERE TE.EMPRESA IN (%1) AND DP.VADEM > 0 AND DD.EXTRA = 'N' AND %2\n"
+                                 "ORDER BY CT.CODIGO, 1")
+                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("DP.DATAE"), v)),
+            v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        cpf("CPF_GEST_RESP_FIRM", "CPF_GEST_RESP_FIRM"),
+        numeroCol("CONTRATONUM", "CONTRATONUM", 15),
+        dataCol("DT_FIRM", "DT_FIRM"),
+        textoCol("TIPO_CONTRATO", "TIPO_CONTRATO", 1),
+        textoCol("MOD_CONTRATO", "MOD_CONTRATO", 2),
+        cpf("CPF_GEST_RESP_FIRM_ORIG", "CPF_GEST_RESP_FIRM_ORIG"),
+        numeroCol("CODIGO", "CODIGO", 15),
+        dataCol("DT_FIRM_ORIG", "DT_FIRM_ORIG"),
+        dataCol("VIGENI", "VIGENI"),
+        dataCol("VIGENF", "VIGENF"),
+        textoCol("OBJETO", "OBJETO", 255),
+        valorCol("VALCON", "VALCON"),
+        dataCol("DATAINI", "DATAINI"),
+        textoCol("TIPO_OBRA_SERV", "TIPO_OBRA_SERV", 1),
+        zeroCol("NUMOBRA", "NUMOBRA", 4),
+        dataCol("DATACON", "DATACON"),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(13, QStringLiteral("DESCRIÇÃO DO OBJETO DO CONTRATO"), texto(r, "OBJETO"), QString());
+    };
+    return e;
+}
+
+// Contracted parties of the contracts published in the month.
+Escritor CT_513()
+{
+    Escritor e = doCatalogo("CT_513");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DISTINCT TG.CPF AS CPF_GEST_RESP_FIRM, CT.CONTRATONUM, CT.DTASSI,\n"
+                "       CASE CHAR_LENGTH(DF.INSMF) WHEN 18 THEN '1' WHEN 14 THEN '2' ELSE '' END AS TIPO_IDENT,\n"
+                "       DF.INSMF, DF.NOME, DF.ENDER, DF.TELEF, DF.CEP, DF.CEPCI, DF.UF\n"
+                "FROM CONTRATOS CT\n"
+                "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO\n"
+                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                "INNER JOIN DESFOR DF ON DF.CODIF = CT.CODIF\n"
+                "INNER JOIN TABEMPRESA E ON E.EMPRESA = CT.EMPRESA\n")
+                + QString::fromLatin1(kGestoresDaUnidade)
+                + QStringLiteral("WHERE E.EMPRESA IN (%1) AND %2\n"
+                                 "ORDER BY 2, 1")
+                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("CT.DTPUBL"), v)),
+            v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        cpf("CPF_GEST_RESP_FIRM", "CPF_GEST_RESP_FIRM"),
+        numeroCol("CONTRATONUM", "CONTRATONUM", 15),
+        dataCol("DTASSI", "DTASSI"),
+        campo("TIPO_IDENT", [](engine::RowReader &r) { return shell::CAMPOTEXTO(texto(r, "TIPO_IDENT").trimmed(), 1); }),
+        numeroCol("INSMF", "INSMF", 25),
+        textoCol("NOME", "NOME", 60),
+        textoCol("ENDER", "ENDER", 255),
+        numeroCol("TELEF", "TELEF", 11),
+        textoCol("CEP", "CEP", 8),
+        textoCol("CEPCI", "CEPCI", 30),
+        textoCol("UF", "UF", 2),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(8, QStringLiteral("NOME DO CONTRATADO"), texto(r, "NOME"), QString());
+        dm.VerificaTamMin(9, QStringLiteral("ENDEREÇO DO CONTRATADO"), texto(r, "ENDER"), QString());
+    };
+    return e;
+}
+
 } // namespace
 
 // Procurement writers built so far, in the order of their codes.
 QList<Escritor> escritoresLCO()
 {
-    return {CL_503(), MC_504()};
+    return {CL_503(), MC_504(), CO_511(), CT_513()};
 }
 
 } // namespace legacy

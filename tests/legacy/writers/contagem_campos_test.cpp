@@ -26,6 +26,8 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresORC, "201", engine::records::ORCRE201, 0},
         {escritoresLCO, "503", engine::records::LCOCL503, 0},
         {escritoresLCO, "504", engine::records::LCOMC504, 0},
+        {escritoresLCO, "511", engine::records::LCOCO511, 0},
+        {escritoresLCO, "513", engine::records::LCOCT513, 0},
         {escritoresCTR, "999", engine::records::CTRRC999, 0},
     };
     for (const Case &c : casos) {

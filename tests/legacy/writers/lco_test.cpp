@@ -23,3 +23,30 @@ TEST_F(EscritorLegadoTest, CL503AndMC504OneLinePerCommissionPresident)
     EXPECT_EQ(mc.count("\r\n"), 3);
     EXPECT_TRUE(run->listas().erros.isEmpty());
 }
+
+TEST_F(EscritorLegadoTest, CO511ContractsCommittedInTheMonth)
+{
+    valores.entidades = {1};
+    auto run = rodar({escritor(escritoresLCO(), "511")});
+    EXPECT_EQ(ler("CO202301.LCO"),
+              "\"511\",\"057\",\"29563108361\",\"0032023\",20230116,\"O\",\"OR\",\"29563108361\",\"400001\",20230116,"
+              "20230117,20240116,\"MANUTENCAO PREVENTIVA E CORRETIVA DOS APARELHOS DE ARCONDICIONADO DA SEDE DA "
+              "PREFEITURA MUNICIPAL\",14800.00,0,\"O\",\"0000\",0,202301\r\n");
+}
+
+TEST_F(EscritorLegadoTest, CT513IdentificationTypeFromTheDocumentsLength)
+{
+    valores.entidades = {1, 2, 4};
+    db.exec({"UPDATE DESFOR SET INSMF = '123.456.789-09' WHERE CODIF = 400007",
+             "UPDATE DESFOR SET INSMF = '12345' WHERE CODIF = 400008"});
+    auto run = rodar({escritor(escritoresLCO(), "513")});
+    EXPECT_EQ(ler("CT202301.LCO"),
+              "\"513\",\"057\",\"38910427361\",\"0012023\",20230120,\"2\",\"12345678909\",\"LOCAVEL VEICULOS DO CARIRI LTDA\","
+              "\"AVENIDA PADRE CICERO 3150  TRIANGULO\",\"8835712040\",\"63041140\",\"JUAZEIRO DO NORTE\",\"CE\",202301\r\n"
+              "\"513\",\"057\",\"70812594304\",\"0022023\",20230131,\" \",\"12345\","
+              "\"EXPRESSO VALE DO JAGUARIBE TRANSPORTES LTDA\",\"RUA CORONEL ANTONIO BEZERRA 88  CENTRO\",\"8835471876\","
+              "\"63578000\",\"SAO JOAQUIM DO ACUDE VELHO\",\"CE\",202301\r\n"
+              "\"513\",\"057\",\"29563108361\",\"0032023\",20230116,\"1\",\"45206918000120\","
+              "\"FRIO FORTE CLIMATIZACAO E SERVICOS LTDA\",\"RUA TENENTE AMAURI 702  CENTRO\",\"8835241180\",\"63900000\","
+              "\"QUIXADA\",\"CE\",202301\r\n");
+}
