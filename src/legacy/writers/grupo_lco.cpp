@@ -4,6 +4,8 @@
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 
+#include <memory>
+
 namespace legacy {
 
 using namespace campos;
@@ -89,6 +91,68 @@ Escritor MC_504()
         dm.VerificaTamMin(7, QStringLiteral("NOME DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), texto(r, "NOME"), QString());
         dm.VerificaTamMin(8, QStringLiteral("ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), texto(r, "ENDERECO"),
                           QString());
+    };
+    return e;
+}
+
+/// The process number: its year, number and the modality's abbreviation.
+const char *const kNumProc = "A.ANO || A.NUMERO || Y.SIGLAMOD AS NUMPROC";
+const char *const kModalidade =
+    "LEFT JOIN MODLICANO Z ON Z.CODMOD = A.CODMOD AND Z.ANOMOD = A.ANOMOD AND Z.EMPRESA = A.EMPRESA\n"
+    "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n";
+
+/// The court's code of a publication vehicle; "9" for any other text.
+QString codigoVeiculo(const QString &tipo)
+{
+    static const QList<QPair<QString, QString>> codigos = {
+        {QStringLiteral("Diário Oficial da União"), QStringLiteral("1")},
+        {QStringLiteral("Diário Oficial do Estado"), QStringLiteral("2")},
+        {QStringLiteral("Diário Oficial do Município"), QStringLiteral("3")},
+        {QStringLiteral("Jornal de Grande Circulação"), QStringLiteral("4")},
+        {QStringLiteral("Jornal Regional"), QStringLiteral("3")},
+        {QStringLiteral("Quadro de Aviso"), QStringLiteral("5")},
+        {QStringLiteral("Outros"), QStringLiteral("9")},
+    };
+    for (const auto &c : codigos)
+        if (c.first == tipo)
+            return c.second;
+    return QStringLiteral("9");
+}
+
+// Publications of the adjudicated processes homologated in the month; a
+// process without publication still gives one line.
+Escritor PE_502()
+{
+    Escritor e = doCatalogo("PE_502");
+    // The publications are numbered across the whole file.
+    auto numero = std::make_shared<int>(1);
+    e.antes = [numero](TDM_GerarArquivos &) { *numero = 1; };
+    e.acumular = [numero](TDM_GerarArquivos &, engine::RowReader &) { ++*numero; };
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{QStringLiteral("SELECT %1, A.DATAE, X.TIPOPUBL, X.NOMPUBL, X.DTPUB\n"
+                                       "FROM CADLIC A\n")
+                                .arg(QString::fromLatin1(kNumProc))
+                            + QString::fromLatin1(kModalidade)
+                            + QStringLiteral("LEFT JOIN PUBLICLIC X ON X.NUMLIC = A.NUMLIC\n"
+                                             "WHERE A.EMPRESA IN (%1) AND (A.DTADJ IS NOT NULL) AND %2\n"
+                                             "ORDER BY A.NUMLIC, X.DTPUB")
+                                  .arg(v.marcadoresEntidades(), noMes(QStringLiteral("A.DTHOM"), v)),
+                        v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DATAE", "DATAE"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        campo("NUMERO", [numero](engine::RowReader &) {
+            return shell::CAMPOTEXTO(shell::STRZERO(QString::number(*numero), 2), 2);
+        }),
+        campo("VEICULO", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoVeiculo(texto(r, "TIPOPUBL")), 1); }),
+        textoCol("NOMPUBL", "NOMPUBL", 255),
+        dataCol("DTPUB", "DTPUB"),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(7, QStringLiteral("DESCRIÇÃO DO VEICULO DE PUBLICAÇÃO"), texto(r, "NOMPUBL"), QString());
     };
     return e;
 }
@@ -196,7 +260,7 @@ Escritor CT_513()
 // Procurement writers built so far, in the order of their codes.
 QList<Escritor> escritoresLCO()
 {
-    return {CL_503(), MC_504(), CO_511(), CT_513()};
+    return {PE_502(), CL_503(), MC_504(), CO_511(), CT_513()};
 }
 
 } // namespace legacy

@@ -50,3 +50,28 @@ TEST_F(EscritorLegadoTest, CT513IdentificationTypeFromTheDocumentsLength)
               "\"FRIO FORTE CLIMATIZACAO E SERVICOS LTDA\",\"RUA TENENTE AMAURI 702  CENTRO\",\"8835241180\",\"63900000\","
               "\"QUIXADA\",\"CE\",202301\r\n");
 }
+
+TEST_F(EscritorLegadoTest, PE502PublicationsNumberedAcrossTheFile)
+{
+    valores.entidades = {1, 2, 3, 4};
+    // A process without publication: vehicle 9, no description, no date.
+    db.exec({"DELETE FROM PUBLICLIC WHERE UPPER(NOMPUBL) LIKE 'QUADRO%'"});
+    auto run = rodar({escritor(escritoresLCO(), "502")});
+    EXPECT_EQ(ler("PE202301.LCO"),
+              "\"502\",\"057\",20230118,\"20230003PE\",\"01\",\"2\",\"DIARIO OFICIAL DO ESTADO DO CEARA\",20230105,202301\r\n"
+              "\"502\",\"057\",20230118,\"20230003PE\",\"02\",\"3\","
+              "\"DIARIO OFICIAL DO MUNICIPIO DE SAO JOAQUIM DO ACUDE VELHO\",20230105,202301\r\n"
+              "\"502\",\"057\",20230118,\"20230003PE\",\"03\",\"4\",\"JORNAL GAZETA DO JAGUARIBE\",20230106,202301\r\n"
+              "\"502\",\"057\",20230112,\"20230001DL\",\"04\",\"9\",\"" + QByteArray(255, ' ') + "\",0,202301\r\n"
+              "\"502\",\"057\",20230117,\"20230001AD\",\"05\",\"3\","
+              "\"DIARIO OFICIAL DO MUNICIPIO DE SAO JOAQUIM DO ACUDE VELHO\",20230119,202301\r\n"
+              "\"502\",\"057\",20230125,\"20230001TP\",\"06\",\"1\",\"DIARIO OFICIAL DA UNIAO  SECAO 3\",20230104,202301\r\n"
+              "\"502\",\"057\",20230125,\"20230001TP\",\"07\",\"3\",\"JORNAL GAZETA DO JAGUARIBE\",20230104,202301\r\n");
+    ASSERT_EQ(run->listas().erros.size(), 1);
+    EXPECT_EQ(run->listas().erros[0].seq, 7);
+    // No process homologated in February.
+    valores.mudarMes("02 - Fevereiro");
+    auto fevereiro = rodar({escritor(escritoresLCO(), "502")});
+    ASSERT_EQ(fevereiro->listas().arquivos.size(), 1);
+    EXPECT_EQ(fevereiro->listas().arquivos[0].status, 3);
+}
