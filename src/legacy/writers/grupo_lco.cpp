@@ -157,6 +157,48 @@ Escritor PE_502()
     return e;
 }
 
+// Bidders of the processes homologated, or committed, in the month.
+Escritor LT_505()
+{
+    Escritor e = doCatalogo("LT_505");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{QStringLiteral("SELECT DISTINCT B.ANO || B.NUMERO || Y.SIGLAMOD AS NUMPROC, B.DTENV,\n"
+                                       "       CAST(D.CODTIP AS INTEGER) AS TIPO_EMPRESA, D.INSMF, A.NOME, D.ENDER, D.TELEF,\n"
+                                       "       D.CEP, D.CEPCI, D.UF, A.NUMLIC, D.NOME AS NOME_FORNECEDOR\n"
+                                       "FROM PROLIC A\n"
+                                       "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC\n"
+                                       "INNER JOIN DESFOR D ON D.CODIF = A.CODIF\n"
+                                       "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = B.PK_CADLIC\n"
+                                       "LEFT JOIN DESPES DP ON DP.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                                       "LEFT JOIN MODLICANO Z ON Z.CODMOD = B.CODMOD AND Z.ANOMOD = B.ANOMOD AND Z.EMPRESA = B.EMPRESA\n"
+                                       "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"
+                                       "WHERE (%2 OR %3) AND B.EMPRESA IN (%1) AND EXTRACT(YEAR FROM B.DATAE) >= %4\n"
+                                       "ORDER BY A.NUMLIC, D.NOME")
+                            .arg(v.marcadoresEntidades(), noMes(QStringLiteral("B.DTHOM"), v),
+                                 noMes(QStringLiteral("DP.DATAE"), v), QString::number(v.exercicio.toInt())),
+                        v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DTENV", "DTENV"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        textoCol("TIPO_EMPRESA", "TIPO_EMPRESA", 1),
+        numeroCol("INSMF", "INSMF", 25),
+        textoCol("NOME", "NOME", 60),
+        textoCol("ENDER", "ENDER", 255),
+        textoCol("TELEF", "TELEF", 11),
+        textoCol("CEP", "CEP", 8),
+        textoCol("CEPCI", "CEPCI", 30),
+        textoCol("UF", "UF", 2),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(7, QStringLiteral("NOME DO LICITANTE OU FORNECEDOR"), texto(r, "NOME"), QString());
+        dm.VerificaTamMin(8, QStringLiteral("ENDEREÇO DO LICITANTE OU FORNECEDOR"), texto(r, "ENDER"), QString());
+    };
+    return e;
+}
+
 /// The managers of cargo 02 or 03 of the unit of the commitment's budget item:
 /// a contract gives one line per such manager.
 const char *const kGestoresDaUnidade =
@@ -260,7 +302,7 @@ Escritor CT_513()
 // Procurement writers built so far, in the order of their codes.
 QList<Escritor> escritoresLCO()
 {
-    return {PE_502(), CL_503(), MC_504(), CO_511(), CT_513()};
+    return {PE_502(), CL_503(), MC_504(), LT_505(), CO_511(), CT_513()};
 }
 
 } // namespace legacy

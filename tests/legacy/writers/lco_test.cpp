@@ -75,3 +75,18 @@ TEST_F(EscritorLegadoTest, PE502PublicationsNumberedAcrossTheFile)
     ASSERT_EQ(fevereiro->listas().arquivos.size(), 1);
     EXPECT_EQ(fevereiro->listas().arquivos[0].status, 3);
 }
+
+TEST_F(EscritorLegadoTest, LT505BiddersWithTheTelephoneAsStored)
+{
+    valores.entidades = {1, 2, 3, 4};
+    auto run = rodar({escritor(escritoresLCO(), "505")});
+    const QByteArray lt = ler("LT202301.LCO");
+    EXPECT_TRUE(lt.startsWith(
+        "\"505\",\"057\",20230105,\"20230003PE\",\"1\",\"34175286000168\","
+        "\"COMERCIAL NOVA ESPERANCA DE MATERIAIS DE ESCRITORIO LTDA\",\"AVENIDA DOM AURELIANO MATOS 1290  CENTRO\","
+        "\"(88)3423661\",\"62930000\",\"LIMOEIRO DO NORTE\",\"CE\",202301\r\n"
+        "\"505\",\"057\",20230105,\"20230003PE\",\"2\",\"31840276355\",\"JOSE ERIVALDO NUNES SAMPAIO\","
+        "\"RUA MAJOR FACUNDO 51  CENTRO\",\"(88)9981140\",\"63578000\",\"SAO JOAQUIM DO ACUDE VELHO\",\"CE\",202301\r\n"))
+        << lt.constData();
+    EXPECT_EQ(lt.count("\r\n"), 7);
+}
