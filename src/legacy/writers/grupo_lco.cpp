@@ -199,6 +199,60 @@ Escritor LT_505()
     return e;
 }
 
+// Budget items of the processes realised in the month: one line per item.
+Escritor DL_507()
+{
+    Escritor e = doCatalogo("DL_507");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DESDIS.ORGAO, DESDIS.UNIDADE, TABEMPRESA.EMPRESA, DESDIS.FUNCAO, DESDIS.SUBFUNCAO,\n"
+                "       DESDIS.PROGRAMA, SUBSTRING(DESDIS.PROJATIV FROM 1 FOR 1) AS PROJTIP,\n"
+                "       SUBSTRING(DESDIS.PROJATIV FROM 2 FOR 3) AS PROJATIV, DESDIS.ACAO, DESDIS.CATEC, CADPRO.NUMLIC,\n"
+                "       CADLIC.ANO || CADLIC.NUMERO || Y.SIGLAMOD AS NUMPROC, CADLIC.DATAE, CADPRO.FICHA,\n"
+                "       DESDIS.FONGRUPO AS GRUPOFONTE, DESDIS.FONRO AS ESPECFONTE, SUM(CADPRO.VATO1) AS VALOR\n"
+                "FROM CADPRO\n"
+                "INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPRO.NUMLIC\n"
+                "INNER JOIN DESDIS ON DESDIS.FICHA = CADPRO.FICHA\n"
+                "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = DESDIS.EMPRESA\n"
+                "INNER JOIN TABPROJATIV ON TABPROJATIV.PROJATIV = DESDIS.PROJATIV\n"
+                "LEFT JOIN MODLICANO Z ON Z.CODMOD = CADLIC.CODMOD AND Z.ANOMOD = CADLIC.ANOMOD\n"
+                "                     AND Z.EMPRESA = CADLIC.EMPRESA\n"
+                "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"
+                "WHERE %2 AND CADLIC.EMPRESA IN (%1)\n"
+                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16\n"
+                "ORDER BY 1, 2, 11, 14")
+                .arg(v.marcadoresEntidades(), noMes(QStringLiteral("CADLIC.DATAE"), v)),
+            v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DATAE", "DATAE"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        {QStringLiteral("EXERCICIO"), [](engine::RowReader &, const ValoresExecucao &v) {
+             return v.exercicio + QStringLiteral("00");
+         }},
+        zeroCol("ORGAO", "ORGAO", 2),
+        zeroCol("UNIDADE", "UNIDADE", 2),
+        zeroCol("FUNCAO", "FUNCAO", 2),
+        zeroCol("SUBFUNCAO", "SUBFUNCAO", 3),
+        zeroCol("PROGRAMA", "PROGRAMA", 4),
+        textoCol("PROJTIP", "PROJTIP", 1),
+        zeroCol("PROJATIV", "PROJATIV", 3),
+        zeroCol("ACAO", "ACAO", 4),
+        numeroCol("CATEC", "CATEC", 8),
+        campo("GRUPO_FONTE", [](engine::RowReader &r) {
+            return QLatin1Char('"') + texto(r, "ESPECFONTE").left(1) + QLatin1Char('"');
+        }),
+        campo("ESPEC_FONTE", [](engine::RowReader &r) {
+            return QLatin1Char('"') + texto(r, "ESPECFONTE").mid(1, 9) + QLatin1Char('"');
+        }),
+        valorCol("VALOR", "VALOR"),
+        dataDoc(),
+    };
+    return e;
+}
+
 /// The managers of cargo 02 or 03 of the unit of the commitment's budget item:
 /// a contract gives one line per such manager.
 const char *const kGestoresDaUnidade =
@@ -302,7 +356,7 @@ Escritor CT_513()
 // Procurement writers built so far, in the order of their codes.
 QList<Escritor> escritoresLCO()
 {
-    return {PE_502(), CL_503(), MC_504(), LT_505(), CO_511(), CT_513()};
+    return {PE_502(), CL_503(), MC_504(), LT_505(), DL_507(), CO_511(), CT_513()};
 }
 
 } // namespace legacy
