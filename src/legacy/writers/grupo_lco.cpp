@@ -199,6 +199,52 @@ Escritor LT_505()
     return e;
 }
 
+// Items won by each supplier in the processes sent in the month.
+Escritor TL_506()
+{
+    Escritor e = doCatalogo("TL_506");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DISTINCT B.DTENV, B.ANO || B.NUMERO || Y.SIGLAMOD AS NUMPROC, A.ITEM, C.DISC1, C.UNID1,\n"
+                "       A.QUAN1, A.VAUN1, COALESCE((A.QUAN1 * A.VAUN1), 0) AS VALOR,\n"
+                "       CAST(DF.CODTIP AS INTEGER) AS TIPO_EMPRESA, DF.INSMF,\n"
+                "       B.DATAE, A.NUMLIC, DF.TIPO_EMPRESA AS TIPO_EMPRESA_FORNECEDOR\n"
+                "FROM CADPRO A\n"
+                "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC\n"
+                "INNER JOIN CADEST C ON A.CADPRO = C.CADPRO\n"
+                "INNER JOIN DESFOR DF ON DF.CODIF = A.CODIF\n"
+                "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = B.PK_CADLIC\n"
+                "LEFT JOIN DESPES D ON D.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                "LEFT JOIN MODLICANO Z ON Z.CODMOD = B.CODMOD AND Z.ANOMOD = B.ANOMOD AND Z.EMPRESA = B.EMPRESA\n"
+                "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"
+                "WHERE (A.SUBEM = 1) AND (%2 OR %3) AND %4 AND B.EMPRESA IN (%1)\n"
+                "  AND EXTRACT(YEAR FROM B.DATAE) >= %5\n"
+                "ORDER BY B.DATAE, A.NUMLIC, DF.INSMF, A.ITEM, C.DISC1, DF.TIPO_EMPRESA")
+                .arg(v.marcadoresEntidades(), noMes(QStringLiteral("B.DTHOM"), v), noMes(QStringLiteral("D.DATAE"), v),
+                     noMes(QStringLiteral("B.DTENV"), v), QString::number(v.exercicio.toInt())),
+            v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DTENV", "DTENV"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        campo("ITEM", [](engine::RowReader &r) { return texto(r, "ITEM"); }),
+        textoCol("DISC1", "DISC1", 255),
+        textoCol("UNID1", "UNID1", 10),
+        valorCol("QUAN1", "QUAN1"),
+        valorCol("VAUN1", "VAUN1", 6),
+        valorCol("VALOR", "VALOR"),
+        textoCol("TIPO_EMPRESA", "TIPO_EMPRESA", 1),
+        numeroCol("INSMF", "INSMF", 25),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(6, QStringLiteral("DESCRIÇÃO DO ITEM QUE COMPÕE O BEM OU SERVIÇO"), texto(r, "DISC1"), QString());
+    };
+    return e;
+}
+
 // Budget items of the processes realised in the month: one line per item.
 Escritor DL_507()
 {
@@ -356,7 +402,7 @@ Escritor CT_513()
 // Procurement writers built so far, in the order of their codes.
 QList<Escritor> escritoresLCO()
 {
-    return {PE_502(), CL_503(), MC_504(), LT_505(), DL_507(), CO_511(), CT_513()};
+    return {PE_502(), CL_503(), MC_504(), LT_505(), TL_506(), DL_507(), CO_511(), CT_513()};
 }
 
 } // namespace legacy

@@ -28,6 +28,7 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresLCO, "503", engine::records::LCOCL503, 0},
         {escritoresLCO, "504", engine::records::LCOMC504, 0},
         {escritoresLCO, "505", engine::records::LCOLT505, 0},
+        {escritoresLCO, "506", engine::records::LCOTL506, 0},
         {escritoresLCO, "507", engine::records::LCODL507, 0},
         {escritoresLCO, "511", engine::records::LCOCO511, 0},
         {escritoresLCO, "513", engine::records::LCOCT513, 0},

@@ -112,3 +112,20 @@ TEST_F(EscritorLegadoTest, DL507OneLinePerBudgetItemOfTheProcess)
                             "\"017\",\"2017\",\"33903900\",\"1\",\"540000000\",164900.00,202301\r\n"));
     EXPECT_EQ(dl.count("\r\n"), 5);
 }
+
+TEST_F(EscritorLegadoTest, TL506ItemsWithTheUnitPriceToSixDecimals)
+{
+    valores.entidades = {1, 2, 3, 4};
+    auto run = rodar({escritor(escritoresLCO(), "506")});
+    const QByteArray tl = ler("TL202301.LCO");
+    EXPECT_TRUE(tl.startsWith("\"506\",\"057\",20230109,\"20230001DL\",1,"
+                              "\"MANUTENCAO PREVENTIVA MENSAL DOS APARELHOS DE ARCONDICIONADO\",\"MES\",12.00,850.000000,"
+                              "10200.00,\"1\",\"45206918000120\",202301\r\n"))
+        << tl.constData();
+    EXPECT_EQ(tl.count("\r\n"), 8);
+    // Sent in January: nothing in February.
+    valores.mudarMes("02 - Fevereiro");
+    auto fevereiro = rodar({escritor(escritoresLCO(), "506")});
+    ASSERT_EQ(fevereiro->listas().arquivos.size(), 1);
+    EXPECT_EQ(fevereiro->listas().arquivos[0].status, 3);
+}
