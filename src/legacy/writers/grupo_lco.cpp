@@ -101,6 +101,105 @@ const char *const kModalidade =
     "LEFT JOIN MODLICANO Z ON Z.CODMOD = A.CODMOD AND Z.ANOMOD = A.ANOMOD AND Z.EMPRESA = A.EMPRESA\n"
     "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n";
 
+/// The court's modality code of a process; "9" for any other.
+QString codigoModalidade(const QString &modlic)
+{
+    if (modlic == QLatin1String("CCO2") || modlic == QLatin1String("CCO5"))
+        return QStringLiteral("1");
+    if (modlic == QLatin1String("TOM3") || modlic == QLatin1String("TOM6"))
+        return QStringLiteral("2");
+    if (modlic == QLatin1String("CON4") || modlic == QLatin1String("CON7"))
+        return QStringLiteral("3");
+    if (modlic == QLatin1String("PP01") || modlic == QLatin1String("PE01"))
+        return QStringLiteral("6");
+    return QStringLiteral("9");
+}
+
+/// The court's judging-criterion code; the discount criteria are not in
+/// the list and give "9".
+QString codigoCriterio(const QString &criterio)
+{
+    if (criterio == QLatin1String("Menor Preco Unitario") || criterio == QLatin1String("Menor Preco Global"))
+        return QStringLiteral("1");
+    if (criterio == QLatin1String("Melhor Tecnica"))
+        return QStringLiteral("2");
+    if (criterio == QLatin1String("Tecnica e Preco"))
+        return QStringLiteral("3");
+    return QStringLiteral("9");
+}
+
+// Processes sent in the month and homologated, or committed, in it; the
+// commission is number 1 and both responsible persons are the entity's
+// manager.
+Escritor LI_501()
+{
+    Escritor e = doCatalogo("LI_501");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DISTINCT %1, A.MODLIC, A.DISCR7, A.DISCR, A.VALOR, A.DTHOM, A.DTENV, A.DATAE, A.HORABE,\n"
+                "       M.CODCOMISS, M.DATA, B.CPF, E.CODLO_TCE,\n"
+                "       CASE WHEN A.CARONA = 'S' THEN 'R' WHEN A.MODLIC = 'DIS1' THEN 'D'\n"
+                "            WHEN A.MODLIC = 'INE9' THEN 'I' ELSE 'N' END AS MODLIC_PROC,\n"
+                "       (SELECT FIRST 1 G.CPF FROM TCMCE_GEST G WHERE G.CODLO = E.CODLO_TCE ORDER BY G.CODIGO) AS VARCPF,\n"
+                "       (SELECT FIRST 1 G.NOME FROM TCMCE_GEST G WHERE G.CODLO = E.CODLO_TCE ORDER BY G.CODIGO) AS VARNOME,\n"
+                "       A.NUMLIC\n"
+                "FROM CADLIC A\n"
+                "INNER JOIN COMISSAO M ON M.CODCOMISS = 1\n"
+                "INNER JOIN MEMBROS B ON B.CODCOMISS = M.CODCOMISS AND B.CARGO = 'Presidente'\n")
+                    .arg(QString::fromLatin1(kNumProc))
+                + QString::fromLatin1(kModalidade)
+                + QStringLiteral("INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA\n"
+                                 "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = A.PK_CADLIC\n"
+                                 "LEFT JOIN DESPES D ON D.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                                 "WHERE A.EMPRESA IN (%1) AND (%2 OR %3) AND %4 AND EXTRACT(YEAR FROM A.DATAE) >= %5\n"
+                                 "ORDER BY A.NUMLIC")
+                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("A.DTHOM"), v),
+                           noMes(QStringLiteral("D.DATAE"), v), noMes(QStringLiteral("A.DTENV"), v),
+                           QString::number(v.exercicio.toInt())),
+            v.entidadesParaLigar()};
+    };
+    const CampoEscritor gestorCpf = cpf("VarCPF", "VARCPF");
+    const CampoEscritor gestorNome = textoCol("VarNOME", "VARNOME", 40);
+    const CampoEscritor vazio510 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 510); });
+    const CampoEscritor vazio255 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 255); });
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DTENV", "DTENV"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        textoCol("MODLIC_PROC", "MODLIC_PROC", 1),
+        textoCol("DISCR", "DISCR", 510),
+        valorCol("VALOR", "VALOR"),
+        gestorCpf,
+        gestorNome,
+        cpf("CPF", "CPF"),
+        dataCol("DATA", "DATA"),
+        campo("CODCOMISS", [](engine::RowReader &r) {
+            return shell::CAMPOTEXTO(shell::ZeroEsquerda(2, shell::PEGANUMERO(texto(r, "CODCOMISS"))), 2);
+        }),
+        gestorCpf,
+        gestorNome,
+        dataCol("DTHOM", "DTHOM"),
+        // The opening time as stored.
+        campo("HORABE", [](engine::RowReader &r) { return QLatin1Char('"') + texto(r, "HORABE") + QLatin1Char('"'); }),
+        dataCol("DATAE", "DATAE"),
+        campo("MODALIDADE", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoModalidade(texto(r, "MODLIC")), 1); }),
+        campo("CRITERIO", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoCriterio(texto(r, "DISCR7")), 1); }),
+        campo("VALOR_DESCONTO", [](engine::RowReader &) { return QStringLiteral("0.00"); }),
+        vazio510,
+        vazio510,
+        vazio255,
+        vazio255,
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(6, QStringLiteral("Descrição do Objeto do Processo Admin."), texto(r, "DISCR"), QString());
+        dm.VerificaTamMin(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), texto(r, "VARNOME"), QString());
+        dm.VerificaTamMin(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), texto(r, "VARNOME"), QString());
+    };
+    return e;
+}
+
 /// The court's code of a publication vehicle; "9" for any other text.
 QString codigoVeiculo(const QString &tipo)
 {
@@ -402,7 +501,7 @@ Escritor CT_513()
 // Procurement writers built so far, in the order of their codes.
 QList<Escritor> escritoresLCO()
 {
-    return {PE_502(), CL_503(), MC_504(), LT_505(), TL_506(), DL_507(), CO_511(), CT_513()};
+    return {LI_501(), PE_502(), CL_503(), MC_504(), LT_505(), TL_506(), DL_507(), CO_511(), CT_513()};
 }
 
 } // namespace legacy

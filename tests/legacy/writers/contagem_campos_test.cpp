@@ -24,6 +24,7 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresBAS2, "108", engine::records::BASUG108, 0},
         {escritoresBAS2, "109", engine::records::BASOD109, 0},
         {escritoresORC, "201", engine::records::ORCRE201, 0},
+        {escritoresLCO, "501", engine::records::LCOLI501, 0},
         {escritoresLCO, "502", engine::records::LCOPE502, 0},
         {escritoresLCO, "503", engine::records::LCOCL503, 0},
         {escritoresLCO, "504", engine::records::LCOMC504, 0},

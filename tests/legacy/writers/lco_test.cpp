@@ -129,3 +129,28 @@ TEST_F(EscritorLegadoTest, TL506ItemsWithTheUnitPriceToSixDecimals)
     ASSERT_EQ(fevereiro->listas().arquivos.size(), 1);
     EXPECT_EQ(fevereiro->listas().arquivos[0].status, 3);
 }
+
+TEST_F(EscritorLegadoTest, LI501NeedsCommissionOneAndNamesTheEntitysManager)
+{
+    valores.entidades = {1, 2, 3, 4};
+    {
+        // The demo's commissions are 41 to 43: without commission 1, no line.
+        auto run = rodar({escritor(escritoresLCO(), "501")});
+        ASSERT_EQ(run->listas().arquivos.size(), 1);
+        EXPECT_EQ(run->listas().arquivos[0].status, 3);
+    }
+    db.exec({"UPDATE MEMBROS SET CODCOMISS = 1 WHERE CODCOMISS = 41",
+             "UPDATE COMISSAO SET CODCOMISS = 1 WHERE CODCOMISS = 41"});
+    auto run = rodar({escritor(escritoresLCO(), "501")});
+    const QByteArray li = ler("LI202301.LCO");
+    const QByteArray brancos = "\"" + QByteArray(510, ' ') + "\",\"" + QByteArray(510, ' ') + "\",\"" + QByteArray(255, ' ')
+        + "\",\"" + QByteArray(255, ' ') + "\"";
+    EXPECT_TRUE(li.startsWith(
+        "\"501\",\"057\",20230105,\"20230003PE\",\"N\",\"AQUISICAO DE MATERIAL DE EXPEDIENTE PARA ATENDER AS "
+        "NECESSIDADES DAS SECRETARIAS MUNICIPAIS\",13480.00,\"45782163305\",\"FRANCISCO AURELIO BEZERRA SAMPAIO\","
+        "\"40927513382\",20230102,\"01\",\"45782163305\",\"FRANCISCO AURELIO BEZERRA SAMPAIO\",20230124,\"0930\",20230118,"
+        "\"6\",\"1\",0.00," + brancos + ",202301\r\n"))
+        << li.left(600).constData();
+    // A dispensation: kind D, and a modality outside the list gives 9.
+    EXPECT_TRUE(li.contains(",20230113,\"1000\",20230112,\"9\",\"1\",0.00,"));
+}
