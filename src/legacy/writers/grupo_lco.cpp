@@ -1,11 +1,507 @@
 #include "grupos.h"
 
+#include "campos_escritor.h"
+#include "dm_gerar_arquivos.h"
+#include "funcoes_tce.h"
+
+#include <memory>
+
 namespace legacy {
 
-// Writers of procurement.
+using namespace campos;
+
+namespace {
+
+/// Procurement lines start with the record code and the municipality: no
+/// exercise.
+QList<CampoEscritor> cabecalhoLco(const QString &codigo)
+{
+    return cabecalho(codigo).mid(0, 2);
+}
+
+/// The last field of every procurement line: exercise and reference month.
+CampoEscritor dataDoc()
+{
+    return {QStringLiteral("DataDOC"), [](engine::RowReader &, const ValoresExecucao &v) { return v.DataDOC; }};
+}
+
+CampoEscritor cpf(const char *nome, const char *coluna)
+{
+    return campo(nome, [coluna](engine::RowReader &r) {
+        return shell::CAMPOTEXTO(shell::ZeroEsquerda(11, shell::PEGANUMERO(texto(r, coluna))), 11);
+    });
+}
+
+// Every commission with a president, whatever the entity and the month.
+Escritor CL_503()
+{
+    Escritor e = doCatalogo("CL_503");
+    e.consulta = [](const ValoresExecucao &) {
+        return Consulta{QStringLiteral("SELECT M.CPF, C.DATA, C.CODCOMISS, C.PORTARIA, C.TIPO, C.DT_FIM_PI\n"
+                                       "FROM COMISSAO C\n"
+                                       "INNER JOIN MEMBROS M ON M.CODCOMISS = C.CODCOMISS AND M.CARGO = 'Presidente'\n"
+                                       "ORDER BY C.CODCOMISS"),
+                        {}};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        cpf("CPF", "CPF"),
+        dataCol("DATA", "DATA"),
+        zeroCol("CODCOMISS", "CODCOMISS", 2),
+        textoCol("PORTARIA", "PORTARIA", 15),
+        campo("TIPO", [](engine::RowReader &r) {
+            return shell::CAMPOTEXTO(texto(r, "TIPO") == QLatin1String("P") ? QStringLiteral("1") : QStringLiteral("2"), 1);
+        }),
+        dataCol("DT_FIM_PI", "DT_FIM_PI"),
+        // The creating act's number also fills the extinction act's field.
+        textoCol("PORTARIA", "PORTARIA", 15),
+        dataDoc(),
+    };
+    return e;
+}
+
+// One line per commission, for its president only.
+Escritor MC_504()
+{
+    Escritor e = doCatalogo("MC_504");
+    e.consulta = [](const ValoresExecucao &) {
+        return Consulta{QStringLiteral("SELECT M.CPF, C.DATA, C.CODCOMISS, M.NOME, M.ENDERECO, M.TELEFONE, M.CARGO,\n"
+                                       "       C.DT_INI_PI, C.DT_FIM_PI\n"
+                                       "FROM MEMBROS M\n"
+                                       "INNER JOIN COMISSAO C ON M.CODCOMISS = C.CODCOMISS\n"
+                                       "WHERE M.CARGO = 'Presidente'\n"
+                                       "ORDER BY C.CODCOMISS"),
+                        {}};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        cpf("CPF", "CPF"),
+        dataCol("DATA", "DATA"),
+        zeroCol("CODCOMISS", "CODCOMISS", 2),
+        cpf("CPF", "CPF"),
+        textoCol("NOME", "NOME", 60),
+        textoCol("ENDERECO", "ENDERECO", 255),
+        textoCol("TELEFONE", "TELEFONE", 11),
+        campo("TIPO_MEMBRO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QStringLiteral("1"), 1); }),
+        dataCol("DT_INI_PI", "DT_INI_PI"),
+        dataCol("DT_FIM_PI", "DT_FIM_PI"),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(7, QStringLiteral("NOME DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), texto(r, "NOME"), QString());
+        dm.VerificaTamMin(8, QStringLiteral("ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), texto(r, "ENDERECO"),
+                          QString());
+    };
+    return e;
+}
+
+/// The process number: its year, number and the modality's abbreviation.
+const char *const kNumProc = "A.ANO || A.NUMERO || Y.SIGLAMOD AS NUMPROC";
+const char *const kModalidade =
+    "LEFT JOIN MODLICANO Z ON Z.CODMOD = A.CODMOD AND Z.ANOMOD = A.ANOMOD AND Z.EMPRESA = A.EMPRESA\n"
+    "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n";
+
+/// The court's modality code of a process; "9" for any other.
+QString codigoModalidade(const QString &modlic)
+{
+    if (modlic == QLatin1String("CCO2") || modlic == QLatin1String("CCO5"))
+        return QStringLiteral("1");
+    if (modlic == QLatin1String("TOM3") || modlic == QLatin1String("TOM6"))
+        return QStringLiteral("2");
+    if (modlic == QLatin1String("CON4") || modlic == QLatin1String("CON7"))
+        return QStringLiteral("3");
+    if (modlic == QLatin1String("PP01") || modlic == QLatin1String("PE01"))
+        return QStringLiteral("6");
+    return QStringLiteral("9");
+}
+
+/// The court's judging-criterion code; the discount criteria are not in
+/// the list and give "9".
+QString codigoCriterio(const QString &criterio)
+{
+    if (criterio == QLatin1String("Menor Preco Unitario") || criterio == QLatin1String("Menor Preco Global"))
+        return QStringLiteral("1");
+    if (criterio == QLatin1String("Melhor Tecnica"))
+        return QStringLiteral("2");
+    if (criterio == QLatin1String("Tecnica e Preco"))
+        return QStringLiteral("3");
+    return QStringLiteral("9");
+}
+
+// Processes sent in the month and homologated, or committed, in it; the
+// commission is number 1 and both responsible persons are the entity's
+// manager.
+Escritor LI_501()
+{
+    Escritor e = doCatalogo("LI_501");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DISTINCT %1, A.MODLIC, A.DISCR7, A.DISCR, A.VALOR, A.DTHOM, A.DTENV, A.DATAE, A.HORABE,\n"
+                "       M.CODCOMISS, M.DATA, B.CPF, E.CODLO_TCE,\n"
+                "       CASE WHEN A.CARONA = 'S' THEN 'R' WHEN A.MODLIC = 'DIS1' THEN 'D'\n"
+                "            WHEN A.MODLIC = 'INE9' THEN 'I' ELSE 'N' END AS MODLIC_PROC,\n"
+                "       (SELECT FIRST 1 G.CPF FROM TCMCE_GEST G WHERE G.CODLO = E.CODLO_TCE ORDER BY G.CODIGO) AS VARCPF,\n"
+                "       (SELECT FIRST 1 G.NOME FROM TCMCE_GEST G WHERE G.CODLO = E.CODLO_TCE ORDER BY G.CODIGO) AS VARNOME,\n"
+                "       A.NUMLIC\n"
+                "FROM CADLIC A\n"
+                "INNER JOIN COMISSAO M ON M.CODCOMISS = 1\n"
+                "INNER JOIN MEMBROS B ON B.CODCOMISS = M.CODCOMISS AND B.CARGO = 'Presidente'\n")
+                    .arg(QString::fromLatin1(kNumProc))
+                + QString::fromLatin1(kModalidade)
+                + QStringLiteral("INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA\n"
+                                 "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = A.PK_CADLIC\n"
+                                 "LEFT JOIN DESPES D ON D.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                                 "WHERE A.EMPRESA IN (%1) AND (%2 OR %3) AND %4 AND EXTRACT(YEAR FROM A.DATAE) >= %5\n"
+                                 "ORDER BY A.NUMLIC")
+                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("A.DTHOM"), v),
+                           noMes(QStringLiteral("D.DATAE"), v), noMes(QStringLiteral("A.DTENV"), v),
+                           QString::number(v.exercicio.toInt())),
+            v.entidadesParaLigar()};
+    };
+    const CampoEscritor gestorCpf = cpf("VarCPF", "VARCPF");
+    const CampoEscritor gestorNome = textoCol("VarNOME", "VARNOME", 40);
+    const CampoEscritor vazio510 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 510); });
+    const CampoEscritor vazio255 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 255); });
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DTENV", "DTENV"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        textoCol("MODLIC_PROC", "MODLIC_PROC", 1),
+        textoCol("DISCR", "DISCR", 510),
+        valorCol("VALOR", "VALOR"),
+        gestorCpf,
+        gestorNome,
+        cpf("CPF", "CPF"),
+        dataCol("DATA", "DATA"),
+        campo("CODCOMISS", [](engine::RowReader &r) {
+            return shell::CAMPOTEXTO(shell::ZeroEsquerda(2, shell::PEGANUMERO(texto(r, "CODCOMISS"))), 2);
+        }),
+        gestorCpf,
+        gestorNome,
+        dataCol("DTHOM", "DTHOM"),
+        // The opening time as stored.
+        campo("HORABE", [](engine::RowReader &r) { return QLatin1Char('"') + texto(r, "HORABE") + QLatin1Char('"'); }),
+        dataCol("DATAE", "DATAE"),
+        campo("MODALIDADE", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoModalidade(texto(r, "MODLIC")), 1); }),
+        campo("CRITERIO", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoCriterio(texto(r, "DISCR7")), 1); }),
+        campo("VALOR_DESCONTO", [](engine::RowReader &) { return QStringLiteral("0.00"); }),
+        vazio510,
+        vazio510,
+        vazio255,
+        vazio255,
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(6, QStringLiteral("Descrição do Objeto do Processo Admin."), texto(r, "DISCR"), QString());
+        dm.VerificaTamMin(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), texto(r, "VARNOME"), QString());
+        dm.VerificaTamMin(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), texto(r, "VARNOME"), QString());
+    };
+    return e;
+}
+
+/// The court's code of a publication vehicle; "9" for any other text.
+QString codigoVeiculo(const QString &tipo)
+{
+    static const QList<QPair<QString, QString>> codigos = {
+        {QStringLiteral("Diário Oficial da União"), QStringLiteral("1")},
+        {QStringLiteral("Diário Oficial do Estado"), QStringLiteral("2")},
+        {QStringLiteral("Diário Oficial do Município"), QStringLiteral("3")},
+        {QStringLiteral("Jornal de Grande Circulação"), QStringLiteral("4")},
+        {QStringLiteral("Jornal Regional"), QStringLiteral("3")},
+        {QStringLiteral("Quadro de Aviso"), QStringLiteral("5")},
+        {QStringLiteral("Outros"), QStringLiteral("9")},
+    };
+    for (const auto &c : codigos)
+        if (c.first == tipo)
+            return c.second;
+    return QStringLiteral("9");
+}
+
+// Publications of the adjudicated processes homologated in the month; a
+// process without publication still gives one line.
+Escritor PE_502()
+{
+    Escritor e = doCatalogo("PE_502");
+    // The publications are numbered across the whole file.
+    auto numero = std::make_shared<int>(1);
+    e.antes = [numero](TDM_GerarArquivos &) { *numero = 1; };
+    e.acumular = [numero](TDM_GerarArquivos &, engine::RowReader &) { ++*numero; };
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{QStringLiteral("SELECT %1, A.DATAE, X.TIPOPUBL, X.NOMPUBL, X.DTPUB\n"
+                                       "FROM CADLIC A\n")
+                                .arg(QString::fromLatin1(kNumProc))
+                            + QString::fromLatin1(kModalidade)
+                            + QStringLiteral("LEFT JOIN PUBLICLIC X ON X.NUMLIC = A.NUMLIC\n"
+                                             "WHERE A.EMPRESA IN (%1) AND (A.DTADJ IS NOT NULL) AND %2\n"
+                                             "ORDER BY A.NUMLIC, X.DTPUB")
+                                  .arg(v.marcadoresEntidades(), noMes(QStringLiteral("A.DTHOM"), v)),
+                        v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DATAE", "DATAE"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        campo("NUMERO", [numero](engine::RowReader &) {
+            return shell::CAMPOTEXTO(shell::STRZERO(QString::number(*numero), 2), 2);
+        }),
+        campo("VEICULO", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoVeiculo(texto(r, "TIPOPUBL")), 1); }),
+        textoCol("NOMPUBL", "NOMPUBL", 255),
+        dataCol("DTPUB", "DTPUB"),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(7, QStringLiteral("DESCRIÇÃO DO VEICULO DE PUBLICAÇÃO"), texto(r, "NOMPUBL"), QString());
+    };
+    return e;
+}
+
+// Bidders of the processes homologated, or committed, in the month.
+Escritor LT_505()
+{
+    Escritor e = doCatalogo("LT_505");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{QStringLiteral("SELECT DISTINCT B.ANO || B.NUMERO || Y.SIGLAMOD AS NUMPROC, B.DTENV,\n"
+                                       "       CAST(D.CODTIP AS INTEGER) AS TIPO_EMPRESA, D.INSMF, A.NOME, D.ENDER, D.TELEF,\n"
+                                       "       D.CEP, D.CEPCI, D.UF, A.NUMLIC, D.NOME AS NOME_FORNECEDOR\n"
+                                       "FROM PROLIC A\n"
+                                       "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC\n"
+                                       "INNER JOIN DESFOR D ON D.CODIF = A.CODIF\n"
+                                       "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = B.PK_CADLIC\n"
+                                       "LEFT JOIN DESPES DP ON DP.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                                       "LEFT JOIN MODLICANO Z ON Z.CODMOD = B.CODMOD AND Z.ANOMOD = B.ANOMOD AND Z.EMPRESA = B.EMPRESA\n"
+                                       "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"
+                                       "WHERE (%2 OR %3) AND B.EMPRESA IN (%1) AND EXTRACT(YEAR FROM B.DATAE) >= %4\n"
+                                       "ORDER BY A.NUMLIC, D.NOME")
+                            .arg(v.marcadoresEntidades(), noMes(QStringLiteral("B.DTHOM"), v),
+                                 noMes(QStringLiteral("DP.DATAE"), v), QString::number(v.exercicio.toInt())),
+                        v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DTENV", "DTENV"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        textoCol("TIPO_EMPRESA", "TIPO_EMPRESA", 1),
+        numeroCol("INSMF", "INSMF", 25),
+        textoCol("NOME", "NOME", 60),
+        textoCol("ENDER", "ENDER", 255),
+        textoCol("TELEF", "TELEF", 11),
+        textoCol("CEP", "CEP", 8),
+        textoCol("CEPCI", "CEPCI", 30),
+        textoCol("UF", "UF", 2),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(7, QStringLiteral("NOME DO LICITANTE OU FORNECEDOR"), texto(r, "NOME"), QString());
+        dm.VerificaTamMin(8, QStringLiteral("ENDEREÇO DO LICITANTE OU FORNECEDOR"), texto(r, "ENDER"), QString());
+    };
+    return e;
+}
+
+// Items won by each supplier in the processes sent in the month.
+Escritor TL_506()
+{
+    Escritor e = doCatalogo("TL_506");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DISTINCT B.DTENV, B.ANO || B.NUMERO || Y.SIGLAMOD AS NUMPROC, A.ITEM, C.DISC1, C.UNID1,\n"
+                "       A.QUAN1, A.VAUN1, COALESCE((A.QUAN1 * A.VAUN1), 0) AS VALOR,\n"
+                "       CAST(DF.CODTIP AS INTEGER) AS TIPO_EMPRESA, DF.INSMF,\n"
+                "       B.DATAE, A.NUMLIC, DF.TIPO_EMPRESA AS TIPO_EMPRESA_FORNECEDOR\n"
+                "FROM CADPRO A\n"
+                "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC\n"
+                "INNER JOIN CADEST C ON A.CADPRO = C.CADPRO\n"
+                "INNER JOIN DESFOR DF ON DF.CODIF = A.CODIF\n"
+                "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = B.PK_CADLIC\n"
+                "LEFT JOIN DESPES D ON D.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                "LEFT JOIN MODLICANO Z ON Z.CODMOD = B.CODMOD AND Z.ANOMOD = B.ANOMOD AND Z.EMPRESA = B.EMPRESA\n"
+                "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"
+                "WHERE (A.SUBEM = 1) AND (%2 OR %3) AND %4 AND B.EMPRESA IN (%1)\n"
+                "  AND EXTRACT(YEAR FROM B.DATAE) >= %5\n"
+                "ORDER BY B.DATAE, A.NUMLIC, DF.INSMF, A.ITEM, C.DISC1, DF.TIPO_EMPRESA")
+                .arg(v.marcadoresEntidades(), noMes(QStringLiteral("B.DTHOM"), v), noMes(QStringLiteral("D.DATAE"), v),
+                     noMes(QStringLiteral("B.DTENV"), v), QString::number(v.exercicio.toInt())),
+            v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DTENV", "DTENV"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        campo("ITEM", [](engine::RowReader &r) { return texto(r, "ITEM"); }),
+        textoCol("DISC1", "DISC1", 255),
+        textoCol("UNID1", "UNID1", 10),
+        valorCol("QUAN1", "QUAN1"),
+        valorCol("VAUN1", "VAUN1", 6),
+        valorCol("VALOR", "VALOR"),
+        textoCol("TIPO_EMPRESA", "TIPO_EMPRESA", 1),
+        numeroCol("INSMF", "INSMF", 25),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(6, QStringLiteral("DESCRIÇÃO DO ITEM QUE COMPÕE O BEM OU SERVIÇO"), texto(r, "DISC1"), QString());
+    };
+    return e;
+}
+
+// Budget items of the processes realised in the month: one line per item.
+Escritor DL_507()
+{
+    Escritor e = doCatalogo("DL_507");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DESDIS.ORGAO, DESDIS.UNIDADE, TABEMPRESA.EMPRESA, DESDIS.FUNCAO, DESDIS.SUBFUNCAO,\n"
+                "       DESDIS.PROGRAMA, SUBSTRING(DESDIS.PROJATIV FROM 1 FOR 1) AS PROJTIP,\n"
+                "       SUBSTRING(DESDIS.PROJATIV FROM 2 FOR 3) AS PROJATIV, DESDIS.ACAO, DESDIS.CATEC, CADPRO.NUMLIC,\n"
+                "       CADLIC.ANO || CADLIC.NUMERO || Y.SIGLAMOD AS NUMPROC, CADLIC.DATAE, CADPRO.FICHA,\n"
+                "       DESDIS.FONGRUPO AS GRUPOFONTE, DESDIS.FONRO AS ESPECFONTE, SUM(CADPRO.VATO1) AS VALOR\n"
+                "FROM CADPRO\n"
+                "INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPRO.NUMLIC\n"
+                "INNER JOIN DESDIS ON DESDIS.FICHA = CADPRO.FICHA\n"
+                "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = DESDIS.EMPRESA\n"
+                "INNER JOIN TABPROJATIV ON TABPROJATIV.PROJATIV = DESDIS.PROJATIV\n"
+                "LEFT JOIN MODLICANO Z ON Z.CODMOD = CADLIC.CODMOD AND Z.ANOMOD = CADLIC.ANOMOD\n"
+                "                     AND Z.EMPRESA = CADLIC.EMPRESA\n"
+                "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"
+                "WHERE %2 AND CADLIC.EMPRESA IN (%1)\n"
+                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16\n"
+                "ORDER BY 1, 2, 11, 14")
+                .arg(v.marcadoresEntidades(), noMes(QStringLiteral("CADLIC.DATAE"), v)),
+            v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        dataCol("DATAE", "DATAE"),
+        textoCol("NUMPROC", "NUMPROC", 15),
+        {QStringLiteral("EXERCICIO"), [](engine::RowReader &, const ValoresExecucao &v) {
+             return v.exercicio + QStringLiteral("00");
+         }},
+        zeroCol("ORGAO", "ORGAO", 2),
+        zeroCol("UNIDADE", "UNIDADE", 2),
+        zeroCol("FUNCAO", "FUNCAO", 2),
+        zeroCol("SUBFUNCAO", "SUBFUNCAO", 3),
+        zeroCol("PROGRAMA", "PROGRAMA", 4),
+        textoCol("PROJTIP", "PROJTIP", 1),
+        zeroCol("PROJATIV", "PROJATIV", 3),
+        zeroCol("ACAO", "ACAO", 4),
+        numeroCol("CATEC", "CATEC", 8),
+        campo("GRUPO_FONTE", [](engine::RowReader &r) {
+            return QLatin1Char('"') + texto(r, "ESPECFONTE").left(1) + QLatin1Char('"');
+        }),
+        campo("ESPEC_FONTE", [](engine::RowReader &r) {
+            return QLatin1Char('"') + texto(r, "ESPECFONTE").mid(1, 9) + QLatin1Char('"');
+        }),
+        valorCol("VALOR", "VALOR"),
+        dataDoc(),
+    };
+    return e;
+}
+
+/// The managers of cargo 02 or 03 of the unit of the commitment's budget item:
+/// a contract gives one line per such manager.
+const char *const kGestoresDaUnidade =
+    "LEFT JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n"
+    "LEFT JOIN TCMCE_GEST TG ON TG.CODLO = U.CODLO AND TG.CARGO IN ('02', '03')\n";
+
+// Contracts committed in the month.
+Escritor CO_511()
+{
+    Escritor e = doCatalogo("CO_511");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DISTINCT TG.CPF AS CPF_GEST_RESP_FIRM, TG.CPF AS CPF_GEST_RESP_FIRM_ORIG, CT.CONTRATONUM,\n"
+                "       CT.DTASSI AS DT_FIRM, CT.DTASSI AS DT_FIRM_ORIG,\n"
+                "       CASE CT.TIPOCO WHEN 'O1' THEN 'E' ELSE 'O' END AS TIPO_CONTRATO, 'OR' AS MOD_CONTRATO,\n"
+                "       CT.CODIGO, CT.VIGENI, CT.VIGENF, CT.OBJETO, CT.VALCON, CO.DATAINI, 'O' AS TIPO_OBRA_SERV,\n"
+                "       CT.NUMOBRA, CO.DATACON\n"
+                "FROM DESPES DP\n"
+                "INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
+                "INNER JOIN TABEMPRESA TE ON TE.EMPRESA = DD.EMPRESA\n"
+                "INNER JOIN CONTRATOS CT ON CT.PK_CONTRATOS = DP.FK_CONTRATOS\n"
+                "LEFT JOIN CADOBRA CO ON CO.SEQUENCIAL = DP.CODOBRA AND CO.DB = DP.DB\n")
+                + QString::fromLatin1(kGestoresDaUnidade)
+                + QStringLiteral("WHERE TE.EMPRESA IN (%1) AND DP.VADEM > 0 AND DD.EXTRA = 'N' AND %2\n"
+                                 "ORDER BY CT.CODIGO, 1")
+                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("DP.DATAE"), v)),
+            v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        cpf("CPF_GEST_RESP_FIRM", "CPF_GEST_RESP_FIRM"),
+        numeroCol("CONTRATONUM", "CONTRATONUM", 15),
+        dataCol("DT_FIRM", "DT_FIRM"),
+        textoCol("TIPO_CONTRATO", "TIPO_CONTRATO", 1),
+        textoCol("MOD_CONTRATO", "MOD_CONTRATO", 2),
+        cpf("CPF_GEST_RESP_FIRM_ORIG", "CPF_GEST_RESP_FIRM_ORIG"),
+        numeroCol("CODIGO", "CODIGO", 15),
+        dataCol("DT_FIRM_ORIG", "DT_FIRM_ORIG"),
+        dataCol("VIGENI", "VIGENI"),
+        dataCol("VIGENF", "VIGENF"),
+        textoCol("OBJETO", "OBJETO", 255),
+        valorCol("VALCON", "VALCON"),
+        dataCol("DATAINI", "DATAINI"),
+        textoCol("TIPO_OBRA_SERV", "TIPO_OBRA_SERV", 1),
+        zeroCol("NUMOBRA", "NUMOBRA", 4),
+        dataCol("DATACON", "DATACON"),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(13, QStringLiteral("DESCRIÇÃO DO OBJETO DO CONTRATO"), texto(r, "OBJETO"), QString());
+    };
+    return e;
+}
+
+// Contracted parties of the contracts published in the month.
+Escritor CT_513()
+{
+    Escritor e = doCatalogo("CT_513");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT DISTINCT TG.CPF AS CPF_GEST_RESP_FIRM, CT.CONTRATONUM, CT.DTASSI,\n"
+                "       CASE CHAR_LENGTH(DF.INSMF) WHEN 18 THEN '1' WHEN 14 THEN '2' ELSE '' END AS TIPO_IDENT,\n"
+                "       DF.INSMF, DF.NOME, DF.ENDER, DF.TELEF, DF.CEP, DF.CEPCI, DF.UF\n"
+                "FROM CONTRATOS CT\n"
+                "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO\n"
+                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                "INNER JOIN DESFOR DF ON DF.CODIF = CT.CODIF\n"
+                "INNER JOIN TABEMPRESA E ON E.EMPRESA = CT.EMPRESA\n")
+                + QString::fromLatin1(kGestoresDaUnidade)
+                + QStringLiteral("WHERE E.EMPRESA IN (%1) AND %2\n"
+                                 "ORDER BY 2, 1")
+                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("CT.DTPUBL"), v)),
+            v.entidadesParaLigar()};
+    };
+    e.campos = cabecalhoLco(e.codigo);
+    e.campos += {
+        cpf("CPF_GEST_RESP_FIRM", "CPF_GEST_RESP_FIRM"),
+        numeroCol("CONTRATONUM", "CONTRATONUM", 15),
+        dataCol("DTASSI", "DTASSI"),
+        campo("TIPO_IDENT", [](engine::RowReader &r) { return shell::CAMPOTEXTO(texto(r, "TIPO_IDENT").trimmed(), 1); }),
+        numeroCol("INSMF", "INSMF", 25),
+        textoCol("NOME", "NOME", 60),
+        textoCol("ENDER", "ENDER", 255),
+        numeroCol("TELEF", "TELEF", 11),
+        textoCol("CEP", "CEP", 8),
+        textoCol("CEPCI", "CEPCI", 30),
+        textoCol("UF", "UF", 2),
+        dataDoc(),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        dm.VerificaTamMin(8, QStringLiteral("NOME DO CONTRATADO"), texto(r, "NOME"), QString());
+        dm.VerificaTamMin(9, QStringLiteral("ENDEREÇO DO CONTRATADO"), texto(r, "ENDER"), QString());
+    };
+    return e;
+}
+
+} // namespace
+
+// Procurement writers built so far, in the order of their codes.
 QList<Escritor> escritoresLCO()
 {
-    return {};
+    return {LI_501(), PE_502(), CL_503(), MC_504(), LT_505(), TL_506(), DL_507(), CO_511(), CT_513()};
 }
 
 } // namespace legacy

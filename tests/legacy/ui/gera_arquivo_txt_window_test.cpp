@@ -135,7 +135,8 @@ TEST_F(GeraArquivoTxtWindowTest, RunEndsOnItsThreadAndTheWindowRefusesToCloseMea
     EXPECT_FALSE(w->running());
     EXPECT_TRUE(child<QWidget>(*w, "btnGeraArq")->isEnabled());
     ASSERT_GE(captured.messages().size(), 2);
-    EXPECT_EQ(captured.messages().last().text, "Nenhum Arquivo para Ser Exportado....!");
+    // The demo month gives files; whether some carry errors depends on the data.
+    EXPECT_TRUE(captured.messages().last().text.startsWith("Arquivos Gerados Com")) << captured.messages().last().text.toStdString();
     // The entity list of the consolidated run was saved with the lists.
     ListasGeracao lidas;
     ASSERT_TRUE(lerLista(listas.path(), ListaLocal::Entidades, lidas));

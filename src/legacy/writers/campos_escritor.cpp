@@ -1,0 +1,113 @@
+#include "campos_escritor.h"
+
+#include "catalogo_escritores.h"
+#include "dm_gerar_arquivos.h"
+#include "funcoes_tce.h"
+
+namespace legacy::campos {
+
+Escritor doCatalogo(const char *nome)
+{
+    Escritor e;
+    for (const EntradaCatalogo &c : catalogoEscritores()) {
+        if (qstrcmp(c.nome, nome) != 0)
+            continue;
+        e.codigo = QString::fromUtf8(c.codigo);
+        e.arquivo = QString::fromUtf8(c.arquivo);
+        e.titulo = QString::fromUtf8(c.titulo);
+        e.responsaveis = c.responsaveis;
+        while (e.responsaveis.size() < 3)
+            e.responsaveis << QStringLiteral("--");
+        e.envios = c.envios;
+        while (e.envios.size() < 4)
+            e.envios << QStringLiteral("-");
+        break;
+    }
+    Q_ASSERT(!e.codigo.isEmpty());
+    return e;
+}
+
+QString texto(engine::RowReader &row, const char *coluna)
+{
+    const QVariant v = row.value(QLatin1String(coluna));
+    return v.isNull() ? QString() : v.toString();
+}
+
+QDateTime data(engine::RowReader &row, const char *coluna)
+{
+    const QVariant v = row.value(QLatin1String(coluna));
+    if (v.isNull())
+        return shell::DataZero();
+    return v.toDateTime();
+}
+
+CampoEscritor campo(const char *nome, std::function<QString(engine::RowReader &)> formatar)
+{
+    return {QString::fromLatin1(nome),
+            [f = std::move(formatar)](engine::RowReader &r, const ValoresExecucao &) { return f(r); }};
+}
+
+CampoEscritor textoCol(const char *nome, const char *coluna, int n)
+{
+    return campo(nome, [coluna, n](engine::RowReader &r) { return shell::CAMPOTEXTO(texto(r, coluna), n); });
+}
+
+CampoEscritor zeroCol(const char *nome, const char *coluna, int z)
+{
+    return campo(nome, [coluna, z](engine::RowReader &r) {
+        return shell::CAMPOTEXTO(shell::ZeroEsquerda(z, texto(r, coluna)), z);
+    });
+}
+
+CampoEscritor numeroCol(const char *nome, const char *coluna, int n)
+{
+    return campo(nome, [coluna, n](engine::RowReader &r) {
+        return shell::CAMPOTEXTO(shell::PEGANUMERO(texto(r, coluna)), n);
+    });
+}
+
+CampoEscritor dataCol(const char *nome, const char *coluna)
+{
+    return campo(nome, [coluna](engine::RowReader &r) { return shell::MOSTRADATA(data(r, coluna)); });
+}
+
+CampoEscritor valorCol(const char *nome, const char *coluna, int decimais)
+{
+    return campo(nome, [coluna, decimais](engine::RowReader &r) {
+        return shell::VALOR_TCM(r.value(QLatin1String(coluna)).toDouble(), decimais);
+    });
+}
+
+QList<CampoEscritor> cabecalho(const QString &codigo)
+{
+    return {
+        {QStringLiteral("TIPO"), [codigo](engine::RowReader &, const ValoresExecucao &) {
+             return shell::CAMPOTEXTO(codigo, 3);
+         }},
+        {QStringLiteral("MUNICIPIO"), [](engine::RowReader &, const ValoresExecucao &v) {
+             return shell::CAMPOTEXTO(v.CodMunicipio, 3);
+         }},
+        {QStringLiteral("EXERCICIO"), [](engine::RowReader &, const ValoresExecucao &v) {
+             return v.exercicio + QStringLiteral("00");
+         }},
+    };
+}
+
+void erro(TDM_GerarArquivos &dm, int seq, const QString &campo, const QString &erro, const QString &corrigir,
+          const QString &solucao)
+{
+    dm.ESCREVE_ERRO(seq, campo, erro, corrigir, solucao);
+    dm.STATUS_TXT = QStringLiteral("0");
+}
+
+QString soNoPrimeiroMes(const ValoresExecucao &v)
+{
+    return QStringLiteral("'%1' = '01'").arg(v.VarMes);
+}
+
+QString noMes(const QString &coluna, const ValoresExecucao &v)
+{
+    return QStringLiteral("%1 BETWEEN %2 AND %3").arg(coluna, v.SDtIni, v.SDtFim);
+}
+
+} // namespace legacy::campos
