@@ -241,6 +241,9 @@ void TFrmPrincipalKALDE::buildActions()
     codigos("AcRelOrgaos", &registrations::codigosPoder);
     codigos("AcRelUnidOrc", &registrations::codigosUnidadeOrcamentaria);
     codigos("AcRelUnidGestora", &registrations::codigosUnidadeGestora);
+    codigos("AcRelExtra", &registrations::relacionaExtra);
+    codigos("AcRelFonteRecurso", &registrations::relacionaFonteRecurso);
+    codigos("AcRelConta", &registrations::relacionaContaCorrente);
 
     // The editor path: a plain modal window from the side bar.
     connect(action(QStringLiteral("AcUtilEditor")), &QAction::triggered, this, [this] {

@@ -45,4 +45,16 @@ PesquisaDef pesquisaUnidadeOrcamentaria()
     return d;
 }
 
+PesquisaDef pesquisaBalcoSim()
+{
+    PesquisaDef d;
+    d.objectName = QStringLiteral("FrmPesquisaTCE");
+    d.cabecalho = QStringLiteral("Relação de Conta Extra-Orçamentária do SIM");
+    // The entity's type is the first digit of its codes: 1 executive, 2 chamber.
+    d.select = QStringLiteral("SELECT PK_KALDE_BALCO_SIM, DB, BALCO, DESCRICAO, CAMARA FROM KALDE_BALCO_SIM "
+                              "WHERE BALCO STARTING WITH :TIPO ORDER BY BALCO");
+    d.colunas = {{QStringLiteral("BALCO"), QStringLiteral("Código")}, {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}};
+    return d;
+}
+
 } // namespace registrations

@@ -20,5 +20,8 @@ PesquisaDef pesquisaEmpresa();
 PesquisaDef pesquisaUnidade();
 /// Budget units with budget allocations and their court codes (`TFrmPesquisaUnidadeOrcamentaria`).
 PesquisaDef pesquisaUnidadeOrcamentaria();
+/// Court extra-budget codes of KALDE_BALCO_SIM beginning with :TIPO, the
+/// entity's type (`TFrmPesquisaTCE`).
+PesquisaDef pesquisaBalcoSim();
 
 } // namespace registrations
