@@ -334,6 +334,8 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
     } cases[] = {{"AcCadDadosOrgaos", "FrmCadOrgao"},       {"AcCadGestores", "FrmCadGestor"},
                  {"AcCadResponsavel", "frmResponsaveis"},  {"AcRelOrgaos", "FSIMPoder"},
                  {"AcRelUnidOrc", "FSIMUOrcamentaria"},    {"AcRelUnidGestora", "FSIMUnidade"},
+                 {"AcRelExtra", "FrmRelacionaExtra"},      {"AcRelFonteRecurso", "FrmRelacionaFonteRecurso"},
+                 {"AcRelConta", "FRMCCorrente"},
                  {"CaminhodoEditordeTextoBlocodeNotas1", "frmCaminhoNotas"}};
     for (const auto &c : cases) {
         QString shown;
