@@ -12,6 +12,20 @@ struct PesquisaDef {
     QString cabecalho;          ///< header above the grid; empty: none
     QString select;
     QList<ColunaDef> colunas;
+
+    /// "Descrição:" search above the grid: while its text is not blank this
+    /// select runs instead of `select`, with :BUSCA = "%" + upper-cased text + "%".
+    QString selectBusca;
+
+    /// "Inserir"/"Salvar": new rows typed into the lookup's own table; empty: none.
+    QString tabelaInsercao;
+    QStringList chaveInsercao;
+    QStringList editaveisInsercao;
+    QString instrucaoInsercao;  ///< shown once "Inserir" was clicked
+    /// Values of a new row, from the lookup's parameters.
+    QList<QPair<QString, QVariant>> (*novosInsercao)(const QVariantHash &parametros) = nullptr;
+    /// Whether a typed row may be saved, given the lookup's parameters.
+    bool (*validaInsercao)(const RecordSet &rs, int row, const QVariantHash &parametros) = nullptr;
 };
 
 /// Entities of TABEMPRESA (`TFrmPesquisaEmpresa`).

@@ -11,6 +11,7 @@
 #include "vorn_db_grid.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -262,6 +263,86 @@ TEST_F(RelacionamentosTest, BankAccountTakesTheUnitFromF2AndReachesCB106)
     const auto l = std::find_if(linhas.begin(), linhas.end(), [](const QString &t) { return t.contains(QStringLiteral("FPM")); });
     ASSERT_NE(l, linhas.end()) << linhas.join('\n').toStdString();
     EXPECT_TRUE(l->contains(QStringLiteral("47"))) << l->toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The court-code lookup of the extra-budget grid: its search and the codes
+// typed into it.
+class PesquisaBalcoTest : public RelacionamentosTest {
+protected:
+    void abrePesquisa(const QString &tipo)
+    {
+        p = std::make_unique<JanelaPesquisa>(pesquisaBalcoSim());
+        p->setParametro(QStringLiteral("TIPO"), tipo);
+        p->show();
+        ASSERT_TRUE(p->dados()->isOpen());
+    }
+    QStringList codigos()
+    {
+        p->dados()->fetchAll();
+        QStringList out;
+        for (int i = 0; i < p->dados()->rowCount(); ++i)
+            out << p->dados()->value(i, QStringLiteral("BALCO")).toString();
+        return out;
+    }
+    void digitaNovo(const QString &codigo)
+    {
+        p->findChild<QPushButton *>(QStringLiteral("BitInserir"))->click();
+        RecordSet *rs = p->dados();
+        rs->setFieldValue(QStringLiteral("BALCO"), codigo);
+        rs->setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("Conta nova ") + codigo);
+    }
+    void TearDown() override
+    {
+        p.reset();
+        RelacionamentosTest::TearDown();
+    }
+    std::unique_ptr<JanelaPesquisa> p;
+};
+
+TEST_F(PesquisaBalcoTest, SearchReplacesThePowerFilterAndBlankRestoresIt)
+{
+    abrePesquisa(QStringLiteral("1"));
+    EXPECT_EQ(codigos(), QStringList({QStringLiteral("113810800"), QStringLiteral("113810900")}));
+    p->findChild<QLineEdit *>(QStringLiteral("EdPesquisa"))->setText(QStringLiteral("compensar"));
+    EXPECT_EQ(codigos(), QStringList({QStringLiteral("113810800"), QStringLiteral("113810900")}));
+    p->findChild<QLineEdit *>(QStringLiteral("EdPesquisa"))->setText(QStringLiteral("retido"));
+    EXPECT_EQ(codigos(), QStringList({QStringLiteral("218820104"), QStringLiteral("218820108")})) << "both powers";
+    p->findChild<QLineEdit *>(QStringLiteral("EdPesquisa"))->setText(QStringLiteral("  "));
+    EXPECT_EQ(codigos().size(), 2);
+}
+
+TEST_F(PesquisaBalcoTest, NewCodeMustBeginWithThePowersDigit)
+{
+    const struct {
+        const char *tipo;
+        const char *codigo;
+        bool aceito;
+    } casos[] = {{"2", "200000101", true}, {"2", "100000101", false}, {"1", "100000102", true}, {"1", "200000102", false}};
+    for (const auto &c : casos) {
+        captured.messages().clear();
+        abrePesquisa(QLatin1String(c.tipo));
+        digitaNovo(QLatin1String(c.codigo));
+        EXPECT_EQ(p->salvar(), c.aceito) << c.codigo;
+        const int gravados =
+            scalar(QStringLiteral("SELECT COUNT(*) FROM KALDE_BALCO_SIM WHERE BALCO = '%1'").arg(QLatin1String(c.codigo))).toInt();
+        EXPECT_EQ(gravados, c.aceito ? 1 : 0) << c.codigo;
+        if (c.aceito) {
+            EXPECT_EQ(ultimaMensagem(), QStringLiteral("Dados Gravados com Sucesso!"));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT CAMARA FROM KALDE_BALCO_SIM WHERE BALCO = '%1'").arg(QLatin1String(c.codigo)))
+                          .toString(),
+                      QLatin1String(c.tipo) == QLatin1String("2") ? QStringLiteral("S") : QStringLiteral("N"));
+        } else {
+            ASSERT_EQ(captured.messages().size(), 2);
+            EXPECT_EQ(captured.messages().at(0).text, QStringLiteral("Indique o Código corretamente!"));
+            EXPECT_EQ(captured.messages().at(1).text, QStringLiteral("Erro ao Gravar a Informação. Tente Novamente!"));
+            EXPECT_TRUE(p->findChild<QPushButton *>(QStringLiteral("BitSalvar"))->isEnabled());
+            EXPECT_EQ(p->dados()->changeCount(), 1) << "the typed row stays on screen";
+        }
+    }
 }
 
 } // namespace
