@@ -297,7 +297,12 @@ void TFrmPrincipalKALDE::buildMenus()
         }
         return menu;
     };
-    addMenu(QStringLiteral("   Cadastros"), kMenuCadastros);
+    QMenu *cadastros = addMenu(QStringLiteral("   Cadastros"), kMenuCadastros);
+    connect(cadastros->findChild<QAction *>(QStringLiteral("CadastrodeOrgoparaPrestaodeContas1")), &QAction::triggered, this,
+            [this] {
+                registrations::JanelaCadastro window(registrations::cadOrgaoSim(), this);
+                shell::FormBackShowModal(&window);
+            });
     addMenu(QStringLiteral("Relacionamento"), kMenuRelacionamento);
     QMenu *util = addMenu(QStringLiteral("   Utilitários"), kMenuUtilitarios);
     connect(util->findChild<QAction *>(QStringLiteral("AcertaCadastrosDuplicadorFornecedores1")), &QAction::triggered,

@@ -60,7 +60,7 @@ void Cadastro::abrir()
 
 bool Cadastro::inserir()
 {
-    if (!m_rs->isOpen() || m_rs->editing())
+    if (!m_def.permiteInserir || !m_rs->isOpen() || m_rs->editing())
         return false;
     m_rs->append();
     if (m_def.politicaChave == PoliticaChave::ProximoNumero) {

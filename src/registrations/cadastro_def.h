@@ -28,6 +28,8 @@ struct CampoDef {
     /// row's fields copied into the record, lookup field -> record field.
     PesquisaDef (*pesquisa)() = nullptr;
     QList<QPair<QString, QString>> copiaDaPesquisa{};
+    /// Lista filled from the database instead: value, then the text shown.
+    QString itensSql{};
 };
 
 /// One column of the browse grid.
@@ -73,6 +75,7 @@ struct CadastroDef {
     EstiloGravacao estilo = EstiloGravacao::Registro;
     bool perguntaAoSalvar = true; ///< "Deseja realmente salvar o registro?"
     bool permiteExcluir = true;
+    bool permiteInserir = true; ///< false: existing rows are only changed
 
     QList<ColunaDef> colunas;
     QList<CampoDef> campos;

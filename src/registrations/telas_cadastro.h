@@ -10,5 +10,7 @@ CadastroDef cadOrgao();
 CadastroDef cadGestor();
 /// Persons responsible for the files, RC 999 (`TfrmResponsaveis`, TCMCE_RESP, dm).
 CadastroDef responsaveis();
+/// Entities completed for OR 103 (`TfrmOrgaoSIM`, TABEMPRESA, dm): changed only, never added.
+CadastroDef cadOrgaoSim();
 
 } // namespace registrations

@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
                  {"AcCadResponsavel", "frmResponsaveis"},  {"AcRelOrgaos", "FSIMPoder"},
                  {"AcRelUnidOrc", "FSIMUOrcamentaria"},    {"AcRelUnidGestora", "FSIMUnidade"},
                  {"AcRelExtra", "FrmRelacionaExtra"},      {"AcRelFonteRecurso", "FrmRelacionaFonteRecurso"},
-                 {"AcRelConta", "FRMCCorrente"},
+                 {"AcRelConta", "FRMCCorrente"},           {"CadastrodeOrgoparaPrestaodeContas1", "frmOrgaoSIM"},
                  {"CaminhodoEditordeTextoBlocodeNotas1", "frmCaminhoNotas"}};
     for (const auto &c : cases) {
         QString shown;
