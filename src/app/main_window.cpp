@@ -232,6 +232,7 @@ void TFrmPrincipalKALDE::buildActions()
     cadastro("AcCadDadosOrgaos", &registrations::cadOrgao);
     cadastro("AcCadGestores", &registrations::cadGestor);
     cadastro("AcCadResponsavel", &registrations::responsaveis);
+    cadastro("AcRelUnidOrcRec", &registrations::unidadeReceita);
     const auto codigos = [this](const char *name, registrations::GradeCodigosDef (*def)()) {
         connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
             registrations::JanelaCodigos window(def(), this);

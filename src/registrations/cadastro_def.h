@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace registrations {
 
 /// A fixed list of a drop-down: the text shown and the value stored.
@@ -30,6 +32,11 @@ struct CampoDef {
     QList<QPair<QString, QString>> copiaDaPesquisa{};
     /// Lista filled from the database instead: value, then the text shown.
     QString itensSql{};
+    /// Values computed from the chosen row (record field -> value), given a
+    /// reader of the chosen row's fields; applied after the copies.
+    QList<QPair<QString, QVariant>> (*calculaDaPesquisa)(const std::function<QVariant(const QString &)> &valor) = nullptr;
+    /// The lookup left without a choice empties the fields it fills.
+    bool limpaSemEscolha = false;
 };
 
 /// One column of the browse grid.

@@ -12,5 +12,7 @@ CadastroDef cadGestor();
 CadastroDef responsaveis();
 /// Entities completed for OR 103 (`TfrmOrgaoSIM`, TABEMPRESA, dm): changed only, never added.
 CadastroDef cadOrgaoSim();
+/// The budget unit that receives the revenue entries (`TFrmUnidadeReceita`, CADCLI.KALDE_REC).
+CadastroDef unidadeReceita();
 
 } // namespace registrations

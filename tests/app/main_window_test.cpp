@@ -336,6 +336,7 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
                  {"AcRelUnidOrc", "FSIMUOrcamentaria"},    {"AcRelUnidGestora", "FSIMUnidade"},
                  {"AcRelExtra", "FrmRelacionaExtra"},      {"AcRelFonteRecurso", "FrmRelacionaFonteRecurso"},
                  {"AcRelConta", "FRMCCorrente"},           {"CadastrodeOrgoparaPrestaodeContas1", "frmOrgaoSIM"},
+                 {"AcRelUnidOrcRec", "FrmUnidadeReceita"},
                  {"CaminhodoEditordeTextoBlocodeNotas1", "frmCaminhoNotas"}};
     for (const auto &c : cases) {
         QString shown;

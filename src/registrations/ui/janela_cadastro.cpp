@@ -351,14 +351,21 @@ void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
         return;
     JanelaPesquisa pesquisa(campo.pesquisa(), this);
     const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
-    if (!escolheu)
+    if (!escolheu && !campo.limpaSemEscolha)
         return;
     protegido([&] {
         // What the user typed elsewhere on the form goes in first.
         m_mapper->submit();
+        RecordSet *rs = m_cadastro->dados();
+        const auto valor = [&](const QString &field) { return escolheu ? pesquisa.valor(field) : QVariant(); };
         for (const auto &[origem, destino] : campo.copiaDaPesquisa)
-            m_cadastro->dados()->setFieldValue(destino, pesquisa.valor(origem));
+            rs->setFieldValue(destino, valor(origem));
+        if (campo.calculaDaPesquisa)
+            for (const auto &[destino, v] : campo.calculaDaPesquisa(valor))
+                rs->setFieldValue(destino, escolheu ? v : QVariant());
     });
+    if (QWidget *w = editor(campo.field))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 void JanelaCadastro::inserir()

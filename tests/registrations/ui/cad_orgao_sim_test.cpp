@@ -1,5 +1,7 @@
 // Entities completed for OR 103: changed only, saved or refused openly.
 #include "janela_cadastro.h"
+#include "janela_pesquisa.h"
+#include "funcoes_shell.h"
 
 #include "combo_valor.h"
 #include "data_modules.h"
@@ -24,7 +26,10 @@ protected:
         ASSERT_TRUE(db.isValid());
         dm = std::make_unique<shell::Tdm>();
         ASSERT_TRUE(dm->open());
-        w = std::make_unique<JanelaCadastro>(cadOrgaoSim());
+    }
+    void abre(const CadastroDef &def)
+    {
+        w = std::make_unique<JanelaCadastro>(def);
         w->show();
         ASSERT_TRUE(w->cadastro()->dados()->isOpen());
     }
@@ -56,6 +61,7 @@ protected:
 
 TEST_F(CadOrgaoSimTest, AltersAnEntityWithPhoneMaskAndPowerList)
 {
+    abre(cadOrgaoSim());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Cadastro de Orgãos para o TCE - Arquivo \"OR.BAS - 103\""));
     EXPECT_EQ(w->botao(QStringLiteral("btnInserir")), nullptr) << "entities are never added here";
     EXPECT_EQ(w->botao(QStringLiteral("btnExcluir")), nullptr);
@@ -88,6 +94,7 @@ TEST_F(CadOrgaoSimTest, RefusedSaveIsShownAndStaysInEdit)
     db.exec({QStringLiteral("CREATE EXCEPTION E_RECUSADO 'Entidade recusada'"),
              QStringLiteral("CREATE TRIGGER TABEMPRESA_RECUSA FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 5 AS "
                             "BEGIN IF (NEW.BAIRRO = 'Recusado') THEN EXCEPTION E_RECUSADO; END")});
+    abre(cadOrgaoSim());
     clica("btnAlterar");
     const int empresa = empresaAtual();
     qobject_cast<QLineEdit *>(w->editor(QStringLiteral("BAIRRO")))->setText(QStringLiteral("Recusado"));
@@ -98,6 +105,68 @@ TEST_F(CadOrgaoSimTest, RefusedSaveIsShownAndStaysInEdit)
     EXPECT_EQ(qobject_cast<QLineEdit *>(w->editor(QStringLiteral("BAIRRO")))->text(), QStringLiteral("Recusado"));
     EXPECT_NE(scalar(QStringLiteral("SELECT COALESCE(BAIRRO, '') FROM TABEMPRESA WHERE EMPRESA = %1").arg(empresa)).toString(),
               QStringLiteral("Recusado"));
+}
+
+QString texto(JanelaCadastro &w, const char *field) { return qobject_cast<QLineEdit *>(w.editor(QLatin1String(field)))->text(); }
+
+// The revenue unit is kept as the power's and the unit's court codes.
+TEST_F(CadOrgaoSimTest, RevenueUnitTakesTheCourtCodesOfTheChosenUnit)
+{
+    abre(unidadeReceita());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Unidade Orçamentária para Receitas"));
+    QString poder, unidade, nome;
+    bool escolhe = true;
+    const auto mostra = [&](JanelaPesquisa &p) {
+        p.show();
+        poder = p.valor(QStringLiteral("PODERTCE")).toString();
+        unidade = p.valor(QStringLiteral("CODTCE")).toString();
+        nome = p.valor(QStringLiteral("NOME")).toString();
+        return escolhe;
+    };
+    w->setMostraPesquisa(mostra);
+    QPushButton *procura = w->findChild<QPushButton *>(QStringLiteral("btKALDE_REC"));
+    ASSERT_NE(procura, nullptr);
+    EXPECT_FALSE(procura->isEnabled()) << "browse mode";
+    clica("btnAlterar");
+    procura->click();
+    ASSERT_FALSE(nome.isEmpty());
+    const QString esperado = shell::StrZero(poder, 2) + shell::StrZero(unidade, 2);
+    EXPECT_EQ(texto(*w, "KALDE_REC"), esperado);
+    EXPECT_EQ(texto(*w, "NOME"), nome);
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao());
+    EXPECT_TRUE(captured.messages().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KALDE_REC FROM CADCLI")).toString(), esperado);
+
+    // Opened again, the stored codes name their unit.
+    abre(unidadeReceita());
+    w->setMostraPesquisa(mostra);
+    EXPECT_EQ(texto(*w, "NOME"), nome);
+
+    // Leaving the lookup without a choice empties both.
+    escolhe = false;
+    clica("btnAlterar");
+    w->findChild<QPushButton *>(QStringLiteral("btKALDE_REC"))->click();
+    EXPECT_TRUE(texto(*w, "KALDE_REC").isEmpty());
+    EXPECT_TRUE(texto(*w, "NOME").isEmpty());
+    clica("btnCancelar");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KALDE_REC FROM CADCLI")).toString(), esperado);
+}
+
+TEST_F(CadOrgaoSimTest, RevenueUnitRefusedSaveIsShownAndStaysInEdit)
+{
+    db.exec({QStringLiteral("CREATE EXCEPTION E_RECUSADO 'Unidade recusada'"),
+             QStringLiteral("CREATE TRIGGER CADCLI_RECUSA FOR CADCLI ACTIVE BEFORE UPDATE POSITION 5 AS "
+                            "BEGIN IF (NEW.KALDE_REC = '9999') THEN EXCEPTION E_RECUSADO; END")});
+    abre(unidadeReceita());
+    clica("btnAlterar");
+    qobject_cast<QLineEdit *>(w->editor(QStringLiteral("KALDE_REC")))->setText(QStringLiteral("9999"));
+    clica("btnConfirmar");
+    ASSERT_FALSE(captured.messages().isEmpty());
+    EXPECT_TRUE(captured.messages().last().text.contains(QStringLiteral("Unidade recusada")));
+    EXPECT_TRUE(emEdicao());
+    EXPECT_EQ(texto(*w, "KALDE_REC"), QStringLiteral("9999"));
+    EXPECT_NE(scalar(QStringLiteral("SELECT COALESCE(KALDE_REC, '') FROM CADCLI")).toString(), QStringLiteral("9999"));
 }
 
 } // namespace
