@@ -236,6 +236,7 @@ void TFrmPrincipalKALDE::buildActions()
     cadastro("AcCadDadosOrgaos", &registrations::cadOrgao);
     cadastro("AcCadGestores", &registrations::cadGestor);
     cadastro("AcCadResponsavel", &registrations::responsaveis);
+    cadastro("AcRelUnidOrcRec", &registrations::unidadeReceita);
     const auto codigos = [this](const char *name, registrations::GradeCodigosDef (*def)()) {
         connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
             registrations::JanelaCodigos window(def(), this);
@@ -248,6 +249,9 @@ void TFrmPrincipalKALDE::buildActions()
     codigos("AcRelOrgaos", &registrations::codigosPoder);
     codigos("AcRelUnidOrc", &registrations::codigosUnidadeOrcamentaria);
     codigos("AcRelUnidGestora", &registrations::codigosUnidadeGestora);
+    codigos("AcRelExtra", &registrations::relacionaExtra);
+    codigos("AcRelFonteRecurso", &registrations::relacionaFonteRecurso);
+    codigos("AcRelConta", &registrations::relacionaContaCorrente);
 
     // The editor path: a plain modal window from the side bar.
     connect(action(QStringLiteral("AcUtilEditor")), &QAction::triggered, this, [this] {
@@ -301,7 +305,12 @@ void TFrmPrincipalKALDE::buildMenus()
         }
         return menu;
     };
-    addMenu(QStringLiteral("   Cadastros"), kMenuCadastros);
+    QMenu *cadastros = addMenu(QStringLiteral("   Cadastros"), kMenuCadastros);
+    connect(cadastros->findChild<QAction *>(QStringLiteral("CadastrodeOrgoparaPrestaodeContas1")), &QAction::triggered, this,
+            [this] {
+                registrations::JanelaCadastro window(registrations::cadOrgaoSim(), this);
+                shell::FormBackShowModal(&window);
+            });
     addMenu(QStringLiteral("Relacionamento"), kMenuRelacionamento);
     QMenu *util = addMenu(QStringLiteral("   Utilitários"), kMenuUtilitarios);
     connect(util->findChild<QAction *>(QStringLiteral("AcertaCadastrosDuplicadorFornecedores1")), &QAction::triggered,

@@ -101,7 +101,7 @@ int Cadastro::largura(const QString &field) const
 
 bool Cadastro::inserir()
 {
-    if (!m_rs->isOpen() || m_rs->editing())
+    if (!m_def.permiteInserir || !m_rs->isOpen() || m_rs->editing())
         return false;
     m_rs->append();
     if (m_def.politicaChave == PoliticaChave::ProximoNumero) {

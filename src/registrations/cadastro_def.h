@@ -48,6 +48,13 @@ struct CampoDef {
     /// Rules checked when the editor is left (message, focus to the rule's
     /// field, which is cleared when the rule says so).
     QList<RegraDef> aoSair{};
+    /// Lista filled from the database instead: value, then the text shown.
+    QString itensSql{};
+    /// Values computed from the chosen row (record field -> value), given a
+    /// reader of the chosen row's fields; applied after the copies.
+    QList<QPair<QString, QVariant>> (*calculaDaPesquisa)(const std::function<QVariant(const QString &)> &valor) = nullptr;
+    /// The lookup left without a choice empties the fields it fills.
+    bool limpaSemEscolha = false;
 };
 
 /// Rows of another table that name a row of this one (a master's details):
@@ -102,6 +109,7 @@ struct CadastroDef {
     EstiloGravacao estilo = EstiloGravacao::Registro;
     bool perguntaAoSalvar = true; ///< "Deseja realmente salvar o registro?"
     bool permiteExcluir = true;
+    bool permiteInserir = true; ///< false: existing rows are only changed
 
     QList<ColunaDef> colunas;
     QList<CampoDef> campos;

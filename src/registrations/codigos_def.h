@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cadastro_def.h"
+#include "pesquisas_def.h"
 
 namespace registrations {
 
@@ -15,12 +16,29 @@ struct GradeCodigosDef {
     QString dica;        ///< hint in the bottom bar
     QString topicoAjuda;
     QString textoFalha;  ///< shown when the save was refused
+    QString textoSucesso = QStringLiteral("Alteração Salva Com Sucesso!");
 
     QString select;
+    /// "Mostrar Somente os NÃO preenchidos": the condition joined to the
+    /// select while the box is ticked; empty: the window has no such box.
+    QString filtroVazios;
+    QString ordem;       ///< after the filter: " ORDER BY ..."
+    bool releAoGravar = false; ///< the list is read again after every save
     QString baseTable;
     QStringList keyFields;
+    UpdateMode updateMode = UpdateMode::ChangedFields;
     QStringList editaveis;  ///< the only columns a user may type into
-    QString campoCodigo = QStringLiteral("CODTCE");
+    /// The code cells: green when every one of them is filled, red otherwise.
+    QStringList camposCodigo = {QStringLiteral("CODTCE")};
+    /// Pick list of the first code column (typed values are accepted too).
+    QStringList listaCodigos;
+
+    /// F2 in the grid: a lookup filtered by the current row (lookup
+    /// parameter <- row field), whose chosen row is copied into the current
+    /// row (lookup field -> row field) and kept until "&OK".
+    PesquisaDef (*pesquisaF2)() = nullptr;
+    QList<QPair<QString, QString>> parametrosF2;
+    QList<QPair<QString, QString>> copiaF2;
     QList<ColunaDef> colunas;
     QStringList centralizadas;
 };
@@ -31,5 +49,12 @@ GradeCodigosDef codigosPoder();
 GradeCodigosDef codigosUnidadeOrcamentaria();
 /// Court codes, law number and date of the managing units (UG 108; `TFSIMUnidade`, TABUNIDADE).
 GradeCodigosDef codigosUnidadeGestora();
+
+/// Court codes of the extra-budget accounts (`TFrmRelacionaExtra`, EXTRA).
+GradeCodigosDef relacionaExtra();
+/// Court codes of the resource-source groups (`TFrmRelacionaFonteRecurso`, FONGRUPO).
+GradeCodigosDef relacionaFonteRecurso();
+/// Bank accounts related to court budget units (`TFRMCCorrente`, DESCON).
+GradeCodigosDef relacionaContaCorrente();
 
 } // namespace registrations

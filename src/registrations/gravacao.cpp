@@ -131,7 +131,7 @@ bool gravarContado(RecordSet &rs)
     return true;
 }
 
-bool gravarCodigos(RecordSet &rs, const QString &failureText)
+bool gravarCodigos(RecordSet &rs, const QString &failureText, const QString &successText)
 {
     g_erros = 0;
     QString reason;
@@ -147,7 +147,7 @@ bool gravarCodigos(RecordSet &rs, const QString &failureText)
         shell::uniShowMessage(failureText + QStringLiteral("\r\r") + reason, shell::DialogKind::Warning);
         return false;
     }
-    shell::uniShowMessage(QStringLiteral("Alteração Salva Com Sucesso!"), shell::DialogKind::Warning);
+    shell::uniShowMessage(successText, shell::DialogKind::Warning);
     return true;
 }
 

@@ -32,10 +32,11 @@ bool gravarRegistro(RecordSet &rs);
 bool gravarContado(RecordSet &rs);
 
 /// The court-code save: applies every edited row in one transaction;
-/// "Alteração Salva Com Sucesso!" only after the commit, `failureText`
+/// `successText` only after the commit, `failureText`
 /// (followed by the database's message) otherwise, with the edits kept on
 /// screen.
-bool gravarCodigos(RecordSet &rs, const QString &failureText);
+bool gravarCodigos(RecordSet &rs, const QString &failureText,
+                   const QString &successText = QStringLiteral("Alteração Salva Com Sucesso!"));
 
 /// Deletes the current row and applies at once: true when the database
 /// removed it; otherwise rolled back, the row comes back and the message

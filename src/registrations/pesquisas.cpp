@@ -56,4 +56,34 @@ PesquisaDef pesquisaUnidadeOrcamentaria()
     return d;
 }
 
+PesquisaDef pesquisaBalcoSim()
+{
+    PesquisaDef d;
+    d.objectName = QStringLiteral("FrmPesquisaTCE");
+    d.cabecalho = QStringLiteral("Relação de Conta Extra-Orçamentária do SIM");
+    // The entity's type is the first digit of its codes: 1 executive, 2 chamber.
+    d.select = QStringLiteral("SELECT PK_KALDE_BALCO_SIM, DB, BALCO, DESCRICAO, CAMARA FROM KALDE_BALCO_SIM "
+                              "WHERE BALCO STARTING WITH :TIPO ORDER BY BALCO");
+    d.colunas = {{QStringLiteral("BALCO"), QStringLiteral("Código")}, {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}};
+    // A search looks through the codes of both powers.
+    d.selectBusca = QStringLiteral("SELECT PK_KALDE_BALCO_SIM, DB, BALCO, DESCRICAO, CAMARA FROM KALDE_BALCO_SIM "
+                                   "WHERE UPPER(DESCRICAO) LIKE :BUSCA ORDER BY BALCO");
+    d.tabelaInsercao = QStringLiteral("KALDE_BALCO_SIM");
+    d.chaveInsercao = {QStringLiteral("PK_KALDE_BALCO_SIM")};
+    d.editaveisInsercao = {QStringLiteral("BALCO"), QStringLiteral("DESCRICAO")};
+    d.instrucaoInsercao = QStringLiteral("Informar: 100000101, iniciar com 1 para o Executivo\n200000101, iniciar com 2 para o Legislativo");
+    d.novosInsercao = [](const QVariantHash &p) {
+        const bool camara = p.value(QStringLiteral("TIPO")).toString() == QLatin1String("2");
+        return QList<QPair<QString, QVariant>>{{QStringLiteral("PK_KALDE_BALCO_SIM"), -1},
+                                               {QStringLiteral("DB"), -1},
+                                               {QStringLiteral("CAMARA"), camara ? QStringLiteral("S") : QStringLiteral("N")}};
+    };
+    // A chamber's codes begin with 2, every other entity's with 1.
+    d.validaInsercao = [](const RecordSet &rs, int row, const QVariantHash &p) {
+        const bool camara = p.value(QStringLiteral("TIPO")).toString() == QLatin1String("2");
+        return rs.value(row, QStringLiteral("BALCO")).toString().trimmed().startsWith(camara ? QLatin1Char('2') : QLatin1Char('1'));
+    };
+    return d;
+}
+
 } // namespace registrations

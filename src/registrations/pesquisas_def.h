@@ -16,6 +16,20 @@ struct PesquisaDef {
     /// the grid's current column, "Confirmar" and "Cancelar".
     bool filtro = false;
     QString titulo = QStringLiteral("Pesquisar ");
+
+    /// "Descrição:" search above the grid: while its text is not blank this
+    /// select runs instead of `select`, with :BUSCA = "%" + upper-cased text + "%".
+    QString selectBusca;
+
+    /// "Inserir"/"Salvar": new rows typed into the lookup's own table; empty: none.
+    QString tabelaInsercao;
+    QStringList chaveInsercao;
+    QStringList editaveisInsercao;
+    QString instrucaoInsercao;  ///< shown once "Inserir" was clicked
+    /// Values of a new row, from the lookup's parameters.
+    QList<QPair<QString, QVariant>> (*novosInsercao)(const QVariantHash &parametros) = nullptr;
+    /// Whether a typed row may be saved, given the lookup's parameters.
+    bool (*validaInsercao)(const RecordSet &rs, int row, const QVariantHash &parametros) = nullptr;
 };
 
 /// The filtering lookup over any query, with its title.
@@ -27,5 +41,8 @@ PesquisaDef pesquisaEmpresa();
 PesquisaDef pesquisaUnidade();
 /// Budget units with budget allocations and their court codes (`TFrmPesquisaUnidadeOrcamentaria`).
 PesquisaDef pesquisaUnidadeOrcamentaria();
+/// Court extra-budget codes of KALDE_BALCO_SIM beginning with :TIPO, the
+/// entity's type (`TFrmPesquisaTCE`).
+PesquisaDef pesquisaBalcoSim();
 
 } // namespace registrations

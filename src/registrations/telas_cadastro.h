@@ -10,5 +10,9 @@ CadastroDef cadOrgao();
 CadastroDef cadGestor();
 /// Persons responsible for the files, RC 999 (`TfrmResponsaveis`, TCMCE_RESP, dm).
 CadastroDef responsaveis();
+/// Entities completed for OR 103 (`TfrmOrgaoSIM`, TABEMPRESA, dm): changed only, never added.
+CadastroDef cadOrgaoSim();
+/// The budget unit that receives the revenue entries (`TFrmUnidadeReceita`, CADCLI.KALDE_REC).
+CadastroDef unidadeReceita();
 
 } // namespace registrations

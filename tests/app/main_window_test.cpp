@@ -338,6 +338,9 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
     } cases[] = {{"AcCadDadosOrgaos", "FrmCadOrgao"},       {"AcCadGestores", "FrmCadGestor"},
                  {"AcCadResponsavel", "frmResponsaveis"},  {"AcRelOrgaos", "FSIMPoder"},
                  {"AcRelUnidOrc", "FSIMUOrcamentaria"},    {"AcRelUnidGestora", "FSIMUnidade"},
+                 {"AcRelExtra", "FrmRelacionaExtra"},      {"AcRelFonteRecurso", "FrmRelacionaFonteRecurso"},
+                 {"AcRelConta", "FRMCCorrente"},           {"CadastrodeOrgoparaPrestaodeContas1", "frmOrgaoSIM"},
+                 {"AcRelUnidOrcRec", "FrmUnidadeReceita"},
                  {"CaminhodoEditordeTextoBlocodeNotas1", "frmCaminhoNotas"}};
     for (const auto &c : cases) {
         QString shown;

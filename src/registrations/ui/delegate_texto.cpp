@@ -2,13 +2,30 @@
 
 #include "funcoes_shell.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 
 namespace registrations {
 
+namespace {
+QLineEdit *linha(QWidget *editor)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        return combo->lineEdit();
+    return static_cast<QLineEdit *>(editor);
+}
+} // namespace
+
 QWidget *DelegateTexto::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
+    if (!m_lista.isEmpty()) {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(m_lista);
+        return combo;
+    }
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
     return edit;
@@ -16,12 +33,12 @@ QWidget *DelegateTexto::createEditor(QWidget *parent, const QStyleOptionViewItem
 
 void DelegateTexto::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    static_cast<QLineEdit *>(editor)->setText(index.data(Qt::DisplayRole).toString());
+    linha(editor)->setText(index.data(Qt::DisplayRole).toString());
 }
 
 void DelegateTexto::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    const QString text = static_cast<QLineEdit *>(editor)->text().trimmed();
+    const QString text = linha(editor)->text().trimmed();
     if (text == index.data(Qt::DisplayRole).toString())
         return; // only looked at: nothing changes
     QVariant value = text;

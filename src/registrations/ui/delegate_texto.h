@@ -8,7 +8,8 @@ namespace registrations {
 /// cell becomes NULL (never 0 or a made-up date), a date is typed as
 /// dd/mm/yyyy, and a value the column cannot hold is refused (the cell
 /// keeps its value and the refusal is shown). Cells are painted by the
-/// grid's own delegate.
+/// grid's own delegate. With a pick list the editor offers its values and
+/// still takes any typed text.
 class DelegateTexto : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -23,8 +24,11 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+    void setLista(const QStringList &lista) { m_lista = lista; }
+
 private:
     QAbstractItemDelegate *m_pintor;
+    QStringList m_lista;
 };
 
 } // namespace registrations

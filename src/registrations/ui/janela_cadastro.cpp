@@ -11,6 +11,7 @@
 #include "funcoes_ui.h"
 #include "gerencia_objeto.h"
 #include "janela_pesquisa.h"
+#include "tratar_erro.h"
 #include "vorn_db_grid.h"
 
 #include <QDataWidgetMapper>
@@ -26,6 +27,8 @@
 #include <QRadioButton>
 #include <QSqlField>
 #include <QTabWidget>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace registrations {
@@ -44,6 +47,20 @@ void protegido(F &&work)
 
 } // namespace
 
+ListaValores JanelaCadastro::itensDoBanco(const QString &sql) const
+{
+    ListaValores itens;
+    QSqlQuery q(QSqlDatabase::database(m_cadastro->def().conexao, false));
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        shell::Tratar_Erro(q.lastError().text());
+        return itens;
+    }
+    while (q.next())
+        itens.append({q.value(1).toString(), q.value(0)});
+    return itens;
+}
+
 JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     : TForm(parent), m_cadastro(new Cadastro(def, this))
 {
@@ -55,7 +72,8 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     column->addWidget(faixaTitulo(def.titulo, QStringLiteral("rzpnl1"), this));
 
     auto *topo = new QHBoxLayout;
-    topo->addWidget(botaoJanela(QStringLiteral("btnInserir"), def.rotuloInserir, this, 0));
+    if (def.permiteInserir)
+        topo->addWidget(botaoJanela(QStringLiteral("btnInserir"), def.rotuloInserir, this, 0));
     topo->addWidget(botaoJanela(QStringLiteral("btnAlterar"), def.rotuloAlterar, this, 0));
     if (def.permiteExcluir)
         topo->addWidget(botaoJanela(QStringLiteral("btnExcluir"), def.rotuloExcluir, this, 0));
@@ -90,7 +108,8 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     base->addWidget(botaoJanela(QStringLiteral("btnFechar"), def.rotuloFechar, this, 66));
     column->addLayout(base);
 
-    connect(botao(QStringLiteral("btnInserir")), &QPushButton::clicked, this, &JanelaCadastro::inserir);
+    if (QPushButton *b = botao(QStringLiteral("btnInserir")))
+        connect(b, &QPushButton::clicked, this, &JanelaCadastro::inserir);
     connect(botao(QStringLiteral("btnAlterar")), &QPushButton::clicked, this, &JanelaCadastro::alterar);
     if (QPushButton *b = botao(QStringLiteral("btnExcluir")))
         connect(b, &QPushButton::clicked, this, &JanelaCadastro::excluir);
@@ -193,7 +212,7 @@ QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
     switch (campo.tipo) {
     case CampoDef::Tipo::Lista: {
         auto *combo = new ComboValor(parent);
-        combo->setItens(campo.itens);
+        combo->setItens(campo.itensSql.isEmpty() ? campo.itens : itensDoBanco(campo.itensSql));
         return combo;
     }
     case CampoDef::Tipo::Data: {
@@ -402,13 +421,18 @@ void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
         return;
     JanelaPesquisa pesquisa(campo.pesquisa(), this);
     const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
-    if (!escolheu)
+    if (!escolheu && !campo.limpaSemEscolha)
         return;
     protegido([&] {
         // What the user typed elsewhere on the form goes in first.
         m_mapper->submit();
+        RecordSet *rs = m_cadastro->dados();
+        const auto valor = [&](const QString &field) { return escolheu ? pesquisa.valor(field) : QVariant(); };
         for (const auto &[origem, destino] : campo.copiaDaPesquisa)
-            m_cadastro->dados()->setFieldValue(destino, pesquisa.valor(origem));
+            rs->setFieldValue(destino, valor(origem));
+        if (campo.calculaDaPesquisa)
+            for (const auto &[destino, v] : campo.calculaDaPesquisa(valor))
+                rs->setFieldValue(destino, escolheu ? v : QVariant());
     });
     if (QWidget *w = editor(campo.field); w && w->isEnabled())
         w->setFocus(Qt::OtherFocusReason);

@@ -62,6 +62,7 @@ protected:
 private:
     QWidget *criaConsulta();
     QWidget *criaFormulario();
+    ListaValores itensDoBanco(const QString &sql) const;
     QWidget *criaEditor(const CampoDef &campo, QWidget *parent);
     void aplicaModo(bool editando);
     void mostraLinha(int row);

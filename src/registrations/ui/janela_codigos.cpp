@@ -6,8 +6,12 @@
 #include "exception_handler.h"
 #include "funcoes_ui.h"
 #include "gravacao.h"
+#include "janela_pesquisa.h"
+#include "form_back.h"
 #include "vorn_db_grid.h"
 
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,10 +28,10 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     telemetry::setReportedClass(this, QStringLiteral("T") + def.objectName, def.relataExibicao);
     setWindowTitle(def.caption);
     m_rs->setConnection(QSqlDatabase::database(QStringLiteral("dm"), false));
-    m_rs->setSelectSql(def.select);
+    m_rs->setSelectSql(comando());
     m_rs->setBaseTable(def.baseTable);
     m_rs->setKeyFields(def.keyFields);
-    m_rs->setUpdateMode(UpdateMode::ChangedFields);
+    m_rs->setUpdateMode(def.updateMode);
     m_rs->setEditableFields(def.editaveis);
     // Joined and named columns are shown, never written.
     QStringList leitura;
@@ -45,32 +49,44 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     m_grade = new TVORNDBGrid(this);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
     m_grade->useRegistrationColours();
-    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::AnyKeyPressed);
+    // With a lookup on F2, F2 no longer opens the cell's editor.
+    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
+                             | (def.pesquisaF2 ? QAbstractItemView::NoEditTriggers : QAbstractItemView::EditKeyPressed));
     m_grade->setModel(m_rs);
+    m_grade->installEventFilter(this);
     m_delegate = new DelegateTexto(m_grade->itemDelegate(), this);
+    auto *delegateLista = new DelegateTexto(m_grade->itemDelegate(), this);
+    delegateLista->setLista(def.listaCodigos);
+    m_delegateLista = delegateLista;
     column->addWidget(m_grade, 1);
 
-    // The code column is painted by its value, over the stripes.
+    // The code cells are painted by their values, over the stripes.
     connect(m_grade, &TVORNDBGrid::drawColumnCell, this, [this](QPainter *p, const QRect &rect, const QModelIndex &index) {
-        if (index.column() != m_rs->fieldIndex(m_def.campoCodigo))
+        const QString field = m_rs->fieldName(index.column());
+        if (!m_def.camposCodigo.contains(field, Qt::CaseInsensitive))
             return;
-        p->fillRect(rect, corDoCodigo(index.data(Qt::EditRole)));
+        QVariant todos = QStringLiteral("x");
+        for (const QString &c : m_def.camposCodigo)
+            if (corDoCodigo(m_rs->index(index.row(), m_rs->fieldIndex(c)).data(Qt::EditRole)) != corDoCodigo(todos))
+                todos = QVariant();
+        p->fillRect(rect, corDoCodigo(todos));
         p->setPen(Qt::black);
-        const bool centro = m_def.centralizadas.contains(m_def.campoCodigo);
+        const bool centro = m_def.centralizadas.contains(field);
         p->drawText(rect.adjusted(2, 0, -2, 0), (centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
                     index.data().toString());
     });
     // A code of blanks is no code: it is kept as NULL, never as blanks,
     // since the generators cast it to a number.
     connect(m_rs, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-        const int c = m_rs->fieldIndex(m_def.campoCodigo);
-        if (c < from.column() || c > to.column())
-            return;
-        for (int r = from.row(); r <= to.row(); ++r) {
-            const QVariant v = m_rs->index(r, c).data(Qt::EditRole);
-            if (!v.isNull() && v.toString().trimmed().isEmpty())
-                m_rs->setData(m_rs->index(r, c), QString());
+        for (const QString &field : m_def.camposCodigo) {
+            const int c = m_rs->fieldIndex(field);
+            if (c < from.column() || c > to.column())
+                continue;
+            for (int r = from.row(); r <= to.row(); ++r) {
+                const QVariant v = m_rs->index(r, c).data(Qt::EditRole);
+                if (!v.isNull() && v.toString().trimmed().isEmpty())
+                    m_rs->setData(m_rs->index(r, c), QString());
+            }
         }
     });
 
@@ -82,6 +98,13 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     auto *dica = new QLabel(def.dica, this);
     dica->setObjectName(QStringLiteral("lbDica"));
     bottom->addWidget(dica, 1);
+    if (!def.filtroVazios.isEmpty()) {
+        m_vazios = new QCheckBox(QStringLiteral("Mostrar Somente os NÃO preenchidos"), this);
+        m_vazios->setObjectName(QStringLiteral("CheckVazios"));
+        m_vazios->setToolTip(QStringLiteral("Se checado, filtra todos as Contas NÃO parametrizadas."));
+        connect(m_vazios, &QCheckBox::clicked, this, &JanelaCodigos::abreSql);
+        bottom->addWidget(m_vazios);
+    }
     auto *ok = botaoJanela(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
     connect(ok, &QPushButton::clicked, this, &JanelaCodigos::confirmar);
     bottom->addWidget(ok);
@@ -110,9 +133,59 @@ void JanelaCodigos::showEvent(QShowEvent *event)
         for (const QString &field : m_def.editaveis)
             if (const int c = m_rs->fieldIndex(field); c >= 0)
                 m_grade->setItemDelegateForColumn(c, m_delegate);
+        if (!m_def.listaCodigos.isEmpty() && !m_def.camposCodigo.isEmpty())
+            if (const int c = m_rs->fieldIndex(m_def.camposCodigo.first()); c >= 0)
+                m_grade->setItemDelegateForColumn(c, m_delegateLista);
     } catch (const std::exception &e) {
         shell::handleException(e);
     }
+}
+
+QString JanelaCodigos::comando() const
+{
+    if (m_def.filtroVazios.isEmpty() && m_def.ordem.isEmpty())
+        return m_def.select;
+    const bool vazios = m_vazios && m_vazios->isChecked();
+    return m_def.select + (vazios ? m_def.filtroVazios : QStringLiteral(" ")) + m_def.ordem;
+}
+
+void JanelaCodigos::abreSql()
+{
+    try {
+        m_rs->close();
+        m_rs->setSelectSql(comando());
+        m_rs->open();
+        if (m_rs->rowCount() > 0)
+            m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
+    } catch (const std::exception &e) {
+        shell::handleException(e);
+    }
+}
+
+bool JanelaCodigos::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grade && event->type() == QEvent::KeyPress && m_def.pesquisaF2
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
+        pesquisar();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool JanelaCodigos::pesquisar()
+{
+    const int row = m_grade->currentIndex().row();
+    if (!m_def.pesquisaF2 || row < 0 || row >= m_rs->rowCount())
+        return false;
+    JanelaPesquisa pesquisa(m_def.pesquisaF2(), this);
+    for (const auto &[param, field] : m_def.parametrosF2)
+        pesquisa.setParametro(param, m_rs->value(row, field).toString());
+    const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
+    if (!escolheu || !pesquisa.valor(m_def.copiaF2.first().first).isValid())
+        return false;
+    for (const auto &[from, to] : m_def.copiaF2)
+        m_rs->setData(m_rs->index(row, m_rs->fieldIndex(to)), pesquisa.valor(from));
+    return true;
 }
 
 bool JanelaCodigos::confirmar()
@@ -120,7 +193,10 @@ bool JanelaCodigos::confirmar()
     // An editor still open in the grid writes its value as it loses the focus.
     if (QWidget *w = focusWidget(); w && m_grade->isAncestorOf(w))
         w->clearFocus();
-    return gravarCodigos(*m_rs, m_def.textoFalha);
+    const bool gravou = gravarCodigos(*m_rs, m_def.textoFalha, m_def.textoSucesso);
+    if (gravou && m_def.releAoGravar)
+        abreSql();
+    return gravou;
 }
 
 } // namespace registrations

@@ -6,7 +6,10 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QAbstractItemDelegate;
+class QCheckBox;
 
 class TVORNDBGrid;
 
@@ -24,19 +27,32 @@ public:
     TVORNDBGrid *grade() const { return m_grade; }
     /// Background of the code cell of a row: green when filled, red when empty or blank.
     static QColor corDoCodigo(const QVariant &codigo);
+    /// How the F2 lookup is shown (modally over the backdrop unless set);
+    /// true when a row was chosen.
+    void setMostraPesquisa(std::function<bool(class JanelaPesquisa &)> mostra) { m_mostraPesquisa = std::move(mostra); }
 
 public slots:
     /// `_Confirmar`: true when everything was saved.
     bool confirmar();
+    /// F2: the declared lookup for the current row; true when a row was chosen.
+    bool pesquisar();
+    /// Reads the list again, filtered as the box says; unsaved edits are dropped.
+    void abreSql();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QString comando() const;
+
     GradeCodigosDef m_def;
     RecordSet *m_rs;
     TVORNDBGrid *m_grade;
     QAbstractItemDelegate *m_delegate = nullptr;
+    QAbstractItemDelegate *m_delegateLista = nullptr;
+    QCheckBox *m_vazios = nullptr;
+    std::function<bool(JanelaPesquisa &)> m_mostraPesquisa;
     bool m_aberta = false;
 };
 

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSortFilterProxyModel;
 class QVBoxLayout;
 class TVORNDBGrid;
@@ -24,7 +25,11 @@ public:
     RecordSet *dados() const { return m_rs; }
     TVORNDBGrid *grade() const { return m_grade; }
     /// A filter value of the query (named parameter), set before showing.
-    void setParametro(const QString &name, const QVariant &value) { m_rs->setParam(name, value); }
+    void setParametro(const QString &name, const QVariant &value)
+    {
+        m_parametros.insert(name, value);
+        m_rs->setParam(name, value);
+    }
     /// A field of the chosen (current) row; invalid when there is none.
     QVariant valor(const QString &field) const;
     /// Filtering lookup: the edit typed into and the column it filters
@@ -32,6 +37,16 @@ public:
     QLineEdit *filtro() const { return m_filtro; }
     QString tipoCampo() const { return m_tipoCampo; }
     QString campoFiltro() const { return m_campoFiltro; }
+
+public slots:
+    /// `FazSQL`: the search text (blank: the declared filter) read again.
+    void pesquisar();
+    /// "Inserir": a new row of the lookup's table, typed in the grid.
+    void inserir();
+    /// "Salvar": checks and writes the typed row; true when saved (or nothing pending).
+    bool salvar();
+    void accept() override;
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,6 +58,10 @@ private:
     void filtra(const QString &texto);
 
     PesquisaDef m_def;
+    QVariantHash m_parametros;
+    QLineEdit *m_busca = nullptr;
+    QPushButton *m_salvar = nullptr;
+    QLabel *m_instrucao = nullptr;
     RecordSet *m_rs;
     TVORNDBGrid *m_grade;
     bool m_aberta = false;
