@@ -8,6 +8,7 @@ CadastroDef cadOrgaoSim()
 {
     CadastroDef d;
     d.objectName = QStringLiteral("frmOrgaoSIM");
+    d.relataExibicao = true;
     d.caption = QStringLiteral("Cadastro de Orgãos para o TCE - Arquivo \"OR.BAS - 103\"");
     d.titulo = QStringLiteral("Cadastro de Orgão para Prestação de Contas SIM");
     d.select = QStringLiteral("SELECT DISTINCT E.EMPRESA, E.CODMUNTCE, E.TIPO_TCE, E.CGC, E.NOME, E.ENDERECO, E.BAIRRO, "

@@ -60,6 +60,7 @@ PesquisaDef pesquisaBalcoSim()
 {
     PesquisaDef d;
     d.objectName = QStringLiteral("FrmPesquisaTCE");
+    d.relataExibicao = true;
     d.cabecalho = QStringLiteral("Relação de Conta Extra-Orçamentária do SIM");
     // The entity's type is the first digit of its codes: 1 executive, 2 chamber.
     d.select = QStringLiteral("SELECT PK_KALDE_BALCO_SIM, DB, BALCO, DESCRICAO, CAMARA FROM KALDE_BALCO_SIM "

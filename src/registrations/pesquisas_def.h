@@ -8,6 +8,7 @@ namespace registrations {
 /// caller) shown in a grid; OK or a double click returns the current row.
 struct PesquisaDef {
     QString objectName;
+    bool relataExibicao = false; ///< the window reports its showing (usage statistics)
     QString caption = QStringLiteral("Pesquisa");
     QString cabecalho;          ///< header above the grid; empty: none
     QString select;

@@ -17,6 +17,7 @@ GradeCodigosDef relacionaExtra()
 {
     GradeCodigosDef d;
     d.objectName = QStringLiteral("FrmRelacionaExtra");
+    d.relataExibicao = true;
     d.caption = QStringLiteral("Relacionamento Contas Extra-Orçamentária com a Tabelas do SIM");
     d.cabecalho = QStringLiteral("   Relacionamento de Conta Extra-Orçamentária");
     d.dica = dicaF2(QStringLiteral("- CÓDIGO SIM [F2] > Preencher com a Conta Extra-Orçamentária do SIM"));
@@ -82,6 +83,7 @@ GradeCodigosDef relacionaContaCorrente()
 {
     GradeCodigosDef d;
     d.objectName = QStringLiteral("FRMCCorrente");
+    d.relataExibicao = true;
     d.caption = QStringLiteral("(VORN - SIM)");
     d.cabecalho = QStringLiteral("  Relacionamento das Contas Bancárias com Unidades Orçamentárias para o S I M");
     d.dica = QStringLiteral("[Código do TCE] > Preencher com:\nCódigo da Unidade Orçamentária Correspondente\n\"F2\" para Selecionar");

@@ -21,9 +21,10 @@
 namespace registrations {
 
 JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
-    : QDialog(parent), m_def(def), m_rs(new RecordSet(this))
+    : TForm(parent), m_def(def), m_rs(new RecordSet(this))
 {
     setObjectName(def.objectName);
+    telemetry::setReportedClass(this, QStringLiteral("T") + def.objectName, def.relataExibicao);
     setWindowTitle(def.caption);
     m_rs->setConnection(QSqlDatabase::database(QStringLiteral("dm"), false));
     m_rs->setSelectSql(def.select);

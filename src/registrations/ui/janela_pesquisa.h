@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting_form.h"
 #include "pesquisas_def.h"
 #include "record_set.h"
 
@@ -17,7 +18,7 @@ namespace registrations {
 /// The lookup window: opens its query when shown; "&Ok" (default) or a
 /// double click on a row accepts, "&Voltar" or Esc cancels. The caller
 /// reads the chosen row with valor().
-class JanelaPesquisa : public QDialog {
+class JanelaPesquisa : public telemetry::TForm<QDialog> {
     Q_OBJECT
 public:
     explicit JanelaPesquisa(const PesquisaDef &def, QWidget *parent = nullptr);
