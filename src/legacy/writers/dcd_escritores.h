@@ -1,0 +1,36 @@
+#pragma once
+
+// The DCD writers and the pure rules some of their fields share.
+#include "escritor.h"
+
+namespace legacy::dcd {
+
+/// The commitment kind of DESPES.TPEM: "OR" O, "GL" G, "ES" E, else empty.
+QString modalidadeEmpenho(const QString &tpem);
+/// The bidding kind: F without a bidding number or for a waiver, I or L by
+/// the first letter of LICIT, else D.
+QString tipoProcesso(const QString &numlic, const QString &licit);
+
+struct Credor {
+    QString tipo;       ///< 1 company, 2 person, 6 payroll, 7 per diem
+    QString documento;
+};
+/// The creditor's document kind and digits by the commitment's kind TIPO_EMP.
+Credor documentoCredor(const QString &tipoEmp, const QString &insmf);
+
+struct NotaEletronica {
+    QString tipo, autorizacao, chave, verificacao;
+};
+/// Fields 25 to 28 of an invoice: electronic ("1") or not.
+NotaEletronica notaEletronica(const QString &tipoNf, const QString &autorizacao, const QString &chave);
+
+/// The name of the liquidated-payroll total of a payroll type ("AN" ...),
+/// empty for another type.
+QString totalFolha(const QString &tipo);
+
+Escritor NE_601();
+Escritor NF_602();
+Escritor IF_603();
+Escritor LQ_612();
+
+} // namespace legacy::dcd
