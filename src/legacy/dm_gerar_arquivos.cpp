@@ -308,6 +308,8 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
                     e.oficio(*this);
                 else
                     ESCREVE_OFICIO(1, 0, QString());
+            } else if (e.vazio) {
+                e.vazio(*this);
             } else if (e.obrigatorio && e.obrigatorio(m_valores)) {
                 ESCREVE_ERRO(0, QStringLiteral("ARQUIVO OBRIGATÓRIO"),
                              QStringLiteral("ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO."),

@@ -28,9 +28,17 @@ NotaEletronica notaEletronica(const QString &tipoNf, const QString &autorizacao,
 /// empty for another type.
 QString totalFolha(const QString &tipo);
 
+/// The annulment kind: T when it annuls the whole commitment, else P.
+QString modalidadeAnulacao(double anulado, double empenhado);
+
 Escritor NE_601();
 Escritor NF_602();
 Escritor IF_603();
 Escritor LQ_612();
+Escritor CP_605();
+Escritor AE_606();
+Escritor DP_609();
+Escritor EG_611();
+Escritor PF_613();
 
 } // namespace legacy::dcd

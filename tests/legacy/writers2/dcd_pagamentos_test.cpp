@@ -1,0 +1,82 @@
+// The payment-side DCD writers over the demo month.
+#include "writers/dcd_escritores.h"
+#include "escritores_fixture.h"
+
+using namespace legacy;
+
+TEST(DcdRegras, AnnulmentKindComparesCents)
+{
+    EXPECT_EQ(dcd::modalidadeAnulacao(-1000.00, 1000.00), "T");
+    EXPECT_EQ(dcd::modalidadeAnulacao(-400.00, 1000.00), "P");
+    EXPECT_EQ(dcd::modalidadeAnulacao(-(0.1 + 0.2), 0.3), "T");
+}
+
+TEST_F(EscritoresLegadosTest, ChequesOfThePaymentNotes)
+{
+    rodar(dcd::CP_605());
+    const QStringList l = linhas("CP202301.DCD");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0], "\"605\",\"057\",202300,\"01\",\"01\",20230105,\"00600007\",\"001\",\"00600004\",\"0001\",\"015230\","
+                    "\"00000000000000000001\",202301,20230112,1890.00,2");
+    EXPECT_EQ(l[4], "\"605\",\"057\",202300,\"06\",\"01\",20230125,\"00600006\",\"001\",\"00600003\",\"0001\",\"015230\","
+                    "\"00000000000000000001\",202301,20230131,37228.94,2");
+    EXPECT_TRUE(listas().erros.isEmpty());
+    EXPECT_EQ(listas().arquivos.last().status, int(EstadoArquivo::Gravado));
+}
+
+TEST_F(EscritoresLegadosTest, MonthWithoutChequesIsAnErrorNotNoData)
+{
+    valores.mudarMes("02 - Fevereiro");
+    rodar(dcd::CP_605());
+    EXPECT_EQ(linhas("CP202302.DCD"), QStringList());
+    ASSERT_EQ(listas().erros.size(), 1);
+    EXPECT_EQ(listas().erros[0].seq, 6);
+    EXPECT_EQ(listas().erros[0].id, "TABELA 605 - CHEQUES DAS NOTAS DE PAGAMENTOS");
+    EXPECT_EQ(listas().erros[0].corrigir, "TABELA VAZIA");
+    EXPECT_EQ(listas().arquivos.last().status, int(EstadoArquivo::ComErros));
+    EXPECT_TRUE(listas().oficio.isEmpty());
+}
+
+TEST_F(EscritoresLegadosTest, AnnulmentsAndPaymentReversalsGoOutWithTheEndOfTerm)
+{
+    valores.tipoEnvio = "E";
+    rodar(dcd::AE_606());
+    rodar(dcd::EG_611());
+    EXPECT_EQ(linhas("AE202301.DCD"),
+              (QStringList{
+                  "\"606\",\"057\",202300,\"01\",\"03\",20230125,\"00300001\",\"00300002\",202301,20230131,\"P\","
+                  "\"ANULACAO PARCIAL DO EMPENHO DA FOLHA DE JANEIRO SERVIDOR EXONERADO EM 20/01/2023.\",1052458.80,-420.60,"
+                  "1052879.40",
+                  "\"606\",\"057\",202300,\"02\",\"01\",20230110,\"00600004\",\"00600005\",202301,20230126,\"T\","
+                  "\"ANULACAO TOTAL DO EMPENHO N 600004 CURSO CANCELADO PELA INSTITUICAO PROMOTORA.\",135810.00,-1200.00,"
+                  "137010.00",
+              }));
+    EXPECT_EQ(linhas("EG202301.DCD"),
+              (QStringList{"\"611\",\"057\",202300,\"01\",\"01\",20230105,\"00600007\",\"002\",\"1\",20230113,202301,"
+                           "\"MARIA DO SOCORRO ALENCAR FEITOSA\",\"ESTORNO DE PAGAMENTO\""}));
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+TEST_F(EscritoresLegadosTest, MonthlyFilesSkipTheEndOfTermWriters)
+{
+    rodar(dcd::AE_606());
+    EXPECT_EQ(linhas("AE202301.DCD"), QStringList{"<missing>"});
+    EXPECT_TRUE(listas().arquivos.isEmpty());
+}
+
+TEST_F(EscritoresLegadosTest, DeductionsAndPayrollPaymentNotes)
+{
+    rodar(dcd::DP_609());
+    rodar(dcd::PF_613());
+    EXPECT_EQ(linhas("DP202301.DCD"),
+              (QStringList{
+                  "\"609\",\"057\",202300,\"03\",\"01\",20230119,\"00600002\",\"001\",\"00600002\",218820108,202301,430.00,\"E\"",
+                  "\"609\",\"057\",202300,\"03\",\"01\",20230119,\"00600002\",\"001\",\"00600002\",218830102,202301,946.00,\"E\"",
+                  "\"609\",\"057\",202300,\"06\",\"01\",20230125,\"00600006\",\"001\",\"00600003\",218830102,202301,4601.33,\"E\"",
+              }));
+    const QStringList pf = linhas("PF202301.DCD");
+    ASSERT_EQ(pf.size(), 5);
+    EXPECT_EQ(pf[0], "\"613\",\"057\",202300,\"01\",\"01\",20230125,\"00300005\",\"001\",\"00300005\",202301,\"01\",20230131,"
+                     "202301,104230.55");
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
