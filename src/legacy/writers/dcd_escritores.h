@@ -31,12 +31,18 @@ QString totalFolha(const QString &tipo);
 /// The annulment kind: T when it annuls the whole commitment, else P.
 QString modalidadeAnulacao(double anulado, double empenhado);
 
+/// The bank document of a transfer: a cheque of digits above zero followed
+/// by its check digit (tipo "1"), else the entry number (tipo "2"); both
+/// zero-filled to 20.
+QString documentoBancario(const QString &cheque, const QString &lancamento, QString *tipo);
+
 Escritor NE_601();
 Escritor NF_602();
 Escritor IF_603();
 Escritor LQ_612();
 Escritor CP_605();
 Escritor AE_606();
+Escritor EF_607();
 Escritor DP_609();
 Escritor EG_611();
 Escritor PF_613();

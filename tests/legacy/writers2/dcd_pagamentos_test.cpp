@@ -1,6 +1,7 @@
 // The payment-side DCD writers over the demo month.
 #include "writers/dcd_escritores.h"
 #include "escritores_fixture.h"
+#include "funcoes_shell.h"
 
 using namespace legacy;
 
@@ -78,5 +79,44 @@ TEST_F(EscritoresLegadosTest, DeductionsAndPayrollPaymentNotes)
     ASSERT_EQ(pf.size(), 5);
     EXPECT_EQ(pf[0], "\"613\",\"057\",202300,\"01\",\"01\",20230125,\"00300005\",\"001\",\"00300005\",202301,\"01\",20230131,"
                      "202301,104230.55");
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+TEST(DcdRegras, TransferDocumentIsTheChequeOrTheEntry)
+{
+    struct Caso {
+        QString cheque, lanc, documento, tipo;
+    } casos[] = {
+        {"001234", "77", "0000000000000" "001234" + shell::CalculaC3("001234"), "1"},
+        {"12A4", "77", "00000000000000000077", "2"},
+        {"0000", "77", "00000000000000000077", "2"},
+        {"", "77", "00000000000000000077", "2"},
+        // Beyond a 32-bit number: still a cheque.
+        {"98765432101", "77", "00000000" "98765432101" + shell::CalculaC3("98765432101"), "1"},
+    };
+    for (const Caso &c : casos) {
+        QString tipo;
+        EXPECT_EQ(dcd::documentoBancario(c.cheque, c.lanc, &tipo), c.documento) << c.cheque.toStdString();
+        EXPECT_EQ(tipo, c.tipo);
+    }
+}
+
+TEST_F(EscritoresLegadosTest, TransfersNumberedWithinTheirDay)
+{
+    valores.tipoEnvio = "E";
+    rodar(dcd::EF_607());
+    // The last transfer, entered at 15:42 on the month's last day, is of the month.
+    EXPECT_EQ(linhas("EF202301.DCD"),
+              (QStringList{
+                  "\"607\",\"057\",20230110,1,\"T\",\"0001\",\"015230\",\"00000000000000600001\",\"0001\",\"015230\","
+                  "150000.00,\"APLICACAO FINANCEIRA DO SALDO DO FPM\",2,202301",
+                  "\"607\",\"057\",20230110,2,\"T\",\"0104\",\"000741\",\"00000000000000044180\",\"0001\",\"015230\","
+                  "20000.00,\"TRANSFERENCIA DE RECURSOS DO ICMS PARA A CONTA DO FPM PARA O PAGAMENTO DE FORNECEDORES\",1,202301",
+                  "\"607\",\"057\",20230120,1,\"T\",\"0001\",\"015230\",\"00000000000000600003\",\"0104\",\"000741\","
+                  "35000.00,\"REPASSE AO FUNDO MUNICIPAL DE SAUDE PARA AS ACOES E SERVICOS PUBLICOS DE SAUDE (ASPS)  JANEIRO/2023\",2,"
+                  "202301",
+                  "\"607\",\"057\",20230131,1,\"T\",\"0001\",\"015230\",\"00000000000000600004\",\"0001\",\"015230\","
+                  "50000.00,\"RESGATE DE APLICACAO FINANCEIRA PARA O PAGAMENTO DA FOLHA DE JANEIRO\",2,202301",
+              }));
     EXPECT_TRUE(listas().erros.isEmpty());
 }
