@@ -44,6 +44,7 @@ Escritor CP_605();
 Escritor AE_606();
 Escritor EF_607();
 Escritor DP_609();
+Escritor EL_610();
 Escritor EG_611();
 Escritor PF_613();
 

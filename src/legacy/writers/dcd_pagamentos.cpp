@@ -4,6 +4,8 @@
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
 
+#include <memory>
+
 namespace legacy {
 
 using namespace fmt;
@@ -261,6 +263,44 @@ Escritor dcd::PF_613()
         Data("DtEmissFolha", "DTPAG"),
         AnoMes("DtRefDoc"),
         V("ValPagFolha", "VAPAG"),
+    };
+    return e;
+}
+
+Escritor dcd::EL_610()
+{
+    Escritor e = base("610", "EL.DCD", "ESTORNOS DE LIQUIDAÇÃO", "E");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT %1, B.CODLO, D.NEMPG, D.DATAE AS DTEMP, Q.DATAE AS DTLIQ, A.DATAE AS DTEST,\n"
+                "  EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, SUM(A.VADEM * -1) AS VALOR\n"
+                "FROM VIEWLIQ A\n"
+                "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP\n"
+                "INNER JOIN DESDIS B ON B.FICHA = D.FICHA\n"
+                "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA\n"
+                "INNER JOIN DESFOR C ON C.CODIF = D.CODIF\n"
+                "LEFT JOIN VIEWLIQ Q ON Q.PKEMP = A.PKEMP AND Q.NUMSUBA = A.NUMSUB\n"
+                "WHERE (A.VADEM < 0) AND %2 AND Z.EMPRESA IN (%3)\n"
+                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9\n"
+                "ORDER BY 1, 2, 4")
+                .arg(orgaoDaEntidade("Z", "B"), periodo(v, "A.DATAE"), v.marcadoresEntidades()),
+            v.entidadesParaLigar()};
+    };
+    // The manager look-up is the frame's: the field reaches it through the
+    // frame the writer was started on.
+    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
+    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
+    e.campos = cabecalho("610") + QList<CampoEscritor>{
+        Data("DtEmissNotaEmp", "DTEMP"),
+        DZT("NumNotaEmp", "NEMPG", 8, 8),
+        Data("DtLiqDesp", "DTLIQ"),
+        Data("DtEstornLiq", "DTEST"),
+        AnoMes("DtRefDoc"),
+        campo("NomeAssessorRespEstornLiq", [frame](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO")).NOME, 40);
+        }),
+        Fixo("JustifEstornLiq", shell::CAMPOTEXTO(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255)),
     };
     return e;
 }

@@ -120,3 +120,23 @@ TEST_F(EscritoresLegadosTest, TransfersNumberedWithinTheirDay)
               }));
     EXPECT_TRUE(listas().erros.isEmpty());
 }
+
+TEST_F(EscritoresLegadosTest, LiquidationReversalsNameTheUnitsManager)
+{
+    valores.tipoEnvio = "E";
+    rodar(dcd::EL_610());
+    EXPECT_EQ(linhas("EL202301.DCD"),
+              QStringList{"\"610\",\"057\",202300,\"03\",\"05\",20230103,\"00600001\",20230124,20230126,202301,"
+                          "\"JOSE WELLINGTON CANDIDO LIMA\",\"ESTORNO DE LIQUIDACAO\""});
+}
+
+TEST_F(EscritoresLegadosTest, LiquidationReversalOfAUnitWithoutManager)
+{
+    db.exec({"DELETE FROM TCMCE_GEST"});
+    valores.tipoEnvio = "E";
+    rodar(dcd::EL_610());
+    EXPECT_EQ(linhas("EL202301.DCD"),
+              QStringList{"\"610\",\"057\",202300,\"03\",\"05\",20230103,\"00600001\",20230124,20230126,202301,"
+                          "\"                                        \",\"ESTORNO DE LIQUIDACAO\""});
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
