@@ -40,6 +40,7 @@ Escritor NE_601();
 Escritor NF_602();
 Escritor IF_603();
 Escritor LQ_612();
+Escritor NP_604();
 Escritor CP_605();
 Escritor AE_606();
 Escritor EF_607();

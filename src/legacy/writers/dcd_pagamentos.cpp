@@ -267,6 +267,51 @@ Escritor dcd::PF_613()
     return e;
 }
 
+Escritor dcd::NP_604()
+{
+    Escritor e = base("604", "NP.DCD", "NOTAS DE PAGAMENTOS", "M");
+    e.consulta = [](const ValoresExecucao &v) {
+        return Consulta{
+            QStringLiteral(
+                "SELECT U.ORGAO, U.UNIDADE, B.DATAE AS DTEMP, B.NEMPG, A.NUMSUB, A.PKEMP,\n"
+                "  EXTRACT(YEAR FROM A.DTPAG) AS ANO, EXTRACT(MONTH FROM A.DTPAG) AS MES, A.DTPAG, C.CODLO, W.ORDPG,\n"
+                "  SUM(A.VAPAG) AS VAPAG, SUM(S.APAGAR) AS PAGAR\n"
+                "FROM VIEWVAPAG A\n"
+                "INNER JOIN SITUACAO(%1) S ON S.PKEMP = A.PKEMP\n"
+                "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n"
+                "INNER JOIN DESFOR D ON D.CODIF = B.CODIF\n"
+                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n"
+                "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
+                "INNER JOIN SUBORD W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB\n"
+                "%2"
+                "WHERE (C.EXTRA = 'N') AND %3 AND Z.EMPRESA IN (%4) AND (B.VADEM > 0) AND A.VAPAG > 0\n"
+                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
+                "ORDER BY 1, 2, 4, 5")
+                .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades()),
+            v.entidadesParaLigar()};
+    };
+    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
+    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
+    e.campos = cabecalho("604") + QList<CampoEscritor>{
+        Data("DtEmissNotaEmp", "DTEMP"),
+        DZT("NumNotaEmp", "NEMPG", 8, 8),
+        ZT("NumSubEmp", "NUMSUB", 3, 3),
+        DZT("NumNotaPag", "ORDPG", 8, 8),
+        AnoMes("DtRefDoc"),
+        DT_("NumDocCaixa", "PKEMP", 8),
+        Data("DtNotaPag", "DTPAG"),
+        V("ValNotaPag", "VAPAG"),
+        V("ValEmpAPagar", "PAGAR"),
+        campo("NumCpfRespPag", [frame](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO(shell::PEGANUMERO((*frame)->PegaGestor(texto(r, "CODLO")).CPF), 11);
+        }),
+        campo("NomeRespPag", [frame](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO")).NOME, 40);
+        }),
+    };
+    return e;
+}
+
 Escritor dcd::EL_610()
 {
     Escritor e = base("610", "EL.DCD", "ESTORNOS DE LIQUIDAÇÃO", "E");

@@ -140,3 +140,15 @@ TEST_F(EscritoresLegadosTest, LiquidationReversalOfAUnitWithoutManager)
                           "\"                                        \",\"ESTORNO DE LIQUIDACAO\""});
     EXPECT_TRUE(listas().erros.isEmpty());
 }
+
+TEST_F(EscritoresLegadosTest, PaymentNotesNameTheUnitsManager)
+{
+    rodar(dcd::NP_604());
+    const QStringList l = linhas("NP202301.DCD");
+    ASSERT_EQ(l.size(), 15);
+    EXPECT_EQ(l[0], "\"604\",\"057\",202300,\"01\",\"01\",20230119,\"00000006\",\"001\",\"00000005\",202301,\"80501\","
+                    "20230120,1575.00,0.00,\"38910427361\",\"MARIA DO SOCORRO ALENCAR FEITOSA\"");
+    EXPECT_EQ(l[4], "\"604\",\"057\",202300,\"03\",\"01\",20230112,\"00000087\",\"001\",\"00000054\",202301,\"80502\","
+                    "20230113,450.00,0.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"");
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
