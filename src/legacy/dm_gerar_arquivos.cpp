@@ -248,6 +248,25 @@ void TDM_GerarArquivos::VerificaTamMin(int seq, const QString &campo, const QStr
     STATUS_TXT = QStringLiteral("0");
 }
 
+GestorLegado TDM_GerarArquivos::PegaGestor(const QString &codlo)
+{
+    if (!m_gestoresLidos) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT CODLO, CPF, NOME, INGRESSO, VINCULO, NOMEACAO FROM TCMCE_GEST "
+                                   "ORDER BY CODLO, PK_TCMCE_GEST")))
+            throw shell::SqlError(q.lastError());
+        while (q.next()) {
+            const QString chave = q.value(0).toString().trimmed();
+            if (!m_gestores.contains(chave))
+                m_gestores.insert(chave, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                          q.value(4).toString(), q.value(5).toString()});
+        }
+        m_gestoresLidos = true;
+    }
+    return m_gestores.value(codlo.trimmed());
+}
+
 bool TDM_GerarArquivos::executar(const Escritor &e)
 {
     if (m_parar || cancelado())
@@ -308,6 +327,8 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
                     e.oficio(*this);
                 else
                     ESCREVE_OFICIO(1, 0, QString());
+            } else if (e.vazio) {
+                e.vazio(*this);
             } else if (e.obrigatorio && e.obrigatorio(m_valores)) {
                 ESCREVE_ERRO(0, QStringLiteral("ARQUIVO OBRIGATÓRIO"),
                              QStringLiteral("ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO."),

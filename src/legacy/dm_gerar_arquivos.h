@@ -6,6 +6,7 @@
 #include "row_loop.h"
 #include "valores_execucao.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -17,6 +18,11 @@ class FileSink;
 }
 
 namespace legacy {
+
+/// The manager of a managing unit, as the writers' lines name them.
+struct GestorLegado {
+    QString CPF, NOME, INGRESSO, VINCULO, NOMEACAO;
+};
 
 /// The legacy record-file frame of one run: starts a record file when the
 /// run's responsible party, submission type and the user's ticks allow it,
@@ -61,6 +67,9 @@ public:
                       const QString &solucao);
     void ESCREVE_OFICIO(int ordem, double valor, const QString &obs);
     void VerificaTamMin(int seq, const QString &campo, const QString &valor, const QString &solucao);
+    /// The manager of the managing unit `codlo` (read once per run from the
+    /// managers' table); all empty when the unit has none.
+    GestorLegado PegaGestor(const QString &codlo);
     /// The next recorded row is a warning.
     void marcarAdvertencia() { m_advertencia = true; }
     /// A blocking problem: the run ends once the current file is finished.
@@ -115,6 +124,8 @@ private:
     bool m_advertencia = false;
     bool m_parar = false;
     bool m_exportar = false;
+    QHash<QString, GestorLegado> m_gestores;
+    bool m_gestoresLidos = false;
 };
 
 } // namespace legacy

@@ -43,6 +43,9 @@ struct Escritor {
     /// ("ARQUIVO OBRIGATÓRIO", state 0); unset or false gives state 3.
     std::function<bool(const ValoresExecucao &)> obrigatorio;
     QString solucaoObrigatorio;
+    /// When the query has no row and the writer reports that itself (its
+    /// own error rows and state) instead of the states above.
+    std::function<void(TDM_GerarArquivos &)> vazio;
 
     /// Checks on the row just written (its line is the frame's LinhaATUAL):
     /// failed checks call ESCREVE_ERRO / VerificaTamMin on the frame.

@@ -1,0 +1,106 @@
+// EF 607: reversals and financial transfers between accounts and entities.
+#include "dcd_escritores.h"
+#include "dm_gerar_arquivos.h"
+#include "formatos_legados.h"
+#include "funcoes_shell.h"
+
+#include <memory>
+
+namespace legacy {
+
+using namespace fmt;
+using engine::RowReader;
+
+QString dcd::documentoBancario(const QString &cheque, const QString &lancamento, QString *tipo)
+{
+    // Read as text: a cheque number longer than any integer stays a cheque.
+    bool soDigitos = !cheque.isEmpty();
+    bool acimaDeZero = false;
+    for (const QChar c : cheque) {
+        if (!c.isDigit() || c.unicode() > '9') {
+            soDigitos = false;
+            break;
+        }
+        if (c != QLatin1Char('0'))
+            acimaDeZero = true;
+    }
+    if (soDigitos && acimaDeZero) {
+        *tipo = QStringLiteral("1");
+        return shell::ZeroEsquerda(20, cheque + shell::CalculaC3(cheque));
+    }
+    *tipo = QStringLiteral("2");
+    return shell::ZeroEsquerda(20, lancamento);
+}
+
+Escritor dcd::EF_607()
+{
+    Escritor e;
+    e.codigo = "607";
+    e.arquivo = "EF.DCD";
+    e.titulo = "ESTORNOS E TRANSFERÊNCIAS FINANCEIRAS";
+    e.responsaveis = {"PR", "CA", "UG"};
+    e.envios = {"-", "-", "E", "-"};
+    e.consulta = [](const ValoresExecucao &v) {
+        // The day of a transfer, not its instant: one entered during the
+        // month's last day belongs to the month.
+        const QString parte = QStringLiteral(
+            "SELECT %1 AS LANC, CAST(T.DTLAN AS DATE) AS DATA, 'T' AS TIPO, CO.BANCO AS BANCO_ORIG,\n"
+            "  CO.AGENCIA AS AGENCIA_ORIG, CO.CONTAC AS CONTA_ORIG, %2 AS CHEQUE, CD.BANCO AS BANCO_DEST,\n"
+            "  CD.AGENCIA AS AGENCIA_DEST, CD.CONTAC AS CONTA_DEST, T.VALOR, %3 AS HISTO\n"
+            "FROM %4 T\n"
+            "INNER JOIN DESCON CO ON CO.CONTA = T.CONTAORIGEM\n"
+            "INNER JOIN DESCON CD ON CD.CONTA = T.CONTADESTINO\n"
+            "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = CO.EMPRESA\n"
+            "WHERE CAST(T.DTLAN AS DATE) BETWEEN %5 AND %6 AND Z.EMPRESA IN (%7) AND (CO.BANCO <> '000')\n");
+        const QString marcas = v.marcadoresEntidades();
+        return Consulta{
+            parte.arg("T.NTRANSF", "T.CHEQN", "T.NOME", "TRANSFERENCIA", v.SDtIni, v.SDtFim, marcas)
+                + QStringLiteral("UNION ALL\n")
+                + parte.arg("T.TRANSFENTIDADE", "T.CHEQUE", "T.HISTO", "TRANSFENTIDADE", v.SDtIni, v.SDtFim, marcas)
+                + QStringLiteral("ORDER BY 2, 1"),
+            v.entidadesParaLigar() + v.entidadesParaLigar()};
+    };
+    // The number of the transfer within its day.
+    struct Sequencia {
+        QString dia;
+        int numero = 0;
+    };
+    auto seq = std::make_shared<Sequencia>();
+    e.antes = [seq](TDM_GerarArquivos &) { *seq = Sequencia{}; };
+    const auto documento = [](RowReader &r, QString *tipo) {
+        return documentoBancario(texto(r, "CHEQUE").trimmed(), texto(r, "LANC"), tipo);
+    };
+    e.campos = inicio("607").mid(0, 2) + QList<CampoEscritor>{
+        Data("DtEstornTransf", "DATA"),
+        campo("NumEstornTransf", [seq](RowReader &r, const ValoresExecucao &) {
+            const QString dia = data(r.value(QStringLiteral("DATA")));
+            seq->numero = dia == seq->dia ? seq->numero + 1 : 1;
+            seq->dia = dia;
+            return QString::number(seq->numero);
+        }),
+        T("TipoRegFinan", "TIPO", 1),
+        ZT("NumBancoOrig", "BANCO_ORIG", 4, 4),
+        DZT("NumAgenciaOrig", "AGENCIA_ORIG", 6, 6),
+        campo("NumDocBancarioOrig", [documento](RowReader &r, const ValoresExecucao &) {
+            QString tipo;
+            return shell::CAMPOTEXTO(documento(r, &tipo), 20);
+        }),
+        ZT("NumBancoDest", "BANCO_DEST", 4, 4),
+        DZT("NumAgenciaDest", "AGENCIA_DEST", 6, 6),
+        V("ValOper", "VALOR"),
+        T("DescrMotivEstorn", "HISTO", 255),
+        campo("TipoDocBancarioOrig", [documento](RowReader &r, const ValoresExecucao &) {
+            QString tipo;
+            documento(r, &tipo);
+            return tipo;
+        }),
+        campo("DtRefDoc", [](RowReader &, const ValoresExecucao &v) { return v.DataDOC; }),
+    };
+    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
+        dm.VerificaTamMin(14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), texto(r, "HISTO"),
+                          QString());
+    };
+    return e;
+}
+
+} // namespace legacy

@@ -1,0 +1,147 @@
+#pragma once
+
+// Field builders shared by the legacy writers: each takes a column of the
+// writer's row and applies the court's formatting steps in order.
+#include "escritor.h"
+#include "funcoes_tce.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QVariant>
+
+namespace legacy::fmt {
+
+using Formatar = std::function<QString(engine::RowReader &, const ValoresExecucao &)>;
+
+/// The column as text; a null column is empty (not "0").
+inline QString texto(engine::RowReader &r, const char *coluna)
+{
+    const QVariant v = r.value(QLatin1String(coluna));
+    return v.isNull() ? QString() : v.toString();
+}
+inline double numero(engine::RowReader &r, const char *coluna) { return r.value(QLatin1String(coluna)).toDouble(); }
+
+/// "yyyymmdd", "0" for an empty date.
+inline QString data(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return QStringLiteral("0");
+    if (v.typeId() == QMetaType::QDate)
+        return shell::MOSTRADATA(v.toDate());
+    return shell::MOSTRADATA(v.toDateTime());
+}
+
+/// Between double quotes, not cut.
+inline QString aspas(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+/// A text written as stored: a double quote, CR or LF would break the line
+/// or the field, so each becomes a blank; nothing else changes.
+inline QString semQuebra(QString s)
+{
+    for (QChar &c : s)
+        if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return s;
+}
+
+/// The digits of a text without its leading zeros, "0" when none is left;
+/// read as text so that long numbers keep every digit.
+inline QString digitosSemZeros(const QString &s)
+{
+    QString d = shell::PEGANUMERO(s);
+    qsizetype i = 0;
+    while (i < d.size() && d[i] == QLatin1Char('0'))
+        ++i;
+    d = d.mid(i);
+    return d.isEmpty() ? QStringLiteral("0") : d;
+}
+
+inline CampoEscritor campo(const char *nome, Formatar f) { return {QLatin1String(nome), std::move(f)}; }
+
+/// T n
+inline CampoEscritor T(const char *nome, const char *col, int n)
+{
+    return campo(nome, [col, n](engine::RowReader &r, const ValoresExecucao &) { return shell::CAMPOTEXTO(texto(r, col), n); });
+}
+/// Z z -> T t
+inline CampoEscritor ZT(const char *nome, const char *col, int z, int t)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) {
+        return shell::CAMPOTEXTO(shell::ZeroEsquerda(z, texto(r, col)), t);
+    });
+}
+/// D -> Z z -> T t
+inline CampoEscritor DZT(const char *nome, const char *col, int z, int t)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) {
+        return shell::CAMPOTEXTO(shell::ZeroEsquerda(z, shell::PEGANUMERO(texto(r, col))), t);
+    });
+}
+/// D -> T t
+inline CampoEscritor DT_(const char *nome, const char *col, int t)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) {
+        return shell::CAMPOTEXTO(shell::PEGANUMERO(texto(r, col)), t);
+    });
+}
+/// D -> Q
+inline CampoEscritor DQ(const char *nome, const char *col)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) { return aspas(shell::PEGANUMERO(texto(r, col))); });
+}
+/// DT
+inline CampoEscritor Data(const char *nome, const char *col)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) { return data(r.value(QLatin1String(col))); });
+}
+/// V d
+inline CampoEscritor V(const char *nome, const char *col, int d = 2)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) { return shell::VALOR_TCM(numero(r, col), d); });
+}
+/// The text unchanged, no quotes.
+inline CampoEscritor Cru(const char *nome, const char *col)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) { return texto(r, col); });
+}
+/// A fixed text, as given.
+inline CampoEscritor Fixo(const char *nome, const QString &valor)
+{
+    return campo(nome, [valor](engine::RowReader &, const ValoresExecucao &) { return valor; });
+}
+/// ANO + (MES -> Z 2), raw.
+inline CampoEscritor AnoMes(const char *nome)
+{
+    return campo(nome, [](engine::RowReader &r, const ValoresExecucao &) {
+        return texto(r, "ANO") + shell::ZeroEsquerda(2, texto(r, "MES"));
+    });
+}
+/// The exercise followed by the run's month, raw.
+inline CampoEscritor ExercicioMes(const char *nome)
+{
+    return campo(nome, [](engine::RowReader &, const ValoresExecucao &v) { return v.exercicio + v.VarMes; });
+}
+
+/// Fields 1 to 3: the record code, the municipality and the exercise + "00".
+inline QList<CampoEscritor> inicio(const QString &codigo)
+{
+    return {
+        Fixo("CodARQ", shell::CAMPOTEXTO(codigo, 3)),
+        campo("_CodMunicipio", [](engine::RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.CodMunicipio, 3); }),
+        campo("mexer", [](engine::RowReader &, const ValoresExecucao &v) { return v.exercicio + QStringLiteral("00"); }),
+    };
+}
+/// Fields 1 to 5: the start, then ORGAO and UNIDADE -> Z 2 -> T 2.
+inline QList<CampoEscritor> cabecalho(const QString &codigo)
+{
+    return inicio(codigo) + QList<CampoEscritor>{ZT("CodOrgao", "ORGAO", 2, 2), ZT("CodUnidade", "UNIDADE", 2, 2)};
+}
+
+/// The period condition on a date column: the run's bounds, formatted by the
+/// run from typed dates.
+inline QString periodo(const ValoresExecucao &v, const char *coluna)
+{
+    return QStringLiteral("%1 BETWEEN %2 AND %3").arg(QLatin1String(coluna), v.SDtIni, v.SDtFim);
+}
+
+} // namespace legacy::fmt

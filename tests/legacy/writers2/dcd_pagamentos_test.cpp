@@ -1,0 +1,154 @@
+// The payment-side DCD writers over the demo month.
+#include "writers/dcd_escritores.h"
+#include "escritores_fixture.h"
+#include "funcoes_shell.h"
+
+using namespace legacy;
+
+TEST(DcdRegras, AnnulmentKindComparesCents)
+{
+    EXPECT_EQ(dcd::modalidadeAnulacao(-1000.00, 1000.00), "T");
+    EXPECT_EQ(dcd::modalidadeAnulacao(-400.00, 1000.00), "P");
+    EXPECT_EQ(dcd::modalidadeAnulacao(-(0.1 + 0.2), 0.3), "T");
+}
+
+TEST_F(EscritoresLegadosTest, ChequesOfThePaymentNotes)
+{
+    rodar(dcd::CP_605());
+    const QStringList l = linhas("CP202301.DCD");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0], "\"605\",\"057\",202300,\"01\",\"01\",20230105,\"00600007\",\"001\",\"00600004\",\"0001\",\"015230\","
+                    "\"00000000000000000001\",202301,20230112,1890.00,2");
+    EXPECT_EQ(l[4], "\"605\",\"057\",202300,\"06\",\"01\",20230125,\"00600006\",\"001\",\"00600003\",\"0001\",\"015230\","
+                    "\"00000000000000000001\",202301,20230131,37228.94,2");
+    EXPECT_TRUE(listas().erros.isEmpty());
+    EXPECT_EQ(listas().arquivos.last().status, int(EstadoArquivo::Gravado));
+}
+
+TEST_F(EscritoresLegadosTest, MonthWithoutChequesIsAnErrorNotNoData)
+{
+    valores.mudarMes("02 - Fevereiro");
+    rodar(dcd::CP_605());
+    EXPECT_EQ(linhas("CP202302.DCD"), QStringList());
+    ASSERT_EQ(listas().erros.size(), 1);
+    EXPECT_EQ(listas().erros[0].seq, 6);
+    EXPECT_EQ(listas().erros[0].id, "TABELA 605 - CHEQUES DAS NOTAS DE PAGAMENTOS");
+    EXPECT_EQ(listas().erros[0].corrigir, "TABELA VAZIA");
+    EXPECT_EQ(listas().arquivos.last().status, int(EstadoArquivo::ComErros));
+    EXPECT_TRUE(listas().oficio.isEmpty());
+}
+
+TEST_F(EscritoresLegadosTest, AnnulmentsAndPaymentReversalsGoOutWithTheEndOfTerm)
+{
+    valores.tipoEnvio = "E";
+    rodar(dcd::AE_606());
+    rodar(dcd::EG_611());
+    EXPECT_EQ(linhas("AE202301.DCD"),
+              (QStringList{
+                  "\"606\",\"057\",202300,\"01\",\"03\",20230125,\"00300001\",\"00300002\",202301,20230131,\"P\","
+                  "\"ANULACAO PARCIAL DO EMPENHO DA FOLHA DE JANEIRO SERVIDOR EXONERADO EM 20/01/2023.\",1052458.80,-420.60,"
+                  "1052879.40",
+                  "\"606\",\"057\",202300,\"02\",\"01\",20230110,\"00600004\",\"00600005\",202301,20230126,\"T\","
+                  "\"ANULACAO TOTAL DO EMPENHO N 600004 CURSO CANCELADO PELA INSTITUICAO PROMOTORA.\",135810.00,-1200.00,"
+                  "137010.00",
+              }));
+    EXPECT_EQ(linhas("EG202301.DCD"),
+              (QStringList{"\"611\",\"057\",202300,\"01\",\"01\",20230105,\"00600007\",\"002\",\"1\",20230113,202301,"
+                           "\"MARIA DO SOCORRO ALENCAR FEITOSA\",\"ESTORNO DE PAGAMENTO\""}));
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+TEST_F(EscritoresLegadosTest, MonthlyFilesSkipTheEndOfTermWriters)
+{
+    rodar(dcd::AE_606());
+    EXPECT_EQ(linhas("AE202301.DCD"), QStringList{"<missing>"});
+    EXPECT_TRUE(listas().arquivos.isEmpty());
+}
+
+TEST_F(EscritoresLegadosTest, DeductionsAndPayrollPaymentNotes)
+{
+    rodar(dcd::DP_609());
+    rodar(dcd::PF_613());
+    EXPECT_EQ(linhas("DP202301.DCD"),
+              (QStringList{
+                  "\"609\",\"057\",202300,\"03\",\"01\",20230119,\"00600002\",\"001\",\"00600002\",218820108,202301,430.00,\"E\"",
+                  "\"609\",\"057\",202300,\"03\",\"01\",20230119,\"00600002\",\"001\",\"00600002\",218830102,202301,946.00,\"E\"",
+                  "\"609\",\"057\",202300,\"06\",\"01\",20230125,\"00600006\",\"001\",\"00600003\",218830102,202301,4601.33,\"E\"",
+              }));
+    const QStringList pf = linhas("PF202301.DCD");
+    ASSERT_EQ(pf.size(), 5);
+    EXPECT_EQ(pf[0], "\"613\",\"057\",202300,\"01\",\"01\",20230125,\"00300005\",\"001\",\"00300005\",202301,\"01\",20230131,"
+                     "202301,104230.55");
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+TEST(DcdRegras, TransferDocumentIsTheChequeOrTheEntry)
+{
+    struct Caso {
+        QString cheque, lanc, documento, tipo;
+    } casos[] = {
+        {"001234", "77", "0000000000000" "001234" + shell::CalculaC3("001234"), "1"},
+        {"12A4", "77", "00000000000000000077", "2"},
+        {"0000", "77", "00000000000000000077", "2"},
+        {"", "77", "00000000000000000077", "2"},
+        // Beyond a 32-bit number: still a cheque.
+        {"98765432101", "77", "00000000" "98765432101" + shell::CalculaC3("98765432101"), "1"},
+    };
+    for (const Caso &c : casos) {
+        QString tipo;
+        EXPECT_EQ(dcd::documentoBancario(c.cheque, c.lanc, &tipo), c.documento) << c.cheque.toStdString();
+        EXPECT_EQ(tipo, c.tipo);
+    }
+}
+
+TEST_F(EscritoresLegadosTest, TransfersNumberedWithinTheirDay)
+{
+    valores.tipoEnvio = "E";
+    rodar(dcd::EF_607());
+    // The last transfer, entered at 15:42 on the month's last day, is of the month.
+    EXPECT_EQ(linhas("EF202301.DCD"),
+              (QStringList{
+                  "\"607\",\"057\",20230110,1,\"T\",\"0001\",\"015230\",\"00000000000000600001\",\"0001\",\"015230\","
+                  "150000.00,\"APLICACAO FINANCEIRA DO SALDO DO FPM\",2,202301",
+                  "\"607\",\"057\",20230110,2,\"T\",\"0104\",\"000741\",\"00000000000000044180\",\"0001\",\"015230\","
+                  "20000.00,\"TRANSFERENCIA DE RECURSOS DO ICMS PARA A CONTA DO FPM PARA O PAGAMENTO DE FORNECEDORES\",1,202301",
+                  "\"607\",\"057\",20230120,1,\"T\",\"0001\",\"015230\",\"00000000000000600003\",\"0104\",\"000741\","
+                  "35000.00,\"REPASSE AO FUNDO MUNICIPAL DE SAUDE PARA AS ACOES E SERVICOS PUBLICOS DE SAUDE (ASPS)  JANEIRO/2023\",2,"
+                  "202301",
+                  "\"607\",\"057\",20230131,1,\"T\",\"0001\",\"015230\",\"00000000000000600004\",\"0001\",\"015230\","
+                  "50000.00,\"RESGATE DE APLICACAO FINANCEIRA PARA O PAGAMENTO DA FOLHA DE JANEIRO\",2,202301",
+              }));
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+TEST_F(EscritoresLegadosTest, LiquidationReversalsNameTheUnitsManager)
+{
+    valores.tipoEnvio = "E";
+    rodar(dcd::EL_610());
+    EXPECT_EQ(linhas("EL202301.DCD"),
+              QStringList{"\"610\",\"057\",202300,\"03\",\"05\",20230103,\"00600001\",20230124,20230126,202301,"
+                          "\"JOSE WELLINGTON CANDIDO LIMA\",\"ESTORNO DE LIQUIDACAO\""});
+}
+
+TEST_F(EscritoresLegadosTest, LiquidationReversalOfAUnitWithoutManager)
+{
+    db.exec({"DELETE FROM TCMCE_GEST"});
+    valores.tipoEnvio = "E";
+    rodar(dcd::EL_610());
+    EXPECT_EQ(linhas("EL202301.DCD"),
+              QStringList{"\"610\",\"057\",202300,\"03\",\"05\",20230103,\"00600001\",20230124,20230126,202301,"
+                          "\"                                        \",\"ESTORNO DE LIQUIDACAO\""});
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+TEST_F(EscritoresLegadosTest, PaymentNotesNameTheUnitsManager)
+{
+    rodar(dcd::NP_604());
+    const QStringList l = linhas("NP202301.DCD");
+    ASSERT_EQ(l.size(), 15);
+    EXPECT_EQ(l[0], "\"604\",\"057\",202300,\"01\",\"01\",20230119,\"00000006\",\"001\",\"00000005\",202301,\"80501\","
+                    "20230120,1575.00,0.00,\"38910427361\",\"MARIA DO SOCORRO ALENCAR FEITOSA\"");
+    EXPECT_EQ(l[4], "\"604\",\"057\",202300,\"03\",\"01\",20230112,\"00000087\",\"001\",\"00000054\",202301,\"80502\","
+                    "20230113,450.00,0.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"");
+    EXPECT_TRUE(listas().erros.isEmpty());
+}

@@ -1,0 +1,26 @@
+// Records not sent yet: started, they leave no file and no cover-letter row.
+#include "writers/grupos.h"
+#include "escritores_fixture.h"
+
+using namespace legacy;
+
+TEST_F(EscritoresLegadosTest, PlaceholdersEndAsNoInformation)
+{
+    valores.tipoEnvio = "E";
+    const QList<Escritor> todos = escritoresOSC() + escritoresOSE() + escritoresRPP();
+    QStringList nomes;
+    for (const Escritor &e : todos) {
+        rodar(e);
+        nomes << e.arquivo;
+    }
+    EXPECT_EQ(nomes, (QStringList{"PC.OSC", "PP.OSC", "CC.OSC", "MS.OSC", "OC.OSC", "DS.OSC", "PS.OSC", "SO.OSE", "BS.RPP",
+                                  "PN.RPP"}));
+    // SO 903 goes out with the monthly files only.
+    ASSERT_EQ(listas().arquivos.size(), 9);
+    for (const ItemLista &a : listas().arquivos) {
+        EXPECT_EQ(a.status, int(EstadoArquivo::SemInformacao)) << a.nome.toStdString();
+        EXPECT_FALSE(QFile::exists(a.salvoEm));
+    }
+    EXPECT_TRUE(listas().oficio.isEmpty());
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
