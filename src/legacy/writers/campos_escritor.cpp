@@ -2,6 +2,7 @@
 
 #include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
+#include "formatos_legados.h"
 #include "funcoes_tce.h"
 
 namespace legacy::campos {
@@ -27,11 +28,7 @@ Escritor doCatalogo(const char *nome)
     return e;
 }
 
-QString texto(engine::RowReader &row, const char *coluna)
-{
-    const QVariant v = row.value(QLatin1String(coluna));
-    return v.isNull() ? QString() : v.toString();
-}
+QString texto(engine::RowReader &row, const char *coluna) { return fmt::texto(row, coluna); }
 
 QDateTime data(engine::RowReader &row, const char *coluna)
 {
@@ -47,36 +44,20 @@ CampoEscritor campo(const char *nome, std::function<QString(engine::RowReader &)
             [f = std::move(formatar)](engine::RowReader &r, const ValoresExecucao &) { return f(r); }};
 }
 
-CampoEscritor textoCol(const char *nome, const char *coluna, int n)
-{
-    return campo(nome, [coluna, n](engine::RowReader &r) { return shell::CAMPOTEXTO(texto(r, coluna), n); });
-}
+// The formatting steps themselves live with the other writers' field
+// builders (formatos_legados.h); these names read as this group's Parts do.
+CampoEscritor textoCol(const char *nome, const char *coluna, int n) { return fmt::T(nome, coluna, n); }
 
-CampoEscritor zeroCol(const char *nome, const char *coluna, int z)
-{
-    return campo(nome, [coluna, z](engine::RowReader &r) {
-        return shell::CAMPOTEXTO(shell::ZeroEsquerda(z, texto(r, coluna)), z);
-    });
-}
+CampoEscritor zeroCol(const char *nome, const char *coluna, int z) { return fmt::ZT(nome, coluna, z, z); }
 
-CampoEscritor numeroCol(const char *nome, const char *coluna, int n)
-{
-    return campo(nome, [coluna, n](engine::RowReader &r) {
-        return shell::CAMPOTEXTO(shell::PEGANUMERO(texto(r, coluna)), n);
-    });
-}
+CampoEscritor numeroCol(const char *nome, const char *coluna, int n) { return fmt::DT_(nome, coluna, n); }
 
 CampoEscritor dataCol(const char *nome, const char *coluna)
 {
     return campo(nome, [coluna](engine::RowReader &r) { return shell::MOSTRADATA(data(r, coluna)); });
 }
 
-CampoEscritor valorCol(const char *nome, const char *coluna, int decimais)
-{
-    return campo(nome, [coluna, decimais](engine::RowReader &r) {
-        return shell::VALOR_TCM(r.value(QLatin1String(coluna)).toDouble(), decimais);
-    });
-}
+CampoEscritor valorCol(const char *nome, const char *coluna, int decimais) { return fmt::V(nome, coluna, decimais); }
 
 QList<CampoEscritor> cabecalho(const QString &codigo)
 {
@@ -105,9 +86,6 @@ QString soNoPrimeiroMes(const ValoresExecucao &v)
     return QStringLiteral("'%1' = '01'").arg(v.VarMes);
 }
 
-QString noMes(const QString &coluna, const ValoresExecucao &v)
-{
-    return QStringLiteral("%1 BETWEEN %2 AND %3").arg(coluna, v.SDtIni, v.SDtFim);
-}
+QString noMes(const QString &coluna, const ValoresExecucao &v) { return fmt::periodo(v, coluna.toLatin1().constData()); }
 
 } // namespace legacy::campos
