@@ -237,6 +237,7 @@ void TFrmPrincipalKALDE::buildActions()
     cadastro("AcCadGestores", &registrations::cadGestor);
     cadastro("AcCadResponsavel", &registrations::responsaveis);
     cadastro("AcRelUnidOrcRec", &registrations::unidadeReceita);
+    cadastro("AcRelFolha", &registrations::tiposFolha);
     const auto codigos = [this](const char *name, registrations::GradeCodigosDef (*def)()) {
         connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
             registrations::JanelaCodigos window(def(), this);
@@ -311,7 +312,10 @@ void TFrmPrincipalKALDE::buildMenus()
                 registrations::JanelaCadastro window(registrations::cadOrgaoSim(), this);
                 shell::FormBackShowModal(&window);
             });
-    addMenu(QStringLiteral("Relacionamento"), kMenuRelacionamento);
+    QMenu *relacionamento = addMenu(QStringLiteral("Relacionamento"), kMenuRelacionamento);
+    // The menu item and the side bar open the same payroll-type window.
+    connect(relacionamento->findChild<QAction *>(QStringLiteral("TiposdeFolha1")), &QAction::triggered,
+            action(QStringLiteral("AcRelFolha")), &QAction::trigger);
     QMenu *util = addMenu(QStringLiteral("   Utilitários"), kMenuUtilitarios);
     connect(util->findChild<QAction *>(QStringLiteral("AcertaCadastrosDuplicadorFornecedores1")), &QAction::triggered,
             this, &TFrmPrincipalKALDE::abrirTolvane);

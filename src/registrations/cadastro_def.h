@@ -55,6 +55,10 @@ struct CampoDef {
     QList<QPair<QString, QVariant>> (*calculaDaPesquisa)(const std::function<QVariant(const QString &)> &valor) = nullptr;
     /// The lookup left without a choice empties the fields it fills.
     bool limpaSemEscolha = false;
+    /// Mascara: every unfilled position is stored as this character (and
+    /// shown blank again), so a partial code keeps its width; null: the
+    /// text as typed, empty when nothing was.
+    QChar brancoGravado{};
 };
 
 /// Rows of another table that name a row of this one (a master's details):

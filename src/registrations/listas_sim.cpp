@@ -68,4 +68,16 @@ ListaValores cargosVinculados()
     return textos({{"ORDENADOR DE DESPESA", "1"}, {"RESPONSÁVEL PATRIMONIO", "2"}, {"RESPONSÁVEL LICITAÇÃO", "3"}});
 }
 
+ListaValores tiposPagamentoFolha()
+{
+    return textos({{"FOLHA DE PAGAMENTO", "F"}, {"DIÁRIAS", "D"}});
+}
+
+ListaValores tiposDaFolha()
+{
+    return textos({{"AN - Ativo Normal", "AN"}, {"AC - Ativo Complementar", "AC"}, {"AD - Ativo 13º Salário", "AD"},
+                   {"IN - Inativo Normal", "IN"}, {"IC - Inativo Complementar", "IC"}, {"ID - Inativo 13º Salário", "ID"},
+                   {"PN - Pensionista Normal", "PN"}, {"PC - Pensionista Complementar", "PC"}});
+}
+
 } // namespace registrations

@@ -15,5 +15,9 @@ ListaValores formasIngresso();
 ListaValores tiposVinculo();
 /// Duty a manager is bound to (`TCMCE_GEST.TIPO`), stored as "1" to "3".
 ListaValores cargosVinculados();
+/// What a category is paid through (`TCMCE_FOLHA.TIPO`): "F" payroll, "D" per diems.
+ListaValores tiposPagamentoFolha();
+/// Payroll types (`TCMCE_FOLHA.TIPO_FOLHA`): shown as "AN - Ativo Normal", stored as "AN".
+ListaValores tiposDaFolha();
 
 } // namespace registrations

@@ -87,4 +87,18 @@ PesquisaDef pesquisaBalcoSim()
     return d;
 }
 
+PesquisaDef pesquisaCategoria()
+{
+    PesquisaDef d;
+    d.objectName = QStringLiteral("FrmPesCATEC");
+    d.caption = QStringLiteral("Pesquisa Categoria Econômica");
+    d.select = QStringLiteral("SELECT CATEC, NOME FROM TABCATEC ORDER BY CATEC");
+    d.colunas = {{QStringLiteral("CATEC"), QStringLiteral("CATEC")}, {QStringLiteral("NOME"), QStringLiteral("NOME")}};
+    // A code's first levels or a piece of the name: the code as typed
+    // begins the category, the name anywhere.
+    d.selectBusca = QStringLiteral("SELECT CATEC, NOME FROM TABCATEC "
+                                   "WHERE CATEC LIKE :BUSCA OR UPPER(NOME) LIKE :BUSCA ORDER BY CATEC");
+    return d;
+}
+
 } // namespace registrations

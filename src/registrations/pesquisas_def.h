@@ -45,5 +45,7 @@ PesquisaDef pesquisaUnidadeOrcamentaria();
 /// Court extra-budget codes of KALDE_BALCO_SIM beginning with :TIPO, the
 /// entity's type (`TFrmPesquisaTCE`).
 PesquisaDef pesquisaBalcoSim();
+/// Economic categories of expense of TABCATEC (`TFrmPesCATEC`).
+PesquisaDef pesquisaCategoria();
 
 } // namespace registrations

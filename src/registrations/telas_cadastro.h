@@ -14,5 +14,8 @@ CadastroDef responsaveis();
 CadastroDef cadOrgaoSim();
 /// The budget unit that receives the revenue entries (`TFrmUnidadeReceita`, CADCLI.KALDE_REC).
 CadastroDef unidadeReceita();
+/// Categories of expense paid through the payroll and their payroll type
+/// (`TFrmFolha`, TCMCE_FOLHA, dm), read by the payroll comparison.
+CadastroDef tiposFolha();
 
 } // namespace registrations

@@ -12,5 +12,10 @@ public:
     explicit EditMascara(const QString &mask, QWidget *parent = nullptr);
 
     QString valor() const;
-    void setValor(const QString &valor) { setText(valor); }
+    void setValor(const QString &valor);
+    /// Unfilled positions are given (and read back from) this character.
+    void setBrancoGravado(QChar branco) { m_branco = branco; }
+
+private:
+    QChar m_branco{};
 };

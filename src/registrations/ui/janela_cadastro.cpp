@@ -220,8 +220,11 @@ QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
         data->setProperty("classe", QStringLiteral("TEvDBDateEdit"));
         return data;
     }
-    case CampoDef::Tipo::Mascara:
-        return new EditMascara(campo.mascara, parent);
+    case CampoDef::Tipo::Mascara: {
+        auto *edit = new EditMascara(campo.mascara, parent);
+        edit->setBrancoGravado(campo.brancoGravado);
+        return edit;
+    }
     case CampoDef::Tipo::Memo: {
         auto *memo = new QPlainTextEdit(parent);
         memo->setProperty("classe", QStringLiteral("TDBMemo"));

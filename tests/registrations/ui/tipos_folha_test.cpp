@@ -1,0 +1,153 @@
+#include "janela_cadastro.h"
+
+#include "combo_valor.h"
+#include "data_modules.h"
+#include "record_set.h"
+#include "telas_cadastro.h"
+#include "test_helpers.h"
+#include "test_year_db.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace registrations;
+
+namespace {
+
+class TiposFolhaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.isValid());
+        dm = std::make_unique<shell::Tdm>();
+        ASSERT_TRUE(dm->open());
+    }
+    void TearDown() override
+    {
+        w.reset();
+        dm.reset();
+    }
+    void abre()
+    {
+        w = std::make_unique<JanelaCadastro>(tiposFolha());
+        w->show();
+        ASSERT_TRUE(w->cadastro()->dados()->isOpen());
+    }
+    void clica(const char *botao)
+    {
+        QPushButton *b = w->botao(QLatin1String(botao));
+        ASSERT_NE(b, nullptr) << botao;
+        ASSERT_TRUE(b->isEnabled()) << botao;
+        b->click();
+    }
+    void categoria(const QString &texto)
+    {
+        auto *e = qobject_cast<QLineEdit *>(w->editor(QStringLiteral("CATEC")));
+        ASSERT_NE(e, nullptr);
+        e->setText(texto);
+    }
+    void escolhe(const QString &field, const QString &valor)
+    {
+        auto *c = qobject_cast<ComboValor *>(w->editor(field));
+        ASSERT_NE(c, nullptr) << field.toStdString();
+        c->setValor(valor);
+    }
+    void seleciona(const QString &catec, const QString &tipo, const QString &tipoFolha)
+    {
+        RecordSet *rs = w->cadastro()->dados();
+        const int row = rs->locate({QStringLiteral("CATEC"), QStringLiteral("TIPO"), QStringLiteral("TIPO_FOLHA")},
+                                   {catec, tipo, tipoFolha});
+        ASSERT_GE(row, 0) << tipoFolha.toStdString();
+        ASSERT_TRUE(rs->setCurrentRow(row));
+    }
+    QStringList linhas()
+    {
+        TestConnection check(db.open(QStringLiteral("check")), QStringLiteral("check"));
+        QStringList todas;
+        QSqlQuery q(check.db());
+        q.exec(QStringLiteral("SELECT CATEC, TIPO, TIPO_FOLHA FROM TCMCE_FOLHA ORDER BY CATEC, TIPO, TIPO_FOLHA"));
+        while (q.next())
+            todas << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
+        return todas;
+    }
+    bool emEdicao() { return w->botao(QStringLiteral("btnConfirmar"))->isEnabled(); }
+
+    TestYearDb db;
+    CapturedMessages captured;
+    std::unique_ptr<shell::Tdm> dm;
+    std::unique_ptr<JanelaCadastro> w;
+};
+
+TEST_F(TiposFolhaTest, AddsAltersAndDeletesPayrollTypes)
+{
+    abre();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Identificação dos Tipos da Folha de Pagamento"));
+    EXPECT_EQ(w->botao(QStringLiteral("btnInserir"))->text(), QStringLiteral("Adicionar Item"));
+    ASSERT_EQ(linhas(), QStringList{QStringLiteral("3.1.90.11.00|F|01")});
+
+    // Each combo is required, in order, and a refused row stays in edit.
+    clica("btnInserir");
+    categoria(QStringLiteral("3.3.90.14.00"));
+    clica("btnConfirmar");
+    EXPECT_TRUE(emEdicao());
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages().last().text, QStringLiteral("Selecione um Tipo de Folha de Pagamento!"));
+    escolhe(QStringLiteral("TIPO"), QStringLiteral("D"));
+    clica("btnConfirmar");
+    EXPECT_TRUE(emEdicao());
+    EXPECT_EQ(captured.messages().last().text, QStringLiteral("Selecione o Tipo da Folha de Pagamento!"));
+    escolhe(QStringLiteral("TIPO_FOLHA"), QStringLiteral("AN"));
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao());
+    EXPECT_EQ(captured.messages().size(), 2);
+
+    // A partial code keeps its width: the unfilled positions are wildcards.
+    clica("btnInserir");
+    categoria(QStringLiteral("3.1.9"));
+    escolhe(QStringLiteral("TIPO"), QStringLiteral("F"));
+    escolhe(QStringLiteral("TIPO_FOLHA"), QStringLiteral("IN"));
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao());
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("3.1.90.11.00|F|01"), QStringLiteral("3.1.9_.__.__|F|IN"),
+                                     QStringLiteral("3.3.90.14.00|D|AN")}));
+
+    // Shown again, the wildcards are blanks; saved untouched, they come back.
+    seleciona(QStringLiteral("3.1.9_.__.__"), QStringLiteral("F"), QStringLiteral("IN"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(w->editor(QStringLiteral("CATEC")))->displayText(), QStringLiteral("3.1.9_.__.__"));
+    clica("btnAlterar");
+    escolhe(QStringLiteral("TIPO_FOLHA"), QStringLiteral("IC"));
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao());
+
+    seleciona(QStringLiteral("3.3.90.14.00"), QStringLiteral("D"), QStringLiteral("AN"));
+    clica("btnExcluir");
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("3.1.90.11.00|F|01"), QStringLiteral("3.1.9_.__.__|F|IC")}));
+    EXPECT_EQ(w->cadastro()->dados()->rowCount(), 2);
+}
+
+// Several payroll types may share a category and kind: altering or deleting
+// the chosen one once reached them all.
+TEST_F(TiposFolhaTest, AltersAndDeletesOnlyTheChosenOfRowsSharingCategoryAndKind)
+{
+    db.exec({QStringLiteral("INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) VALUES ('3.1.90.11.00', 'F', 'AN')"),
+             QStringLiteral("INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) VALUES ('3.1.90.11.00', 'F', 'IN')")});
+    abre();
+    ASSERT_EQ(w->cadastro()->dados()->rowCount(), 3);
+
+    seleciona(QStringLiteral("3.1.90.11.00"), QStringLiteral("F"), QStringLiteral("IN"));
+    clica("btnAlterar");
+    escolhe(QStringLiteral("TIPO_FOLHA"), QStringLiteral("PN"));
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao());
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("3.1.90.11.00|F|01"), QStringLiteral("3.1.90.11.00|F|AN"),
+                                     QStringLiteral("3.1.90.11.00|F|PN")}));
+
+    seleciona(QStringLiteral("3.1.90.11.00"), QStringLiteral("F"), QStringLiteral("AN"));
+    clica("btnExcluir");
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("3.1.90.11.00|F|01"), QStringLiteral("3.1.90.11.00|F|PN")}));
+    EXPECT_TRUE(captured.messages().isEmpty());
+}
+
+} // namespace
