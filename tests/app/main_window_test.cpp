@@ -341,6 +341,7 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
                  {"AcRelExtra", "FrmRelacionaExtra"},      {"AcRelFonteRecurso", "FrmRelacionaFonteRecurso"},
                  {"AcRelConta", "FRMCCorrente"},           {"CadastrodeOrgoparaPrestaodeContas1", "frmOrgaoSIM"},
                  {"AcRelUnidOrcRec", "FrmUnidadeReceita"},
+                 {"AcRelFolha", "FrmFolha"},               {"TiposdeFolha1", "FrmFolha"},
                  {"CaminhodoEditordeTextoBlocodeNotas1", "frmCaminhoNotas"}};
     for (const auto &c : cases) {
         QString shown;
