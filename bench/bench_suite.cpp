@@ -31,20 +31,9 @@ namespace {
 const QString kFevIni = QStringLiteral("01.02.2023");
 const QString kFevFim = QStringLiteral("28.02.2023");
 
-engine::RunParams parametros(const QString &ini, const QString &fim)
-{
-    engine::RunParams p;
-    p.muniCod = "057";
-    p.exercOrc = "202300";
-    p.entidades = "1, 2, 3, 4";
-    p.dataIni = ini;
-    p.dataFim = fim;
-    return p;
-}
-
 QString textoSql(const QString &classe, const QString &ini, const QString &fim)
 {
-    return engine::TArquivo(*engine::recordTypeByClass(classe), parametros(ini, fim)).GerarSQL();
+    return engine::TArquivo(*engine::recordTypeByClass(classe), bench::parametros(ini, fim)).GerarSQL();
 }
 
 void imprimir(const bench::Medida &m)

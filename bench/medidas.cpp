@@ -1,6 +1,7 @@
 #include "medidas.h"
 
 #include "arquivo.h"
+#include "conexao_propria.h"
 #include "historico.h"
 #include "importacao.h"
 #include "leitor_linhas.h"
@@ -14,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <functional>
 #include <ibase.h>
 #include <malloc.h>
 #include <vector>
@@ -32,6 +34,17 @@ qint64 campoStatus(const char *nome)
     return 0;
 }
 
+// Each measure on a connection of its own, closed before the next one (and
+// before isql-fb, which the embedded engine would otherwise lock out).
+void comConexao(const QString &database, const std::function<void(QSqlDatabase)> &medir)
+{
+    QList<shell::UserMessage> recusa;
+    if (!shell::comConexaoPropria(QStringLiteral("bench"), {database, "QTRVORN8", {}, {}}, medir, QString(), &recusa))
+        qFatal("%s", qPrintable(recusa.value(0).text));
+}
+
+} // namespace
+
 engine::RunParams parametros(const QString &dataIni, const QString &dataFim)
 {
     engine::RunParams p;
@@ -42,10 +55,6 @@ engine::RunParams parametros(const QString &dataIni, const QString &dataFim)
     p.dataFim = dataFim;
     return p;
 }
-
-const QString kConexao = QStringLiteral("bench");
-
-} // namespace
 
 void zerarPico()
 {
@@ -64,9 +73,8 @@ qint64 heapEmUso()
 Medida medirRegistro(const QString &database, const QString &classe, const QString &dataIni, const QString &dataFim)
 {
     Medida m;
-    QSqlDatabase con = shell::openYearConnection(kConexao, {database, "QTRVORN8", {}, {}});
     const engine::RecordType *tipo = engine::recordTypeByClass(classe);
-    {
+    comConexao(database, [&](QSqlDatabase con) {
         const qint64 heapAntes = heapEmUso();
         zerarPico();
         const qint64 antes = residente();
@@ -81,18 +89,14 @@ Medida medirRegistro(const QString &database, const QString &classe, const QStri
         const double n = double(std::max<qint64>(m.linhas, 1));
         m.bytesMantidosPorLinha = (heapEmUso() - heapAntes) / n;
         m.picoPorLinha = (pico() - antes) / n;
-    }
-    con.close();
-    con = QSqlDatabase();
-    shell::closeYearConnection(kConexao);
+    });
     return m;
 }
 
 Medida medirFetchQt(const QString &database, const QString &sql)
 {
     Medida m;
-    QSqlDatabase con = shell::openYearConnection(kConexao, {database, "QTRVORN8", {}, {}});
-    {
+    comConexao(database, [&](QSqlDatabase con) {
         QElapsedTimer timer;
         timer.start();
         QSqlQuery q(con);
@@ -106,10 +110,7 @@ Medida medirFetchQt(const QString &database, const QString &sql)
             ++m.linhas;
         }
         m.segundos = timer.nsecsElapsed() / 1e9;
-    }
-    con.close();
-    con = QSqlDatabase();
-    shell::closeYearConnection(kConexao);
+    });
     return m;
 }
 
@@ -190,58 +191,56 @@ Medida medirFetchCliente(const QString &database, const QString &sql)
 Medida medirImportacao(const QString &database, const QString &pasta, bool lote)
 {
     Medida m;
-    QSqlDatabase con = shell::openYearConnection(kConexao, {database, "QTRVORN8", {}, {}});
-    for (const engine::RecordType &t : engine::registro())
-        if (t.layout)
-            engine::VerificarTabela(con, t);
-    zerarPico();
-    const qint64 antes = residente();
-    QElapsedTimer timer;
-    timer.start();
-    if (lote) {
-        engine::ImportadorArquivos importador(con, "2023");
-        const engine::ResumoImportacao r = importador.importar(pasta, [](const shell::UserMessage &msg) {
-            qWarning("%s", qPrintable(msg.text));
-        });
-        m.linhas = r.linhasGravadas;
-    } else {
-        // What the import did before: one prepared INSERT per row, one transaction per file.
-        for (const QFileInfo &info : QDir(pasta).entryInfoList(QDir::Files, QDir::Name)) {
-            const QString codigo = info.completeBaseName().left(2);
-            const engine::RecordType *tipo = nullptr;
-            for (const engine::RecordType &t : engine::registro())
-                if (t.layout && t.codigo == codigo && t.grupo == info.suffix())
-                    tipo = &t;
-            QStringList colunas, marcas;
-            for (const engine::ColunaHistorico &c : engine::colunasHistorico(*tipo)) {
-                colunas << c.nome;
-                marcas << "?";
+    comConexao(database, [&](QSqlDatabase con) {
+        for (const engine::RecordType &t : engine::registro())
+            if (t.layout)
+                engine::VerificarTabela(con, t);
+        zerarPico();
+        const qint64 antes = residente();
+        QElapsedTimer timer;
+        timer.start();
+        if (lote) {
+            engine::ImportadorArquivos importador(con, "2023");
+            const engine::ResumoImportacao r = importador.importar(pasta, [](const shell::UserMessage &msg) {
+                qWarning("%s", qPrintable(msg.text));
+            });
+            m.linhas = r.linhasGravadas;
+        } else {
+            // What the import did before: one prepared INSERT per row, one transaction per file.
+            for (const QFileInfo &info : QDir(pasta).entryInfoList(QDir::Files, QDir::Name)) {
+                const QString codigo = info.completeBaseName().left(2);
+                const engine::RecordType *tipo = nullptr;
+                for (const engine::RecordType &t : engine::registro())
+                    if (t.layout && t.codigo == codigo && t.grupo == info.suffix())
+                        tipo = &t;
+                QStringList colunas, marcas;
+                for (const engine::ColunaHistorico &c : engine::colunasHistorico(*tipo)) {
+                    colunas << c.nome;
+                    marcas << "?";
+                }
+                shell::TransactionScope transacao(con);
+                QSqlQuery ins(con);
+                ins.prepare("INSERT INTO " + tipo->tabelaHistorico() + " (" + colunas.join(", ") + ") VALUES ("
+                            + marcas.join(", ") + ")");
+                QFile f(info.filePath());
+                f.open(QIODevice::ReadOnly);
+                engine::LeitorLinhas leitor(&f);
+                QString linha;
+                while (leitor.proxima(&linha)) {
+                    const QStringList v = engine::ImportadorArquivos::campos(linha);
+                    ins.bindValue(0, info.completeBaseName().mid(6, 2));
+                    for (int c = 0; c < v.size(); ++c)
+                        ins.bindValue(c + 1, v[c]);
+                    if (!ins.exec())
+                        qFatal("%s", qPrintable(ins.lastError().text()));
+                    ++m.linhas;
+                }
+                transacao.commit();
             }
-            shell::TransactionScope transacao(con);
-            QSqlQuery ins(con);
-            ins.prepare("INSERT INTO " + tipo->tabelaHistorico() + " (" + colunas.join(", ") + ") VALUES ("
-                        + marcas.join(", ") + ")");
-            QFile f(info.filePath());
-            f.open(QIODevice::ReadOnly);
-            engine::LeitorLinhas leitor(&f);
-            QString linha;
-            while (leitor.proxima(&linha)) {
-                const QStringList v = engine::ImportadorArquivos::campos(linha);
-                ins.bindValue(0, info.completeBaseName().mid(6, 2));
-                for (int c = 0; c < v.size(); ++c)
-                    ins.bindValue(c + 1, v[c]);
-                if (!ins.exec())
-                    qFatal("%s", qPrintable(ins.lastError().text()));
-                ++m.linhas;
-            }
-            transacao.commit();
         }
-    }
-    m.segundos = timer.nsecsElapsed() / 1e9;
-    m.picoPorLinha = (pico() - antes) / double(std::max<qint64>(m.linhas, 1));
-    con.close();
-    con = QSqlDatabase();
-    shell::closeYearConnection(kConexao);
+        m.segundos = timer.nsecsElapsed() / 1e9;
+        m.picoPorLinha = (pico() - antes) / double(std::max<qint64>(m.linhas, 1));
+    });
     return m;
 }
 

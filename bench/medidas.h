@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record_type.h"
+
 #include <QString>
 
 namespace bench {
@@ -11,6 +13,9 @@ struct Medida {
     double bytesMantidosPorLinha = 0; ///< heap still held by the kept lines
     double picoPorLinha = 0;          ///< resident peak of this measure alone, per line
 };
+
+/// The run's values of the synthetic municipality for a period.
+engine::RunParams parametros(const QString &dataIni, const QString &dataFim);
 
 /// Resets the process's resident peak, so the next peak is one measure's own.
 void zerarPico();
