@@ -219,12 +219,14 @@ void TFrmPrincipalKALDE::buildActions()
         act->setProperty("category", QString::fromUtf8(def.category));
         act->setEnabled(def.enabled);
     }
-    // The windows behind the other actions come with their own modules;
-    // until then those actions are present and do nothing.
+    // The generators and the pension-regime menu are the one child window;
+    // actions whose windows are not built yet are present and do nothing.
     connect(action(QStringLiteral("actGerarNovo")), &QAction::triggered, this,
             [this] { abrirFilha(new TFrmGerarArquivos); });
     connect(action(QStringLiteral("AcGerar")), &QAction::triggered, this,
             [this] { abrirFilha(new legacy::TfrmGeraArquivoTXT); });
+    connect(action(QStringLiteral("AcCadRPPS")), &QAction::triggered, this,
+            [this] { abrirFilha(new registrations::rpps::ListaManual); });
 
     // Registrations: each a declaration shown modally over the backdrop.
     const auto cadastro = [this](const char *name, registrations::CadastroDef (*def)()) {
@@ -244,9 +246,6 @@ void TFrmPrincipalKALDE::buildActions()
             shell::FormBackShowModal(&window);
         });
     };
-    // The pension-regime menu: the one child window, like the generators.
-    connect(action(QStringLiteral("AcCadRPPS")), &QAction::triggered, this,
-            [this] { abrirFilha(new registrations::rpps::ListaManual); });
     codigos("AcRelOrgaos", &registrations::codigosPoder);
     codigos("AcRelUnidOrc", &registrations::codigosUnidadeOrcamentaria);
     codigos("AcRelUnidGestora", &registrations::codigosUnidadeGestora);
