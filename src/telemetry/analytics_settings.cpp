@@ -99,6 +99,9 @@ AnalyticsSettings loadAnalyticsSettings(const QString &iniPath,
         changed = true;
     }
 
+    // The filled keys only spare the next start a lookup: a file that cannot
+    // be written stays as it was (the write is all or nothing) and telemetry
+    // is no concern of the user's, so a failure here is not reported.
     if (changed)
         ini.save();
     return settings;
