@@ -1,16 +1,16 @@
 // Records not sent yet: started, they leave no file and no cover-letter row.
 #include "writers/grupos.h"
-#include "escritores_fixture.h"
+#include "escritor_fixture.h"
 
 using namespace legacy;
 
-TEST_F(EscritoresLegadosTest, PlaceholdersEndAsNoInformation)
+TEST_F(EscritorTodasEntidadesTest, PlaceholdersEndAsNoInformation)
 {
     valores.tipoEnvio = "E";
     const QList<Escritor> todos = escritoresOSC() + escritoresOSE() + escritoresRPP();
     QStringList nomes;
     for (const Escritor &e : todos) {
-        rodar(e);
+        executar(e);
         nomes << e.arquivo;
     }
     EXPECT_EQ(nomes, (QStringList{"PC.OSC", "PP.OSC", "CC.OSC", "MS.OSC", "OC.OSC", "DS.OSC", "PS.OSC", "SO.OSE", "BS.RPP",

@@ -1,6 +1,6 @@
 // The payment-side DCD writers over the demo month.
 #include "writers/dcd_escritores.h"
-#include "escritores_fixture.h"
+#include "escritor_fixture.h"
 #include "funcoes_shell.h"
 
 using namespace legacy;
@@ -12,9 +12,9 @@ TEST(DcdRegras, AnnulmentKindComparesCents)
     EXPECT_EQ(dcd::modalidadeAnulacao(-(0.1 + 0.2), 0.3), "T");
 }
 
-TEST_F(EscritoresLegadosTest, ChequesOfThePaymentNotes)
+TEST_F(EscritorTodasEntidadesTest, ChequesOfThePaymentNotes)
 {
-    rodar(dcd::CP_605());
+    executar(dcd::CP_605());
     const QStringList l = linhas("CP202301.DCD");
     ASSERT_EQ(l.size(), 5);
     EXPECT_EQ(l[0], "\"605\",\"057\",202300,\"01\",\"01\",20230105,\"00600007\",\"001\",\"00600004\",\"0001\",\"015230\","
@@ -25,10 +25,10 @@ TEST_F(EscritoresLegadosTest, ChequesOfThePaymentNotes)
     EXPECT_EQ(listas().arquivos.last().status, int(EstadoArquivo::Gravado));
 }
 
-TEST_F(EscritoresLegadosTest, MonthWithoutChequesIsAnErrorNotNoData)
+TEST_F(EscritorTodasEntidadesTest, MonthWithoutChequesIsAnErrorNotNoData)
 {
     valores.mudarMes("02 - Fevereiro");
-    rodar(dcd::CP_605());
+    executar(dcd::CP_605());
     EXPECT_EQ(linhas("CP202302.DCD"), QStringList());
     ASSERT_EQ(listas().erros.size(), 1);
     EXPECT_EQ(listas().erros[0].seq, 6);
@@ -38,11 +38,11 @@ TEST_F(EscritoresLegadosTest, MonthWithoutChequesIsAnErrorNotNoData)
     EXPECT_TRUE(listas().oficio.isEmpty());
 }
 
-TEST_F(EscritoresLegadosTest, AnnulmentsAndPaymentReversalsGoOutWithTheEndOfTerm)
+TEST_F(EscritorTodasEntidadesTest, AnnulmentsAndPaymentReversalsGoOutWithTheEndOfTerm)
 {
     valores.tipoEnvio = "E";
-    rodar(dcd::AE_606());
-    rodar(dcd::EG_611());
+    executar(dcd::AE_606());
+    executar(dcd::EG_611());
     EXPECT_EQ(linhas("AE202301.DCD"),
               (QStringList{
                   "\"606\",\"057\",202300,\"01\",\"03\",20230125,\"00300001\",\"00300002\",202301,20230131,\"P\","
@@ -58,17 +58,17 @@ TEST_F(EscritoresLegadosTest, AnnulmentsAndPaymentReversalsGoOutWithTheEndOfTerm
     EXPECT_TRUE(listas().erros.isEmpty());
 }
 
-TEST_F(EscritoresLegadosTest, MonthlyFilesSkipTheEndOfTermWriters)
+TEST_F(EscritorTodasEntidadesTest, MonthlyFilesSkipTheEndOfTermWriters)
 {
-    rodar(dcd::AE_606());
+    executar(dcd::AE_606());
     EXPECT_EQ(linhas("AE202301.DCD"), QStringList{"<missing>"});
     EXPECT_TRUE(listas().arquivos.isEmpty());
 }
 
-TEST_F(EscritoresLegadosTest, DeductionsAndPayrollPaymentNotes)
+TEST_F(EscritorTodasEntidadesTest, DeductionsAndPayrollPaymentNotes)
 {
-    rodar(dcd::DP_609());
-    rodar(dcd::PF_613());
+    executar(dcd::DP_609());
+    executar(dcd::PF_613());
     EXPECT_EQ(linhas("DP202301.DCD"),
               (QStringList{
                   "\"609\",\"057\",202300,\"03\",\"01\",20230119,\"00600002\",\"001\",\"00600002\",218820108,202301,430.00,\"E\"",
@@ -101,10 +101,10 @@ TEST(DcdRegras, TransferDocumentIsTheChequeOrTheEntry)
     }
 }
 
-TEST_F(EscritoresLegadosTest, TransfersNumberedWithinTheirDay)
+TEST_F(EscritorTodasEntidadesTest, TransfersNumberedWithinTheirDay)
 {
     valores.tipoEnvio = "E";
-    rodar(dcd::EF_607());
+    executar(dcd::EF_607());
     // The last transfer, entered at 15:42 on the month's last day, is of the month.
     EXPECT_EQ(linhas("EF202301.DCD"),
               (QStringList{
@@ -121,29 +121,29 @@ TEST_F(EscritoresLegadosTest, TransfersNumberedWithinTheirDay)
     EXPECT_TRUE(listas().erros.isEmpty());
 }
 
-TEST_F(EscritoresLegadosTest, LiquidationReversalsNameTheUnitsManager)
+TEST_F(EscritorTodasEntidadesTest, LiquidationReversalsNameTheUnitsManager)
 {
     valores.tipoEnvio = "E";
-    rodar(dcd::EL_610());
+    executar(dcd::EL_610());
     EXPECT_EQ(linhas("EL202301.DCD"),
               QStringList{"\"610\",\"057\",202300,\"03\",\"05\",20230103,\"00600001\",20230124,20230126,202301,"
                           "\"JOSE WELLINGTON CANDIDO LIMA\",\"ESTORNO DE LIQUIDACAO\""});
 }
 
-TEST_F(EscritoresLegadosTest, LiquidationReversalOfAUnitWithoutManager)
+TEST_F(EscritorTodasEntidadesTest, LiquidationReversalOfAUnitWithoutManager)
 {
     db.exec({"DELETE FROM TCMCE_GEST"});
     valores.tipoEnvio = "E";
-    rodar(dcd::EL_610());
+    executar(dcd::EL_610());
     EXPECT_EQ(linhas("EL202301.DCD"),
               QStringList{"\"610\",\"057\",202300,\"03\",\"05\",20230103,\"00600001\",20230124,20230126,202301,"
                           "\"                                        \",\"ESTORNO DE LIQUIDACAO\""});
     EXPECT_TRUE(listas().erros.isEmpty());
 }
 
-TEST_F(EscritoresLegadosTest, PaymentNotesNameTheUnitsManager)
+TEST_F(EscritorTodasEntidadesTest, PaymentNotesNameTheUnitsManager)
 {
-    rodar(dcd::NP_604());
+    executar(dcd::NP_604());
     const QStringList l = linhas("NP202301.DCD");
     ASSERT_EQ(l.size(), 15);
     EXPECT_EQ(l[0], "\"604\",\"057\",202300,\"01\",\"01\",20230119,\"00000006\",\"001\",\"00000005\",202301,\"80501\","

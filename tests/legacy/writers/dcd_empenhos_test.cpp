@@ -1,7 +1,7 @@
 // The commitment-side DCD writers over the demo month, and the rules their
 // fields share.
 #include "writers/dcd_escritores.h"
-#include "escritores_fixture.h"
+#include "escritor_fixture.h"
 
 using namespace legacy;
 
@@ -58,9 +58,9 @@ TEST(DcdRegras, ElectronicInvoiceNumbersAreReadAsText)
               QStringList({"2", "0", "0", "\"\""}));
 }
 
-TEST_F(EscritoresLegadosTest, CommitmentNotesOfTheMonth)
+TEST_F(EscritorTodasEntidadesTest, CommitmentNotesOfTheMonth)
 {
-    rodar(dcd::NE_601());
+    executar(dcd::NE_601());
     const QStringList l = linhas("NE202301.DCD");
     EXPECT_EQ(l.size(), 18);
     // A payroll commitment: personnel element, document 6.
@@ -84,13 +84,13 @@ TEST_F(EscritoresLegadosTest, CommitmentNotesOfTheMonth)
     EXPECT_GT(listas().oficio[0].valor, 0);
 }
 
-TEST_F(EscritoresLegadosTest, CommitmentProcessStoredWithQuotesAndBreaksStaysOneField)
+TEST_F(EscritorTodasEntidadesTest, CommitmentProcessStoredWithQuotesAndBreaksStaysOneField)
 {
     db.exec({"UPDATE CADLIC SET NUMERO = '0' || ASCII_CHAR(34) || '1' || ASCII_CHAR(13) || ASCII_CHAR(10) "
              "WHERE PK_CADLIC = (SELECT FIRST 1 CLIC.FK_CADLIC FROM DESPES DP "
              "JOIN CADLICITACAO CLIC ON CLIC.PK_CADLICITACAO = DP.FK_CADLICITACAO WHERE DP.NEMPG = 400001)",
              "UPDATE DESPES SET PRODU = '' WHERE NEMPG = 600004"});
-    rodar(dcd::NE_601());
+    executar(dcd::NE_601());
     const QStringList l = linhas("NE202301.DCD");
     EXPECT_EQ(l.size(), 18);
     EXPECT_TRUE(linhaCom(l, "\"00400001\"").contains(",20230116,\"20230 1  DL\",20230112,"));
@@ -105,9 +105,9 @@ TEST_F(EscritoresLegadosTest, CommitmentProcessStoredWithQuotesAndBreaksStaysOne
     EXPECT_EQ(listas().arquivos.last().status, int(EstadoArquivo::ComErros));
 }
 
-TEST_F(EscritoresLegadosTest, InvoicesElectronicAndNot)
+TEST_F(EscritorTodasEntidadesTest, InvoicesElectronicAndNot)
 {
-    rodar(dcd::NF_602());
+    executar(dcd::NF_602());
     const QStringList l = linhas("NF202301.DCD");
     EXPECT_EQ(l, (QStringList{
                      "\"602\",\"057\",202300,\"03\",\"01\",20230119,\"00600002\",20230125,\"S\",\"000000317\",202301,\"\",\"\","
@@ -122,14 +122,14 @@ TEST_F(EscritoresLegadosTest, InvoicesElectronicAndNot)
     EXPECT_DOUBLE_EQ(listas().oficio[0].valor, 13421.50);
 }
 
-TEST_F(EscritoresLegadosTest, InvoiceErrorRowsShowTheirOwnLine)
+TEST_F(EscritorTodasEntidadesTest, InvoiceErrorRowsShowTheirOwnLine)
 {
     // A wrong kind and a short key on an invoice with leading zeros and a
     // long authorisation number.
     db.exec({"INSERT INTO NOTA (PKEMP, NUMSUB, CONTROLE, NOTA, DTLAN, VALOR, VLR_DESCONTO, ISS_DESTACADO, MODELO_NF, "
              "NFE_AUTORIZACAO, CHAVE_NOTA) VALUES (600002, 1, 'Z', '000000999', DATE '2023-01-26', 10, 0, 0, "
              "'NF-E (ICMS)', '00098765432109876543', '2323011364025800010255001000004518100045218')"});
-    rodar(dcd::NF_602());
+    executar(dcd::NF_602());
     const QStringList l = linhas("NF202301.DCD");
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[1], "\"602\",\"057\",202300,\"03\",\"01\",20230119,\"00600002\",20230125,\"Z\",\"000000999\",202301,\"\",\"\","
@@ -146,9 +146,9 @@ TEST_F(EscritoresLegadosTest, InvoiceErrorRowsShowTheirOwnLine)
     EXPECT_EQ(listas().arquivos.last().status, int(EstadoArquivo::ComErros));
 }
 
-TEST_F(EscritoresLegadosTest, InvoiceItems)
+TEST_F(EscritorTodasEntidadesTest, InvoiceItems)
 {
-    rodar(dcd::IF_603());
+    executar(dcd::IF_603());
     EXPECT_EQ(linhas("IF202301.DCD"),
               (QStringList{
                   "\"603\",\"057\",202300,\"03\",\"01\",20230119,\"00600002\",20230125,\"S\",\"000000317\",\"0001\","
@@ -163,10 +163,10 @@ TEST_F(EscritoresLegadosTest, InvoiceItems)
     EXPECT_DOUBLE_EQ(listas().oficio[0].valor, 0);
 }
 
-TEST_F(EscritoresLegadosTest, LiquidationsAndTheirPayrollTotals)
+TEST_F(EscritorTodasEntidadesTest, LiquidationsAndTheirPayrollTotals)
 {
     db.exec({"UPDATE DESPES SET TCMCE_TIPOFOLHA = 'AN' WHERE NEMPG = 300005"});
-    rodar(dcd::LQ_612());
+    executar(dcd::LQ_612());
     const QStringList l = linhas("LQ202301.DCD");
     EXPECT_EQ(linhaCom(l, "\"00300005\""),
               "\"612\",\"057\",202300,\"01\",\"01\",20230125,\"00300005\",20230130,202301,\"38910427361\","
@@ -186,10 +186,10 @@ TEST_F(EscritoresLegadosTest, LiquidationsAndTheirPayrollTotals)
     EXPECT_TRUE(listas().erros.isEmpty());
 }
 
-TEST_F(EscritoresLegadosTest, LiquidationOfAUnitWithoutManager)
+TEST_F(EscritorTodasEntidadesTest, LiquidationOfAUnitWithoutManager)
 {
     db.exec({"DELETE FROM TCMCE_GEST WHERE CODLO = '020101'"});
-    rodar(dcd::LQ_612());
+    executar(dcd::LQ_612());
     EXPECT_EQ(linhaCom(linhas("LQ202301.DCD"), "\"00300005\""),
               "\"612\",\"057\",202300,\"01\",\"01\",20230125,\"00300005\",20230130,202301,\"           \","
               "\"                                        \",\"001\",104230.55,202301,\"01\",20230130,104230.55");
