@@ -68,11 +68,6 @@ const QString kJuncoesCadastro = QStringLiteral("LEFT JOIN CADRUA RU ON RU.CODIG
 
 const QString kIncorporacao = QStringLiteral("(M.TIPO_MOV = 'A')");
 
-Escritor base(const char *nome)
-{
-    return campos::doCatalogo(nome);
-}
-
 /// A number column as the text of its digits ("350.5", never an exponent,
 /// every digit of a long one); empty when NULL.
 QString numeroTexto(RowReader &r, const char *coluna)
@@ -144,7 +139,7 @@ QString enderecoDoBem(RowReader &r)
 
 Escritor BP_980()
 {
-    Escritor e = base("BP_980");
+    Escritor e = campos::doCatalogo("BP_980");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, kCodlo + kCadastro + kDepreciacao, kJuncoesCadastro, kIncorporacao,
                            QStringLiteral("M.CODIGO_PAT_MOV"));
@@ -180,7 +175,7 @@ Escritor BP_980()
 
 Escritor BO_981()
 {
-    Escritor e = base("BO_981");
+    Escritor e = campos::doCatalogo("BO_981");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, kCodlo + QStringLiteral(",\n  P.DISCR_PAT, P.CODIGO_TIP_PAT, M.VALOR_MOV"), QString(),
                            kIncorporacao, QStringLiteral("M.CODIGO_PAT_MOV"));
@@ -193,7 +188,7 @@ Escritor BO_981()
 
 Escritor RB_982()
 {
-    Escritor e = base("RB_982");
+    Escritor e = campos::doCatalogo("RB_982");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v,
                            kCodlo
@@ -226,7 +221,7 @@ Escritor RB_982()
 // By organ, unit and asset; no managing unit and no manager.
 Escritor BN_983()
 {
-    Escritor e = base("BN_983");
+    Escritor e = campos::doCatalogo("BN_983");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, QStringLiteral(",\n  P.NEMPG_PAT"), QString(), kIncorporacao, QStringLiteral("1, 2, 3"));
     };
@@ -240,7 +235,7 @@ Escritor BN_983()
 
 Escritor RP_984()
 {
-    Escritor e = base("RP_984");
+    Escritor e = campos::doCatalogo("RP_984");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, kCodlo + kCadastro + QStringLiteral(",\n  M.HISTORICO_MOV"), kJuncoesCadastro,
                            QStringLiteral("(M.TIPO_MOV = 'R' AND M.DEPRECIACAO_MOV = 'S')"), QStringLiteral("M.CODIGO_PAT_MOV"));
