@@ -238,6 +238,8 @@ TEST(CorridaLegadaOutrosGrupos, CreditsPartnershipsOtherAndWorksOfTheDemoMonth)
     f.zipar = true;
     f.mesTexto = "01 - Janeiro";
     f.responsavelTexto = "PR - Prefeitura";
+    QTemporaryDir programa;
+    f.pastaListas = programa.path();
     GeracaoLegada run(base, valores, escritores, caixas);
     run.setFechamento(f);
     bool fim = false;
@@ -266,4 +268,7 @@ TEST(CorridaLegadaOutrosGrupos, CreditsPartnershipsOtherAndWorksOfTheDemoMonth)
     EXPECT_EQ(codigosDosErros(run.listas()), (QStringList{"807/8", "807/8"}));
     EXPECT_TRUE(run.zipou());
     EXPECT_TRUE(QFile::exists(QDir(out.path()).filePath(run.nomeArquivo() + ".zip")));
+    EXPECT_EQ(run.arquivosParaZipar().size(), 7);
+    // The cover letter's rows are kept for printing.
+    EXPECT_TRUE(QFile::exists(QDir(programa.path()).filePath("DOC_OFICIO.XML")));
 }
