@@ -85,7 +85,7 @@ CampoEscritor numeroAno(const char *nome, const char *numero, const char *dataCo
 }
 
 Escritor escritorCrd(const char *codigo, const char *arquivo, const char *titulo, const QStringList &responsaveis,
-                     std::shared_ptr<crd::SequenciaNoDia> &sequencia)
+                     const std::shared_ptr<crd::SequenciaNoDia> &sequencia)
 {
     Escritor e;
     e.codigo = QString::fromLatin1(codigo);
@@ -93,7 +93,6 @@ Escritor escritorCrd(const char *codigo, const char *arquivo, const char *titulo
     e.titulo = QString::fromUtf8(titulo);
     e.responsaveis = responsaveis;
     e.envios = {"-", "-", "E", "-"};
-    sequencia = std::make_shared<crd::SequenciaNoDia>();
     e.antes = [sequencia](TDM_GerarArquivos &) { sequencia->reiniciar(); };
     return e;
 }
@@ -102,7 +101,7 @@ Escritor escritorCrd(const char *codigo, const char *arquivo, const char *titulo
 // kind of credit and where its money comes from.
 Escritor CA_701()
 {
-    std::shared_ptr<crd::SequenciaNoDia> sequencia;
+    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
     Escritor e = escritorCrd("701", "CA.CRD", "ABERTURA DE CRÉDITOS ADICIONAIS", {"PR", "CA", "--"}, sequencia);
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v, ", C.LEI, C.DTLEI, C.DECRETO, I.DOTAC, I.CREDITO, S.IE", "", "(S.VALOR > 0)", "3, 1, 2");
@@ -153,7 +152,7 @@ Escritor CA_701()
 // The appropriations annulled to open credits (negative values).
 Escritor FA_702()
 {
-    std::shared_ptr<crd::SequenciaNoDia> sequencia;
+    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
     Escritor e = escritorCrd("702", "FA.CRD", "FONTES PARA ABERT. DE CRÉDITO POR ANULAÇÃO DE DOTAÇÃO", {"PR", "CA", "--"}, sequencia);
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v, "", "", "(S.IE = 1) AND (S.VALOR < 0)", "1, 2, 3");
@@ -170,7 +169,7 @@ Escritor FA_702()
 // The side that gives money in reallocations, transpositions and transfers.
 Escritor RT_703()
 {
-    std::shared_ptr<crd::SequenciaNoDia> sequencia;
+    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
     Escritor e = escritorCrd("703", "RT.CRD", "REMANEJAMENTOS, TRANSPOSIÇÕES E TRANSFERÊNCIAS DE DOTAÇÕES", {"PR", "--", "--"},
                              sequencia);
     e.consulta = [](const ValoresExecucao &v) {
@@ -188,7 +187,7 @@ Escritor RT_703()
 // The side that receives it.
 Escritor DT_704()
 {
-    std::shared_ptr<crd::SequenciaNoDia> sequencia;
+    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
     Escritor e = escritorCrd("704", "DT.CRD", "DESTINAÇÃO DE REMANEJAM., TRANSPOSIÇÕES E TRANSF. DE DOTAÇÃO", {"PR", "--", "--"},
                              sequencia);
     e.consulta = [](const ValoresExecucao &v) {
@@ -206,7 +205,7 @@ Escritor DT_704()
 // decree.
 Escritor MF_705()
 {
-    std::shared_ptr<crd::SequenciaNoDia> sequencia;
+    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
     Escritor e = escritorCrd("705", "MF.CRD", "MOVIMENTAÇÃO DE FONTE DE RECURSOS", {"PR", "--", "--"}, sequencia);
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v,
