@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QVariant>
+#include <algorithm>
 
 namespace legacy::fmt {
 
@@ -142,6 +143,44 @@ inline QList<CampoEscritor> cabecalho(const QString &codigo)
 inline QString periodo(const ValoresExecucao &v, const char *coluna)
 {
     return QStringLiteral("%1 BETWEEN %2 AND %3").arg(QLatin1String(coluna), v.SDtIni, v.SDtFim);
+}
+
+/// Characters from `pos` (0-based) on, at most n, between double quotes and
+/// not cut further; the text is written as stored, so a double quote, CR or
+/// LF in it becomes a blank.
+inline CampoEscritor AspasTrecho(const char *nome, const char *col, int pos, int n)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) { return aspas(semQuebra(texto(r, col).mid(pos, n))); });
+}
+
+/// An amount held as text, with `decimais` decimals and "." as separator.
+/// Read digit by digit, so that no text (empty, long or not a number) can
+/// fail: no digit is zero; the last "." or "," starts the decimals, which
+/// are cut or zero-filled to `decimais`.
+inline QString valorDeTexto(const QString &s, int decimais)
+{
+    const QString t = s.trimmed();
+    const qsizetype sep = std::max(t.lastIndexOf(QLatin1Char('.')), t.lastIndexOf(QLatin1Char(',')));
+    const QString inteiro = digitosSemZeros(sep < 0 ? t : t.left(sep));
+    const QString fracao = decimais > 0 ? shell::ZeroDireita(decimais, sep < 0 ? QString() : shell::PEGANUMERO(t.mid(sep + 1)))
+                                        : QString();
+    const bool negativo = t.startsWith(QLatin1Char('-')) && (inteiro != QLatin1String("0") || fracao.toULongLong() != 0);
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + (decimais > 0 ? QLatin1Char('.') + fracao : QString());
+}
+
+/// A date held as text, "yyyymmdd": "0" when empty; read as the product
+/// writes dates ("dd.mm.yyyy", "dd/mm/yyyy", "yyyy-mm-dd"); any other text
+/// gives its digits, "0" when it has none. Never fails.
+inline QString dataDeTexto(const QString &s)
+{
+    const QString t = s.trimmed();
+    for (const char *formato : {"dd.MM.yyyy", "dd/MM/yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(t, QLatin1String(formato));
+        if (d.isValid())
+            return shell::MOSTRADATA(d);
+    }
+    const QString digitos = shell::PEGANUMERO(t);
+    return digitos.isEmpty() ? QStringLiteral("0") : digitos;
 }
 
 } // namespace legacy::fmt

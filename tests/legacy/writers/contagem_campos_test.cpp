@@ -33,6 +33,8 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresLCO, "507", engine::records::LCODL507, 0},
         {escritoresLCO, "511", engine::records::LCOCO511, 0},
         {escritoresLCO, "513", engine::records::LCOCT513, 0},
+        {escritoresOUT, "805", engine::records::OUTDA805, 0},
+        {escritoresOUT, "807", engine::records::OUTTF807, 2}, // the exercise and the account number
         {escritoresCTR, "999", engine::records::CTRRC999, 0},
     };
     for (const Case &c : casos) {

@@ -7,7 +7,7 @@ using namespace legacy;
 TEST_F(EscritorTodasEntidadesTest, PlaceholdersEndAsNoInformation)
 {
     valores.tipoEnvio = "E";
-    const QList<Escritor> todos = escritoresOSC() + escritoresOSE() + escritoresRPP();
+    const QList<Escritor> todos = escritoresOSC() + QList<Escritor>{escritor(escritoresOSE(), "903")} + escritoresRPP();
     QStringList nomes;
     for (const Escritor &e : todos) {
         executar(e);
