@@ -70,7 +70,9 @@ Escritor dcd::XD_614()
         // apportionment of the same order, commitment and sub-commitment that
         // is no deduction, in any month). That payment is found for every
         // apportionment in one pass and read by its key; an apportionment
-        // with an empty part of the order has none.
+        // with an empty part of the order has none. A payment without any
+        // cheque text (cash, transfers) is a payment: compared without
+        // COALESCE its NULL would be neither kind and the payment lost.
         const QString sql = QStringLiteral(
             "WITH RB AS (\n"
             "  SELECT R.ID, R.PKEMP, R.CONTA, R.DTLAN, R.VALOR, R.CHEQN,\n"
@@ -97,17 +99,26 @@ Escritor dcd::XD_614()
             "FROM PAGAMENTO\n"
             "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16\n"
             "ORDER BY 1, 2, 3, 13, 4")
-                                .arg(QLatin1String(kColunasPagamento), juncoesPagamento("RATEIO_PAGAMENTO"), juncoesPagamento("RB"), filtro);
+                                .arg(QLatin1String(kColunasPagamento), juncoesPagamento("RATEIO_PAGAMENTO"),
+                                     juncoesPagamento("RB"), filtro);
         return Consulta{sql, v.entidadesParaLigar() + v.entidadesParaLigar()};
     };
     const auto conta = [](RowReader &r) {
         return contaDoPagamento(texto(r, "BALCO_CONTA"), texto(r, "BANCO"), texto(r, "AGENCIA"), texto(r, "CONTAC"));
     };
     e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{
-        campo("CodContaExtra", [](RowReader &r, const ValoresExecucao &) { return shell::ZeroEsquerda(9, shell::PEGANUMERO(texto(r, "COD_TCE"))); }),
-        campo("NumBanco", [conta](RowReader &r, const ValoresExecucao &) { return shell::CAMPOTEXTO(shell::ZeroEsquerda(4, conta(r).banco), 4); }),
-        campo("NumAgencia", [conta](RowReader &r, const ValoresExecucao &) { return shell::CAMPOTEXTO(shell::ZeroEsquerda(6, conta(r).agencia), 6); }),
-        campo("NumConta", [conta](RowReader &r, const ValoresExecucao &) { return shell::CAMPOTEXTO(shell::ZeroEsquerda(10, conta(r).conta), 10); }),
+        campo("CodContaExtra", [](RowReader &r, const ValoresExecucao &) {
+            return shell::ZeroEsquerda(9, shell::PEGANUMERO(texto(r, "COD_TCE")));
+        }),
+        campo("NumBanco", [conta](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO(shell::ZeroEsquerda(4, conta(r).banco), 4);
+        }),
+        campo("NumAgencia", [conta](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO(shell::ZeroEsquerda(6, conta(r).agencia), 6);
+        }),
+        campo("NumConta", [conta](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO(shell::ZeroEsquerda(10, conta(r).conta), 10);
+        }),
         campo("NumChequeDocBancario", [](RowReader &r, const ValoresExecucao &) {
             return shell::CAMPOTEXTO(documentoPagamentoExtra(texto(r, "ORDPGSQ"), texto(r, "TIPOPG")), 20);
         }),
@@ -169,7 +180,8 @@ Escritor dcd::XE_615()
         // Written without quotes: a quote, CR or LF kept in the code would
         // break the line.
         campo("CodContaExtra", [](RowReader &r, const ValoresExecucao &v) {
-            const QString conta = shell::RETORNA_BALCO(texto(r, "COD_TCE"), QStringLiteral("CE"), texto(r, "ANO_RESTO"), QString(), v.exercicio);
+            const QString conta =
+                shell::RETORNA_BALCO(texto(r, "COD_TCE"), QStringLiteral("CE"), texto(r, "ANO_RESTO"), QString(), v.exercicio);
             return semQuebra(shell::ZeroEsquerda(9, conta));
         }),
         ZT("NumBanco", "BANCO", 4, 4),
