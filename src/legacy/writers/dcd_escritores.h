@@ -36,6 +36,23 @@ QString modalidadeAnulacao(double anulado, double empenhado);
 /// zero-filled to 20.
 QString documentoBancario(const QString &cheque, const QString &lancamento, QString *tipo);
 
+/// Bank, agency and account of an extra-budget payment's line.
+struct ContaPagamento {
+    QString banco, agencia, conta;
+};
+/// Cash (court code 3111...) is bank 9999, agency 999999 and account
+/// 9999999999; a bank account keeps its bank, its agency's digits and its
+/// account.
+ContaPagamento contaDoPagamento(const QString &balcoConta, const QString &banco, const QString &agencia,
+                                const QString &contac);
+/// The document of an extra-budget payment: for a cheque (type "1") the
+/// number through ZeroEsquerda 6 followed by its check digit; otherwise the
+/// number as it is.
+QString documentoPagamentoExtra(const QString &numero, const QString &tipo);
+/// The document of an extra-budget reversal: a cheque of digits followed by
+/// its check digit, else the apportionment's number; both zero-filled to 20.
+QString documentoEstornoExtra(const QString &cheque, const QString &id);
+
 Escritor NE_601();
 Escritor NF_602();
 Escritor IF_603();
@@ -48,5 +65,7 @@ Escritor DP_609();
 Escritor EL_610();
 Escritor EG_611();
 Escritor PF_613();
+Escritor XD_614();
+Escritor XE_615();
 
 } // namespace legacy::dcd

@@ -13,18 +13,7 @@ using engine::RowReader;
 
 QString dcd::documentoBancario(const QString &cheque, const QString &lancamento, QString *tipo)
 {
-    // Read as text: a cheque number longer than any integer stays a cheque.
-    bool soDigitos = !cheque.isEmpty();
-    bool acimaDeZero = false;
-    for (const QChar c : cheque) {
-        if (!c.isDigit() || c.unicode() > '9') {
-            soDigitos = false;
-            break;
-        }
-        if (c != QLatin1Char('0'))
-            acimaDeZero = true;
-    }
-    if (soDigitos && acimaDeZero) {
+    if (fmt::chequeAcimaDeZero(cheque)) {
         *tipo = QStringLiteral("1");
         return shell::ZeroEsquerda(20, cheque + shell::CalculaC3(cheque));
     }

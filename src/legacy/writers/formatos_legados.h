@@ -57,6 +57,19 @@ inline QString digitosSemZeros(const QString &s)
     return d.isEmpty() ? QStringLiteral("0") : d;
 }
 
+/// Not empty and only the digits 0 to 9.
+inline bool soDigitos(const QString &s)
+{
+    return !s.isEmpty() && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+/// A cheque number of digits whose value is above zero. Read as text: a
+/// number longer than any integer type is still a cheque, never an error.
+inline bool chequeAcimaDeZero(const QString &s)
+{
+    return soDigitos(s) && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c != QLatin1Char('0'); });
+}
+
 inline CampoEscritor campo(const char *nome, Formatar f) { return {QLatin1String(nome), std::move(f)}; }
 
 /// T n

@@ -24,6 +24,10 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresBAS2, "108", engine::records::BASUG108, 0},
         {escritoresBAS2, "109", engine::records::BASOD109, 0},
         {escritoresORC, "201", engine::records::ORCRE201, 0},
+        {escritoresDCR, "401", engine::records::DCRTR401, 1}, // the account number
+        {escritoresDCR, "402", engine::records::DCRAT402, 0},
+        {escritoresDCR, "403", engine::records::DCRTX403, 1}, // the account number
+        {escritoresDCR, "404", engine::records::DCRAX404, 0},
         {escritoresLCO, "501", engine::records::LCOLI501, 0},
         {escritoresLCO, "502", engine::records::LCOPE502, 0},
         {escritoresLCO, "503", engine::records::LCOCL503, 0},
@@ -35,6 +39,8 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresLCO, "513", engine::records::LCOCT513, 0},
         {escritoresOUT, "805", engine::records::OUTDA805, 0},
         {escritoresOUT, "807", engine::records::OUTTF807, 2}, // the exercise and the account number
+        {escritoresDCD, "614", engine::records::DCDXD614, 0},
+        {escritoresDCD, "615", engine::records::DCDXE615, 1}, // the account number
         {escritoresCTR, "999", engine::records::CTRRC999, 0},
     };
     for (const Case &c : casos) {

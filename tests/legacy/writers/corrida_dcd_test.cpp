@@ -54,12 +54,14 @@ TEST(CorridaLegadaDcd, WritesTheMonthsFilesAndZipsThem)
         if (a.status == int(EstadoArquivo::Gravado))
             gravados << a.nome;
     EXPECT_EQ(gravados, (QStringList{"NE202301.DCD", "NF202301.DCD", "IF202301.DCD", "NP202301.DCD", "CP202301.DCD", "AE202301.DCD",
-                                     "EF202301.DCD", "DP202301.DCD", "EL202301.DCD", "EG202301.DCD", "LQ202301.DCD", "PF202301.DCD"}));
+                                     "EF202301.DCD", "DP202301.DCD", "EL202301.DCD", "EG202301.DCD", "LQ202301.DCD", "PF202301.DCD",
+                                     "XD202301.DCD", "XE202301.DCD"}));
     QStringList oficio;
     for (const ItemOficio &o : run.listas().oficio)
         oficio << o.arquivo + QLatin1Char('/') + QString::number(o.ordem);
     EXPECT_EQ(oficio, (QStringList{"NE202301.DCD/1", "NF202301.DCD/1", "IF202301.DCD/1", "NP202301.DCD/1", "CP202301.DCD/1", "AE202301.DCD/1",
-                                   "EF202301.DCD/1", "DP202301.DCD/1", "EL202301.DCD/1", "EG202301.DCD/1", "LQ202301.DCD/2", "LQ202301.DCD/3", "PF202301.DCD/1"}));
+                                   "EF202301.DCD/1", "DP202301.DCD/1", "EL202301.DCD/1", "EG202301.DCD/1", "LQ202301.DCD/2", "LQ202301.DCD/3", "PF202301.DCD/1",
+                                   "XD202301.DCD/1", "XE202301.DCD/1"}));
     EXPECT_TRUE(run.zipou());
     EXPECT_FALSE(run.nomeArquivo().isEmpty());
 }
