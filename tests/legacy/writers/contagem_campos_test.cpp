@@ -33,6 +33,15 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresLCO, "507", engine::records::LCODL507, 0},
         {escritoresLCO, "511", engine::records::LCOCO511, 0},
         {escritoresLCO, "513", engine::records::LCOCT513, 0},
+        {escritoresCPF, "951", engine::records::CPFAP951, 0},
+        {escritoresCPF, "952", engine::records::CPFDS952, 0},
+        {escritoresCPF, "953", engine::records::CPFRA953, 0},
+        {escritoresCPF, "954", engine::records::CPFIR954, 1}, // the exercise
+        {escritoresCPF, "955", engine::records::CPFER955, 1}, // the exercise
+        {escritoresCPF, "956", engine::records::CPFCR956, 0},
+        {escritoresCPF, "957", engine::records::CPFSR957, 0},
+        {escritoresCPF, "958", engine::records::CPFFP958, 0},
+        {escritoresCPF, "959", engine::records::CPFAF959, 0},
         {escritoresCTR, "999", engine::records::CTRRC999, 0},
     };
     for (const Case &c : casos) {
