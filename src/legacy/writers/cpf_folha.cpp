@@ -70,10 +70,9 @@ Escritor cpf::FP_958()
         const std::optional<double> valor = lerValorFolha(texto);
         if (!valor) {
             // One bad amount is that row's error: the sheet and the run go on.
-            dm.ESCREVE_ERRO(10, QStringLiteral("VALOR TOTAL DOS ITENS REMUNERATÓRIOS (TTPROVORCA)"),
-                            QStringLiteral("O VALOR \"%1\" DO CAMPO TTPROVORCA NÃO É UM NÚMERO VÁLIDO.").arg(texto),
-                            QStringLiteral("VALOR DO CAMPO: \"%1\"").arg(texto), kSolucaoImportacao);
-            dm.STATUS_TXT = QStringLiteral("0");
+            campos::erro(dm, 10, QStringLiteral("VALOR TOTAL DOS ITENS REMUNERATÓRIOS (TTPROVORCA)"),
+                         QStringLiteral("O VALOR \"%1\" DO CAMPO TTPROVORCA NÃO É UM NÚMERO VÁLIDO.").arg(texto),
+                         QStringLiteral("VALOR DO CAMPO: \"%1\"").arg(texto), kSolucaoImportacao);
             return;
         }
         dm.CacheVALOR += *valor;

@@ -63,14 +63,6 @@ std::function<Consulta(const ValoresExecucao &)> doMes(const QString &tabela, co
 
 QString texto(RowReader &r, const char *coluna) { return fmt::texto(r, coluna); }
 
-/// A failed check of the row just written.
-void erro(TDM_GerarArquivos &dm, int seq, const QString &campo, const QString &erro, const QString &corrigir,
-          const QString &solucao)
-{
-    dm.ESCREVE_ERRO(seq, campo, erro, corrigir, solucao);
-    dm.STATUS_TXT = QStringLiteral("0");
-}
-
 const QList<Coluna> kServidor = {
     {"TPDOCUMENT", 3}, {"CDTCMCE", 3}, {"DTVERORCA", Cru}, {"CDORGAO", 2}, {"CDUNIDADE", 2},
     {"CDCPFAGENT", 11}, {"FRMINGRESS", 1}, {"TIPOVINCUL", 1}, {"NUEXPENOME", Aspas},
@@ -162,9 +154,9 @@ Escritor IR_954()
         const QString solucao =
             QStringLiteral("Verifique os dados de Importação da Folha de Pagamento Referente a este Item Remuneratório.");
         if (shell::OnlyDigit(texto(r, "DTPBAMPARO")).isEmpty())
-            erro(dm, 9, item, QStringLiteral("Data de Amparo Vazia."), texto(r, "DTPBAMPARO"), solucao);
+            campos::erro(dm, 9, item, QStringLiteral("Data de Amparo Vazia."), texto(r, "DTPBAMPARO"), solucao);
         if (shell::OnlyDigit(texto(r, "DTPBDECRET")).isEmpty())
-            erro(dm, 12, item, QStringLiteral("Data de Publicação do Decreto Vazia."), texto(r, "DTPBDECRET"), solucao);
+            campos::erro(dm, 12, item, QStringLiteral("Data de Publicação do Decreto Vazia."), texto(r, "DTPBDECRET"), solucao);
     };
     return e;
 }
@@ -193,10 +185,10 @@ Escritor CR_956()
         const QString solucao =
             QStringLiteral("Verifique os dados de Importação da Folha de Pagamento Referente a este Agente.");
         if (shell::OnlyDigit(texto(r, "NUEXPECONS")).isEmpty())
-            erro(dm, 11, agente, QStringLiteral("Numero do Expediente da Concessão não foi Informado."),
+            campos::erro(dm, 11, agente, QStringLiteral("Numero do Expediente da Concessão não foi Informado."),
                  texto(r, "NUEXPECONS"), solucao);
         if (shell::OnlyDigit(texto(r, "DTPBEXCONS")).isEmpty())
-            erro(dm, 14, agente, QStringLiteral("Data da Publicação do Expediente Vazia."), texto(r, "DTPBEXCONS"),
+            campos::erro(dm, 14, agente, QStringLiteral("Data da Publicação do Expediente Vazia."), texto(r, "DTPBEXCONS"),
                  solucao);
     };
     return e;
