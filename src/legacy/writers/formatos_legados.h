@@ -118,6 +118,36 @@ inline CampoEscritor Cru(const char *nome, const char *col)
 {
     return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) { return texto(r, col); });
 }
+/// The text as stored, no quotes; a double quote, CR or LF becomes a blank.
+inline CampoEscritor ComoGuardado(const char *nome, const char *col)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) { return semQuebra(texto(r, col)); });
+}
+/// Q: the text as stored between double quotes, not cut; a double quote, CR
+/// or LF inside becomes a blank.
+inline CampoEscritor AspasGuardado(const char *nome, const char *col)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) { return aspas(semQuebra(texto(r, col))); });
+}
+/// S s -> T t: zeros on the left to s (never cut), then the text field.
+inline CampoEscritor ST(const char *nome, const char *col, int s, int t)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) {
+        return shell::CAMPOTEXTO(shell::STRZERO(texto(r, col), s), t);
+    });
+}
+/// YM: "yyyymm" of a date column, "0" for an empty date.
+inline CampoEscritor AnoMesData(const char *nome, const char *col)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) {
+        const QVariant v = r.value(QLatin1String(col));
+        if (v.isNull() || !v.isValid())
+            return QStringLiteral("0");
+        if (v.typeId() == QMetaType::QDate)
+            return shell::FormataAnoMes(v.toDate());
+        return shell::FormataAnoMes(v.toDateTime());
+    });
+}
 /// A fixed text, as given.
 inline CampoEscritor Fixo(const char *nome, const QString &valor)
 {

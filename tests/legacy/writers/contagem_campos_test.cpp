@@ -41,6 +41,15 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresOUT, "807", engine::records::OUTTF807, 2}, // the exercise and the account number
         {escritoresDCD, "614", engine::records::DCDXD614, 0},
         {escritoresDCD, "615", engine::records::DCDXE615, 1}, // the account number
+        {escritoresCPF, "951", engine::records::CPFAP951, 0},
+        {escritoresCPF, "952", engine::records::CPFDS952, 0},
+        {escritoresCPF, "953", engine::records::CPFRA953, 0},
+        {escritoresCPF, "954", engine::records::CPFIR954, 1}, // the exercise
+        {escritoresCPF, "955", engine::records::CPFER955, 1}, // the exercise
+        {escritoresCPF, "956", engine::records::CPFCR956, 0},
+        {escritoresCPF, "957", engine::records::CPFSR957, 0},
+        {escritoresCPF, "958", engine::records::CPFFP958, 0},
+        {escritoresCPF, "959", engine::records::CPFAF959, 0},
         {escritoresCTR, "999", engine::records::CTRRC999, 0},
     };
     for (const Case &c : casos) {

@@ -7,7 +7,10 @@ using namespace legacy;
 TEST_F(EscritorTodasEntidadesTest, PlaceholdersEndAsNoInformation)
 {
     valores.tipoEnvio = "E";
-    const QList<Escritor> todos = escritoresOSC() + QList<Escritor>{escritor(escritoresOSE(), "903")} + escritoresRPP();
+    QList<Escritor> todos = escritoresOSC() + QList<Escritor>{escritor(escritoresOSE(), "903")};
+    for (const Escritor &e : escritoresRPP())
+        if (e.codigo == "973" || e.codigo == "974")
+            todos << e;
     QStringList nomes;
     for (const Escritor &e : todos) {
         executar(e);

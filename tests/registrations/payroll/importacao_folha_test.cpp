@@ -24,6 +24,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.isValid());
+        // The demo holds January's payroll as imported; these tests import it themselves.
+        QStringList limpar;
+        for (int t = 951; t <= 959; ++t)
+            limpar << QStringLiteral("DELETE FROM SIM%1").arg(t);
+        db.exec(limpar);
         ASSERT_TRUE(pasta.isValid());
         for (const QString &nome : QDir(kDados).entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(kDados + nome, pasta.filePath(nome)));
