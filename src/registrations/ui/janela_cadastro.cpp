@@ -550,6 +550,9 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
                 return;
             }
         }
+        // The rules judge what the editor holds now, emptied or not.
+        if (!campo.aoSair.isEmpty())
+            escreveCampo(campo);
         for (const RegraDef &regra : campo.aoSair) {
             if (const CampoDef *alvo = campoDe(regra.field))
                 escreveCampo(*alvo);

@@ -6,6 +6,7 @@
 #include "janela_cadastro.h"
 #include "janela_pesquisa.h"
 #include "registry.h"
+#include "reporting_form.h"
 #include "telas_cadastro.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
@@ -170,6 +171,48 @@ TEST_F(DiariasObrasTest, PerDiemInsertedThroughTheLookupReachesDA805)
                           "\"805\",\"057\",202300,\"04\",\"01\",\"70812594304\",\"0772023\",20230125,202301,"
                           "\"ENCONTRO ESTADUAL DE DIRIGENTES DE EDUCACAO\",\"FORTALEZA\",\"CE\",20230130,20230131,1.5,250.00,"
                           "375.00,20230126,\"00000031\",\"001\",\"00000029\"")});
+}
+
+// Leaving the instalment checks the pair against VIEWLIQ: a liquidation
+// that exists is taken as typed, another opens the lookup, an empty one is
+// asked for.
+TEST_F(DiariasObrasTest, PerDiemLeavingTheInstalmentChecksTheLiquidation)
+{
+    abre(cadDiarias());
+    EXPECT_FALSE(cadDiarias().relataExibicao);
+    EXPECT_FALSE(pesquisaLiquidacao().relataExibicao);
+    EXPECT_EQ(telemetry::reportedClassName(w.get()), QStringLiteral("TFrmCadDiarias"));
+    int pesquisas = 0;
+    w->setMostraPesquisa([&](JanelaPesquisa &) {
+        ++pesquisas;
+        return false;
+    });
+    clica("btnInserir");
+    QLineEdit *parcela = edit("NUMSUB");
+    digita("PKEMP", QStringLiteral("80501"));
+    digita("NUMSUB", QStringLiteral("1"));
+    emit parcela->editingFinished();
+    EXPECT_EQ(pesquisas, 0);
+    EXPECT_TRUE(captured.messages().isEmpty());
+    digita("NUMSUB", QStringLiteral("7"));
+    emit parcela->editingFinished();
+    EXPECT_EQ(pesquisas, 1) << "no such instalment: the lookup opens";
+    digita("NUMSUB", QString());
+    emit parcela->editingFinished();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Obrigatório informar os dados da liquidação!"));
+}
+
+// "Excluir" removes the row shown (after the window's question) and saves.
+TEST_F(DiariasObrasTest, PerDiemDeleteRemovesTheShownRow)
+{
+    abre(cadDiarias());
+    RecordSet *rs = w->cadastro()->dados();
+    ASSERT_TRUE(rs->setCurrentRow(rs->locate({QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")}, {80504, 2})));
+    clica("btnExcluir");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TCMCE_DIARIA WHERE PKEMP = 80504 AND NUMSUB = 2")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TCMCE_DIARIA WHERE PKEMP = 80504 AND NUMSUB = 1")).toInt(), 1);
+    EXPECT_EQ(pnMsg(), QStringLiteral(".: 5 Registros encontrados."));
 }
 
 // A row without its liquidation could never be listed, altered or deleted
