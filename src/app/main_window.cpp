@@ -238,6 +238,7 @@ void TFrmPrincipalKALDE::buildActions()
     cadastro("AcCadDadosOrgaos", &registrations::cadOrgao);
     cadastro("AcCadGestores", &registrations::cadGestor);
     cadastro("AcCadResponsavel", &registrations::responsaveis);
+    cadastro("AcCadDiarias", &registrations::cadDiarias);
     cadastro("AcRelUnidOrcRec", &registrations::unidadeReceita);
     cadastro("AcRelFolha", &registrations::tiposFolha);
     const auto codigos = [this](const char *name, registrations::GradeCodigosDef (*def)()) {
@@ -309,6 +310,12 @@ void TFrmPrincipalKALDE::buildMenus()
     connect(cadastros->findChild<QAction *>(QStringLiteral("CadastrodeOrgoparaPrestaodeContas1")), &QAction::triggered, this,
             [this] {
                 registrations::JanelaCadastro window(registrations::cadOrgaoSim(), this);
+                shell::FormBackShowModal(&window);
+            });
+    // The works window opens from the menu only: its side-bar action has no handler.
+    connect(cadastros->findChild<QAction *>(QStringLiteral("ArquivoOSOSECadastrodeObrasMunicipaisouServiosdeEngenharia1")),
+            &QAction::triggered, this, [this] {
+                registrations::JanelaCadastro window(registrations::cadObras(), this);
                 shell::FormBackShowModal(&window);
             });
     QMenu *relacionamento = addMenu(QStringLiteral("Relacionamento"), kMenuRelacionamento);

@@ -79,13 +79,14 @@ void Cadastro::lerLarguras()
             m_larguras.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
 }
 
-bool Cadastro::encontra(const QString &sql, const QVariant &valor) const
+bool Cadastro::encontra(const QString &sql, const QVariantList &valores) const
 {
     QSqlQuery q(m_rs->connection());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw shell::SqlError(q.lastError());
-    q.addBindValue(valor);
+    for (const QVariant &valor : valores)
+        q.addBindValue(valor);
     if (!q.exec())
         throw shell::SqlError(q.lastError());
     return q.next();
@@ -262,12 +263,17 @@ QString Cadastro::conferirEntrada(const CampoDef &campo, const QString &texto) c
     }
 }
 
-void Cadastro::pesquisar(const QString &texto, bool porCodigo)
+bool Cadastro::pesquisar(const QString &texto, bool porCodigo)
 {
     if (m_rs->editing())
-        return;
-    m_rs->clearParams();
+        return false;
     const QString t = texto.trimmed();
+    if (t.isEmpty() && !m_def.pesquisaVaziaListaTudo) {
+        if (!m_def.avisoPesquisaVazia.isEmpty())
+            shell::uniShowMessage(m_def.avisoPesquisaVazia, shell::DialogKind::Warning);
+        return false;
+    }
+    m_rs->clearParams();
     if (t.isEmpty()) {
         m_rs->setSelectSql(selectCom(QString()));
     } else if (porCodigo) {
@@ -282,6 +288,7 @@ void Cadastro::pesquisar(const QString &texto, bool porCodigo)
         m_rs->setParam(QStringLiteral("VALOR"), QLatin1Char('%') + t + QLatin1Char('%'));
     }
     m_rs->open();
+    return true;
 }
 
 } // namespace registrations

@@ -34,8 +34,9 @@ public:
     /// Asks, then deletes the current row; true when the database removed it.
     bool excluir();
     /// Reopens the list filtered (code: `porCodigo`; else a text the
-    /// description contains); an empty text lists every row.
-    void pesquisar(const QString &texto, bool porCodigo);
+    /// description contains); an empty text lists every row unless the
+    /// declaration says otherwise. True when the list was read again.
+    bool pesquisar(const QString &texto, bool porCodigo);
 
     /// Why a typed text cannot go into the field's column (letters in a
     /// number, a number beyond 32 bits, a text wider than the column);
@@ -43,7 +44,9 @@ public:
     QString conferirEntrada(const CampoDef &campo, const QString &texto) const;
     /// Whether a code check (`verificacao`, its "?" bound to the value)
     /// returns a row.
-    bool encontra(const QString &sql, const QVariant &valor) const;
+    bool encontra(const QString &sql, const QVariant &valor) const { return encontra(sql, QVariantList{valor}); }
+    /// The same with one value for each "?", in order.
+    bool encontra(const QString &sql, const QVariantList &valores) const;
     /// The characters a text field's column holds (0: no limit known).
     int largura(const QString &field) const;
     /// The field of the last rule confirm refused; empty after a save.

@@ -28,7 +28,7 @@ struct RegraDef {
 
 /// One editor of a registration's form page.
 struct CampoDef {
-    enum class Tipo { Texto, Chave, Lista, Data, Mascara, Memo };
+    enum class Tipo { Texto, Chave, Lista, Data, Mascara, Memo, Numero, Hora };
     QString field{};
     QString label{};
     Tipo tipo = Tipo::Texto;
@@ -59,6 +59,22 @@ struct CampoDef {
     /// shown blank again), so a partial code keeps its width; null: the
     /// text as typed, empty when nothing was.
     QChar brancoGravado{};
+    /// Fields whose values `verificacao` binds to its "?"s, in order
+    /// (empty: the field itself). The check is left to the rules when any
+    /// of them is empty.
+    QStringList verificacaoCampos{};
+    /// The field whose lookup opens when `verificacao` finds nothing
+    /// (empty: this field's own).
+    QString pesquisaDe{};
+    /// Leaving the editor with a text: this query (the text bound to its one
+    /// "?") is read and its first row's columns go into the record, query
+    /// column -> record field; no row changes nothing.
+    QString completa{};
+    QList<QPair<QString, QString>> copiaDaCompletacao{};
+    /// The inner page (a tab under the form) that holds the editor; empty:
+    /// the form itself.
+    QString pagina{};
+    int decimais = 2; ///< Numero
 };
 
 /// Rows of another table that name a row of this one (a master's details):
@@ -109,6 +125,10 @@ struct CadastroDef {
     /// (without "%": they are added to the value); empty: no search.
     QString filtroCodigo;
     QString filtroDescricao;
+    /// A search with an empty text: lists every row when true; otherwise
+    /// shows `avisoPesquisaVazia` (when there is one) and lists nothing new.
+    bool pesquisaVaziaListaTudo = true;
+    QString avisoPesquisaVazia;
 
     EstiloGravacao estilo = EstiloGravacao::Registro;
     bool perguntaAoSalvar = true; ///< "Deseja realmente salvar o registro?"

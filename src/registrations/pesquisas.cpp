@@ -101,4 +101,29 @@ PesquisaDef pesquisaCategoria()
     return d;
 }
 
+PesquisaDef pesquisaLiquidacao()
+{
+    PesquisaDef d;
+    d.objectName = QStringLiteral("FrmPesquisaLiquidacao");
+    d.cabecalho = QStringLiteral("Pesquisa de Liquidações");
+    // Element 14 exactly: the pattern has no wildcard.
+    d.select = QStringLiteral("SELECT S.NEMPG, V.DATAE, V.PKEMP, V.NUMSUB, S.VADEM, D.NOME, D.INSMF FROM VIEWLIQ V "
+                              "INNER JOIN DESPES S ON S.PKEMP = V.PKEMP INNER JOIN DESFOR D ON S.CODIF = D.CODIF "
+                              "WHERE S.ELEMENTO LIKE '14'");
+    d.ordem = QStringLiteral(" ORDER BY V.DATAE, S.NEMPG, V.NUMSUB");
+    using F = FiltroPesquisaDef::Tipo;
+    d.filtros = {{QStringLiteral("Empenho:"), F::Numero, QStringLiteral("S.NEMPG = :EMPENHO"), QStringLiteral("EMPENHO")},
+                 {QStringLiteral("Nome:"), F::Contem, QStringLiteral("D.NOME LIKE :NOME"), QStringLiteral("NOME")},
+                 {QStringLiteral("Data:"), F::Periodo, QStringLiteral("V.DATAE BETWEEN :DATA AND :DATA_ATE"),
+                  QStringLiteral("DATA")}};
+    d.colunas = {{QStringLiteral("NEMPG"), QStringLiteral("EMPENHO")},
+                 {QStringLiteral("DATAE"), QStringLiteral("DATA")},
+                 {QStringLiteral("PKEMP"), QStringLiteral(" LIQUIDAÇÃO")},
+                 {QStringLiteral("NUMSUB"), QStringLiteral(" PARCELA")},
+                 {QStringLiteral("VADEM"), QStringLiteral("VALOR")},
+                 {QStringLiteral("NOME"), QStringLiteral("NOME")},
+                 {QStringLiteral("INSMF"), QStringLiteral("INSMF")}};
+    return d;
+}
+
 } // namespace registrations

@@ -4,6 +4,21 @@
 
 namespace registrations {
 
+/// One filter above a lookup's grid, applied by "Pesquisar" only when
+/// filled: its condition is added to the select with its value bound.
+struct FiltroPesquisaDef {
+    enum class Tipo {
+        Numero,  ///< :PARAM = the whole number typed (other text finds nothing)
+        Contem,  ///< :PARAM = "%" + the text + "%"
+        Periodo  ///< two dates, :PARAM and :PARAM_ATE, used only when both are filled
+    };
+    QString rotulo;
+    Tipo tipo = Tipo::Contem;
+    QString condicao;
+    QString parametro;
+    QString rotuloAte = QStringLiteral("até");
+};
+
 /// A lookup: a read-only query (named parameters allowed, bound by the
 /// caller) shown in a grid; OK or a double click returns the current row.
 struct PesquisaDef {
@@ -21,6 +36,12 @@ struct PesquisaDef {
     /// "Descrição:" search above the grid: while its text is not blank this
     /// select runs instead of `select`, with :BUSCA = "%" + upper-cased text + "%".
     QString selectBusca;
+
+    /// Filters above the grid with a "Pesquisar" button (the default one):
+    /// `select` (without ORDER BY) gets the filled ones' conditions, then
+    /// `ordem`. Showing lists every row.
+    QList<FiltroPesquisaDef> filtros;
+    QString ordem;
 
     /// "Inserir"/"Salvar": new rows typed into the lookup's own table; empty: none.
     QString tabelaInsercao;
@@ -47,5 +68,8 @@ PesquisaDef pesquisaUnidadeOrcamentaria();
 PesquisaDef pesquisaBalcoSim();
 /// Economic categories of expense of TABCATEC (`TFrmPesCATEC`).
 PesquisaDef pesquisaCategoria();
+/// Liquidations of per-diem commitments (expense element 14) with their
+/// creditor (`TFrmPesquisaLiquidacao`).
+PesquisaDef pesquisaLiquidacao();
 
 } // namespace registrations

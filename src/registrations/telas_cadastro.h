@@ -17,5 +17,11 @@ CadastroDef unidadeReceita();
 /// Categories of expense paid through the payroll and their payroll type
 /// (`TFrmFolha`, TCMCE_FOLHA, dm), read by the payroll comparison.
 CadastroDef tiposFolha();
+/// Travel data of per-diem liquidations for DA 805 (`TFrmCadDiarias`,
+/// TCMCE_DIARIA, dm), keyed by the liquidation.
+CadastroDef cadDiarias();
+/// Public works and engineering services for OS 901 and MO 902
+/// (`TFrmCadObras`, TCMCE_OBRA, dm), keyed by the code the user types.
+CadastroDef cadObras();
 
 } // namespace registrations

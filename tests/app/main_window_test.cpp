@@ -342,6 +342,8 @@ TEST_F(MainWindowTest, RegistrationActionsOpenTheirWindowsModallyOverTheBackdrop
                  {"AcRelConta", "FRMCCorrente"},           {"CadastrodeOrgoparaPrestaodeContas1", "frmOrgaoSIM"},
                  {"AcRelUnidOrcRec", "FrmUnidadeReceita"},
                  {"AcRelFolha", "FrmFolha"},               {"TiposdeFolha1", "FrmFolha"},
+                 {"AcCadDiarias", "FrmCadDiarias"},
+                 {"ArquivoOSOSECadastrodeObrasMunicipaisouServiosdeEngenharia1", "FrmCadObras"},
                  {"CaminhodoEditordeTextoBlocodeNotas1", "frmCaminhoNotas"}};
     for (const auto &c : cases) {
         QString shown;

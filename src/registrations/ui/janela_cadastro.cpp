@@ -1,9 +1,12 @@
 #include "janela_cadastro.h"
 
+#include "app_errors.h"
 #include "colunas_grade.h"
 #include "combo_valor.h"
 #include "elementos_janela.h"
 #include "db_date_edit.h"
+#include "db_num_edit.h"
+#include "db_time_edit.h"
 #include "edit_mascara.h"
 #include "exception_handler.h"
 #include "funcoes_shell.h"
@@ -13,6 +16,8 @@
 #include "janela_pesquisa.h"
 #include "tratar_erro.h"
 #include "vorn_db_grid.h"
+
+#include <algorithm>
 
 #include <QDataWidgetMapper>
 #include <QFormLayout>
@@ -43,6 +48,13 @@ void protegido(F &&work)
     } catch (const std::exception &e) {
         shell::handleException(e);
     }
+}
+
+// Date, number and time editors read and write their field themselves.
+bool ligadoAoCampo(const QWidget *w)
+{
+    return qobject_cast<const TEvDBDateEdit *>(w) || qobject_cast<const TEvDBNumEdit *>(w)
+        || qobject_cast<const TEvDBTimeEdit *>(w);
 }
 
 } // namespace
@@ -220,6 +232,17 @@ QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
         data->setProperty("classe", QStringLiteral("TEvDBDateEdit"));
         return data;
     }
+    case CampoDef::Tipo::Numero: {
+        auto *numero = new TEvDBNumEdit(parent);
+        numero->setProperty("classe", QStringLiteral("TEvDBNumEdit"));
+        numero->setDecimals(campo.decimais);
+        return numero;
+    }
+    case CampoDef::Tipo::Hora: {
+        auto *hora = new TEvDBTimeEdit(parent);
+        hora->setProperty("classe", QStringLiteral("TEvDBTimeEdit"));
+        return hora;
+    }
     case CampoDef::Tipo::Mascara: {
         auto *edit = new EditMascara(campo.mascara, parent);
         edit->setBrancoGravado(campo.brancoGravado);
@@ -275,15 +298,34 @@ QWidget *JanelaCadastro::criaFormulario()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tsCadastro"));
     auto *column = new QVBoxLayout(page);
-    auto *form = new QFormLayout;
+    auto *principal = new QFormLayout;
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     m_mapper->setModel(m_cadastro->dados());
+    // Fields of an inner page go to a tab of their own under the form.
+    QHash<QString, QFormLayout *> paginas;
+    const auto formDe = [&](const CampoDef &campo) -> QFormLayout * {
+        if (campo.pagina.isEmpty())
+            return principal;
+        if (QFormLayout *f = paginas.value(campo.pagina))
+            return f;
+        if (!m_paginasInternas) {
+            m_paginasInternas = new QTabWidget(page);
+            m_paginasInternas->setObjectName(QStringLiteral("pgInterna"));
+        }
+        auto *aba = new QWidget;
+        auto *f = new QFormLayout(aba);
+        m_paginasInternas->addTab(aba, campo.pagina);
+        paginas.insert(campo.pagina, f);
+        return f;
+    };
     for (const CampoDef &campo : def.campos) {
+        QFormLayout *form = formDe(campo);
         QWidget *editor = criaEditor(campo, page);
         editor->setObjectName(QStringLiteral("ed") + campo.field);
         m_editores.insert(campo.field.toUpper(), editor);
-        if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty()))
+        if (auto *edit = qobject_cast<QLineEdit *>(editor);
+            edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty() || !campo.completa.isEmpty()))
             connect(edit, &QLineEdit::editingFinished, this, [this, campo] { saiuDoCampo(campo); });
         if (!campo.pesquisa) {
             form->addRow(campo.label, editor);
@@ -297,7 +339,9 @@ QWidget *JanelaCadastro::criaFormulario()
         row->addWidget(procura);
         form->addRow(campo.label, row);
     }
-    column->addLayout(form);
+    column->addLayout(principal);
+    if (m_paginasInternas)
+        column->addWidget(m_paginasInternas);
     (new NavegacaoPorTeclas(page))->instala(page);
     if (!def.nota.isEmpty()) {
         auto *nota = new QLabel(def.nota, page);
@@ -324,10 +368,17 @@ void JanelaCadastro::showEvent(QShowEvent *event)
             QWidget *w = editor(campo.field);
             if (column < 0 || !w)
                 continue;
-            if (auto *data = qobject_cast<TEvDBDateEdit *>(w)) {
-                data->dataLink()->setDataSource(rs);
-                data->dataLink()->setDataField(campo.field);
-                data->dataLink()->followMapper(m_mapper);
+            controls::FieldDataLink *link = nullptr;
+            if (auto *data = qobject_cast<TEvDBDateEdit *>(w))
+                link = data->dataLink();
+            else if (auto *numero = qobject_cast<TEvDBNumEdit *>(w))
+                link = numero->dataLink();
+            else if (auto *hora = qobject_cast<TEvDBTimeEdit *>(w))
+                link = hora->dataLink();
+            if (link) {
+                link->setDataSource(rs);
+                link->setDataField(campo.field);
+                link->followMapper(m_mapper);
             } else if (qobject_cast<QPlainTextEdit *>(w)) {
                 m_mapper->addMapping(w, column, "plainText");
             } else {
@@ -357,7 +408,7 @@ void JanelaCadastro::limpaNulos()
         return;
     for (const CampoDef &campo : m_cadastro->def().campos) {
         const int column = rs->fieldIndex(campo.field);
-        if (column < 0 || !rs->index(row, column).data(Qt::EditRole).isNull())
+        if (column < 0 || !rs->index(row, column).data(Qt::EditRole).isNull() || ligadoAoCampo(editor(campo.field)))
             continue;
         if (auto *e = qobject_cast<QLineEdit *>(editor(campo.field)))
             e->clear();
@@ -374,7 +425,9 @@ void JanelaCadastro::mostraLinha(int row)
     limpaNulos();
     if (row < 0) {
         for (QWidget *w : std::as_const(m_editores))
-            if (auto *e = qobject_cast<QLineEdit *>(w))
+            if (ligadoAoCampo(w))
+                continue;
+            else if (auto *e = qobject_cast<QLineEdit *>(w))
                 e->clear();
             else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
                 memo->clear();
@@ -471,16 +524,35 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
     m_conferindo = true;
     protegido([&] {
         auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
-        if (!campo.verificacao.isEmpty() && edit && !edit->text().trimmed().isEmpty() && escreveCampo(campo)
-            && !m_cadastro->encontra(campo.verificacao, m_cadastro->dados()->fieldValue(campo.field))) {
-            if (campo.limpaSeAusente) {
-                m_cadastro->dados()->setFieldValue(campo.field, QVariant());
-                edit->clear();
-            }
-            if (QPushButton *procura = findChild<QPushButton *>(QStringLiteral("bt") + campo.field); procura && procura->isEnabled())
-                procura->click();
+        if (!campo.completa.isEmpty() && edit && !edit->text().trimmed().isEmpty()) {
+            completaCampo(campo);
             return;
         }
+        if (!campo.verificacao.isEmpty() && edit && !edit->text().trimmed().isEmpty() && escreveCampo(campo)) {
+            // Every value the check needs, as typed; an empty one is the rules' concern.
+            QVariantList valores;
+            for (const QString &f : campo.verificacaoCampos.isEmpty() ? QStringList{campo.field} : campo.verificacaoCampos) {
+                if (const CampoDef *outro = campoDe(f); outro && outro != &campo)
+                    escreveCampo(*outro);
+                valores << m_cadastro->dados()->fieldValue(f);
+            }
+            const bool completo = std::none_of(valores.cbegin(), valores.cend(), [](const QVariant &v) {
+                return v.isNull() || v.toString().trimmed().isEmpty();
+            });
+            if (completo && !m_cadastro->encontra(campo.verificacao, valores)) {
+                if (campo.limpaSeAusente) {
+                    m_cadastro->dados()->setFieldValue(campo.field, QVariant());
+                    edit->clear();
+                }
+                const QString dono = campo.pesquisaDe.isEmpty() ? campo.field : campo.pesquisaDe;
+                if (QPushButton *procura = findChild<QPushButton *>(QStringLiteral("bt") + dono); procura && procura->isEnabled())
+                    procura->click();
+                return;
+            }
+        }
+        // The rules judge what the editor holds now, emptied or not.
+        if (!campo.aoSair.isEmpty())
+            escreveCampo(campo);
         for (const RegraDef &regra : campo.aoSair) {
             if (const CampoDef *alvo = campoDe(regra.field))
                 escreveCampo(*alvo);
@@ -501,6 +573,23 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
     m_conferindo = false;
 }
 
+void JanelaCadastro::completaCampo(const CampoDef &campo)
+{
+    auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
+    QSqlQuery q(QSqlDatabase::database(m_cadastro->def().conexao, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(campo.completa))
+        throw shell::SqlError(q.lastError());
+    q.addBindValue(edit->text().trimmed());
+    if (!q.exec())
+        throw shell::SqlError(q.lastError());
+    if (!q.next())
+        return;
+    m_mapper->submit();
+    for (const auto &[origem, destino] : campo.copiaDaCompletacao)
+        m_cadastro->dados()->setFieldValue(destino, q.value(origem));
+}
+
 bool JanelaCadastro::entradasCabem()
 {
     if (!m_cadastro->def().conferirEntradas)
@@ -508,6 +597,8 @@ bool JanelaCadastro::entradasCabem()
     for (const CampoDef &campo : m_cadastro->def().campos) {
         QWidget *w = editor(campo.field);
         QString texto;
+        if (ligadoAoCampo(w))
+            continue;
         if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly())
             texto = e->text();
         else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
@@ -592,7 +683,14 @@ void JanelaCadastro::pesquisar()
 {
     if (!m_pesquisa)
         return;
-    protegido([this] { m_cadastro->pesquisar(m_pesquisa->text(), m_porCodigo && m_porCodigo->isChecked()); });
+    protegido([this] {
+        if (m_cadastro->pesquisar(m_pesquisa->text(), m_porCodigo && m_porCodigo->isChecked())
+            || !m_pesquisa->text().trimmed().isEmpty())
+            return;
+        // Nothing to search by: the edit is emptied and waits for a text.
+        m_pesquisa->clear();
+        m_pesquisa->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void JanelaCadastro::keyPressEvent(QKeyEvent *event)

@@ -40,6 +40,8 @@ public:
     QWidget *editor(const QString &field) const { return m_editores.value(field.toUpper()); }
     TVORNDBGrid *grade() const { return m_grade; }
     QTabWidget *paginas() const { return m_paginas; }
+    /// The tabs under the form (fields with an inner page); null without them.
+    QTabWidget *paginasInternas() const { return m_paginasInternas; }
     int paginaLista() const { return m_paginaLista; }
     int paginaForm() const { return m_paginaForm; }
     QPushButton *botao(const QString &objectName) const;
@@ -73,12 +75,14 @@ private:
     void saiuDoCampo(const CampoDef &campo);
     bool escreveCampo(const CampoDef &campo);
     const CampoDef *campoDe(const QString &field) const;
+    void completaCampo(const CampoDef &campo);
 
     Cadastro *m_cadastro;
     QDataWidgetMapper *m_mapper = nullptr;
     shell::ClientDataSet *m_lista = nullptr;
     TVORNDBGrid *m_grade = nullptr;
     QTabWidget *m_paginas = nullptr;
+    QTabWidget *m_paginasInternas = nullptr;
     QLabel *m_pnMsg = nullptr;
     QLineEdit *m_pesquisa = nullptr;
     QRadioButton *m_porCodigo = nullptr;

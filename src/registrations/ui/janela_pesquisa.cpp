@@ -1,6 +1,8 @@
 #include "janela_pesquisa.h"
 
+#include "app_errors.h"
 #include "colunas_grade.h"
+#include "date_edit.h"
 #include "elementos_janela.h"
 #include "exception_handler.h"
 #include "funcoes_shell.h"
@@ -27,7 +29,7 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     telemetry::setReportedClass(this, QStringLiteral("T") + def.objectName, def.relataExibicao);
     setWindowTitle(def.caption);
     m_rs->setConnection(QSqlDatabase::database(QStringLiteral("dm"), false));
-    m_rs->setSelectSql(def.select);
+    m_rs->setSelectSql(def.select + def.ordem);
     m_rs->setReadOnly(true);
     for (const ColunaDef &c : def.colunas)
         m_rs->setDisplayLabel(c.field, c.title);
@@ -38,6 +40,8 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     }
     if (def.filtro)
         criaFiltro(column);
+    if (!def.filtros.isEmpty())
+        criaFiltros(column);
     if (!def.selectBusca.isEmpty()) {
         auto *linha = new QHBoxLayout;
         linha->addWidget(new QLabel(QStringLiteral("Descrição:"), this));
@@ -111,7 +115,9 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     bottom->addStretch(1);
     auto *ok = new QPushButton(def.filtro ? QStringLiteral("Confirmar") : QStringLiteral("&Ok"), this);
     ok->setObjectName(def.filtro ? QStringLiteral("btnConfirmar") : QStringLiteral("btnOk"));
-    ok->setDefault(true);
+    // With filters, Enter searches.
+    ok->setDefault(def.filtros.isEmpty());
+    ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     bottom->addWidget(ok);
     auto *voltar = def.filtro ? botaoJanela(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), this)
@@ -139,6 +145,91 @@ void JanelaPesquisa::pesquisar()
             m_rs->clearParams();
             m_rs->setParam(QStringLiteral("BUSCA"), QLatin1Char('%') + texto.toUpper() + QLatin1Char('%'));
         }
+        m_rs->open();
+        if (m_rs->rowCount() > 0)
+            m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
+    } catch (const std::exception &e) {
+        shell::handleException(e);
+    }
+}
+
+void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
+{
+    auto *linha = new QHBoxLayout;
+    for (const FiltroPesquisaDef &f : m_def.filtros) {
+        linha->addWidget(new QLabel(f.rotulo, this));
+        if (f.tipo == FiltroPesquisaDef::Tipo::Periodo) {
+            auto *de = new TEvDateEdit(this);
+            de->setObjectName(QStringLiteral("ed") + f.parametro);
+            linha->addWidget(de);
+            linha->addWidget(new QLabel(f.rotuloAte, this));
+            auto *ate = new TEvDateEdit(this);
+            ate->setObjectName(QStringLiteral("ed") + f.parametro + QStringLiteral("_ATE"));
+            linha->addWidget(ate);
+        } else {
+            auto *edit = new QLineEdit(this);
+            edit->setObjectName(QStringLiteral("ed") + f.parametro);
+            linha->addWidget(edit, 1);
+        }
+    }
+    auto *botao = new QPushButton(QStringLiteral("Pesquisar"), this);
+    botao->setObjectName(QStringLiteral("btnPesquisar"));
+    botao->setDefault(true);
+    connect(botao, &QPushButton::clicked, this, &JanelaPesquisa::filtrar);
+    linha->addWidget(botao);
+    column->addLayout(linha);
+}
+
+QString JanelaPesquisa::selectFiltrado()
+{
+    // Conditions are the declaration's; what the user typed only ever goes
+    // in as a bound value.
+    QString sql = m_def.select;
+    m_rs->clearParams();
+    for (auto it = m_parametros.cbegin(); it != m_parametros.cend(); ++it)
+        m_rs->setParam(it.key(), it.value());
+    const auto junta = [&sql](const QString &condicao) {
+        static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+        sql += (sql.contains(where) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + condicao;
+    };
+    for (const FiltroPesquisaDef &f : m_def.filtros) {
+        if (f.tipo == FiltroPesquisaDef::Tipo::Periodo) {
+            const auto *de = findChild<TEvDateEdit *>(QStringLiteral("ed") + f.parametro);
+            const auto *ate = findChild<TEvDateEdit *>(QStringLiteral("ed") + f.parametro + QStringLiteral("_ATE"));
+            if (!de || !ate || de->dateValue().isNull() || ate->dateValue().isNull())
+                continue;
+            junta(f.condicao);
+            m_rs->setParam(f.parametro, de->dateValue());
+            m_rs->setParam(f.parametro + QStringLiteral("_ATE"), ate->dateValue());
+            continue;
+        }
+        const auto *edit = findChild<QLineEdit *>(QStringLiteral("ed") + f.parametro);
+        const QString texto = edit ? edit->text().trimmed() : QString();
+        if (texto.isEmpty())
+            continue;
+        if (f.tipo == FiltroPesquisaDef::Tipo::Numero) {
+            bool numero = false;
+            const int valor = texto.toInt(&numero);
+            // A number that is not one finds nothing.
+            if (!numero) {
+                junta(QStringLiteral("1 = 0"));
+                continue;
+            }
+            junta(f.condicao);
+            m_rs->setParam(f.parametro, valor);
+        } else {
+            junta(f.condicao);
+            m_rs->setParam(f.parametro, QLatin1Char('%') + texto + QLatin1Char('%'));
+        }
+    }
+    return sql + m_def.ordem;
+}
+
+void JanelaPesquisa::filtrar()
+{
+    try {
+        m_rs->close();
+        m_rs->setSelectSql(selectFiltrado());
         m_rs->open();
         if (m_rs->rowCount() > 0)
             m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));

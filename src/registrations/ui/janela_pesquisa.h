@@ -42,6 +42,9 @@ public:
 public slots:
     /// `FazSQL`: the search text (blank: the declared filter) read again.
     void pesquisar();
+    /// "Pesquisar" of the declared filters: the list read again with the
+    /// filled ones.
+    void filtrar();
     /// "Inserir": a new row of the lookup's table, typed in the grid.
     void inserir();
     /// "Salvar": checks and writes the typed row; true when saved (or nothing pending).
@@ -55,6 +58,8 @@ protected:
 
 private:
     void criaFiltro(QVBoxLayout *column);
+    void criaFiltros(QVBoxLayout *column);
+    QString selectFiltrado();
     void escolheColuna(int column);
     void filtra(const QString &texto);
 

@@ -133,7 +133,9 @@ void aplicaModo(QWidget *w, const QStringList &classes, bool edicao)
                 limpa(w);
             }
         }
-        if (is("TEvDBDateEdit") || is("TEvDBNumEdit"))
+        // The time editor follows the other data-aware editors: typing into
+        // it in browse mode would start an edit behind the window's back.
+        if (is("TEvDBDateEdit") || is("TEvDBNumEdit") || is("TEvDBTimeEdit"))
             estado(w, true, kBranco);
         if (is("TSpeedButton"))
             habilita(w, tag == 99);
@@ -182,7 +184,7 @@ void aplicaModo(QWidget *w, const QStringList &classes, bool edicao)
         if (tag != 55)
             limpa(w);
     }
-    if (is("TEvDBDateEdit") || is("TEvDBNumEdit"))
+    if (is("TEvDBDateEdit") || is("TEvDBNumEdit") || is("TEvDBTimeEdit"))
         estado(w, false, kCinzaClaro);
     if (is("TComboBox") || is("TRzDBComboBox")) {
         if (tag == 55)
@@ -239,6 +241,8 @@ QStringList classesDoControle(const QWidget *control)
         return {QStringLiteral("TEvDBDateEdit")};
     if (control->inherits("TEvDBNumEdit"))
         return {QStringLiteral("TEvDBNumEdit")};
+    if (control->inherits("TEvDBTimeEdit"))
+        return {QStringLiteral("TEvDBTimeEdit")};
     if (qobject_cast<const QLineEdit *>(control))
         return {QStringLiteral("TEdit")};
     if (qobject_cast<const QPlainTextEdit *>(control) || qobject_cast<const QTextEdit *>(control))
