@@ -314,7 +314,7 @@ TEST_F(DiariasObrasTest, WorksInsertTakesTheBudgetUnitAndAlterKeepsTheHiddenColu
     abre(cadObras());
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral("Cadastro de Obras Municipais ou Serviços de Engenharia - Arquivo \"OS.OSE - 901\""));
-    EXPECT_EQ(pnMsg(), QStringLiteral(".: 2 Registros encontrados."));
+    EXPECT_EQ(pnMsg(), QStringLiteral(".: 3 Registros encontrados."));
     QString poder, unidade, nome;
     w->setMostraPesquisa([&](JanelaPesquisa &p) {
         p.show();
@@ -344,7 +344,7 @@ TEST_F(DiariasObrasTest, WorksInsertTakesTheBudgetUnitAndAlterKeepsTheHiddenColu
     clica("btnConfirmar");
     EXPECT_EQ(ultimaMensagem(), QString());
     EXPECT_FALSE(emEdicao());
-    EXPECT_EQ(pnMsg(), QStringLiteral(".: 3 Registros encontrados."));
+    EXPECT_EQ(pnMsg(), QStringLiteral(".: 4 Registros encontrados."));
     const QString onde = QStringLiteral(" FROM TCMCE_OBRA WHERE CODIGO_OBR = 3");
     EXPECT_EQ(scalar(QStringLiteral("SELECT ORGAO_OBR") + onde).toString(), poder + unidade);
     EXPECT_EQ(scalar(QStringLiteral("SELECT TIPO_OBR") + onde).toString(), QStringLiteral("O"));
@@ -352,21 +352,21 @@ TEST_F(DiariasObrasTest, WorksInsertTakesTheBudgetUnitAndAlterKeepsTheHiddenColu
     EXPECT_EQ(scalar(QStringLiteral("SELECT DESCRICAO_OBR") + onde).toString(),
               QStringLiteral("Pavimentação em pedra tosca da Rua São José"));
 
-    // Work 1 altered: the columns the window does not show keep their values.
+    // Work 12 altered: the columns the window does not show keep their values.
     RecordSet *rs = w->cadastro()->dados();
-    ASSERT_TRUE(rs->setCurrentRow(rs->locate({QStringLiteral("CODIGO_OBR")}, {1})));
+    ASSERT_TRUE(rs->setCurrentRow(rs->locate({QStringLiteral("CODIGO_OBR")}, {12})));
     EXPECT_EQ(edit("NOMEORGAO")->text(), QStringLiteral("Secretaria de Educação")) << "named by its court codes";
     clica("btnAlterar");
-    digita("NOME_ENGENHEIRO_OBR", QStringLiteral("Paulo Henrique S. Macedo"));
+    digita("NOME_ENGENHEIRO_OBR", QStringLiteral("Regina Célia M. Andrade"));
     clica("btnConfirmar");
     EXPECT_FALSE(emEdicao());
-    const QString um = QStringLiteral(" FROM TCMCE_OBRA WHERE CODIGO_OBR = 1");
-    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME_ENGENHEIRO_OBR") + um).toString(), QStringLiteral("Paulo Henrique S. Macedo"));
+    const QString um = QStringLiteral(" FROM TCMCE_OBRA WHERE CODIGO_OBR = 12");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME_ENGENHEIRO_OBR") + um).toString(), QStringLiteral("Regina Célia M. Andrade"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO_OBR || '|' || CATEGORIA_OBR || '|' || FONTE_OBR || '|' || PATRIMONIO_OBR || "
                                     "'|' || NUMERO_OBR || '|' || UNI_ORCAMENTARIA_OBR || '|' || DATA_CAD_OBR")
                      + um)
                   .toString(),
-              QStringLiteral("ANDAMENTO|EDUCACAO|1500000000|S|1|1|2023-01-05"));
+              QStringLiteral("1|1|1|S|12|1|2022-10-28"));
 }
 
 // Leaving the unit's code with a pattern takes the first budget unit it
@@ -396,15 +396,15 @@ TEST_F(DiariasObrasTest, WorksFailedSaveIsRolledBackShownAndStaysInEdit)
 {
     abre(cadObras());
     clica("btnInserir");
-    digita("CODIGO_OBR", QStringLiteral("1"));
+    digita("CODIGO_OBR", QStringLiteral("12"));
     digita("NOME_ENGENHEIRO_OBR", QStringLiteral("Outro Engenheiro"));
     clica("btnConfirmar");
     EXPECT_FALSE(ultimaMensagem().isEmpty());
     EXPECT_TRUE(emEdicao());
     EXPECT_EQ(edit("NOME_ENGENHEIRO_OBR")->text(), QStringLiteral("Outro Engenheiro"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TCMCE_OBRA")).toInt(), 2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME_ENGENHEIRO_OBR FROM TCMCE_OBRA WHERE CODIGO_OBR = 1")).toString(),
-              QStringLiteral("Paulo Henrique Sampaio Macedo"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TCMCE_OBRA")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME_ENGENHEIRO_OBR FROM TCMCE_OBRA WHERE CODIGO_OBR = 12")).toString(),
+              QStringLiteral("Regina Célia Morais Andrade"));
     EXPECT_FALSE(dm->inTransaction()) << "rolled back";
 }
 
