@@ -3,7 +3,10 @@
 #include "cadastro_def.h"
 
 #include <QHash>
+#include <QSqlRecord>
 #include <QObject>
+
+#include <optional>
 
 namespace registrations {
 
@@ -44,6 +47,8 @@ public:
     /// Whether a code check (`verificacao`, its "?" bound to the value)
     /// returns a row.
     bool encontra(const QString &sql, const QVariant &valor) const;
+    /// The row such a check finds; none when it finds nothing.
+    std::optional<QSqlRecord> procura(const QString &sql, const QVariant &valor) const;
     /// The characters a text field's column holds (0: no limit known).
     int largura(const QString &field) const;
     /// The field of the last rule confirm refused; empty after a save.

@@ -5,6 +5,8 @@
 #include "elementos_janela.h"
 #include "db_date_edit.h"
 #include "edit_mascara.h"
+#include "edit_valor.h"
+#include "lista_formatada.h"
 #include "exception_handler.h"
 #include "funcoes_shell.h"
 #include "form_back.h"
@@ -80,18 +82,7 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     topo->addStretch(1);
     column->addLayout(topo);
 
-    m_paginas = new QTabWidget(this);
-    m_paginas->setObjectName(QStringLiteral("rzpgcPrincipal"));
-    QWidget *consulta = criaConsulta();
-    QWidget *form = criaFormulario();
-    if (def.formPrimeiro) {
-        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
-        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
-    } else {
-        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
-        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
-    }
-    column->addWidget(m_paginas, 1);
+    criaPaginas(column);
 
     auto *base = new QHBoxLayout;
     if (!def.topicoAjuda.isEmpty()) {
@@ -139,6 +130,41 @@ JanelaCadastro::~JanelaCadastro()
 
 QPushButton *JanelaCadastro::botao(const QString &objectName) const { return findChild<QPushButton *>(objectName); }
 
+void JanelaCadastro::criaPaginas(QVBoxLayout *column)
+{
+    const CadastroDef &def = m_cadastro->def();
+    if (def.umaPagina) {
+        // The editors above, the grid of the whole table below them.
+        auto *pagina = new QWidget(this);
+        pagina->setObjectName(QStringLiteral("pnPrincipal"));
+        auto *layout = new QVBoxLayout(pagina);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(criaFormulario());
+        layout->addWidget(criaConsulta(), 1);
+        column->addWidget(pagina, 1);
+        m_paginaLista = m_paginaForm = 0;
+        return;
+    }
+    m_paginas = new QTabWidget(this);
+    m_paginas->setObjectName(QStringLiteral("rzpgcPrincipal"));
+    QWidget *consulta = criaConsulta();
+    QWidget *form = criaFormulario();
+    if (def.formPrimeiro) {
+        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
+        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
+    } else {
+        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
+        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
+    }
+    column->addWidget(m_paginas, 1);
+}
+
+void JanelaCadastro::mostraPagina(int pagina)
+{
+    if (m_paginas)
+        m_paginas->setCurrentIndex(pagina);
+}
+
 QWidget *JanelaCadastro::criaConsulta()
 {
     const CadastroDef &def = m_cadastro->def();
@@ -177,7 +203,7 @@ QWidget *JanelaCadastro::criaConsulta()
     m_grade->useRegistrationColours();
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lista = new shell::ClientDataSet(this);
+    m_lista = new ListaFormatada(this);
     m_lista->setSourceModel(m_cadastro->dados());
     m_grade->setModel(m_lista);
     column->addWidget(m_grade, 1);
@@ -188,12 +214,17 @@ QWidget *JanelaCadastro::criaConsulta()
         const int row = m_lista->mapToSource(current).row();
         protegido([&] { m_cadastro->dados()->setCurrentRow(row); });
     });
-    // A double click shows the clicked row on the form page.
+    // A double click edits the clicked row, or shows it on the form page.
     connect(m_grade, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (!index.isValid() || m_cadastro->editando())
             return;
         protegido([&] { m_cadastro->dados()->setCurrentRow(m_lista->mapToSource(index).row()); });
-        m_paginas->setCurrentIndex(m_paginaForm);
+        if (m_cadastro->def().duploCliqueAltera) {
+            if (QPushButton *b = botao(QStringLiteral("btnAlterar")); b && b->isEnabled())
+                b->click();
+            return;
+        }
+        mostraPagina(m_paginaForm);
     });
 
     m_pnMsg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), page);
@@ -245,6 +276,8 @@ QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
             });
         return memo;
     }
+    case CampoDef::Tipo::Valor:
+        return new EditValor(parent);
     default: {
         auto *edit = new QLineEdit(parent);
         if (campo.somenteDigitos)
@@ -275,29 +308,45 @@ QWidget *JanelaCadastro::criaFormulario()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tsCadastro"));
     auto *column = new QVBoxLayout(page);
-    auto *form = new QFormLayout;
+    auto *colunas = new QHBoxLayout;
+    QList<QFormLayout *> forms;
+    for (int i = 0; i < qMax(1, def.colunasFormulario); ++i) {
+        forms << new QFormLayout;
+        colunas->addLayout(forms.last(), 1);
+    }
+    const qsizetype porColuna = (def.campos.size() + forms.size() - 1) / forms.size();
+    qsizetype n = 0;
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     m_mapper->setModel(m_cadastro->dados());
     for (const CampoDef &campo : def.campos) {
+        QFormLayout *form = forms.at(qMin<qsizetype>(n++ / qMax<qsizetype>(1, porColuna), forms.size() - 1));
         QWidget *editor = criaEditor(campo, page);
         editor->setObjectName(QStringLiteral("ed") + campo.field);
         m_editores.insert(campo.field.toUpper(), editor);
         if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty()))
             connect(edit, &QLineEdit::editingFinished, this, [this, campo] { saiuDoCampo(campo); });
-        if (!campo.pesquisa) {
+        if (!campo.pesquisa && !campo.rotulo) {
             form->addRow(campo.label, editor);
             continue;
         }
         auto *row = new QHBoxLayout;
         row->addWidget(editor, 1);
-        // Live in edit mode only, like the window's confirm buttons.
-        auto *procura = botaoJanela(QStringLiteral("bt") + campo.field, QStringLiteral("..."), page, 55);
-        connect(procura, &QPushButton::clicked, this, [this, campo] { pesquisaDoCampo(campo); });
-        row->addWidget(procura);
+        if (campo.pesquisa) {
+            // Live in edit mode only, like the window's confirm buttons.
+            auto *procura = botaoJanela(QStringLiteral("bt") + campo.field, QStringLiteral("..."), page, 55);
+            connect(procura, &QPushButton::clicked, this, [this, campo] { pesquisaDoCampo(campo); });
+            row->addWidget(procura);
+        }
+        if (campo.rotulo) {
+            auto *nome = new QLabel(page);
+            nome->setObjectName(QStringLiteral("lb") + campo.field);
+            m_rotulos.insert(campo.field.toUpper(), nome);
+            row->addWidget(nome, 2);
+        }
         form->addRow(campo.label, row);
     }
-    column->addLayout(form);
+    column->addLayout(colunas);
     (new NavegacaoPorTeclas(page))->instala(page);
     if (!def.nota.isEmpty()) {
         auto *nota = new QLabel(def.nota, page);
@@ -340,6 +389,8 @@ void JanelaCadastro::showEvent(QShowEvent *event)
                 }
                 m_mapper->addMapping(w, column);
             }
+            if (campo.tipo == CampoDef::Tipo::Valor)
+                m_lista->setColunaValor(column);
         }
         mostraColunas(m_grade, rs, m_cadastro->def().colunas);
         mostraLinha(rs->currentRow());
@@ -373,6 +424,8 @@ void JanelaCadastro::mostraLinha(int row)
     m_mapper->setCurrentIndex(row);
     limpaNulos();
     if (row < 0) {
+        for (QLabel *nome : std::as_const(m_rotulos))
+            nome->clear();
         for (QWidget *w : std::as_const(m_editores))
             if (auto *e = qobject_cast<QLineEdit *>(w))
                 e->clear();
@@ -380,6 +433,7 @@ void JanelaCadastro::mostraLinha(int row)
                 memo->clear();
         return;
     }
+    protegido([this] { atualizaRotulos(); });
     const QModelIndex proxy = m_lista->mapFromSource(m_cadastro->dados()->index(row, 0));
     if (proxy.isValid() && m_grade->currentIndex().row() != proxy.row()) {
         const QSignalBlocker block(m_grade->selectionModel());
@@ -393,22 +447,29 @@ void JanelaCadastro::aplicaModo(bool editando)
         shell::Abilita(this);
     else
         shell::Desabilita(this);
-    // The list is locked while a row is edited.
-    m_paginas->setTabEnabled(m_paginaLista, !editando);
+    // The list is locked while a row is edited (on one page the mode
+    // switch has locked the grid already).
+    if (m_paginas)
+        m_paginas->setTabEnabled(m_paginaLista, !editando);
     if (editando)
-        m_paginas->setCurrentIndex(m_paginaForm);
+        mostraPagina(m_paginaForm);
     if (m_pesquisa)
         m_pesquisa->setEnabled(true);
     if (m_cadastro->dados()->currentRow() >= 0)
         m_mapper->setCurrentIndex(m_cadastro->dados()->currentRow());
 }
 
-void JanelaCadastro::entraEmEdicao()
+void JanelaCadastro::entraEmEdicao(bool inserindo)
 {
     m_mapper->setCurrentIndex(m_cadastro->dados()->currentRow());
     m_mapper->revert();
     limpaNulos();
     aplicaModo(true);
+    const QString &foco = inserindo ? m_cadastro->def().focoInserir : m_cadastro->def().focoAlterar;
+    if (QWidget *w = foco.isEmpty() ? nullptr : editor(foco); w && w->isEnabled()) {
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (const CampoDef &campo : m_cadastro->def().campos) {
         QWidget *w = editor(campo.field);
         if (w && w->isEnabled() && campo.tipo != CampoDef::Tipo::Chave) {
@@ -423,6 +484,8 @@ void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
     if (!m_cadastro->editando())
         return;
     JanelaPesquisa pesquisa(campo.pesquisa(), this);
+    if (QLabel *nome = rotulo(campo.field))
+        nome->clear();
     const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
     if (!escolheu && !campo.limpaSemEscolha)
         return;
@@ -436,6 +499,8 @@ void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
         if (campo.calculaDaPesquisa)
             for (const auto &[destino, v] : campo.calculaDaPesquisa(valor))
                 rs->setFieldValue(destino, escolheu ? v : QVariant());
+        if (escolheu)
+            mostraRotulo(campo, valor);
     });
     if (QWidget *w = editor(campo.field); w && w->isEnabled())
         w->setFocus(Qt::OtherFocusReason);
@@ -471,8 +536,16 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
     m_conferindo = true;
     protegido([&] {
         auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
-        if (!campo.verificacao.isEmpty() && edit && !edit->text().trimmed().isEmpty() && escreveCampo(campo)
-            && !m_cadastro->encontra(campo.verificacao, m_cadastro->dados()->fieldValue(campo.field))) {
+        std::optional<QSqlRecord> achado;
+        const bool confere = !campo.verificacao.isEmpty() && edit && !edit->text().trimmed().isEmpty() && escreveCampo(campo);
+        if (confere)
+            achado = m_cadastro->procura(campo.verificacao, m_cadastro->dados()->fieldValue(campo.field));
+        if (!campo.verificacao.isEmpty() && edit && edit->text().trimmed().isEmpty())
+            mostraRotulo(campo, {});
+        if (achado)
+            mostraRotulo(campo, [&achado](const QString &f) { return achado->value(f); });
+        if (confere && !achado) {
+            mostraRotulo(campo, {});
             if (campo.limpaSeAusente) {
                 m_cadastro->dados()->setFieldValue(campo.field, QVariant());
                 edit->clear();
@@ -501,6 +574,31 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
     m_conferindo = false;
 }
 
+void JanelaCadastro::mostraRotulo(const CampoDef &campo, const std::function<QVariant(const QString &)> &valor)
+{
+    QLabel *nome = rotulo(campo.field);
+    if (!nome)
+        return;
+    nome->setText(valor && campo.rotulo ? campo.rotulo(valor) : QString());
+}
+
+void JanelaCadastro::atualizaRotulos()
+{
+    RecordSet *rs = m_cadastro->dados();
+    for (const CampoDef &campo : m_cadastro->def().campos) {
+        if (!rotulo(campo.field))
+            continue;
+        const QVariant valor = rs->currentRow() >= 0 ? rs->fieldValue(campo.field) : QVariant();
+        std::optional<QSqlRecord> achado;
+        if (!valor.isNull() && !valor.toString().trimmed().isEmpty() && !campo.verificacao.isEmpty())
+            achado = m_cadastro->procura(campo.verificacao, valor);
+        if (achado)
+            mostraRotulo(campo, [&achado](const QString &f) { return achado->value(f); });
+        else
+            mostraRotulo(campo, {});
+    }
+}
+
 bool JanelaCadastro::entradasCabem()
 {
     if (!m_cadastro->def().conferirEntradas)
@@ -508,6 +606,15 @@ bool JanelaCadastro::entradasCabem()
     for (const CampoDef &campo : m_cadastro->def().campos) {
         QWidget *w = editor(campo.field);
         QString texto;
+        if (auto *valor = qobject_cast<EditValor *>(w); valor && !valor->isReadOnly()) {
+            const QString erro = m_cadastro->conferirEntrada(campo, valor->textoConferido());
+            if (!erro.isEmpty()) {
+                shell::uniShowMessage(erro, shell::DialogKind::Warning);
+                w->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            continue;
+        }
         if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly())
             texto = e->text();
         else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
@@ -536,7 +643,7 @@ void JanelaCadastro::inserir()
 {
     protegido([this] {
         if (m_cadastro->inserir())
-            entraEmEdicao();
+            entraEmEdicao(true);
     });
 }
 
@@ -544,7 +651,7 @@ void JanelaCadastro::alterar()
 {
     protegido([this] {
         if (m_cadastro->alterar())
-            entraEmEdicao();
+            entraEmEdicao(false);
     });
 }
 
@@ -568,7 +675,7 @@ void JanelaCadastro::confirmar()
         m_mapper->submit();
         if (m_cadastro->confirmar()) {
             aplicaModo(false);
-            m_paginas->setCurrentIndex(m_paginaLista);
+            mostraPagina(m_paginaLista);
         } else {
             // The row stays in edit with what the user typed.
             aplicaModo(true);
@@ -584,7 +691,7 @@ void JanelaCadastro::cancelar()
         m_cadastro->cancelar();
         m_mapper->revert();
         aplicaModo(false);
-        m_paginas->setCurrentIndex(m_paginaLista);
+        mostraPagina(m_paginaLista);
     });
 }
 
