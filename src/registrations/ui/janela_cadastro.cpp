@@ -117,7 +117,8 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
         GerenciaObjeto(QStringLiteral("PANEL"), QStringLiteral("ATRIBUI"), m_pnMsg,
                        QStringLiteral(".: %1 Registros encontrados.").arg(total));
     });
-    resize(760, 520);
+    // One page holds the editors and the grid: taller.
+    resize(def.umaPagina ? QSize(900, 660) : QSize(760, 520));
 }
 
 JanelaCadastro::~JanelaCadastro()
@@ -691,6 +692,8 @@ void JanelaCadastro::cancelar()
         m_cadastro->cancelar();
         m_mapper->revert();
         aplicaModo(false);
+        // The names go back to the codes the row kept.
+        atualizaRotulos();
         mostraPagina(m_paginaLista);
     });
 }

@@ -85,6 +85,14 @@ TEST_F(RppsDetalhes, NameLabelsFollowTheCodeTypedLookedUpOrShown)
         sai(*w, c.field);
         EXPECT_EQ(nome(*w, c.field), QString());
         clica("btnCancelar");
+        // A cancelled edit gives the row's own name back.
+        w->setMostraPesquisa([](JanelaPesquisa &) { return false; });
+        clica("btnAlterar");
+        digita(QLatin1String(c.field), QStringLiteral("111"));
+        sai(*w, c.field);
+        EXPECT_EQ(nome(*w, c.field), QString());
+        clica("btnCancelar");
+        EXPECT_EQ(nome(*w, c.field), c.nome);
     }
 }
 
