@@ -537,16 +537,18 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
     m_conferindo = true;
     protegido([&] {
         auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
+        const bool verifica = !campo.verificacao.isEmpty() && edit;
+        const bool vazio = verifica && edit->text().trimmed().isEmpty();
+        const bool confere = verifica && !vazio && escreveCampo(campo);
         std::optional<QSqlRecord> achado;
-        const bool confere = !campo.verificacao.isEmpty() && edit && !edit->text().trimmed().isEmpty() && escreveCampo(campo);
         if (confere)
             achado = m_cadastro->procura(campo.verificacao, m_cadastro->dados()->fieldValue(campo.field));
-        if (!campo.verificacao.isEmpty() && edit && edit->text().trimmed().isEmpty())
-            mostraRotulo(campo, {});
-        if (achado)
-            mostraRotulo(campo, [&achado](const QString &f) { return achado->value(f); });
+        // The name beside the code: the row found, else none.
+        if (vazio || achado || confere)
+            mostraRotulo(campo, achado ? std::function<QVariant(const QString &)>(
+                                             [&achado](const QString &f) { return achado->value(f); })
+                                       : nullptr);
         if (confere && !achado) {
-            mostraRotulo(campo, {});
             if (campo.limpaSeAusente) {
                 m_cadastro->dados()->setFieldValue(campo.field, QVariant());
                 edit->clear();
