@@ -52,6 +52,37 @@ void TDM_GerarArquivos::listaMudou()
         m_listaMudou(m_listas.arquivos);
 }
 
+QList<LinhaBalanceteDespesa> TDM_GerarArquivos::GeraBalanceteDespesa()
+{
+    // The run's period texts are 'dd.mm.yyyy' with their quotes.
+    const auto data = [](const QString &texto) {
+        QString t = texto;
+        t.remove(QLatin1Char('\''));
+        return QDate::fromString(t.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    };
+    const QDate inicio = data(m_valores.SDtIni);
+    const QDate fim = data(m_valores.SDtFim);
+    if (!inicio.isValid() || !fim.isValid())
+        throw shell::AppError(QStringLiteral("Período da geração inválido para o Balancete da Despesa: %1 a %2.")
+                                  .arg(m_valores.SDtIni, m_valores.SDtFim));
+
+    struct Aguarde {
+        TDM_GerarArquivos &dm;
+        ~Aguarde() { dm.comando("AGUARDE", "FECHA", ControleTela::Status); }
+    } aguarde{*this};
+    comando("AGUARDE", "MOSTRA", ControleTela::Status,
+            QStringLiteral("Aguarde...\n Processando o Balancete da Despesa"));
+    const auto mostrar = [this](const QStringList &linhas) {
+        m_sql << linhas;
+        for (const QString &l : linhas)
+            comando("MEMO", "ADD", ControleTela::Memo1, l);
+    };
+    const auto progresso = [this](int feitas, int total) {
+        comando("AGUARDE", "PROGRESSO", ControleTela::Status, QVariantList{feitas, total});
+    };
+    return TBalanceteDespesa::GeraQuadro(m_db, inicio, fim, m_valores.entidades, mostrar, progresso);
+}
+
 QString TDM_GerarArquivos::caminhoAtual() const { return QDir(m_valores.pasta).filePath(m_nomeARQ); }
 
 QString TDM_GerarArquivos::chaveArquivo() const

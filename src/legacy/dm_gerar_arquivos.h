@@ -1,5 +1,6 @@
 #pragma once
 
+#include "balancete_despesa.h"
 #include "comando_tela.h"
 #include "escritor.h"
 #include "listas.h"
@@ -70,6 +71,12 @@ public:
     /// The manager of the managing unit `codlo` (read once per run from the
     /// managers' table); all empty when the unit has none.
     GestorLegado PegaGestor(const QString &codlo);
+    /// The budget-expense balance of the run's period and entities for the
+    /// BD 302 writer. The window shows its wait window with the build's
+    /// progress meanwhile, and closes it on every way out (a failed query
+    /// included, whose error goes on to the caller); the queries join the
+    /// run's SQL.
+    QList<LinhaBalanceteDespesa> GeraBalanceteDespesa();
     /// The next recorded row is a warning.
     void marcarAdvertencia() { m_advertencia = true; }
     /// A blocking problem: the run ends once the current file is finished.

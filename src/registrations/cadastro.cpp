@@ -79,7 +79,7 @@ void Cadastro::lerLarguras()
             m_larguras.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
 }
 
-bool Cadastro::encontra(const QString &sql, const QVariantList &valores) const
+std::optional<QSqlRecord> Cadastro::procura(const QString &sql, const QVariantList &valores) const
 {
     QSqlQuery q(m_rs->connection());
     q.setForwardOnly(true);
@@ -89,7 +89,14 @@ bool Cadastro::encontra(const QString &sql, const QVariantList &valores) const
         q.addBindValue(valor);
     if (!q.exec())
         throw shell::SqlError(q.lastError());
-    return q.next();
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+bool Cadastro::encontra(const QString &sql, const QVariantList &valores) const
+{
+    return procura(sql, valores).has_value();
 }
 
 int Cadastro::largura(const QString &field) const

@@ -3,7 +3,10 @@
 #include "cadastro_def.h"
 
 #include <QHash>
+#include <QSqlRecord>
 #include <QObject>
+
+#include <optional>
 
 namespace registrations {
 
@@ -47,6 +50,12 @@ public:
     bool encontra(const QString &sql, const QVariant &valor) const { return encontra(sql, QVariantList{valor}); }
     /// The same with one value for each "?", in order.
     bool encontra(const QString &sql, const QVariantList &valores) const;
+    /// The row such a check finds; none when it finds nothing.
+    std::optional<QSqlRecord> procura(const QString &sql, const QVariantList &valores) const;
+    std::optional<QSqlRecord> procura(const QString &sql, const QVariant &valor) const
+    {
+        return procura(sql, QVariantList{valor});
+    }
     /// The characters a text field's column holds (0: no limit known).
     int largura(const QString &field) const;
     /// The field of the last rule confirm refused; empty after a save.

@@ -28,7 +28,9 @@ struct RegraDef {
 
 /// One editor of a registration's form page.
 struct CampoDef {
-    enum class Tipo { Texto, Chave, Lista, Data, Mascara, Memo, Numero, Hora };
+    /// Valor: an amount of money, shown "#,0.00" in the Brazilian form
+    /// ("1.234,50") in its editor and in its grid column; empty stays NULL.
+    enum class Tipo { Texto, Chave, Lista, Data, Mascara, Memo, Numero, Hora, Valor };
     QString field{};
     QString label{};
     Tipo tipo = Tipo::Texto;
@@ -75,6 +77,12 @@ struct CampoDef {
     /// the form itself.
     QString pagina{};
     int decimais = 2; ///< Numero
+    /// A label beside the editor naming what the code stands for, made from
+    /// a row's fields: the lookup's chosen row, the row `verificacao` found
+    /// (its query selects the fields read here) or, when another record is
+    /// shown, the row `verificacao` finds for its value. Cleared when the
+    /// lookup opens, when the code is empty or not found.
+    QString (*rotulo)(const std::function<QVariant(const QString &)> &valor) = nullptr;
 };
 
 /// Rows of another table that name a row of this one (a master's details):
@@ -142,6 +150,17 @@ struct CadastroDef {
     QString paginaLista = QStringLiteral("Consulta");
     QString paginaForm = QStringLiteral("Cadastro");
     bool formPrimeiro = false; ///< the form page is the first tab
+    /// The form above the grid on one page, without tabs; the grid is
+    /// locked while a row is edited.
+    bool umaPagina = false;
+    int colunasFormulario = 1; ///< the form's editors side by side in this many columns
+    /// A double click on the grid clicks Alterar (otherwise it shows the
+    /// clicked row on the form page).
+    bool duploCliqueAltera = false;
+    /// The field focused after Inserir / Alterar; empty: the first editor
+    /// that takes input.
+    QString focoInserir;
+    QString focoAlterar;
     QString rotuloInserir = QStringLiteral("Inserir");
     QString rotuloAlterar = QStringLiteral("Alterar");
     QString rotuloExcluir = QStringLiteral("Excluir");

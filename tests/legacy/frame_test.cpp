@@ -366,3 +366,20 @@ TEST_F(LegacyFrameTest, NoArchiveWhenNothingWasWritten)
 }
 
 } // namespace
+
+// The expense balance's wait window is closed whatever happens to the build:
+// a query that fails still sends the closing notice, and the error goes on.
+TEST_F(LegacyFrameTest, ExpenseBalanceClosesItsWaitWindowWhenAQueryFails)
+{
+    TestConnection c(db.open("fechada"), "fechada");
+    c.db().close();
+    TDM_GerarArquivos dm(c.db(), valores);
+    QList<ComandoTela> vistos;
+    dm.setEnviarComando([&vistos](const ComandoTela &cmd) { vistos << cmd; });
+    EXPECT_THROW(dm.GeraBalanceteDespesa(), shell::SqlError);
+    QStringList aguarde;
+    for (const ComandoTela &cmd : vistos)
+        if (cmd.tipo == "AGUARDE")
+            aguarde << cmd.acao;
+    EXPECT_EQ(aguarde, (QStringList{"MOSTRA", "FECHA"}));
+}

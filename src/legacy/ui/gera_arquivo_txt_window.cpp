@@ -5,6 +5,11 @@
 #include "janela_diretorio.h"
 
 #include "abre_modulo.h"
+#include "aguarde.h"
+#include "funcoes_ui.h"
+#include "gauge.h"
+#include "imagens_status.h"
+#include "vorn_db_grid.h"
 #include "app_errors.h"
 #include "caminho_db.h"
 #include "ini_file.h"
@@ -36,6 +41,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -77,7 +83,8 @@ const QStringList kLegendas = {QStringLiteral("Dados incorretos"), QStringLitera
 
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent)
     : telemetry::TForm<QWidget>(parent),
-      m_mostraPesquisa([](registrations::JanelaPesquisa &p) { return shell::FormBackShowModal(&p) == QDialog::Accepted; })
+      m_mostraPesquisa([](registrations::JanelaPesquisa &p) { return shell::FormBackShowModal(&p) == QDialog::Accepted; }),
+      m_escritores(&escritoresDaGeracao)
 {
     setObjectName(QStringLiteral("frmGeraArquivoTXT"));
     setWindowTitle(QStringLiteral("Gera Arquivo TXT"));
@@ -236,7 +243,18 @@ void TfrmGeraArquivoTXT::montarPrincipal(QWidget *page)
     g->addWidget(m_status, r, 1);
     g->addWidget(new QLabel(QStringLiteral("Quant. de Erros:"), page), r, 2);
     g->addWidget(m_contaErros, r++, 3);
-    g->addWidget(new QLabel(kLegendas.join(QStringLiteral("  |  ")), page), r++, 0, 1, 4);
+    // The legend: each state's image and its meaning.
+    auto *legenda = new QHBoxLayout;
+    for (int status = 0; status < kLegendas.size(); ++status) {
+        auto *imagem = new QLabel(page);
+        imagem->setObjectName(QStringLiteral("imgLegenda%1").arg(status));
+        imagem->setPixmap(imagemStatus(status).pixmap(16, 16));
+        legenda->addWidget(imagem);
+        legenda->addWidget(new QLabel(kLegendas[status], page));
+        legenda->addSpacing(12);
+    }
+    legenda->addStretch(1);
+    g->addLayout(legenda, r++, 0, 1, 4);
 
     m_lista = new QTableWidget(0, 7, page);
     m_lista->setObjectName(QStringLiteral("GridList"));
@@ -336,12 +354,27 @@ void TfrmGeraArquivoTXT::montarErros(QWidget *page)
     filtros->addWidget(m_filtroArquivo, 1);
     filtros->addWidget(m_visualizar);
     layout->addLayout(filtros);
-    m_erros = new QTableWidget(0, 8, page);
+    // The error list as a client dataset: its fields named as in the saved
+    // list, so a title click sorts by the field under it.
+    m_errosDados = new QStandardItemModel(0, 8, this);
+    const QPair<const char *, const char *> colunas[] = {
+        {"STATUS", "STATUS"}, {"TIPO", "TIPO"}, {"SEQ", "CAMPO"}, {"ID", "ID"}, {"ERRO", "ERRO"},
+        {"CORRIGIR", "VALOR DO CAMPO ATUAL"}, {"SOLUCAO", "SOLUÇÃO A SER APLICADA"},
+        {"LINHA", "LINHA (Duplo Clique para Abrir detalhes da Linha)"}};
+    for (int c = 0; c < 8; ++c) {
+        auto *titulo = new QStandardItem(QString::fromUtf8(colunas[c].second));
+        titulo->setData(QString::fromLatin1(colunas[c].first), shell::ClientDataSet::kFieldNameRole);
+        m_errosDados->setHorizontalHeaderItem(c, titulo);
+    }
+    m_errosLista = new shell::ClientDataSet(this);
+    m_errosLista->setSourceModel(m_errosDados);
+    m_erros = new TVORNDBGrid(page);
     m_erros->setObjectName(QStringLiteral("DBGrid1"));
-    m_erros->setHorizontalHeaderLabels({QStringLiteral("STATUS"), QStringLiteral("TIPO"), QStringLiteral("CAMPO"),
-                                        QStringLiteral("ID"), QStringLiteral("ERRO"), QStringLiteral("VALOR DO CAMPO ATUAL"),
-                                        QStringLiteral("SOLUÇÃO A SER APLICADA"),
-                                        QStringLiteral("LINHA (Duplo Clique para Abrir detalhes da Linha)")});
+    m_erros->setModel(m_errosLista);
+    m_erros->setSelectionBehavior(QAbstractItemView::SelectItems);
+    disconnect(m_erros->horizontalHeader(), &QHeaderView::sectionClicked, m_erros, &TVORNDBGrid::Indexar);
+    connect(m_erros->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { shell::ORDENA_GRID(m_errosLista, m_erros, coluna); });
     layout->addWidget(m_erros, 1);
     m_textoErro = new QPlainTextEdit(page);
     m_textoErro->setObjectName(QStringLiteral("Memo3"));
@@ -350,19 +383,17 @@ void TfrmGeraArquivoTXT::montarErros(QWidget *page)
     layout->addWidget(m_textoErro);
     connect(m_filtroErro, &QComboBox::currentIndexChanged, this, [this] { filtrarErros(); });
     connect(m_filtroArquivo, &QComboBox::currentIndexChanged, this, [this] { filtrarErros(); });
-    connect(m_erros, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        const QTableWidgetItem *item = m_erros->item(row, col);
-        m_textoErro->setPlainText(item ? item->text() : QString());
-    });
+    connect(m_erros->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &atual) { m_textoErro->setPlainText(atual.data().toString()); });
     connect(m_visualizar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::imprimirErros);
-    connect(m_erros, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-        if (col != 7 || !m_erros->item(row, col))
+    connect(m_erros, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &celula) {
+        if (!celula.isValid() || celula.column() != 7)
             return;
         // The whole line, wrapped, in a window of its own over the main window.
         QDialog dialogo(window());
         dialogo.setWindowTitle(QStringLiteral("Linha"));
         dialogo.resize(700, 300);
-        auto *texto = new QPlainTextEdit(m_erros->item(row, col)->text(), &dialogo);
+        auto *texto = new QPlainTextEdit(celula.data().toString(), &dialogo);
         texto->setReadOnly(true);
         texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         auto *l = new QVBoxLayout(&dialogo);
@@ -567,7 +598,7 @@ void TfrmGeraArquivoTXT::gerar()
     m_status->clear();
     m_sql->clear();
     m_lista->setRowCount(0);
-    m_erros->setRowCount(0);
+    m_errosDados->setRowCount(0);
     {
         const QSignalBlocker bloqueio(m_filtroArquivo);
         m_filtroArquivo->clear();
@@ -579,13 +610,46 @@ void TfrmGeraArquivoTXT::gerar()
     m_parcial->setValue(0);
     m_listas = {};
 
-    m_run = std::make_unique<GeracaoLegada>(fd->database(), valores, escritoresDaGeracao(gates), marcadas);
+    m_run = std::make_unique<GeracaoLegada>(fd->database(), valores, m_escritores(gates), marcadas);
     m_run->setFechamento(fechamento);
-    connect(m_run.get(), &GeracaoLegada::comando, this, [this](const ComandoTela &c) { aplicarComando(m_tela, c); });
+    connect(m_run.get(), &GeracaoLegada::comando, this, &TfrmGeraArquivoTXT::aplicar);
     connect(m_run.get(), &GeracaoLegada::listaArquivos, this, &TfrmGeraArquivoTXT::mostrarLista);
     connect(m_run.get(), &GeracaoLegada::terminou, this, &TfrmGeraArquivoTXT::aoTerminar);
     habilitar(false);
     m_run->start();
+}
+
+void TfrmGeraArquivoTXT::aplicar(const ComandoTela &c)
+{
+    if (c.tipo != QLatin1String("AGUARDE")) {
+        aplicarComando(m_tela, c);
+        return;
+    }
+    // The wait window of the expense balance: shown beside this window, not
+    // modal; the build runs on the run's thread, so this window keeps
+    // painting and Cancel stays live.
+    if (c.acao == QLatin1String("MOSTRA")) {
+        fecharAguarde();
+        m_aguarde = new Tfrmaguarde(this);
+        m_aguarde->pST()->setText(c.valor.toString());
+        m_aguarde->show();
+    } else if (c.acao == QLatin1String("PROGRESSO") && m_aguarde) {
+        const QVariantList v = c.valor.toList();
+        TEvGauge *gauge = m_aguarde->PROGRESS();
+        gauge->setMaxValue(v.value(1).toInt());
+        gauge->setProgress(v.value(0).toInt());
+        gauge->setVisible(gauge->maxValue() != 1);
+    } else if (c.acao == QLatin1String("FECHA")) {
+        fecharAguarde();
+    }
+}
+
+void TfrmGeraArquivoTXT::fecharAguarde()
+{
+    if (m_aguarde) {
+        m_aguarde->hide();
+        delete m_aguarde.data();
+    }
 }
 
 void TfrmGeraArquivoTXT::parar()
@@ -599,10 +663,12 @@ void TfrmGeraArquivoTXT::mostrarLista(const QList<ItemLista> &itens)
     m_lista->setRowCount(int(itens.size()));
     for (int r = 0; r < itens.size(); ++r) {
         const ItemLista &i = itens[r];
-        const QStringList textos = {kLegendas.value(i.status == 2 ? 2 : i.status == 3 ? 3 : i.status),
-                                    i.nome, i.descricao, QString::number(i.linhas), i.data, i.tamanho, i.salvoEm};
+        const QStringList textos = {QString(), i.nome, i.descricao, QString::number(i.linhas), i.data, i.tamanho, i.salvoEm};
         for (int c = 0; c < textos.size(); ++c)
             m_lista->setItem(r, c, celula(textos[c]));
+        // The first column is the state's image; its meaning in the tip.
+        m_lista->item(r, 0)->setIcon(imagemStatus(i.status));
+        m_lista->item(r, 0)->setToolTip(kLegendas.value(i.status));
     }
 }
 
@@ -616,6 +682,7 @@ void TfrmGeraArquivoTXT::aoTerminar()
     const QString mensagem = m_run->mensagemFinal();
     const int erros = m_run->erros();
     m_run.reset();
+    fecharAguarde(); // a run that ended some other way leaves none behind
     mostrarLista(m_listas.arquivos);
     m_status->clear();
     habilitar(true);
@@ -634,14 +701,21 @@ void TfrmGeraArquivoTXT::aoTerminar()
 void TfrmGeraArquivoTXT::filtrarErros()
 {
     const QList<ItemErro> linhas = legacy::filtrarErros(m_listas.erros, m_filtroErro->currentIndex(), m_filtroArquivo->currentText());
-    m_erros->setRowCount(int(linhas.size()));
-    for (int r = 0; r < linhas.size(); ++r) {
-        const ItemErro &e = linhas[r];
-        const QStringList textos = {e.status, e.tipo, QString::number(e.seq), e.id, e.erro, e.corrigir, e.solucao, e.linha};
-        for (int c = 0; c < textos.size(); ++c)
-            m_erros->setItem(r, c, celula(textos[c]));
+    m_errosDados->setRowCount(0);
+    for (const ItemErro &e : linhas) {
+        QList<QStandardItem *> linha;
+        for (const QVariant &v : {QVariant(e.status), QVariant(e.tipo), QVariant(e.seq), QVariant(e.id), QVariant(e.erro),
+                                  QVariant(e.corrigir), QVariant(e.solucao), QVariant(e.linha)}) {
+            auto *item = new QStandardItem;
+            item->setData(v, Qt::EditRole);
+            item->setEditable(false);
+            linha << item;
+        }
+        // An error shows the image of wrong data, a warning the warning's.
+        linha[0]->setIcon(imagemStatus(e.status == QLatin1String("ERRO") ? 0 : 4));
+        m_errosDados->appendRow(linha);
     }
-    m_erros->resizeColumnsToContents();
+    shell::AutoSizeDBGrid(m_erros, m_errosLista);
 }
 
 void TfrmGeraArquivoTXT::imprimirOficio()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "escritor.h"
 #include "listas.h"
 #include "reporting_form.h"
 #include "tela.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -17,7 +19,14 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QStandardItemModel;
 class QTableWidget;
+class TVORNDBGrid;
+class Tfrmaguarde;
+
+namespace shell {
+class ClientDataSet;
+}
 
 namespace registrations {
 class JanelaPesquisa;
@@ -45,6 +54,10 @@ public:
     /// Shows the entity lookup and tells whether a row was chosen; by
     /// default modal over the backdrop (tests answer it themselves).
     void setMostraPesquisa(std::function<bool(registrations::JanelaPesquisa &)> mostra) { m_mostraPesquisa = std::move(mostra); }
+    /// The writers a run takes for the ticked group boxes; by default the
+    /// catalogue's (tests give their own).
+    using EscritoresDaGeracao = std::function<QList<Escritor>(const QMap<QString, bool> &gates)>;
+    void setEscritoresDaGeracao(EscritoresDaGeracao fn) { m_escritores = std::move(fn); }
 
 signals:
     /// After a run has ended and the window shows its outcome.
@@ -83,6 +96,9 @@ private:
     void imprimirErros();
     void alternarSql();
     void abrirNoEditor(const QString &arquivo);
+    /// A notice of the run: the wait window's, or one for the controls.
+    void aplicar(const ComandoTela &comando);
+    void fecharAguarde();
 
     TTELA m_tela;
     QLabel *m_titulo = nullptr;
@@ -93,7 +109,10 @@ private:
     QLineEdit *m_caminho = nullptr, *m_municipio = nullptr, *m_empresa = nullptr;
     QLabel *m_nome = nullptr, *m_status = nullptr, *m_contaErros = nullptr;
     QProgressBar *m_parcial = nullptr, *m_total = nullptr;
-    QTableWidget *m_lista = nullptr, *m_erros = nullptr;
+    QTableWidget *m_lista = nullptr;
+    TVORNDBGrid *m_erros = nullptr;
+    QStandardItemModel *m_errosDados = nullptr; ///< the filtered error rows
+    shell::ClientDataSet *m_errosLista = nullptr; ///< the same, sorted by a title click
     QPushButton *m_gerar = nullptr, *m_parar = nullptr, *m_etiqueta = nullptr, *m_oficio = nullptr, *m_visualizar = nullptr;
     QComboBox *m_filtroErro = nullptr, *m_filtroArquivo = nullptr;
     QPlainTextEdit *m_sql = nullptr, *m_textoErro = nullptr;
@@ -104,6 +123,8 @@ private:
     QString m_pastaListas;
     bool m_mostrada = false;
     std::function<bool(registrations::JanelaPesquisa &)> m_mostraPesquisa;
+    EscritoresDaGeracao m_escritores;
+    QPointer<Tfrmaguarde> m_aguarde; ///< shown while the expense balance is built
 };
 
 } // namespace legacy

@@ -26,9 +26,10 @@ CadastroDef comite()
                    QString::fromLatin1(kEntidadeExiste), true),
         {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), T::Data},
         // A document not found keeps what was typed.
-        verificado(comPesquisa({QStringLiteral("CPF_GESTOR"), QStringLiteral("CPF do Gestor"), T::Texto}, &pesquisaGestorComite,
-                               {{QStringLiteral("Documento"), QStringLiteral("CPF_GESTOR")}}),
-                   QString::fromLatin1(kGestorExiste), false),
+        comNome(verificado(comPesquisa({QStringLiteral("CPF_GESTOR"), QStringLiteral("CPF do Gestor"), T::Texto},
+                                       &pesquisaGestorComite, {{QStringLiteral("Documento"), QStringLiteral("CPF_GESTOR")}}),
+                           QString::fromLatin1(kGestorExiste), false),
+                &nomeDoCredor),
         verificado(comPesquisa(codigo(QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Cód. Instrum. Legal")), &pesquisaInstrLegal,
                                {{QStringLiteral("Numero_Inst_Legal"), QStringLiteral("NUM_INSTR_LEGAL")}}),
                    QString::fromLatin1(kInstrLegalExiste), true),

@@ -69,19 +69,22 @@ CadastroDef investimento()
         verificado(comPesquisa(codigo(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")), &pesquisaEntidades,
                                {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}}),
                    QString::fromLatin1(kEntidadeExiste), false),
-        verificado(comPesquisa({QStringLiteral("COD_CONTA"), QStringLiteral("Conta Bancária"), T::Texto}, &pesquisaConta,
-                               {{QStringLiteral("CONTA"), QStringLiteral("COD_CONTA")}}),
-                   QString::fromLatin1(kContaExiste), false),
-        verificado(comPesquisa({QStringLiteral("CNPJ_FUNDO"), QStringLiteral("CNPJ do Fundo de Invest."), T::Texto}, &pesquisaFundo,
-                               {{QStringLiteral("DOCUMENTO"), QStringLiteral("CNPJ_FUNDO")}}),
-                   QString::fromLatin1(kFundoExiste), false),
+        comNome(verificado(comPesquisa({QStringLiteral("COD_CONTA"), QStringLiteral("Conta Bancária"), T::Texto}, &pesquisaConta,
+                                       {{QStringLiteral("CONTA"), QStringLiteral("COD_CONTA")}}),
+                           QString::fromLatin1(kContaExiste), false),
+                &contaBancaria),
+        comNome(verificado(comPesquisa({QStringLiteral("CNPJ_FUNDO"), QStringLiteral("CNPJ do Fundo de Invest."), T::Texto},
+                                       &pesquisaFundo, {{QStringLiteral("DOCUMENTO"), QStringLiteral("CNPJ_FUNDO")}}),
+                           QString::fromLatin1(kFundoExiste), false),
+                &nomeDoCredor),
         {QStringLiteral("DATA_REF"), QStringLiteral("Data Referencia"), T::Data},
         {QStringLiteral("DESCR_INVEST"), QStringLiteral("Descrição do Investimento"), T::Memo},
         {QStringLiteral("ALOCACAO"), QStringLiteral("Alocação dos Investimentos"), T::Lista, alocacoes},
-        {QStringLiteral("VALOR_APLIC"), QStringLiteral("Valor da Aplicação"), T::Texto},
-        {QStringLiteral("VALOR_RESGATE"), QStringLiteral("Valor do Resgate"), T::Texto},
-        {QStringLiteral("VALOR_RENDIMENTO"), QStringLiteral("Valor do Rendimento"), T::Texto},
-        {QStringLiteral("SALDO_ATUAL"), QStringLiteral("Valor do Saldo Atual"), T::Texto}};
+        {QStringLiteral("VALOR_APLIC"), QStringLiteral("Valor da Aplicação"), T::Valor},
+        {QStringLiteral("VALOR_RESGATE"), QStringLiteral("Valor do Resgate"), T::Valor},
+        {QStringLiteral("VALOR_RENDIMENTO"), QStringLiteral("Valor do Rendimento"), T::Valor},
+        {QStringLiteral("SALDO_ATUAL"), QStringLiteral("Valor do Saldo Atual"), T::Valor}};
+    d.focoAlterar = QStringLiteral("ENTIDADE");
     d.regras = {{QStringLiteral("ENTIDADE"), QStringLiteral("Campo Entidade Obrigatório!")},
                 {QStringLiteral("COD_INVEST"), QStringLiteral("Campo Código do Investimento Obrigatório!")},
                 {QStringLiteral("CNPJ_FUNDO"), QStringLiteral("Campo CNPJ do Fundo Obrigatório!")},
@@ -110,6 +113,7 @@ CadastroDef alocacaoRecursos()
         d.campos.append({QString::fromLatin1(c.coluna), QStringLiteral("% ") + QString::fromUtf8(c.rotulo), T::Texto});
     }
     d.colunas.append({QStringLiteral("DATA_REF"), QStringLiteral("Data Referencia")});
+    d.colunasFormulario = 2;
     d.regras = {{QStringLiteral("ENTIDADE"), QStringLiteral("Campo Entidade Obrigatório!")},
                 {QStringLiteral("DATA_APROV"), QStringLiteral("Data de Aprovação Obrigatório!")},
                 {QStringLiteral("DATA_REF"), QStringLiteral("Campo Data Referencia Obrigatório!")}};

@@ -12,6 +12,7 @@ CadastroDef legislacao()
     CadastroDef d = padrao(QStringLiteral("FrmRPPSLegislacao"), QStringLiteral("Legislação do RPPS"),
                            QStringLiteral("Digitação da Legislação do RPPS"), QStringLiteral("RPPS_LEGISLACAO"),
                            {QStringLiteral("NUM_INSTR_LEGAL")});
+    d.focoInserir = d.focoAlterar = QStringLiteral("NUM_INSTR_LEGAL");
     d.colunas = {{QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Nº Instrum. Legal")},
                  {QStringLiteral("DATA_PUBL"), QStringLiteral("Data Public.")},
                  {QStringLiteral("FUNCAO"), QStringLiteral("Função")},
@@ -49,6 +50,7 @@ CadastroDef parcelamento()
     CadastroDef d = padrao(QStringLiteral("FrmRPPSParcelamento"), QStringLiteral("Parcelamentos do RPPS"),
                            QStringLiteral("Digitação de Parcelamentos do RPPS"), QStringLiteral("RPPS_PARCELAMENTO"),
                            {QStringLiteral("ENTIDADE"), QStringLiteral("NUMERO_LEI"), QStringLiteral("NUMERO_TERMO")});
+    d.focoInserir = d.focoAlterar = QStringLiteral("ENTIDADE");
     d.colunas = {{QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")},
                  {QStringLiteral("NUMERO_LEI"), QStringLiteral("Numero Lei")},
                  {QStringLiteral("DATA_PUBL"), QStringLiteral("Data da Publicação")},
@@ -67,7 +69,7 @@ CadastroDef parcelamento()
                 {QStringLiteral("NUMERO_TERMO"), QStringLiteral("Numero Termo"), T::Texto},
                 {QStringLiteral("DATA_TERMO"), QStringLiteral("Data do Termo"), T::Data},
                 {QStringLiteral("COMPET_PARC"), QStringLiteral("Competências Parceladas"), T::Memo},
-                {QStringLiteral("VALOR_PARCELA"), QStringLiteral("Valor do Parcelamento"), T::Texto},
+                {QStringLiteral("VALOR_PARCELA"), QStringLiteral("Valor do Parcelamento"), T::Valor},
                 {QStringLiteral("NUMERO_TERMO_REVOG"), QStringLiteral("Nº Termo Revogação"), T::Texto},
                 {QStringLiteral("DATA_REF"), QStringLiteral("Data da Referencia"), T::Data},
                 {QStringLiteral("DATA_REVOG_PARC"), QStringLiteral("Data da Revogação"), T::Data}};

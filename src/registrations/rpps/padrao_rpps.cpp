@@ -39,6 +39,9 @@ CadastroDef padrao(const QString &objectName, const QString &caption, const QStr
     d.rotuloConfirmar = QStringLiteral("Confirmar");
     d.rotuloCancelar = QStringLiteral("Cancelar");
     d.rotuloFechar = QStringLiteral("Fechar");
+    // One page: the editors above the whole table; a double click edits.
+    d.umaPagina = true;
+    d.duploCliqueAltera = true;
     return d;
 }
 
@@ -60,8 +63,26 @@ CampoDef comPesquisa(CampoDef campo, PesquisaDef (*pesquisa)(), QList<QPair<QStr
 const char *const kEntidadeExiste = "SELECT 1 FROM TABEMPRESA WHERE EMPRESA = ?";
 const char *const kGestorExiste = "SELECT NOME FROM DESFOR WHERE INSMF = ? AND CODTIP = '02'";
 const char *const kFundoExiste = "SELECT NOME FROM DESFOR WHERE INSMF = ? AND CODTIP <> '02'";
-const char *const kContaExiste = "SELECT 1 FROM DESCON WHERE CONTA = ?";
+const char *const kContaExiste = "SELECT BANCO, AGENCIA, CONTAC FROM DESCON WHERE CONTA = ?";
 const char *const kInstrLegalExiste = "SELECT 1 FROM RPPS_LEGISLACAO WHERE NUM_INSTR_LEGAL = ?";
+
+QString nomeDoCredor(const std::function<QVariant(const QString &)> &valor)
+{
+    return valor(QStringLiteral("NOME")).toString().trimmed();
+}
+
+QString contaBancaria(const std::function<QVariant(const QString &)> &valor)
+{
+    const auto texto = [&](const char *f) { return valor(QLatin1String(f)).toString().trimmed(); };
+    return QStringLiteral("Banco: ") + texto("BANCO") + QStringLiteral(" - Agencia: ") + texto("AGENCIA")
+        + QStringLiteral(" - Conta: ") + texto("CONTAC");
+}
+
+CampoDef comNome(CampoDef campo, QString (*rotulo)(const std::function<QVariant(const QString &)> &))
+{
+    campo.rotulo = rotulo;
+    return campo;
+}
 
 CampoDef verificado(CampoDef campo, const QString &sql, bool limpa)
 {

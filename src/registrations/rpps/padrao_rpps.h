@@ -15,6 +15,13 @@ CampoDef codigo(const QString &field, const QString &label);
 /// An editor with the filtering lookup beside it: chosen column -> field.
 CampoDef comPesquisa(CampoDef campo, PesquisaDef (*pesquisa)(), QList<QPair<QString, QString>> copia);
 
+/// A creditor's name (`NOME`), for the label beside a CPF or CNPJ.
+QString nomeDoCredor(const std::function<QVariant(const QString &)> &valor);
+/// "Banco: 001 - Agencia: 1523-0 - Conta: 23115-X" from `BANCO`, `AGENCIA`, `CONTAC`.
+QString contaBancaria(const std::function<QVariant(const QString &)> &valor);
+/// The editor gets a label naming what its code stands for.
+CampoDef comNome(CampoDef campo, QString (*rotulo)(const std::function<QVariant(const QString &)> &));
+
 /// The code is looked up when the editor is left; not found: the lookup
 /// opens (the text cleared first when `limpa`).
 CampoDef verificado(CampoDef campo, const QString &sql, bool limpa);

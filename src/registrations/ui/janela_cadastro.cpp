@@ -8,6 +8,8 @@
 #include "db_num_edit.h"
 #include "db_time_edit.h"
 #include "edit_mascara.h"
+#include "edit_valor.h"
+#include "lista_formatada.h"
 #include "exception_handler.h"
 #include "funcoes_shell.h"
 #include "form_back.h"
@@ -92,18 +94,7 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     topo->addStretch(1);
     column->addLayout(topo);
 
-    m_paginas = new QTabWidget(this);
-    m_paginas->setObjectName(QStringLiteral("rzpgcPrincipal"));
-    QWidget *consulta = criaConsulta();
-    QWidget *form = criaFormulario();
-    if (def.formPrimeiro) {
-        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
-        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
-    } else {
-        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
-        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
-    }
-    column->addWidget(m_paginas, 1);
+    criaPaginas(column);
 
     auto *base = new QHBoxLayout;
     if (!def.topicoAjuda.isEmpty()) {
@@ -138,7 +129,8 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
         GerenciaObjeto(QStringLiteral("PANEL"), QStringLiteral("ATRIBUI"), m_pnMsg,
                        QStringLiteral(".: %1 Registros encontrados.").arg(total));
     });
-    resize(760, 520);
+    // One page holds the editors and the grid: taller.
+    resize(def.umaPagina ? QSize(900, 660) : QSize(760, 520));
 }
 
 JanelaCadastro::~JanelaCadastro()
@@ -150,6 +142,41 @@ JanelaCadastro::~JanelaCadastro()
 }
 
 QPushButton *JanelaCadastro::botao(const QString &objectName) const { return findChild<QPushButton *>(objectName); }
+
+void JanelaCadastro::criaPaginas(QVBoxLayout *column)
+{
+    const CadastroDef &def = m_cadastro->def();
+    if (def.umaPagina) {
+        // The editors above, the grid of the whole table below them.
+        auto *pagina = new QWidget(this);
+        pagina->setObjectName(QStringLiteral("pnPrincipal"));
+        auto *layout = new QVBoxLayout(pagina);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(criaFormulario());
+        layout->addWidget(criaConsulta(), 1);
+        column->addWidget(pagina, 1);
+        m_paginaLista = m_paginaForm = 0;
+        return;
+    }
+    m_paginas = new QTabWidget(this);
+    m_paginas->setObjectName(QStringLiteral("rzpgcPrincipal"));
+    QWidget *consulta = criaConsulta();
+    QWidget *form = criaFormulario();
+    if (def.formPrimeiro) {
+        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
+        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
+    } else {
+        m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
+        m_paginaForm = m_paginas->addTab(form, def.paginaForm);
+    }
+    column->addWidget(m_paginas, 1);
+}
+
+void JanelaCadastro::mostraPagina(int pagina)
+{
+    if (m_paginas)
+        m_paginas->setCurrentIndex(pagina);
+}
 
 QWidget *JanelaCadastro::criaConsulta()
 {
@@ -189,7 +216,7 @@ QWidget *JanelaCadastro::criaConsulta()
     m_grade->useRegistrationColours();
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lista = new shell::ClientDataSet(this);
+    m_lista = new ListaFormatada(this);
     m_lista->setSourceModel(m_cadastro->dados());
     m_grade->setModel(m_lista);
     column->addWidget(m_grade, 1);
@@ -200,12 +227,17 @@ QWidget *JanelaCadastro::criaConsulta()
         const int row = m_lista->mapToSource(current).row();
         protegido([&] { m_cadastro->dados()->setCurrentRow(row); });
     });
-    // A double click shows the clicked row on the form page.
+    // A double click edits the clicked row, or shows it on the form page.
     connect(m_grade, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (!index.isValid() || m_cadastro->editando())
             return;
         protegido([&] { m_cadastro->dados()->setCurrentRow(m_lista->mapToSource(index).row()); });
-        m_paginas->setCurrentIndex(m_paginaForm);
+        if (m_cadastro->def().duploCliqueAltera) {
+            if (QPushButton *b = botao(QStringLiteral("btnAlterar")); b && b->isEnabled())
+                b->click();
+            return;
+        }
+        mostraPagina(m_paginaForm);
     });
 
     m_pnMsg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), page);
@@ -268,6 +300,8 @@ QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
             });
         return memo;
     }
+    case CampoDef::Tipo::Valor:
+        return new EditValor(parent);
     default: {
         auto *edit = new QLineEdit(parent);
         if (campo.somenteDigitos)
@@ -298,7 +332,16 @@ QWidget *JanelaCadastro::criaFormulario()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tsCadastro"));
     auto *column = new QVBoxLayout(page);
-    auto *principal = new QFormLayout;
+    auto *colunas = new QHBoxLayout;
+    QList<QFormLayout *> forms;
+    for (int i = 0; i < qMax(1, def.colunasFormulario); ++i) {
+        forms << new QFormLayout;
+        colunas->addLayout(forms.last(), 1);
+    }
+    const qsizetype naFrente = std::count_if(def.campos.cbegin(), def.campos.cend(),
+                                             [](const CampoDef &c) { return c.pagina.isEmpty(); });
+    const qsizetype porColuna = qMax<qsizetype>(1, (naFrente + forms.size() - 1) / forms.size());
+    qsizetype n = 0;
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     m_mapper->setModel(m_cadastro->dados());
@@ -306,7 +349,7 @@ QWidget *JanelaCadastro::criaFormulario()
     QHash<QString, QFormLayout *> paginas;
     const auto formDe = [&](const CampoDef &campo) -> QFormLayout * {
         if (campo.pagina.isEmpty())
-            return principal;
+            return forms.at(qMin<qsizetype>(n++ / porColuna, forms.size() - 1));
         if (QFormLayout *f = paginas.value(campo.pagina))
             return f;
         if (!m_paginasInternas) {
@@ -327,19 +370,27 @@ QWidget *JanelaCadastro::criaFormulario()
         if (auto *edit = qobject_cast<QLineEdit *>(editor);
             edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty() || !campo.completa.isEmpty()))
             connect(edit, &QLineEdit::editingFinished, this, [this, campo] { saiuDoCampo(campo); });
-        if (!campo.pesquisa) {
+        if (!campo.pesquisa && !campo.rotulo) {
             form->addRow(campo.label, editor);
             continue;
         }
         auto *row = new QHBoxLayout;
         row->addWidget(editor, 1);
-        // Live in edit mode only, like the window's confirm buttons.
-        auto *procura = botaoJanela(QStringLiteral("bt") + campo.field, QStringLiteral("..."), page, 55);
-        connect(procura, &QPushButton::clicked, this, [this, campo] { pesquisaDoCampo(campo); });
-        row->addWidget(procura);
+        if (campo.pesquisa) {
+            // Live in edit mode only, like the window's confirm buttons.
+            auto *procura = botaoJanela(QStringLiteral("bt") + campo.field, QStringLiteral("..."), page, 55);
+            connect(procura, &QPushButton::clicked, this, [this, campo] { pesquisaDoCampo(campo); });
+            row->addWidget(procura);
+        }
+        if (campo.rotulo) {
+            auto *nome = new QLabel(page);
+            nome->setObjectName(QStringLiteral("lb") + campo.field);
+            m_rotulos.insert(campo.field.toUpper(), nome);
+            row->addWidget(nome, 2);
+        }
         form->addRow(campo.label, row);
     }
-    column->addLayout(principal);
+    column->addLayout(colunas);
     if (m_paginasInternas)
         column->addWidget(m_paginasInternas);
     (new NavegacaoPorTeclas(page))->instala(page);
@@ -391,6 +442,8 @@ void JanelaCadastro::showEvent(QShowEvent *event)
                 }
                 m_mapper->addMapping(w, column);
             }
+            if (campo.tipo == CampoDef::Tipo::Valor)
+                m_lista->setColunaValor(column);
         }
         mostraColunas(m_grade, rs, m_cadastro->def().colunas);
         mostraLinha(rs->currentRow());
@@ -424,6 +477,8 @@ void JanelaCadastro::mostraLinha(int row)
     m_mapper->setCurrentIndex(row);
     limpaNulos();
     if (row < 0) {
+        for (QLabel *nome : std::as_const(m_rotulos))
+            nome->clear();
         for (QWidget *w : std::as_const(m_editores))
             if (ligadoAoCampo(w))
                 continue;
@@ -433,6 +488,7 @@ void JanelaCadastro::mostraLinha(int row)
                 memo->clear();
         return;
     }
+    protegido([this] { atualizaRotulos(); });
     const QModelIndex proxy = m_lista->mapFromSource(m_cadastro->dados()->index(row, 0));
     if (proxy.isValid() && m_grade->currentIndex().row() != proxy.row()) {
         const QSignalBlocker block(m_grade->selectionModel());
@@ -446,22 +502,29 @@ void JanelaCadastro::aplicaModo(bool editando)
         shell::Abilita(this);
     else
         shell::Desabilita(this);
-    // The list is locked while a row is edited.
-    m_paginas->setTabEnabled(m_paginaLista, !editando);
+    // The list is locked while a row is edited (on one page the mode
+    // switch has locked the grid already).
+    if (m_paginas)
+        m_paginas->setTabEnabled(m_paginaLista, !editando);
     if (editando)
-        m_paginas->setCurrentIndex(m_paginaForm);
+        mostraPagina(m_paginaForm);
     if (m_pesquisa)
         m_pesquisa->setEnabled(true);
     if (m_cadastro->dados()->currentRow() >= 0)
         m_mapper->setCurrentIndex(m_cadastro->dados()->currentRow());
 }
 
-void JanelaCadastro::entraEmEdicao()
+void JanelaCadastro::entraEmEdicao(bool inserindo)
 {
     m_mapper->setCurrentIndex(m_cadastro->dados()->currentRow());
     m_mapper->revert();
     limpaNulos();
     aplicaModo(true);
+    const QString &foco = inserindo ? m_cadastro->def().focoInserir : m_cadastro->def().focoAlterar;
+    if (QWidget *w = foco.isEmpty() ? nullptr : editor(foco); w && w->isEnabled()) {
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (const CampoDef &campo : m_cadastro->def().campos) {
         QWidget *w = editor(campo.field);
         if (w && w->isEnabled() && campo.tipo != CampoDef::Tipo::Chave) {
@@ -476,6 +539,8 @@ void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
     if (!m_cadastro->editando())
         return;
     JanelaPesquisa pesquisa(campo.pesquisa(), this);
+    if (QLabel *nome = rotulo(campo.field))
+        nome->clear();
     const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
     if (!escolheu && !campo.limpaSemEscolha)
         return;
@@ -489,6 +554,8 @@ void JanelaCadastro::pesquisaDoCampo(const CampoDef &campo)
         if (campo.calculaDaPesquisa)
             for (const auto &[destino, v] : campo.calculaDaPesquisa(valor))
                 rs->setFieldValue(destino, escolheu ? v : QVariant());
+        if (escolheu)
+            mostraRotulo(campo, valor);
     });
     if (QWidget *w = editor(campo.field); w && w->isEnabled())
         w->setFocus(Qt::OtherFocusReason);
@@ -528,18 +595,22 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
             completaCampo(campo);
             return;
         }
-        if (!campo.verificacao.isEmpty() && edit && !edit->text().trimmed().isEmpty() && escreveCampo(campo)) {
-            // Every value the check needs, as typed; an empty one is the rules' concern.
-            QVariantList valores;
-            for (const QString &f : campo.verificacaoCampos.isEmpty() ? QStringList{campo.field} : campo.verificacaoCampos) {
-                if (const CampoDef *outro = campoDe(f); outro && outro != &campo)
-                    escreveCampo(*outro);
-                valores << m_cadastro->dados()->fieldValue(f);
-            }
+        const bool verifica = !campo.verificacao.isEmpty() && edit;
+        if (verifica && edit->text().trimmed().isEmpty())
+            mostraRotulo(campo, {}); // no code, no name beside it
+        else if (verifica && escreveCampo(campo)) {
+            const QVariantList valores = valoresDaVerificacao(campo, true);
             const bool completo = std::none_of(valores.cbegin(), valores.cend(), [](const QVariant &v) {
                 return v.isNull() || v.toString().trimmed().isEmpty();
             });
-            if (completo && !m_cadastro->encontra(campo.verificacao, valores)) {
+            const std::optional<QSqlRecord> achado =
+                completo ? m_cadastro->procura(campo.verificacao, valores) : std::nullopt;
+            // The name beside the code: the row found, else none.
+            if (achado)
+                mostraRotulo(campo, [&achado](const QString &f) { return achado->value(f); });
+            else
+                mostraRotulo(campo, {});
+            if (completo && !achado) {
                 if (campo.limpaSeAusente) {
                     m_cadastro->dados()->setFieldValue(campo.field, QVariant());
                     edit->clear();
@@ -590,6 +661,46 @@ void JanelaCadastro::completaCampo(const CampoDef &campo)
         m_cadastro->dados()->setFieldValue(destino, q.value(origem));
 }
 
+QVariantList JanelaCadastro::valoresDaVerificacao(const CampoDef &campo, bool doEditor)
+{
+    // Every value the check needs, as typed; an empty one is the rules' concern.
+    QVariantList valores;
+    for (const QString &f : campo.verificacaoCampos.isEmpty() ? QStringList{campo.field} : campo.verificacaoCampos) {
+        if (const CampoDef *outro = campoDe(f); doEditor && outro && outro != &campo)
+            escreveCampo(*outro);
+        valores << m_cadastro->dados()->fieldValue(f);
+    }
+    return valores;
+}
+
+void JanelaCadastro::mostraRotulo(const CampoDef &campo, const std::function<QVariant(const QString &)> &valor)
+{
+    QLabel *nome = rotulo(campo.field);
+    if (!nome)
+        return;
+    nome->setText(valor && campo.rotulo ? campo.rotulo(valor) : QString());
+}
+
+void JanelaCadastro::atualizaRotulos()
+{
+    RecordSet *rs = m_cadastro->dados();
+    for (const CampoDef &campo : m_cadastro->def().campos) {
+        if (!rotulo(campo.field))
+            continue;
+        const QVariantList valores = rs->currentRow() >= 0 ? valoresDaVerificacao(campo, false) : QVariantList{QVariant()};
+        const bool completo = std::none_of(valores.cbegin(), valores.cend(), [](const QVariant &v) {
+            return v.isNull() || v.toString().trimmed().isEmpty();
+        });
+        std::optional<QSqlRecord> achado;
+        if (completo && !campo.verificacao.isEmpty())
+            achado = m_cadastro->procura(campo.verificacao, valores);
+        if (achado)
+            mostraRotulo(campo, [&achado](const QString &f) { return achado->value(f); });
+        else
+            mostraRotulo(campo, {});
+    }
+}
+
 bool JanelaCadastro::entradasCabem()
 {
     if (!m_cadastro->def().conferirEntradas)
@@ -599,6 +710,15 @@ bool JanelaCadastro::entradasCabem()
         QString texto;
         if (ligadoAoCampo(w))
             continue;
+        if (auto *valor = qobject_cast<EditValor *>(w); valor && !valor->isReadOnly()) {
+            const QString erro = m_cadastro->conferirEntrada(campo, valor->textoConferido());
+            if (!erro.isEmpty()) {
+                shell::uniShowMessage(erro, shell::DialogKind::Warning);
+                w->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            continue;
+        }
         if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly())
             texto = e->text();
         else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
@@ -627,7 +747,7 @@ void JanelaCadastro::inserir()
 {
     protegido([this] {
         if (m_cadastro->inserir())
-            entraEmEdicao();
+            entraEmEdicao(true);
     });
 }
 
@@ -635,7 +755,7 @@ void JanelaCadastro::alterar()
 {
     protegido([this] {
         if (m_cadastro->alterar())
-            entraEmEdicao();
+            entraEmEdicao(false);
     });
 }
 
@@ -659,7 +779,7 @@ void JanelaCadastro::confirmar()
         m_mapper->submit();
         if (m_cadastro->confirmar()) {
             aplicaModo(false);
-            m_paginas->setCurrentIndex(m_paginaLista);
+            mostraPagina(m_paginaLista);
         } else {
             // The row stays in edit with what the user typed.
             aplicaModo(true);
@@ -675,7 +795,9 @@ void JanelaCadastro::cancelar()
         m_cadastro->cancelar();
         m_mapper->revert();
         aplicaModo(false);
-        m_paginas->setCurrentIndex(m_paginaLista);
+        // The names go back to the codes the row kept.
+        atualizaRotulos();
+        mostraPagina(m_paginaLista);
     });
 }
 

@@ -14,15 +14,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 class TVORNDBGrid;
-
-namespace shell {
-class ClientDataSet;
-}
 
 namespace registrations {
 
 class JanelaPesquisa;
+class ListaFormatada;
 
 /// The browse/edit registration window built from a declaration: a list
 /// page (grid, optional search, record count) and a form page, the buttons
@@ -38,7 +36,10 @@ public:
     Cadastro *cadastro() const { return m_cadastro; }
     /// The editor of a field on the form page; null when there is none.
     QWidget *editor(const QString &field) const { return m_editores.value(field.toUpper()); }
+    /// The label beside a field that names what its code stands for; null when there is none.
+    QLabel *rotulo(const QString &field) const { return m_rotulos.value(field.toUpper()); }
     TVORNDBGrid *grade() const { return m_grade; }
+    /// The list and form pages; null when the declaration shows them on one page.
     QTabWidget *paginas() const { return m_paginas; }
     /// The tabs under the form (fields with an inner page); null without them.
     QTabWidget *paginasInternas() const { return m_paginasInternas; }
@@ -68,7 +69,16 @@ private:
     QWidget *criaEditor(const CampoDef &campo, QWidget *parent);
     void aplicaModo(bool editando);
     void mostraLinha(int row);
-    void entraEmEdicao();
+    void entraEmEdicao(bool inserindo);
+    void mostraPagina(int pagina);
+    void criaPaginas(QVBoxLayout *column);
+    /// The name label of a field from a row's fields (empty: cleared).
+    /// The values `verificacao` binds, in order; doEditor first writes the
+    /// other fields' editors into the record.
+    QVariantList valoresDaVerificacao(const CampoDef &campo, bool doEditor);
+    void mostraRotulo(const CampoDef &campo, const std::function<QVariant(const QString &)> &valor);
+    /// The name label for the field's value as the current row holds it.
+    void atualizaRotulos();
     void pesquisaDoCampo(const CampoDef &campo);
     bool entradasCabem();
     void limpaNulos();
@@ -79,7 +89,7 @@ private:
 
     Cadastro *m_cadastro;
     QDataWidgetMapper *m_mapper = nullptr;
-    shell::ClientDataSet *m_lista = nullptr;
+    ListaFormatada *m_lista = nullptr;
     TVORNDBGrid *m_grade = nullptr;
     QTabWidget *m_paginas = nullptr;
     QTabWidget *m_paginasInternas = nullptr;
@@ -87,6 +97,7 @@ private:
     QLineEdit *m_pesquisa = nullptr;
     QRadioButton *m_porCodigo = nullptr;
     QHash<QString, QWidget *> m_editores;
+    QHash<QString, QLabel *> m_rotulos;
     std::function<bool(JanelaPesquisa &)> m_mostraPesquisa;
     int m_paginaLista = 0;
     int m_paginaForm = 1;

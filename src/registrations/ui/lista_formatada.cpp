@@ -1,0 +1,21 @@
+#include "lista_formatada.h"
+
+#include "edit_valor.h"
+
+namespace registrations {
+
+QVariant ListaFormatada::data(const QModelIndex &index, int role) const
+{
+    if (index.isValid() && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole)
+        && m_valores.contains(mapToSource(index).column())) {
+        if (role == Qt::TextAlignmentRole)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        const QVariant v = shell::ClientDataSet::data(index, Qt::EditRole);
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return v.isNull() || !ok ? QVariant(QString()) : QVariant(EditValor::formatar(d));
+    }
+    return shell::ClientDataSet::data(index, role);
+}
+
+} // namespace registrations
