@@ -3,6 +3,7 @@
 #include "dcd_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
+#include "sql_pieces.h"
 
 namespace legacy {
 
@@ -354,11 +355,15 @@ Escritor dcd::LQ_612()
                 "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                 "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                 "%2"
-                "LEFT JOIN TCMCE_GEST TG ON TG.CODLO = E.CODLO_TCE AND TG.CARGO IN ('02', '03')\n"
+                "%5"
                 "WHERE %3 AND DD.EXTRA = 'N' AND VL.VADEM > 0 AND E.EMPRESA IN (%4)\n"
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n"
                 "ORDER BY 1, 2, 7")
-                .arg(t, unidadeDoItem("DD"), periodo(v, "VL.DATAE"), v.marcadoresEntidades()),
+                .arg(t, unidadeDoItem("DD"), periodo(v, "VL.DATAE"), v.marcadoresEntidades(),
+                     // The manager in office on the liquidation's day: a unit that
+                     // changed hands would otherwise write each liquidation once per
+                     // manager and count it as often in FP 958's totals.
+                     engine::sql::gestoresNaData("LEFT JOIN", QStringLiteral("E.CODLO_TCE"), QStringLiteral("VL.DATAE"))),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("612") + QList<CampoEscritor>{

@@ -16,9 +16,8 @@ TEST(CorridaLegadaCpfRpp, ThePayrollAgreesWithTheRunsLiquidations)
 {
     TestYearDb db;
     ASSERT_TRUE(db.isValid());
-    // LQ 612 writes a liquidation once per manager its entity ever had: the
-    // health fund's second term (from April) would count its payroll twice.
-    db.exec({"DELETE FROM TCMCE_GEST WHERE CODLO = '010501' AND DT_INICIO > DATE '2023-01-31'"});
+    // The health fund changes manager in April: its January liquidations
+    // are counted once, under January's manager.
     QTemporaryDir out;
     shell::YearDatabase base;
     base.path = db.databasePath();

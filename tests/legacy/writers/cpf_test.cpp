@@ -192,9 +192,8 @@ TEST_F(EscritorCpfTest, EmptyDatesAndActNumbersAreErrors)
 // earlier in the same run: no error, and the letter carries the total.
 TEST_F(EscritorCpfTest, PayrollSheetsAgreeWithTheLiquidations)
 {
-    // LQ 612 writes a liquidation once per manager its entity ever had; the
-    // health fund's second term (from April) would count its payroll twice.
-    db.exec({"DELETE FROM TCMCE_GEST WHERE CODLO = '010501' AND DT_INICIO > DATE '2023-01-31'"});
+    // The health fund changes manager in April: its January liquidations
+    // are counted once, under January's manager.
     executar(dcd::LQ_612());
     executar(cpf::FP_958());
     const QStringList l = linhas("FP202301.CPF");

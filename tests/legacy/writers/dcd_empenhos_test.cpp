@@ -171,10 +171,12 @@ TEST_F(EscritorTodasEntidadesTest, LiquidationsAndTheirPayrollTotals)
     EXPECT_EQ(linhaCom(l, "\"00300005\""),
               "\"612\",\"057\",202300,\"01\",\"01\",20230125,\"00300005\",20230130,202301,\"38910427361\","
               "\"MARIA DO SOCORRO ALENCAR FEITOSA\",\"001\",104230.55,202301,\"AN\",20230130,104230.55");
-    // Not a payroll: no amount and no payroll data.
-    EXPECT_EQ(linhaCom(l, "20230116,202301,\"62401735330\""),
-              "\"612\",\"057\",202300,\"05\",\"01\",20230103,\"00600001\",20230116,202301,\"62401735330\","
-              "\"ANA CLAUDIA MORAIS TAVARES\",\"000\",0.00,0,\"  \",0,0.00");
+    // Not a payroll: no amount and no payroll data. The unit changes hands
+    // in April: January's liquidation names January's manager, once.
+    EXPECT_EQ(linhaCom(l, "20230116,202301,\"51239084390\""),
+              "\"612\",\"057\",202300,\"05\",\"01\",20230103,\"00600001\",20230116,202301,\"51239084390\","
+              "\"JOSE WELLINGTON CANDIDO LIMA\",\"000\",0.00,0,\"  \",0,0.00");
+    EXPECT_FALSE(l.join('\n').contains("62401735330")) << "the April manager is not in office in January";
     EXPECT_DOUBLE_EQ(frame().totais.value("ValorCampo17Arq612_AN"), 104230.55);
     EXPECT_DOUBLE_EQ(frame().totais.value("ValorCampo17Arq612_PN"), 0);
     EXPECT_GT(frame().totais.value("ValorCampo17Arq612"), 104230.55);
