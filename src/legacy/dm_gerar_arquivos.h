@@ -70,6 +70,9 @@ public:
     /// The manager of the managing unit `codlo` (read once per run from the
     /// managers' table); all empty when the unit has none.
     GestorLegado PegaGestor(const QString &codlo);
+    /// Shows a query the writer runs itself (with its heading lines) where
+    /// the run shows its SQL.
+    void mostrarSql(const QStringList &linhas);
     /// The next recorded row is a warning.
     void marcarAdvertencia() { m_advertencia = true; }
     /// A blocking problem: the run ends once the current file is finished.

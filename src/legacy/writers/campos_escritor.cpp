@@ -1,32 +1,10 @@
 #include "campos_escritor.h"
 
-#include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
 #include "funcoes_tce.h"
 
 namespace legacy::campos {
-
-Escritor doCatalogo(const char *nome)
-{
-    Escritor e;
-    for (const EntradaCatalogo &c : catalogoEscritores()) {
-        if (qstrcmp(c.nome, nome) != 0)
-            continue;
-        e.codigo = QString::fromUtf8(c.codigo);
-        e.arquivo = QString::fromUtf8(c.arquivo);
-        e.titulo = QString::fromUtf8(c.titulo);
-        e.responsaveis = c.responsaveis;
-        while (e.responsaveis.size() < 3)
-            e.responsaveis << QStringLiteral("--");
-        e.envios = c.envios;
-        while (e.envios.size() < 4)
-            e.envios << QStringLiteral("-");
-        break;
-    }
-    Q_ASSERT(!e.codigo.isEmpty());
-    return e;
-}
 
 QString texto(engine::RowReader &row, const char *coluna) { return fmt::texto(row, coluna); }
 

@@ -7,10 +7,6 @@
 
 namespace legacy::campos {
 
-/// The writer's name, file, title, responsible parties and submission types
-/// as the run's catalogue holds them ("GE_101").
-Escritor doCatalogo(const char *nome);
-
 /// A column of the current row as text ("" for NULL).
 QString texto(engine::RowReader &row, const char *coluna);
 /// A date column; day zero for NULL.

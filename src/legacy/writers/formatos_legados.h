@@ -122,6 +122,28 @@ inline CampoEscritor ExercicioMes(const char *nome)
     return campo(nome, [](engine::RowReader &, const ValoresExecucao &v) { return v.exercicio + v.VarMes; });
 }
 
+/// The run's balance type, "C", "P" or "G", as a text of width 1.
+inline CampoEscritor TipoBalancete(const char *nome)
+{
+    return campo(nome, [](engine::RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.VarTipoBal, 1); });
+}
+/// A resource source's group (its first character) and specification (the
+/// next nine), each between double quotes as they stand.
+inline QList<CampoEscritor> FonteAspas(const char *nomeGrupo, const char *nomeEspec, const char *col)
+{
+    return {
+        campo(nomeGrupo, [col](engine::RowReader &r, const ValoresExecucao &) { return aspas(texto(r, col).left(1)); }),
+        campo(nomeEspec, [col](engine::RowReader &r, const ValoresExecucao &) { return aspas(texto(r, col).mid(1, 9)); }),
+    };
+}
+/// ZeroDireita n -> T n: codes the court reads filled on the right.
+inline CampoEscritor ZDT(const char *nome, const char *col, int n)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) {
+        return shell::CAMPOTEXTO(shell::ZeroDireita(n, texto(r, col)), n);
+    });
+}
+
 /// Fields 1 to 3: the record code, the municipality and the exercise + "00".
 inline QList<CampoEscritor> inicio(const QString &codigo)
 {

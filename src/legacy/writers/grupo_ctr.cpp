@@ -1,6 +1,7 @@
 #include "grupos.h"
 
 #include "campos_escritor.h"
+#include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 
