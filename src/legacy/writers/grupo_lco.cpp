@@ -142,8 +142,6 @@ Escritor LI_501()
                 "       M.CODCOMISS, M.DATA, B.CPF, E.CODLO_TCE,\n"
                 "       CASE WHEN A.CARONA = 'S' THEN 'R' WHEN A.MODLIC = 'DIS1' THEN 'D'\n"
                 "            WHEN A.MODLIC = 'INE9' THEN 'I' ELSE 'N' END AS MODLIC_PROC,\n"
-                "       (SELECT FIRST 1 G.CPF FROM TCMCE_GEST G WHERE G.CODLO = E.CODLO_TCE ORDER BY G.CODIGO) AS VARCPF,\n"
-                "       (SELECT FIRST 1 G.NOME FROM TCMCE_GEST G WHERE G.CODLO = E.CODLO_TCE ORDER BY G.CODIGO) AS VARNOME,\n"
                 "       A.NUMLIC\n"
                 "FROM CADLIC A\n"
                 "INNER JOIN COMISSAO M ON M.CODCOMISS = 1\n"
@@ -160,8 +158,17 @@ Escritor LI_501()
                            QString::number(v.exercicio.toInt())),
             v.entidadesParaLigar()};
     };
-    const CampoEscritor gestorCpf = cpf("VarCPF", "VARCPF");
-    const CampoEscritor gestorNome = textoCol("VarNOME", "VARNOME", 40);
+    // Both responsible persons are the entity's manager, found by the frame's
+    // look-up like every other writer's manager.
+    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
+    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
+    const CampoEscritor gestorCpf = campo("VarCPF", [frame](engine::RowReader &r) {
+        return shell::CAMPOTEXTO(
+            shell::ZeroEsquerda(11, shell::PEGANUMERO((*frame)->PegaGestor(texto(r, "CODLO_TCE")).CPF)), 11);
+    });
+    const CampoEscritor gestorNome = campo("VarNOME", [frame](engine::RowReader &r) {
+        return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO_TCE")).NOME, 40);
+    });
     const CampoEscritor vazio510 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 510); });
     const CampoEscritor vazio255 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 255); });
     e.campos = cabecalhoLco(e.codigo);
@@ -195,8 +202,9 @@ Escritor LI_501()
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(6, QStringLiteral("Descrição do Objeto do Processo Admin."), texto(r, "DISCR"), QString());
-        dm.VerificaTamMin(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), texto(r, "VARNOME"), QString());
-        dm.VerificaTamMin(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), texto(r, "VARNOME"), QString());
+        const QString gestor = dm.PegaGestor(texto(r, "CODLO_TCE")).NOME;
+        dm.VerificaTamMin(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), gestor, QString());
+        dm.VerificaTamMin(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), gestor, QString());
     };
     return e;
 }

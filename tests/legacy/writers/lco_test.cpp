@@ -154,3 +154,21 @@ TEST_F(EscritorLegadoTest, LI501NeedsCommissionOneAndNamesTheEntitysManager)
     // A dispensation: kind D, and a modality outside the list gives 9.
     EXPECT_TRUE(li.contains(",20230113,\"1000\",20230112,\"9\",\"1\",0.00,"));
 }
+
+// The entity's manager of LI 501 is the frame's look-up (the first manager
+// registered for the unit), the same every writer names; a second manager of
+// the unit with a lower registration code does not take the place.
+TEST_F(EscritorLegadoTest, LI501ManagerIsTheFramesLookUp)
+{
+    db.exec({"UPDATE MEMBROS SET CODCOMISS = 1 WHERE CODCOMISS = 41",
+             "UPDATE COMISSAO SET CODCOMISS = 1 WHERE CODCOMISS = 41",
+             "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, INGRESSO, VINCULO, NOMEACAO, NUMEXP, DT_INICIO, DT_FIM, "
+             "NOME, CARGO, TIPO, CODLO, DB) VALUES (900, 0, '111.444.777-35', 'E', 'L', '009/2023', '009/2023', "
+             "DATE '2023-01-01', NULL, 'Gestor Substituto', '02', '1', '010201', -1)"});
+    executar(escritor(escritoresLCO(), "501"));
+    const legacy::GestorLegado gestor = frame().PegaGestor("010201");
+    EXPECT_EQ(gestor.NOME.toStdString(), "Francisco Aurélio Bezerra Sampaio");
+    const QByteArray li = ler("LI202301.LCO");
+    EXPECT_TRUE(li.contains(",\"45782163305\",\"FRANCISCO AURELIO BEZERRA SAMPAIO\",")) << li.left(400).constData();
+    EXPECT_FALSE(li.contains("11144477735"));
+}
