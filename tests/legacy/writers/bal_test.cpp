@@ -230,3 +230,43 @@ TEST_F(EscritorBalanceteTest, StartedByResponsibleAndSubmissionType)
         EXPECT_EQ(comBR, c.iniciados == 8) << c.responsavel << c.envio;
     }
 }
+
+// The budget-expense balance: one line per classification of the month's
+// table, the month's totals on five cover-letter rows and none of order 1.
+TEST_F(EscritorBalanceteTest, BD302LinePerClassificationAndFiveLetterRows)
+{
+    executar(bal::BD_302());
+    const QStringList l = linhas("BD202301.BAL");
+    ASSERT_FALSE(l.isEmpty());
+    // The payroll of the administration: committed, partly annulled, liquidated and paid.
+    EXPECT_TRUE(l.contains("\"302\",\"057\",202300,\"03\",\"01\",\"04\",\"122\",\"0003\",\"2\",\"004\",\"2004\",\"31901100\","
+                           "\"1\",\"500000000\",202301,\"C\",1148300.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,1148300.00,"
+                           "95841.20,95841.20,420.60,420.60,0.00,95420.60,95420.60,0.00,0.00,95420.60,95420.60,0.00,0.00,"
+                           "0.00,0.00,0.00,0.00"))
+        << l.join("\n").toStdString();
+    // A transfer between items of kind 8: taken from one, added to the other.
+    EXPECT_TRUE(l.contains("\"302\",\"057\",202300,\"03\",\"02\",\"04\",\"122\",\"0003\",\"2\",\"006\",\"2006\",\"31901100\","
+                           "\"1\",\"500000000\",202301,\"C\",186240.00,0.00,0.00,0.00,0.00,12000.00,12000.00,0.00,0.00,"
+                           "174240.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00"));
+    QList<int> ordens;
+    for (const ItemOficio &o : listas().oficio)
+        ordens << o.ordem;
+    EXPECT_EQ(ordens, (QList<int>{2, 3, 4, 5, 6}));
+    ASSERT_EQ(listas().oficio.size(), 5);
+    EXPECT_NEAR(listas().oficio[0].valor, 197521.47, 0.005); // committed in January
+    EXPECT_EQ(listas().oficio[4].obs.toStdString(), "Dot. anulação");
+    for (const QString &linha : l)
+        EXPECT_EQ(linha.count(','), 42) << linha.toStdString();
+}
+
+// Entities without a budget expense item: no file and no cover letter.
+TEST_F(EscritorBalanceteTest, BD302WithoutBudgetItemsWritesNoFile)
+{
+    db.exec({"INSERT INTO TABEMPRESA (EMPRESA, TIPO, NOME) VALUES (90, 0, 'FUNDO SEM ORCAMENTO')"});
+    valores.entidades = {90};
+    executar(bal::BD_302());
+    ASSERT_EQ(listas().arquivos.size(), 1);
+    EXPECT_EQ(listas().arquivos[0].status, 3);
+    EXPECT_EQ(ler("BD202301.BAL"), "<missing>");
+    EXPECT_TRUE(listas().oficio.isEmpty());
+}

@@ -94,23 +94,25 @@ TEST_F(EscritorLegadoTest, LT505BiddersWithTheTelephoneAsStored)
 TEST_F(EscritorLegadoTest, DL507OneLinePerBudgetItemOfTheProcess)
 {
     valores.entidades = {1, 2, 3, 4};
-    // Only budget items whose project or activity is registered count.
-    {
-        auto run = rodar({escritor(escritoresLCO(), "507")});
-        ASSERT_EQ(run->listas().arquivos.size(), 1);
-        EXPECT_EQ(run->listas().arquivos[0].status, 3);
-    }
-    db.exec({"INSERT INTO TABPROJATIV (PK_TABPROJATIV, PROJATIV, NOME) "
-             "SELECT ROW_NUMBER() OVER (ORDER BY PROJATIV), PROJATIV, 'PROJETO' "
-             "FROM (SELECT DISTINCT PROJATIV FROM DESDIS WHERE PROJATIV IS NOT NULL)"});
     auto run = rodar({escritor(escritoresLCO(), "507")});
     const QByteArray dl = ler("DL202301.LCO");
     EXPECT_TRUE(dl.startsWith("\"507\",\"057\",20230117,\"20230001AD\",202300,\"01\",\"01\",\"01\",\"031\",\"0001\",\"2\","
                               "\"001\",\"2001\",\"33903900\",\"1\",\"500000000\",47400.00,202301\r\n"))
         << dl.constData();
-    EXPECT_TRUE(dl.endsWith("\"507\",\"057\",20230125,\"20230001TP\",202300,\"04\",\"02\",\"12\",\"361\",\"0004\",\"2\","
-                            "\"017\",\"2017\",\"33903900\",\"1\",\"540000000\",164900.00,202301\r\n"));
+    const QByteArray ultima = "\"507\",\"057\",20230125,\"20230001TP\",202300,\"04\",\"02\",\"12\",\"361\",\"0004\",\"2\","
+                              "\"017\",\"2017\",\"33903900\",\"1\",\"540000000\",164900.00,202301\r\n";
+    EXPECT_TRUE(dl.endsWith(ultima));
     EXPECT_EQ(dl.count("\r\n"), 5);
+    // Only budget items whose project or activity is registered count.
+    db.exec({"DELETE FROM TABPROJATIV WHERE PROJATIV = '2017'"});
+    rodar({escritor(escritoresLCO(), "507")});
+    const QByteArray sem = ler("DL202301.LCO");
+    EXPECT_FALSE(sem.contains(ultima));
+    EXPECT_EQ(sem.count("\r\n"), 4);
+    db.exec({"DELETE FROM TABPROJATIV"});
+    auto nenhum = rodar({escritor(escritoresLCO(), "507")});
+    ASSERT_EQ(nenhum->listas().arquivos.size(), 1);
+    EXPECT_EQ(nenhum->listas().arquivos[0].status, 3);
 }
 
 TEST_F(EscritorLegadoTest, TL506ItemsWithTheUnitPriceToSixDecimals)
