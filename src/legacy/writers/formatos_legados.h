@@ -2,6 +2,7 @@
 
 // Field builders shared by the legacy writers: each takes a column of the
 // writer's row and applies the court's formatting steps in order.
+#include "dm_gerar_arquivos.h"
 #include "escritor.h"
 #include "funcoes_tce.h"
 
@@ -57,6 +58,11 @@ inline QString digitosSemZeros(const QString &s)
 }
 
 inline CampoEscritor campo(const char *nome, Formatar f) { return {QLatin1String(nome), std::move(f)}; }
+/// A field made from the row alone.
+inline CampoEscritor campo(const char *nome, std::function<QString(engine::RowReader &)> f)
+{
+    return {QLatin1String(nome), [f = std::move(f)](engine::RowReader &r, const ValoresExecucao &) { return f(r); }};
+}
 
 /// T n
 inline CampoEscritor T(const char *nome, const char *col, int n)
@@ -158,6 +164,18 @@ inline QList<CampoEscritor> cabecalho(const QString &codigo)
 {
     return inicio(codigo) + QList<CampoEscritor>{ZT("CodOrgao", "ORGAO", 2, 2), ZT("CodUnidade", "UNIDADE", 2, 2)};
 }
+
+/// A failed check: its error row, and the file ends with errors.
+inline void erro(TDM_GerarArquivos &dm, int seq, const QString &campo, const QString &texto, const QString &corrigir,
+                 const QString &solucao)
+{
+    dm.ESCREVE_ERRO(seq, campo, texto, corrigir, solucao);
+    dm.STATUS_TXT = QStringLiteral("0");
+}
+
+/// Condition that keeps a query's rows only in the first month (and the
+/// budget reference): VarMes is a checked two-digit month.
+inline QString soNoPrimeiroMes(const ValoresExecucao &v) { return QStringLiteral("'%1' = '01'").arg(v.VarMes); }
 
 /// The period condition on a date column: the run's bounds, formatted by the
 /// run from typed dates.

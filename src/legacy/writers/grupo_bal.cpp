@@ -22,12 +22,6 @@ namespace {
 
 const QString kVazio = QStringLiteral("CAMPO VAZIO");
 
-void erro(TDM_GerarArquivos &dm, int seq, const QString &campo, const QString &texto, const QString &solucao)
-{
-    dm.ESCREVE_ERRO(seq, campo, texto, kVazio, solucao);
-    dm.STATUS_TXT = QStringLiteral("0");
-}
-
 /// The body, the unit, the court's extra-budget account, the month, the
 /// balance type and four amounts: the lines of RX 303 and DX 304.
 QList<CampoEscritor> camposExtraOrcamentario(const QString &codigo, const char *noMes, const char *ateMes)
@@ -46,7 +40,7 @@ QList<CampoEscritor> camposExtraOrcamentario(const QString &codigo, const char *
 void checarContaExtra(TDM_GerarArquivos &dm, RowReader &r)
 {
     if (texto(r, "BALCO_TIPO").trimmed().isEmpty())
-        erro(dm, 6, QStringLiteral("BALCO: ") + texto(r, "BALCO_TIPO"), QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."),
+        erro(dm, 6, QStringLiteral("BALCO: ") + texto(r, "BALCO_TIPO"), QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."), kVazio,
              QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"));
 }
 
@@ -102,12 +96,12 @@ Escritor bal::BR_301()
     e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
         if (texto(r, "ORGAO").trimmed().isEmpty() || texto(r, "UNIDADE").trimmed().isEmpty())
             erro(dm, 4, QStringLiteral("CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA"),
-                 QStringLiteral("O CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO PARA AS RECEITAS"),
+                 QStringLiteral("O CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO PARA AS RECEITAS"), kVazio,
                  QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA P/ RECEITAS "));
         if (texto(r, "ESPECFONTE").trimmed().isEmpty())
             erro(dm, 8, QStringLiteral("ESPECIFICAÇÃO DA FONTE"),
                  QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE CE) PRECISA SER PARAMETRIZADO PARA A FICHA: ")
-                     + texto(r, "FICHA"),
+                     + texto(r, "FICHA"), kVazio,
                  QStringLiteral("INFORME NA FICHA DA RECEITA UMA FONTE VÁLIDA"));
     };
     e.acumular = [](TDM_GerarArquivos &dm, RowReader &r) {
@@ -265,9 +259,9 @@ Escritor bal::RX_303()
     e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
         const QString conta = QStringLiteral("BALCO: ") + texto(r, "BALCO_TIPO");
         if (texto(r, "ORGAO").trimmed().isEmpty())
-            erro(dm, 4, conta, QStringLiteral("O ORGÃO NÃO FOI ENCONTRADO."), QString());
+            erro(dm, 4, conta, QStringLiteral("O ORGÃO NÃO FOI ENCONTRADO."), kVazio, QString());
         if (texto(r, "UNIDADE").trimmed().isEmpty())
-            erro(dm, 5, conta, QStringLiteral("A UNIDADE NÃO FOI ENCONTRADA."), QString());
+            erro(dm, 5, conta, QStringLiteral("A UNIDADE NÃO FOI ENCONTRADA."), kVazio, QString());
         checarContaExtra(dm, r);
     };
     e.acumular = [](TDM_GerarArquivos &dm, RowReader &r) { dm.CacheVALOR += numero(r, "ANTERIOR_ARREC"); };
