@@ -69,7 +69,9 @@ const char *const kContasOrcamentarias = "(CT.BALCO LIKE '5%' OR CT.BALCO LIKE '
 // The month's stored balances of the analytic court accounts of classes 1 to
 // 4, 7 and 8 that moved or keep a balance, less the accounts the bank
 // accounts carry (BB 306 reports those). The source is the account's, the
-// complement the one of its entries of the month.
+// complement the one of its entries of the month; the entries have no order
+// of their own, so where they differ the highest is taken, as the newer
+// generator does.
 Escritor bal::BC_305()
 {
     Escritor e = doCatalogo("BC_305");
@@ -89,13 +91,13 @@ Escritor bal::BC_305()
                 "    AND TC.IE NOT IN (33, 34)\n"
                 "),\n"
                 "FONTES AS (\n"
-                "  SELECT T.BALCO, T.DB, MIN(T.FONRO) AS FONRO\n"
+                "  SELECT T.BALCO, T.DB, MAX(T.FONRO) AS FONRO\n"
                 "  FROM CONDIA_TCE T\n"
                 "  WHERE T.FONRO IS NOT NULL\n"
                 "  GROUP BY 1, 2\n"
                 "),\n"
                 "COMPLEMENTOS AS (\n"
-                "  SELECT T.BALCO, T.DB, MIN(T.COMPFR_STN) AS FCO\n"
+                "  SELECT T.BALCO, T.DB, MAX(T.COMPFR_STN) AS FCO\n"
                 "  FROM CONDIA_TCE T\n"
                 "  WHERE T.COMPFR_STN IS NOT NULL AND EXTRACT(MONTH FROM T.DATAE) = %1\n"
                 "  GROUP BY 1, 2\n"
