@@ -380,7 +380,7 @@ Escritor DL_507()
             v.entidadesParaLigar()};
     };
     e.campos = cabecalhoLco(e.codigo);
-    e.campos += {
+    e.campos += QList<CampoEscritor>{
         Data("DATAE", "DATAE"),
         T("NUMPROC", "NUMPROC", 15),
         {QStringLiteral("EXERCICIO"), [](engine::RowReader &, const ValoresExecucao &v) {
@@ -395,12 +395,7 @@ Escritor DL_507()
         ZT("PROJATIV", "PROJATIV", 3, 3),
         ZT("ACAO", "ACAO", 4, 4),
         DT_("CATEC", "CATEC", 8),
-        campo("GRUPO_FONTE", [](engine::RowReader &r) {
-            return QLatin1Char('"') + texto(r, "ESPECFONTE").left(1) + QLatin1Char('"');
-        }),
-        campo("ESPEC_FONTE", [](engine::RowReader &r) {
-            return QLatin1Char('"') + texto(r, "ESPECFONTE").mid(1, 9) + QLatin1Char('"');
-        }),
+    } + FonteAspas("GRUPO_FONTE", "ESPEC_FONTE", "ESPECFONTE") + QList<CampoEscritor>{
         V("VALOR", "VALOR"),
         dataDoc(),
     };

@@ -13,20 +13,6 @@ namespace {
 
 const QString kVazio = QStringLiteral("CAMPO VAZIO");
 
-/// The source code's first character (its group) and the next nine (its
-/// specification), each between double quotes as they stand.
-QList<CampoEscritor> fonte()
-{
-    return {
-        campo("GRUPO_FONTE", [](engine::RowReader &r) {
-            return QLatin1Char('"') + texto(r, "ESPECFONTE").left(1) + QLatin1Char('"');
-        }),
-        campo("ESPEC_FONTE", [](engine::RowReader &r) {
-            return QLatin1Char('"') + texto(r, "ESPECFONTE").mid(1, 9) + QLatin1Char('"');
-        }),
-    };
-}
-
 void checarOrgaoUnidade(TDM_GerarArquivos &dm, engine::RowReader &r)
 {
     if (texto(r, "ORGAO").trimmed().isEmpty())
@@ -128,7 +114,7 @@ Escritor RE_201()
             return shell::CAMPOTEXTO(shell::PEGANUMERO(texto(r, "CODRE")) + QStringLiteral("000"), 15);
         }),
     };
-    e.campos += fonte();
+    e.campos += FonteAspas("GRUPO_FONTE", "ESPEC_FONTE", "ESPECFONTE");
     e.campos += {
         T("NOMRE", "NOMRE", 120),
         V("TOTOR", "TOTOR"),
@@ -231,7 +217,7 @@ Escritor EP_204()
     e.campos = inicio(e.codigo);
     e.campos += classificacao();
     e.campos += {DT_("CATEC", "CATEC", 8)};
-    e.campos += fonte();
+    e.campos += FonteAspas("GRUPO_FONTE", "ESPEC_FONTE", "ESPECFONTE");
     e.campos += {V("DOTAC", "DOTAC")};
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         checarOrgaoUnidade(dm, r);
