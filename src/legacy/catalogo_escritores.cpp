@@ -99,4 +99,25 @@ const QList<EntradaCatalogo> &catalogoEscritores()
     return catalogo;
 }
 
+Escritor doCatalogo(const char *nome)
+{
+    Escritor e;
+    for (const EntradaCatalogo &c : catalogoEscritores()) {
+        if (qstrcmp(c.nome, nome) != 0)
+            continue;
+        e.codigo = QString::fromUtf8(c.codigo);
+        e.arquivo = QString::fromUtf8(c.arquivo);
+        e.titulo = QString::fromUtf8(c.titulo);
+        e.responsaveis = c.responsaveis;
+        while (e.responsaveis.size() < 3)
+            e.responsaveis << QStringLiteral("--");
+        e.envios = c.envios;
+        while (e.envios.size() < 4)
+            e.envios << QStringLiteral("-");
+        break;
+    }
+    Q_ASSERT(!e.codigo.isEmpty());
+    return e;
+}
+
 } // namespace legacy

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "escritor.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,5 +25,9 @@ struct EntradaCatalogo {
 
 /// The 90 writers in the run's order.
 const QList<EntradaCatalogo> &catalogoEscritores();
+
+/// A writer's declaration started from its catalogue entry ("GE_101"):
+/// code, file, title, responsible parties and submission types.
+Escritor doCatalogo(const char *nome);
 
 } // namespace legacy

@@ -298,6 +298,18 @@ GestorLegado TDM_GerarArquivos::PegaGestor(const QString &codlo)
     return m_gestores.value(codlo.trimmed());
 }
 
+void TDM_GerarArquivos::mostrarSql(const QStringList &linhas)
+{
+    const QStringList cabecalho = QStringList{QStringLiteral(" "),
+                                              QStringLiteral("-- ############ %1 - %2 (%3) ############")
+                                                  .arg(m_codARQ, m_descrARQ, m_nomeARQ.toUpper()),
+                                              QStringLiteral(" ")}
+        + linhas;
+    m_sql << cabecalho;
+    for (const QString &l : cabecalho)
+        comando("MEMO", "ADD", ControleTela::Memo1, l);
+}
+
 bool TDM_GerarArquivos::executar(const Escritor &e)
 {
     if (m_parar || cancelado())
@@ -314,29 +326,7 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
         Quant = 1;
         if (e.antes)
             e.antes(*this);
-        const Consulta consulta = e.consulta ? e.consulta(m_valores) : Consulta{};
-
-        // The SQL page shows every query of the run under its file.
-        const QStringList cabecalho = {QStringLiteral(" "),
-                                       QStringLiteral("-- ############ %1 - %2 (%3) ############")
-                                           .arg(m_codARQ, m_descrARQ, m_nomeARQ.toUpper()),
-                                       QStringLiteral(" "), consulta.sql};
-        m_sql << cabecalho;
-        for (const QString &l : cabecalho)
-            comando("MEMO", "ADD", ControleTela::Memo1, l);
-
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.prepare(consulta.sql))
-            throw shell::SqlError(query.lastError());
-        for (const QVariant &v : consulta.valores)
-            query.addBindValue(v);
-        if (!query.exec())
-            throw shell::SqlError(query.lastError());
-
-        comando("BARRA", "ATRIB_TOTAL", ControleTela::ProgParcial, 0);
-        comando("BARRA", "ATRIB_PARCIAL", ControleTela::ProgParcial, 0);
-        const engine::FimDoLaco fim = engine::percorrerLinhas(query, m_cancelar, 1, [&](engine::RowReader &row) {
+        const auto porLinha = [&](engine::RowReader &row) {
             QStringList campos;
             campos.reserve(e.campos.size());
             for (const CampoEscritor &c : e.campos)
@@ -348,9 +338,41 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
                 e.acumular(*this, row);
             ++Quant;
             comando("BARRA", "INC", ControleTela::ProgParcial);
-        });
-        if (!fim.erro.isEmpty())
-            throw shell::AppError(fim.erro);
+        };
+        engine::FimDoLaco fim;
+        if (e.registros) {
+            const QList<QSqlRecord> registros = e.registros(*this);
+            comando("BARRA", "ATRIB_TOTAL", ControleTela::ProgParcial, int(registros.size()));
+            comando("BARRA", "ATRIB_PARCIAL", ControleTela::ProgParcial, 0);
+            for (const QSqlRecord &r : registros) {
+                if (cancelado()) {
+                    fim.interrompido = true;
+                    break;
+                }
+                engine::RowReader row(r);
+                ++fim.linhas;
+                porLinha(row);
+            }
+        } else {
+            const Consulta consulta = e.consulta ? e.consulta(m_valores) : Consulta{};
+            // The SQL page shows every query of the run under its file.
+            mostrarSql({consulta.sql});
+
+            QSqlQuery query(m_db);
+            query.setForwardOnly(true);
+            if (!query.prepare(consulta.sql))
+                throw shell::SqlError(query.lastError());
+            for (const QVariant &v : consulta.valores)
+                query.addBindValue(v);
+            if (!query.exec())
+                throw shell::SqlError(query.lastError());
+
+            comando("BARRA", "ATRIB_TOTAL", ControleTela::ProgParcial, 0);
+            comando("BARRA", "ATRIB_PARCIAL", ControleTela::ProgParcial, 0);
+            fim = engine::percorrerLinhas(query, m_cancelar, 1, porLinha);
+            if (!fim.erro.isEmpty())
+                throw shell::AppError(fim.erro);
+        }
         interrompido = fim.interrompido;
         if (!interrompido) {
             if (fim.linhas > 0) {

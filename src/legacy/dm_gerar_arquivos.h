@@ -77,6 +77,9 @@ public:
     /// included, whose error goes on to the caller); the queries join the
     /// run's SQL.
     QList<LinhaBalanceteDespesa> GeraBalanceteDespesa();
+    /// Shows a query the writer runs itself (with its heading lines) where
+    /// the run shows its SQL.
+    void mostrarSql(const QStringList &linhas);
     /// The next recorded row is a warning.
     void marcarAdvertencia() { m_advertencia = true; }
     /// A blocking problem: the run ends once the current file is finished.

@@ -4,6 +4,7 @@
 #include "valores_execucao.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -37,6 +38,9 @@ struct Escritor {
     QStringList envios;          ///< four places, "-" for an empty one: {"O", "M", "E", "A"}
 
     std::function<Consulta(const ValoresExecucao &)> consulta;
+    /// In place of a query: rows the writer builds itself (a table computed
+    /// for the run), read by the fields like a query's rows.
+    std::function<QList<QSqlRecord>(TDM_GerarArquivos &)> registros;
     QList<CampoEscritor> campos;
 
     /// When the query has no row: true makes it the mandatory-file error

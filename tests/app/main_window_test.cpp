@@ -411,7 +411,7 @@ TEST_F(MainWindowTest, AnotherActionDuringALegacyRunIsRefused)
     w.action("actGerarNovo")->trigger();
     EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget(), legado);
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
-    for (int i = 0; i < 200 && fim.isEmpty(); ++i)
+    for (int i = 0; i < 1200 && fim.isEmpty(); ++i)
         QTest::qWait(25);
     ASSERT_FALSE(fim.isEmpty());
     w.action("actGerarNovo")->trigger();

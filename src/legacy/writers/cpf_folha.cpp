@@ -1,7 +1,7 @@
 // FP 958: the payroll sheets of the month, their totals per payroll type
 // and the comparison of those totals with the payroll liquidations that
 // LQ 612 summed earlier in the same run.
-#include "campos_escritor.h"
+#include "catalogo_escritores.h"
 #include "cpf_escritores.h"
 #include "dcd_escritores.h"
 #include "dm_gerar_arquivos.h"
@@ -54,7 +54,7 @@ QString cpf::correcaoTotais(double folha, double liquidado)
 
 Escritor cpf::FP_958()
 {
-    Escritor e = campos::doCatalogo("FP_958");
+    Escritor e = legacy::doCatalogo("FP_958");
     e.campos = camposFolha();
     e.consulta = consultaDoMes(QStringLiteral("SIM958"), e.campos);
     e.obrigatorio = [](const ValoresExecucao &) { return true; };
@@ -70,7 +70,7 @@ Escritor cpf::FP_958()
         const std::optional<double> valor = lerValorFolha(texto);
         if (!valor) {
             // One bad amount is that row's error: the sheet and the run go on.
-            campos::erro(dm, 10, QStringLiteral("VALOR TOTAL DOS ITENS REMUNERATÓRIOS (TTPROVORCA)"),
+            fmt::erro(dm, 10, QStringLiteral("VALOR TOTAL DOS ITENS REMUNERATÓRIOS (TTPROVORCA)"),
                          QStringLiteral("O VALOR \"%1\" DO CAMPO TTPROVORCA NÃO É UM NÚMERO VÁLIDO.").arg(texto),
                          QStringLiteral("VALOR DO CAMPO: \"%1\"").arg(texto), kSolucaoImportacao);
             return;

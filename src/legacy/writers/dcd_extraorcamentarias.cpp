@@ -1,5 +1,5 @@
 // XD 614 and XE 615: the month's extra-budget expenses and their reversals.
-#include "campos_escritor.h"
+#include "catalogo_escritores.h"
 #include "conta_tce.h"
 #include "dcd_escritores.h"
 #include "dm_gerar_arquivos.h"
@@ -61,7 +61,7 @@ QString juncoesPagamento(const char *rateio)
 
 Escritor dcd::XD_614()
 {
-    Escritor e = campos::doCatalogo("XD_614");
+    Escritor e = legacy::doCatalogo("XD_614");
     e.consulta = [](const ValoresExecucao &v) {
         const QString filtro = QStringLiteral("(B.EXTRA = 'S') AND (X.EXTRA LIKE '9%') AND Z.EMPRESA IN (%1) AND %2")
                                    .arg(v.marcadoresEntidades(), periodo(v, "R.DTLAN"));
@@ -154,7 +154,7 @@ Escritor dcd::XD_614()
 
 Escritor dcd::XE_615()
 {
-    Escritor e = campos::doCatalogo("XE_615");
+    Escritor e = legacy::doCatalogo("XE_615");
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(

@@ -1,6 +1,6 @@
 // TX 403 and AX 404: the month's extra-budget revenue receipts and their
 // annulments.
-#include "campos_escritor.h"
+#include "catalogo_escritores.h"
 #include "conta_tce.h"
 #include "dcr_escritores.h"
 #include "dm_gerar_arquivos.h"
@@ -36,7 +36,7 @@ dcr::Contribuinte contribuinte(RowReader &r)
 
 Escritor dcr::TX_403()
 {
-    Escritor e = campos::doCatalogo("TX_403");
+    Escritor e = legacy::doCatalogo("TX_403");
     e.consulta = [](const ValoresExecucao &v) {
         // The payer is the creditor of the commitment the withholding came
         // from, else the receipt's own.
@@ -92,7 +92,7 @@ Escritor dcr::TX_403()
 
 Escritor dcr::AX_404()
 {
-    Escritor e = campos::doCatalogo("AX_404");
+    Escritor e = legacy::doCatalogo("AX_404");
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(

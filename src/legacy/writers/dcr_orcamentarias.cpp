@@ -1,5 +1,5 @@
 // TR 401 and AT 402: the month's budget revenue receipts and their annulments.
-#include "campos_escritor.h"
+#include "catalogo_escritores.h"
 #include "dcr_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
@@ -49,7 +49,7 @@ dcr::Contribuinte contribuinte(RowReader &r)
 
 Escritor dcr::TR_401()
 {
-    Escritor e = campos::doCatalogo("TR_401");
+    Escritor e = legacy::doCatalogo("TR_401");
     e.consulta = [](const ValoresExecucao &v) {
         // Receipts of either sign: a deduction's negative receipt is written
         // as it stands.
@@ -112,7 +112,7 @@ Escritor dcr::TR_401()
 
 Escritor dcr::AT_402()
 {
-    Escritor e = campos::doCatalogo("AT_402");
+    Escritor e = legacy::doCatalogo("AT_402");
     e.consulta = [](const ValoresExecucao &v) {
         // Every negative entry, the deductions' receipts among them.
         return Consulta{

@@ -2,6 +2,7 @@
 
 // Field builders shared by the legacy writers: each takes a column of the
 // writer's row and applies the court's formatting steps in order.
+#include "dm_gerar_arquivos.h"
 #include "escritor.h"
 #include "funcoes_tce.h"
 
@@ -71,6 +72,11 @@ inline bool chequeAcimaDeZero(const QString &s)
 }
 
 inline CampoEscritor campo(const char *nome, Formatar f) { return {QLatin1String(nome), std::move(f)}; }
+/// A field made from the row alone.
+inline CampoEscritor campo(const char *nome, std::function<QString(engine::RowReader &)> f)
+{
+    return {QLatin1String(nome), [f = std::move(f)](engine::RowReader &r, const ValoresExecucao &) { return f(r); }};
+}
 
 /// T n
 inline CampoEscritor T(const char *nome, const char *col, int n)
@@ -166,6 +172,28 @@ inline CampoEscritor ExercicioMes(const char *nome)
     return campo(nome, [](engine::RowReader &, const ValoresExecucao &v) { return v.exercicio + v.VarMes; });
 }
 
+/// The run's balance type, "C", "P" or "G", as a text of width 1.
+inline CampoEscritor TipoBalancete(const char *nome)
+{
+    return campo(nome, [](engine::RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.VarTipoBal, 1); });
+}
+/// A resource source's group (its first character) and specification (the
+/// next nine), each between double quotes as they stand.
+inline QList<CampoEscritor> FonteAspas(const char *nomeGrupo, const char *nomeEspec, const char *col)
+{
+    return {
+        campo(nomeGrupo, [col](engine::RowReader &r, const ValoresExecucao &) { return aspas(texto(r, col).left(1)); }),
+        campo(nomeEspec, [col](engine::RowReader &r, const ValoresExecucao &) { return aspas(texto(r, col).mid(1, 9)); }),
+    };
+}
+/// ZeroDireita n -> T n: codes the court reads filled on the right.
+inline CampoEscritor ZDT(const char *nome, const char *col, int n)
+{
+    return campo(nome, [=](engine::RowReader &r, const ValoresExecucao &) {
+        return shell::CAMPOTEXTO(shell::ZeroDireita(n, texto(r, col)), n);
+    });
+}
+
 /// Fields 1 to 3: the record code, the municipality and the exercise + "00".
 inline QList<CampoEscritor> inicio(const QString &codigo)
 {
@@ -180,6 +208,18 @@ inline QList<CampoEscritor> cabecalho(const QString &codigo)
 {
     return inicio(codigo) + QList<CampoEscritor>{ZT("CodOrgao", "ORGAO", 2, 2), ZT("CodUnidade", "UNIDADE", 2, 2)};
 }
+
+/// A failed check: its error row, and the file ends with errors.
+inline void erro(TDM_GerarArquivos &dm, int seq, const QString &campo, const QString &texto, const QString &corrigir,
+                 const QString &solucao)
+{
+    dm.ESCREVE_ERRO(seq, campo, texto, corrigir, solucao);
+    dm.STATUS_TXT = QStringLiteral("0");
+}
+
+/// Condition that keeps a query's rows only in the first month (and the
+/// budget reference): VarMes is a checked two-digit month.
+inline QString soNoPrimeiroMes(const ValoresExecucao &v) { return QStringLiteral("'%1' = '01'").arg(v.VarMes); }
 
 /// The period condition on a date column: the run's bounds, formatted by the
 /// run from typed dates.

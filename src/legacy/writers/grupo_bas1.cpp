@@ -1,12 +1,13 @@
 #include "grupos.h"
 
-#include "campos_escritor.h"
+#include "formatos_legados.h"
+#include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 
 namespace legacy {
 
-using namespace campos;
+using namespace fmt;
 
 namespace {
 
@@ -31,21 +32,21 @@ Escritor OR_103()
         valores += v.entidadesParaLigar();
         return Consulta{sql.arg(v.marcadoresEntidades(), soNoPrimeiroMes(v)), valores};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("TIPO_TCE", "TIPO_TCE", 2),
-        textoCol("NOME", "NOME", 80),
-        numeroCol("CGC", "CGC", 14),
-        textoCol("ENDERECO", "ENDERECO", 255),
-        textoCol("CEP", "CEP", 8),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("TIPO_TCE", "TIPO_TCE", 2, 2),
+        T("NOME", "NOME", 80),
+        DT_("CGC", "CGC", 14),
+        T("ENDERECO", "ENDERECO", 255),
+        T("CEP", "CEP", 8),
         campo("FONE", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(11, shell::PEGANUMERO(texto(r, "FONE"))), 11);
         }),
         campo("FAX", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(11, shell::PEGANUMERO(texto(r, "FAX"))), 11);
         }),
-        textoCol("EMAIL_EMPRESA", "EMAIL_EMPRESA", 50),
+        T("EMAIL_EMPRESA", "EMAIL_EMPRESA", 50),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         const QString orgao = texto(r, "ORGAO") + QLatin1Char('-') + texto(r, "NOME");
@@ -108,13 +109,13 @@ Escritor UO_104()
         valores += v.entidadesParaLigar();
         return Consulta{sql.arg(v.marcadoresEntidades()), valores};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("UNIDADE", "UNIDADE", 2),
-        zeroCol("TIPO_TCE", "TIPO_TCE", 2),
-        textoCol("NOME", "NOME", 80),
-        textoCol("ADM", "ADM", 1),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("UNIDADE", "UNIDADE", 2, 2),
+        ZT("TIPO_TCE", "TIPO_TCE", 2, 2),
+        T("NOME", "NOME", 80),
+        T("ADM", "ADM", 1),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(7, QStringLiteral("NOME DA UNIDADE ORÇAMENTÁRIA"), texto(r, "NOME"), QString());

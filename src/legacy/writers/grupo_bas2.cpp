@@ -1,12 +1,13 @@
 #include "grupos.h"
 
-#include "campos_escritor.h"
+#include "formatos_legados.h"
+#include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 
 namespace legacy {
 
-using namespace campos;
+using namespace fmt;
 
 namespace {
 
@@ -40,25 +41,25 @@ Escritor GE_101()
                 "INNER JOIN TABORGAO O ON O.PODER = T.PODER AND O.ORGAO = T.ORGAO AND O.DB = T.DB\n"
                 "WHERE (D.EXTRA = 'N') AND D.EMPRESA IN (%1) AND %2\n"
                 "ORDER BY 3")
-                .arg(v.marcadoresEntidades(), noMes(QStringLiteral("G.DT_INICIO"), v)),
+                .arg(v.marcadoresEntidades(), periodo(v, "G.DT_INICIO")),
             v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
         campo("CODTCE", [](engine::RowReader &r) { return codigoInteiro(texto(r, "CODTCE")); }),
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("UNIDADE", "UNIDADE", 2),
-        numeroCol("CPF", "CPF", 11),
-        textoCol("INGRESSO", "INGRESSO", 1),
-        textoCol("VINCULO", "VINCULO", 1),
-        textoCol("NUMEXP", "NUMEXP", 10),
-        dataCol("DT_INICIO", "DT_INICIO"),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("UNIDADE", "UNIDADE", 2, 2),
+        DT_("CPF", "CPF", 11),
+        T("INGRESSO", "INGRESSO", 1),
+        T("VINCULO", "VINCULO", 1),
+        T("NUMEXP", "NUMEXP", 10),
+        Data("DT_INICIO", "DT_INICIO"),
         campo("ANO_MES", [](engine::RowReader &r) {
             return texto(r, "ANO") + shell::ZeroEsquerda(2, texto(r, "MES"));
         }),
-        textoCol("NOME", "NOME", 40),
-        dataCol("DT_FIM", "DT_FIM"),
-        zeroCol("CARGO", "CARGO", 2),
+        T("NOME", "NOME", 40),
+        Data("DT_FIM", "DT_FIM"),
+        ZT("CARGO", "CARGO", 2, 2),
         campo("TIPO", [](engine::RowReader &r) {
             return texto(r, "TIPO") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
         }),
@@ -122,10 +123,10 @@ Escritor CB_106()
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA\n"
                 "WHERE E.EMPRESA IN (%1) AND %2\n"
                 "ORDER BY 1, 2, 3, 4, 5")
-                .arg(v.marcadoresEntidades(), noMes(QStringLiteral("D.DTLAN"), v)),
+                .arg(v.marcadoresEntidades(), periodo(v, "D.DTLAN")),
             v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
         campo("ORGAO", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(2, shell::PEGANUMERO(texto(r, "ORGAO"))), 2);
@@ -133,16 +134,16 @@ Escritor CB_106()
         campo("UNIDADE", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(2, shell::PEGANUMERO(texto(r, "UNIDADE"))), 2);
         }),
-        zeroCol("BANCO", "BANCO", 4),
+        ZT("BANCO", "BANCO", 4, 4),
         campo("AGENCIA", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(6, shell::PEGANUMERO(texto(r, "AGENCIA"))), 6);
         }),
         campo("DT_REF_DOC", [](engine::RowReader &r) { return texto(r, "DT_REF_DOC"); }),
-        dataCol("DTLAN", "DTLAN"),
-        valorCol("SALDOINICIAL", "SALDOINICIAL"),
+        Data("DTLAN", "DTLAN"),
+        V("SALDOINICIAL", "SALDOINICIAL"),
         campo("TIPO", [](engine::RowReader &r) { return texto(r, "TIPO").trimmed(); }),
-        zeroCol("FUNC_GOV", "FUNC_GOV", 2),
-        textoCol("DESCRICAO", "DESCRICAO", 255),
+        ZT("FUNC_GOV", "FUNC_GOV", 2, 2),
+        T("DESCRICAO", "DESCRICAO", 255),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         const QString solucao = QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA");
@@ -176,14 +177,14 @@ Escritor XC_107()
                 .arg(v.marcadoresEntidades(), soNoPrimeiroMes(v)),
             v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
         campo("BALCO_TIPO", [](engine::RowReader &r) { return shell::ZeroEsquerda(9, texto(r, "BALCO_TIPO")); }),
         {QStringLiteral("DT_REF"), [](engine::RowReader &, const ValoresExecucao &v) {
              return v.exercicio + v.SDtIni.mid(4, 2);
          }},
-        textoCol("DESCRICAO", "DESCRICAO", 60),
-        valorCol("SALDO_INICIAL", "SALDO_INICIAL"),
+        T("DESCRICAO", "DESCRICAO", 60),
+        V("SALDO_INICIAL", "SALDO_INICIAL"),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         const QString balco = texto(r, "BALCO_TIPO"), descricao = texto(r, "DESCRICAO");
@@ -213,16 +214,16 @@ Escritor UG_108()
                 .arg(v.marcadoresEntidades(), soNoPrimeiroMes(v)),
             v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
         {QStringLiteral("UG"), [](engine::RowReader &r, const ValoresExecucao &v) {
              return v.responsavel == QLatin1String("CA") ? QStringLiteral("99") : codigoInteiro(texto(r, "UG"));
          }},
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("UNIDADE", "UNIDADE", 2),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("UNIDADE", "UNIDADE", 2, 2),
         {QStringLiteral("DataINC"), [](engine::RowReader &, const ValoresExecucao &v) { return v.DataINC; }},
         {QStringLiteral("DataREF"), [](engine::RowReader &, const ValoresExecucao &v) { return v.DataREF; }},
-        textoCol("NOME", "NOME", 80),
+        T("NOME", "NOME", 80),
         {QStringLiteral("DataINC"), [](engine::RowReader &, const ValoresExecucao &v) { return v.DataINC; }},
         campo("LEI", [](engine::RowReader &r) {
             const QString lei = shell::STRZERO(texto(r, "LEI_NUMERO"), 3) + QLatin1Char('/')
@@ -254,23 +255,23 @@ Escritor OD_109()
                 .arg(v.marcadoresEntidades(), soNoPrimeiroMes(v)),
             v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
         campo("UG", [](engine::RowReader &r) { return codigoInteiro(texto(r, "UG")); }),
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("UNIDADE", "UNIDADE", 2),
-        dataCol("DT_INICIO", "DT_INICIO"),
-        numeroCol("CPF", "CPF", 11),
-        textoCol("INGRESSO", "INGRESSO", 1),
-        textoCol("VINCULO", "VINCULO", 1),
-        textoCol("NUMEXP", "NUMEXP", 10),
-        dataCol("DT_INICIO", "DT_INICIO"),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("UNIDADE", "UNIDADE", 2, 2),
+        Data("DT_INICIO", "DT_INICIO"),
+        DT_("CPF", "CPF", 11),
+        T("INGRESSO", "INGRESSO", 1),
+        T("VINCULO", "VINCULO", 1),
+        T("NUMEXP", "NUMEXP", 10),
+        Data("DT_INICIO", "DT_INICIO"),
         {QStringLiteral("DT_REF"), [](engine::RowReader &, const ValoresExecucao &v) {
              return v.exercicio + v.VarMes;
          }},
-        textoCol("NOME", "NOME", 40),
-        dataCol("DT_FIM", "DT_FIM"),
-        zeroCol("CARGO", "CARGO", 2),
+        T("NOME", "NOME", 40),
+        Data("DT_FIM", "DT_FIM"),
+        ZT("CARGO", "CARGO", 2, 2),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(14, QStringLiteral("NOME DO ORDENADOR"), texto(r, "NOME"), QString());

@@ -2,7 +2,7 @@
 // payroll import filled them, copied back out in the court's line form.
 #include "grupos.h"
 
-#include "campos_escritor.h"
+#include "catalogo_escritores.h"
 #include "cpf_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
@@ -70,7 +70,7 @@ const QList<Coluna> kServidor = {
 
 Escritor AP_951()
 {
-    Escritor e = campos::doCatalogo("AP_951");
+    Escritor e = legacy::doCatalogo("AP_951");
     e.campos = camposDe(kServidor + QList<Coluna>{
         {"TPEXPENOME", 1}, {"DTEXPENOME", Cru}, {"TIPOAMPARO", 1}, {"NUMEAMPARO", 10}, {"DATAAMPARO", Cru},
         {"DTPBAMPARO", Cru}, {"DTPOSSE", Cru}, {"MATRMUNICI", Aspas}, {"SITUAFUNCI", 1}, {"REGIMEJURI", 1},
@@ -94,7 +94,7 @@ Escritor AP_951()
 // entity through the unit's court code.
 Escritor DS_952()
 {
-    Escritor e = campos::doCatalogo("DS_952");
+    Escritor e = legacy::doCatalogo("DS_952");
     e.campos = camposDe(kServidor + QList<Coluna>{
         {"NUEXPEDESL", 10}, {"TPDESLIGA", 1}, {"TPEXPEDESL", 1}, {"DTEXPEDESL", Cru}, {"DTPBEXDESL", Cru},
         {"CDCPFPENSI", 11}, {"NOMEPENSIO", 40}, {"ENDEREPENS", 255}, {"FONEPENSIO", 11}, {"DTREFEDOCU", Cru},
@@ -121,7 +121,7 @@ Escritor DS_952()
 
 Escritor RA_953()
 {
-    Escritor e = campos::doCatalogo("RA_953");
+    Escritor e = legacy::doCatalogo("RA_953");
     e.campos = camposDe(kServidor + QList<Coluna>{
         {"NUEXPEDESL", 10}, {"NUEXPEREIN", 10}, {"TPREINGRES", 1}, {"TPEXPEREIN", 1}, {"DTEXPEREIN", Cru},
         {"DTPBEXREIN", Cru}, {"TIPOAMPARO", 1}, {"NUMEAMPARO", 10}, {"DATAAMPARO", Cru}, {"DTPBAMPARO", Cru},
@@ -146,7 +146,7 @@ QString itensDoResponsavel(const ValoresExecucao &v)
 
 Escritor IR_954()
 {
-    Escritor e = campos::doCatalogo("IR_954");
+    Escritor e = legacy::doCatalogo("IR_954");
     e.campos = camposDe(kItem);
     e.consulta = doMes(QStringLiteral("SIM954"), e.campos, itensDoResponsavel);
     e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
@@ -154,16 +154,16 @@ Escritor IR_954()
         const QString solucao =
             QStringLiteral("Verifique os dados de Importação da Folha de Pagamento Referente a este Item Remuneratório.");
         if (shell::OnlyDigit(texto(r, "DTPBAMPARO")).isEmpty())
-            campos::erro(dm, 9, item, QStringLiteral("Data de Amparo Vazia."), texto(r, "DTPBAMPARO"), solucao);
+            fmt::erro(dm, 9, item, QStringLiteral("Data de Amparo Vazia."), texto(r, "DTPBAMPARO"), solucao);
         if (shell::OnlyDigit(texto(r, "DTPBDECRET")).isEmpty())
-            campos::erro(dm, 12, item, QStringLiteral("Data de Publicação do Decreto Vazia."), texto(r, "DTPBDECRET"), solucao);
+            fmt::erro(dm, 12, item, QStringLiteral("Data de Publicação do Decreto Vazia."), texto(r, "DTPBDECRET"), solucao);
     };
     return e;
 }
 
 Escritor ER_955()
 {
-    Escritor e = campos::doCatalogo("ER_955");
+    Escritor e = legacy::doCatalogo("ER_955");
     e.campos = camposDe(kItem);
     e.consulta = doMes(QStringLiteral("SIM955"), e.campos, itensDoResponsavel);
     e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
@@ -174,7 +174,7 @@ Escritor ER_955()
 
 Escritor CR_956()
 {
-    Escritor e = campos::doCatalogo("CR_956");
+    Escritor e = legacy::doCatalogo("CR_956");
     e.campos = camposDe(kServidor + QList<Coluna>{
         {"CDITEMREMU", Cru}, {"NUEXPECONS", 10}, {"TPEXPECONS", 1}, {"DTEXPECONS", Cru}, {"DTPBEXCONS", Cru},
         {"DTREFEDOCU", Cru},
@@ -185,10 +185,10 @@ Escritor CR_956()
         const QString solucao =
             QStringLiteral("Verifique os dados de Importação da Folha de Pagamento Referente a este Agente.");
         if (shell::OnlyDigit(texto(r, "NUEXPECONS")).isEmpty())
-            campos::erro(dm, 11, agente, QStringLiteral("Numero do Expediente da Concessão não foi Informado."),
+            fmt::erro(dm, 11, agente, QStringLiteral("Numero do Expediente da Concessão não foi Informado."),
                  texto(r, "NUEXPECONS"), solucao);
         if (shell::OnlyDigit(texto(r, "DTPBEXCONS")).isEmpty())
-            campos::erro(dm, 14, agente, QStringLiteral("Data da Publicação do Expediente Vazia."), texto(r, "DTPBEXCONS"),
+            fmt::erro(dm, 14, agente, QStringLiteral("Data da Publicação do Expediente Vazia."), texto(r, "DTPBEXCONS"),
                  solucao);
     };
     return e;
@@ -196,7 +196,7 @@ Escritor CR_956()
 
 Escritor SR_957()
 {
-    Escritor e = campos::doCatalogo("SR_957");
+    Escritor e = legacy::doCatalogo("SR_957");
     e.campos = camposDe(kServidor + QList<Coluna>{
         {"CDITEMREMU", Cru}, {"NUEXPESUSP", 10}, {"TPEXPESUSP", 1}, {"DTEXPESUSP", Cru}, {"DTPBEXSUSP", Cru},
         {"DTREFEDOCU", Cru},
@@ -207,7 +207,7 @@ Escritor SR_957()
 
 Escritor AF_959()
 {
-    Escritor e = campos::doCatalogo("AF_959");
+    Escritor e = legacy::doCatalogo("AF_959");
     e.campos = camposDe({
         {"TPDOCUMENT", 3}, {"CDTCMCE", 3}, {"DTVERORCA", Cru}, {"CDORGAO", 2}, {"CDUNIDADE", 2},
         {"DTCOMPFPAG", Cru}, {"TPFOPAGAME", 2}, {"DTEMISFPAG", Cru}, {"CDCPFAGENT", 11}, {"FRMINGRESS", 1},

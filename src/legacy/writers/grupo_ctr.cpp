@@ -1,12 +1,13 @@
 #include "grupos.h"
 
-#include "campos_escritor.h"
+#include "formatos_legados.h"
+#include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 
 namespace legacy {
 
-using namespace campos;
+using namespace fmt;
 
 namespace {
 
@@ -17,18 +18,18 @@ Escritor RC_999()
     // No municipality, exercise or month: the persons follow the record code.
     e.campos = {
         campo("TIPO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QStringLiteral("999"), 3); }),
-        numeroCol("GESTOR_CPF", "GESTOR_CPF", 11),
-        textoCol("GESTOR_NOME", "GESTOR_NOME", 40),
-        textoCol("GESTOR_CARGO", "GESTOR_CARGO", 2),
-        numeroCol("CONT_CPF", "CONT_CPF", 11),
-        zeroCol("CONT_CRC", "CONT_CRC", 11),
-        textoCol("CONT_NOME", "CONT_NOME", 40),
-        numeroCol("EMP_CNPJ", "EMP_CNPJ", 25),
-        textoCol("EMP_NOME", "EMP_NOME", 60),
-        numeroCol("INF_CPF", "INF_CPF", 11),
-        textoCol("INF_NOME", "INF_NOME", 40),
-        numeroCol("INF_CNPJ", "INF_CNPJ", 25),
-        textoCol("INF_EMPRESA", "INF_EMPRESA", 60),
+        DT_("GESTOR_CPF", "GESTOR_CPF", 11),
+        T("GESTOR_NOME", "GESTOR_NOME", 40),
+        T("GESTOR_CARGO", "GESTOR_CARGO", 2),
+        DT_("CONT_CPF", "CONT_CPF", 11),
+        ZT("CONT_CRC", "CONT_CRC", 11, 11),
+        T("CONT_NOME", "CONT_NOME", 40),
+        DT_("EMP_CNPJ", "EMP_CNPJ", 25),
+        T("EMP_NOME", "EMP_NOME", 60),
+        DT_("INF_CPF", "INF_CPF", 11),
+        T("INF_NOME", "INF_NOME", 40),
+        DT_("INF_CNPJ", "INF_CNPJ", 25),
+        T("INF_EMPRESA", "INF_EMPRESA", 60),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(3, QStringLiteral("NOME DO GERSTOR RESPONSÁVEL PELA REMESSA"), texto(r, "GESTOR_NOME"),

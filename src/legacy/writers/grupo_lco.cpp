@@ -1,6 +1,7 @@
 #include "grupos.h"
 
-#include "campos_escritor.h"
+#include "formatos_legados.h"
+#include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 
@@ -8,7 +9,7 @@
 
 namespace legacy {
 
-using namespace campos;
+using namespace fmt;
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace {
 /// exercise.
 QList<CampoEscritor> cabecalhoLco(const QString &codigo)
 {
-    return cabecalho(codigo).mid(0, 2);
+    return inicio(codigo).mid(0, 2);
 }
 
 /// The last field of every procurement line: exercise and reference month.
@@ -46,15 +47,15 @@ Escritor CL_503()
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
         cpf("CPF", "CPF"),
-        dataCol("DATA", "DATA"),
-        zeroCol("CODCOMISS", "CODCOMISS", 2),
-        textoCol("PORTARIA", "PORTARIA", 15),
+        Data("DATA", "DATA"),
+        ZT("CODCOMISS", "CODCOMISS", 2, 2),
+        T("PORTARIA", "PORTARIA", 15),
         campo("TIPO", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(texto(r, "TIPO") == QLatin1String("P") ? QStringLiteral("1") : QStringLiteral("2"), 1);
         }),
-        dataCol("DT_FIM_PI", "DT_FIM_PI"),
+        Data("DT_FIM_PI", "DT_FIM_PI"),
         // The creating act's number also fills the extinction act's field.
-        textoCol("PORTARIA", "PORTARIA", 15),
+        T("PORTARIA", "PORTARIA", 15),
         dataDoc(),
     };
     return e;
@@ -76,15 +77,15 @@ Escritor MC_504()
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
         cpf("CPF", "CPF"),
-        dataCol("DATA", "DATA"),
-        zeroCol("CODCOMISS", "CODCOMISS", 2),
+        Data("DATA", "DATA"),
+        ZT("CODCOMISS", "CODCOMISS", 2, 2),
         cpf("CPF", "CPF"),
-        textoCol("NOME", "NOME", 60),
-        textoCol("ENDERECO", "ENDERECO", 255),
-        textoCol("TELEFONE", "TELEFONE", 11),
+        T("NOME", "NOME", 60),
+        T("ENDERECO", "ENDERECO", 255),
+        T("TELEFONE", "TELEFONE", 11),
         campo("TIPO_MEMBRO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QStringLiteral("1"), 1); }),
-        dataCol("DT_INI_PI", "DT_INI_PI"),
-        dataCol("DT_FIM_PI", "DT_FIM_PI"),
+        Data("DT_INI_PI", "DT_INI_PI"),
+        Data("DT_FIM_PI", "DT_FIM_PI"),
         dataDoc(),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
@@ -141,8 +142,6 @@ Escritor LI_501()
                 "       M.CODCOMISS, M.DATA, B.CPF, E.CODLO_TCE,\n"
                 "       CASE WHEN A.CARONA = 'S' THEN 'R' WHEN A.MODLIC = 'DIS1' THEN 'D'\n"
                 "            WHEN A.MODLIC = 'INE9' THEN 'I' ELSE 'N' END AS MODLIC_PROC,\n"
-                "       (SELECT FIRST 1 G.CPF FROM TCMCE_GEST G WHERE G.CODLO = E.CODLO_TCE ORDER BY G.CODIGO) AS VARCPF,\n"
-                "       (SELECT FIRST 1 G.NOME FROM TCMCE_GEST G WHERE G.CODLO = E.CODLO_TCE ORDER BY G.CODIGO) AS VARNOME,\n"
                 "       A.NUMLIC\n"
                 "FROM CADLIC A\n"
                 "INNER JOIN COMISSAO M ON M.CODCOMISS = 1\n"
@@ -154,35 +153,44 @@ Escritor LI_501()
                                  "LEFT JOIN DESPES D ON D.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
                                  "WHERE A.EMPRESA IN (%1) AND (%2 OR %3) AND %4 AND EXTRACT(YEAR FROM A.DATAE) >= %5\n"
                                  "ORDER BY A.NUMLIC")
-                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("A.DTHOM"), v),
-                           noMes(QStringLiteral("D.DATAE"), v), noMes(QStringLiteral("A.DTENV"), v),
+                      .arg(v.marcadoresEntidades(), periodo(v, "A.DTHOM"),
+                           periodo(v, "D.DATAE"), periodo(v, "A.DTENV"),
                            QString::number(v.exercicio.toInt())),
             v.entidadesParaLigar()};
     };
-    const CampoEscritor gestorCpf = cpf("VarCPF", "VARCPF");
-    const CampoEscritor gestorNome = textoCol("VarNOME", "VARNOME", 40);
+    // Both responsible persons are the entity's manager, found by the frame's
+    // look-up like every other writer's manager.
+    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
+    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
+    const CampoEscritor gestorCpf = campo("VarCPF", [frame](engine::RowReader &r) {
+        return shell::CAMPOTEXTO(
+            shell::ZeroEsquerda(11, shell::PEGANUMERO((*frame)->PegaGestor(texto(r, "CODLO_TCE")).CPF)), 11);
+    });
+    const CampoEscritor gestorNome = campo("VarNOME", [frame](engine::RowReader &r) {
+        return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO_TCE")).NOME, 40);
+    });
     const CampoEscritor vazio510 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 510); });
     const CampoEscritor vazio255 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 255); });
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
-        dataCol("DTENV", "DTENV"),
-        textoCol("NUMPROC", "NUMPROC", 15),
-        textoCol("MODLIC_PROC", "MODLIC_PROC", 1),
-        textoCol("DISCR", "DISCR", 510),
-        valorCol("VALOR", "VALOR"),
+        Data("DTENV", "DTENV"),
+        T("NUMPROC", "NUMPROC", 15),
+        T("MODLIC_PROC", "MODLIC_PROC", 1),
+        T("DISCR", "DISCR", 510),
+        V("VALOR", "VALOR"),
         gestorCpf,
         gestorNome,
         cpf("CPF", "CPF"),
-        dataCol("DATA", "DATA"),
+        Data("DATA", "DATA"),
         campo("CODCOMISS", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(2, shell::PEGANUMERO(texto(r, "CODCOMISS"))), 2);
         }),
         gestorCpf,
         gestorNome,
-        dataCol("DTHOM", "DTHOM"),
+        Data("DTHOM", "DTHOM"),
         // The opening time as stored.
         campo("HORABE", [](engine::RowReader &r) { return QLatin1Char('"') + texto(r, "HORABE") + QLatin1Char('"'); }),
-        dataCol("DATAE", "DATAE"),
+        Data("DATAE", "DATAE"),
         campo("MODALIDADE", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoModalidade(texto(r, "MODLIC")), 1); }),
         campo("CRITERIO", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoCriterio(texto(r, "DISCR7")), 1); }),
         campo("VALOR_DESCONTO", [](engine::RowReader &) { return QStringLiteral("0.00"); }),
@@ -194,8 +202,9 @@ Escritor LI_501()
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(6, QStringLiteral("Descrição do Objeto do Processo Admin."), texto(r, "DISCR"), QString());
-        dm.VerificaTamMin(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), texto(r, "VARNOME"), QString());
-        dm.VerificaTamMin(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), texto(r, "VARNOME"), QString());
+        const QString gestor = dm.PegaGestor(texto(r, "CODLO_TCE")).NOME;
+        dm.VerificaTamMin(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), gestor, QString());
+        dm.VerificaTamMin(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), gestor, QString());
     };
     return e;
 }
@@ -235,19 +244,19 @@ Escritor PE_502()
                             + QStringLiteral("LEFT JOIN PUBLICLIC X ON X.NUMLIC = A.NUMLIC\n"
                                              "WHERE A.EMPRESA IN (%1) AND (A.DTADJ IS NOT NULL) AND %2\n"
                                              "ORDER BY A.NUMLIC, X.DTPUB")
-                                  .arg(v.marcadoresEntidades(), noMes(QStringLiteral("A.DTHOM"), v)),
+                                  .arg(v.marcadoresEntidades(), periodo(v, "A.DTHOM")),
                         v.entidadesParaLigar()};
     };
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
-        dataCol("DATAE", "DATAE"),
-        textoCol("NUMPROC", "NUMPROC", 15),
+        Data("DATAE", "DATAE"),
+        T("NUMPROC", "NUMPROC", 15),
         campo("NUMERO", [numero](engine::RowReader &) {
             return shell::CAMPOTEXTO(shell::STRZERO(QString::number(*numero), 2), 2);
         }),
         campo("VEICULO", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoVeiculo(texto(r, "TIPOPUBL")), 1); }),
-        textoCol("NOMPUBL", "NOMPUBL", 255),
-        dataCol("DTPUB", "DTPUB"),
+        T("NOMPUBL", "NOMPUBL", 255),
+        Data("DTPUB", "DTPUB"),
         dataDoc(),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
@@ -273,22 +282,22 @@ Escritor LT_505()
                                        "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"
                                        "WHERE (%2 OR %3) AND B.EMPRESA IN (%1) AND EXTRACT(YEAR FROM B.DATAE) >= %4\n"
                                        "ORDER BY A.NUMLIC, D.NOME")
-                            .arg(v.marcadoresEntidades(), noMes(QStringLiteral("B.DTHOM"), v),
-                                 noMes(QStringLiteral("DP.DATAE"), v), QString::number(v.exercicio.toInt())),
+                            .arg(v.marcadoresEntidades(), periodo(v, "B.DTHOM"),
+                                 periodo(v, "DP.DATAE"), QString::number(v.exercicio.toInt())),
                         v.entidadesParaLigar()};
     };
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
-        dataCol("DTENV", "DTENV"),
-        textoCol("NUMPROC", "NUMPROC", 15),
-        textoCol("TIPO_EMPRESA", "TIPO_EMPRESA", 1),
-        numeroCol("INSMF", "INSMF", 25),
-        textoCol("NOME", "NOME", 60),
-        textoCol("ENDER", "ENDER", 255),
-        textoCol("TELEF", "TELEF", 11),
-        textoCol("CEP", "CEP", 8),
-        textoCol("CEPCI", "CEPCI", 30),
-        textoCol("UF", "UF", 2),
+        Data("DTENV", "DTENV"),
+        T("NUMPROC", "NUMPROC", 15),
+        T("TIPO_EMPRESA", "TIPO_EMPRESA", 1),
+        DT_("INSMF", "INSMF", 25),
+        T("NOME", "NOME", 60),
+        T("ENDER", "ENDER", 255),
+        T("TELEF", "TELEF", 11),
+        T("CEP", "CEP", 8),
+        T("CEPCI", "CEPCI", 30),
+        T("UF", "UF", 2),
         dataDoc(),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
@@ -320,22 +329,22 @@ Escritor TL_506()
                 "WHERE (A.SUBEM = 1) AND (%2 OR %3) AND %4 AND B.EMPRESA IN (%1)\n"
                 "  AND EXTRACT(YEAR FROM B.DATAE) >= %5\n"
                 "ORDER BY B.DATAE, A.NUMLIC, DF.INSMF, A.ITEM, C.DISC1, DF.TIPO_EMPRESA")
-                .arg(v.marcadoresEntidades(), noMes(QStringLiteral("B.DTHOM"), v), noMes(QStringLiteral("D.DATAE"), v),
-                     noMes(QStringLiteral("B.DTENV"), v), QString::number(v.exercicio.toInt())),
+                .arg(v.marcadoresEntidades(), periodo(v, "B.DTHOM"), periodo(v, "D.DATAE"),
+                     periodo(v, "B.DTENV"), QString::number(v.exercicio.toInt())),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
-        dataCol("DTENV", "DTENV"),
-        textoCol("NUMPROC", "NUMPROC", 15),
+        Data("DTENV", "DTENV"),
+        T("NUMPROC", "NUMPROC", 15),
         campo("ITEM", [](engine::RowReader &r) { return texto(r, "ITEM"); }),
-        textoCol("DISC1", "DISC1", 255),
-        textoCol("UNID1", "UNID1", 10),
-        valorCol("QUAN1", "QUAN1"),
-        valorCol("VAUN1", "VAUN1", 6),
-        valorCol("VALOR", "VALOR"),
-        textoCol("TIPO_EMPRESA", "TIPO_EMPRESA", 1),
-        numeroCol("INSMF", "INSMF", 25),
+        T("DISC1", "DISC1", 255),
+        T("UNID1", "UNID1", 10),
+        V("QUAN1", "QUAN1"),
+        V("VAUN1", "VAUN1", 6),
+        V("VALOR", "VALOR"),
+        T("TIPO_EMPRESA", "TIPO_EMPRESA", 1),
+        DT_("INSMF", "INSMF", 25),
         dataDoc(),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
@@ -367,32 +376,27 @@ Escritor DL_507()
                 "WHERE %2 AND CADLIC.EMPRESA IN (%1)\n"
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16\n"
                 "ORDER BY 1, 2, 11, 14")
-                .arg(v.marcadoresEntidades(), noMes(QStringLiteral("CADLIC.DATAE"), v)),
+                .arg(v.marcadoresEntidades(), periodo(v, "CADLIC.DATAE")),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalhoLco(e.codigo);
-    e.campos += {
-        dataCol("DATAE", "DATAE"),
-        textoCol("NUMPROC", "NUMPROC", 15),
+    e.campos += QList<CampoEscritor>{
+        Data("DATAE", "DATAE"),
+        T("NUMPROC", "NUMPROC", 15),
         {QStringLiteral("EXERCICIO"), [](engine::RowReader &, const ValoresExecucao &v) {
              return v.exercicio + QStringLiteral("00");
          }},
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("UNIDADE", "UNIDADE", 2),
-        zeroCol("FUNCAO", "FUNCAO", 2),
-        zeroCol("SUBFUNCAO", "SUBFUNCAO", 3),
-        zeroCol("PROGRAMA", "PROGRAMA", 4),
-        textoCol("PROJTIP", "PROJTIP", 1),
-        zeroCol("PROJATIV", "PROJATIV", 3),
-        zeroCol("ACAO", "ACAO", 4),
-        numeroCol("CATEC", "CATEC", 8),
-        campo("GRUPO_FONTE", [](engine::RowReader &r) {
-            return QLatin1Char('"') + texto(r, "ESPECFONTE").left(1) + QLatin1Char('"');
-        }),
-        campo("ESPEC_FONTE", [](engine::RowReader &r) {
-            return QLatin1Char('"') + texto(r, "ESPECFONTE").mid(1, 9) + QLatin1Char('"');
-        }),
-        valorCol("VALOR", "VALOR"),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("UNIDADE", "UNIDADE", 2, 2),
+        ZT("FUNCAO", "FUNCAO", 2, 2),
+        ZT("SUBFUNCAO", "SUBFUNCAO", 3, 3),
+        ZT("PROGRAMA", "PROGRAMA", 4, 4),
+        T("PROJTIP", "PROJTIP", 1),
+        ZT("PROJATIV", "PROJATIV", 3, 3),
+        ZT("ACAO", "ACAO", 4, 4),
+        DT_("CATEC", "CATEC", 8),
+    } + FonteAspas("GRUPO_FONTE", "ESPEC_FONTE", "ESPECFONTE") + QList<CampoEscritor>{
+        V("VALOR", "VALOR"),
         dataDoc(),
     };
     return e;
@@ -424,27 +428,27 @@ Escritor CO_511()
                 + QString::fromLatin1(kGestoresDaUnidade)
                 + QStringLiteral("WHERE TE.EMPRESA IN (%1) AND DP.VADEM > 0 AND DD.EXTRA = 'N' AND %2\n"
                                  "ORDER BY CT.CODIGO, 1")
-                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("DP.DATAE"), v)),
+                      .arg(v.marcadoresEntidades(), periodo(v, "DP.DATAE")),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
         cpf("CPF_GEST_RESP_FIRM", "CPF_GEST_RESP_FIRM"),
-        numeroCol("CONTRATONUM", "CONTRATONUM", 15),
-        dataCol("DT_FIRM", "DT_FIRM"),
-        textoCol("TIPO_CONTRATO", "TIPO_CONTRATO", 1),
-        textoCol("MOD_CONTRATO", "MOD_CONTRATO", 2),
+        DT_("CONTRATONUM", "CONTRATONUM", 15),
+        Data("DT_FIRM", "DT_FIRM"),
+        T("TIPO_CONTRATO", "TIPO_CONTRATO", 1),
+        T("MOD_CONTRATO", "MOD_CONTRATO", 2),
         cpf("CPF_GEST_RESP_FIRM_ORIG", "CPF_GEST_RESP_FIRM_ORIG"),
-        numeroCol("CODIGO", "CODIGO", 15),
-        dataCol("DT_FIRM_ORIG", "DT_FIRM_ORIG"),
-        dataCol("VIGENI", "VIGENI"),
-        dataCol("VIGENF", "VIGENF"),
-        textoCol("OBJETO", "OBJETO", 255),
-        valorCol("VALCON", "VALCON"),
-        dataCol("DATAINI", "DATAINI"),
-        textoCol("TIPO_OBRA_SERV", "TIPO_OBRA_SERV", 1),
-        zeroCol("NUMOBRA", "NUMOBRA", 4),
-        dataCol("DATACON", "DATACON"),
+        DT_("CODIGO", "CODIGO", 15),
+        Data("DT_FIRM_ORIG", "DT_FIRM_ORIG"),
+        Data("VIGENI", "VIGENI"),
+        Data("VIGENF", "VIGENF"),
+        T("OBJETO", "OBJETO", 255),
+        V("VALCON", "VALCON"),
+        Data("DATAINI", "DATAINI"),
+        T("TIPO_OBRA_SERV", "TIPO_OBRA_SERV", 1),
+        ZT("NUMOBRA", "NUMOBRA", 4, 4),
+        Data("DATACON", "DATACON"),
         dataDoc(),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
@@ -471,22 +475,22 @@ Escritor CT_513()
                 + QString::fromLatin1(kGestoresDaUnidade)
                 + QStringLiteral("WHERE E.EMPRESA IN (%1) AND %2\n"
                                  "ORDER BY 2, 1")
-                      .arg(v.marcadoresEntidades(), noMes(QStringLiteral("CT.DTPUBL"), v)),
+                      .arg(v.marcadoresEntidades(), periodo(v, "CT.DTPUBL")),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
         cpf("CPF_GEST_RESP_FIRM", "CPF_GEST_RESP_FIRM"),
-        numeroCol("CONTRATONUM", "CONTRATONUM", 15),
-        dataCol("DTASSI", "DTASSI"),
+        DT_("CONTRATONUM", "CONTRATONUM", 15),
+        Data("DTASSI", "DTASSI"),
         campo("TIPO_IDENT", [](engine::RowReader &r) { return shell::CAMPOTEXTO(texto(r, "TIPO_IDENT").trimmed(), 1); }),
-        numeroCol("INSMF", "INSMF", 25),
-        textoCol("NOME", "NOME", 60),
-        textoCol("ENDER", "ENDER", 255),
-        numeroCol("TELEF", "TELEF", 11),
-        textoCol("CEP", "CEP", 8),
-        textoCol("CEPCI", "CEPCI", 30),
-        textoCol("UF", "UF", 2),
+        DT_("INSMF", "INSMF", 25),
+        T("NOME", "NOME", 60),
+        T("ENDER", "ENDER", 255),
+        DT_("TELEF", "TELEF", 11),
+        T("CEP", "CEP", 8),
+        T("CEPCI", "CEPCI", 30),
+        T("UF", "UF", 2),
         dataDoc(),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {

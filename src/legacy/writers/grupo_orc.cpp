@@ -1,30 +1,17 @@
 #include "grupos.h"
 
-#include "campos_escritor.h"
+#include "formatos_legados.h"
+#include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 
 namespace legacy {
 
-using namespace campos;
+using namespace fmt;
 
 namespace {
 
 const QString kVazio = QStringLiteral("CAMPO VAZIO");
-
-/// The source code's first character (its group) and the next nine (its
-/// specification), each between double quotes as they stand.
-QList<CampoEscritor> fonte()
-{
-    return {
-        campo("GRUPO_FONTE", [](engine::RowReader &r) {
-            return QLatin1Char('"') + texto(r, "ESPECFONTE").left(1) + QLatin1Char('"');
-        }),
-        campo("ESPEC_FONTE", [](engine::RowReader &r) {
-            return QLatin1Char('"') + texto(r, "ESPECFONTE").mid(1, 9) + QLatin1Char('"');
-        }),
-    };
-}
 
 void checarOrgaoUnidade(TDM_GerarArquivos &dm, engine::RowReader &r)
 {
@@ -42,14 +29,14 @@ void checarOrgaoUnidade(TDM_GerarArquivos &dm, engine::RowReader &r)
 QList<CampoEscritor> classificacao()
 {
     return {
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("UNIDADE", "UNIDADE", 2),
-        zeroCol("FUNCAO", "FUNCAO", 2),
-        zeroCol("SUBFUNCAO", "SUBFUNCAO", 3),
-        zeroCol("PROGRAMA", "PROGRAMA", 4),
-        textoCol("PROJTIP", "PROJTIP", 1),
-        zeroCol("PROJATIV", "PROJATIV", 3),
-        zeroCol("ACAO", "ACAO", 4),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("UNIDADE", "UNIDADE", 2, 2),
+        ZT("FUNCAO", "FUNCAO", 2, 2),
+        ZT("SUBFUNCAO", "SUBFUNCAO", 3, 3),
+        ZT("PROGRAMA", "PROGRAMA", 4, 4),
+        T("PROJTIP", "PROJTIP", 1),
+        ZT("PROJATIV", "PROJATIV", 3, 3),
+        ZT("ACAO", "ACAO", 4, 4),
     };
 }
 
@@ -72,12 +59,12 @@ Escritor DO_200()
                             "FROM DESORC"),
                         {}};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
         campo("NUM_LEI", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerdaCaracter(10, texto(r, "NUM_LEI")), 10);
         }),
-        valorCol("VALOR", "VALOR"),
+        V("VALOR", "VALOR"),
         campo("PERC", percentual),
         campo("TOTAL", [](engine::RowReader &r) {
             const double valor = r.value("VALOR").toDouble();
@@ -85,9 +72,9 @@ Escritor DO_200()
                 return shell::VALOR_TCM(valor, 2);
             return shell::VALOR_TCM(valor + valor * r.value("PERC").toDouble() / 100, 2);
         }),
-        dataCol("DTLEI", "DTLEI"),
-        dataCol("DTLEI", "DTLEI"),
-        dataCol("DTPUBLIC", "DTPUBLIC"),
+        Data("DTLEI", "DTLEI"),
+        Data("DTLEI", "DTLEI"),
+        Data("DTPUBLIC", "DTPUBLIC"),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         const QString solucao = QStringLiteral("INFORME NO MODULO \"ORÇAMENTO\"> PARÂMETROS> ORÇAMENTÁRIO");
@@ -119,18 +106,18 @@ Escritor RE_201()
                 .arg(v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("UNIDADE", "UNIDADE", 2),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("UNIDADE", "UNIDADE", 2, 2),
         campo("CODRE", [](engine::RowReader &r) {
             return shell::CAMPOTEXTO(shell::PEGANUMERO(texto(r, "CODRE")) + QStringLiteral("000"), 15);
         }),
     };
-    e.campos += fonte();
+    e.campos += FonteAspas("GRUPO_FONTE", "ESPEC_FONTE", "ESPECFONTE");
     e.campos += {
-        textoCol("NOMRE", "NOMRE", 120),
-        valorCol("TOTOR", "TOTOR"),
+        T("NOMRE", "NOMRE", 120),
+        V("TOTOR", "TOTOR"),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         checarOrgaoUnidade(dm, r);
@@ -159,13 +146,13 @@ Escritor DE_202()
                             .arg(v.marcadoresEntidades()),
                         v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
-        zeroCol("ORGAO", "ORGAO", 2),
-        zeroCol("UNIDADE", "UNIDADE", 2),
-        numeroCol("CATEC", "CATEC", 8),
-        textoCol("NOME", "NOME", 120),
-        valorCol("DOTAC", "DOTAC"),
+        ZT("ORGAO", "ORGAO", 2, 2),
+        ZT("UNIDADE", "UNIDADE", 2, 2),
+        DT_("CATEC", "CATEC", 8),
+        T("NOME", "NOME", 120),
+        V("DOTAC", "DOTAC"),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(7, QStringLiteral("DESCRIÇÃO DO ELEMENTO DE DESPESA"), texto(r, "NOME"), QString());
@@ -195,13 +182,13 @@ Escritor PA_203()
                                   .arg(v.marcadoresEntidades()),
                         v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += classificacao();
     e.campos += {
-        textoCol("ESFERA", "ESFERA", 1),
-        textoCol("NOME", "NOME", 120),
-        textoCol("INDICADOR", "INDICADOR", 255),
-        valorCol("DOTAC", "DOTAC"),
+        T("ESFERA", "ESFERA", 1),
+        T("NOME", "NOME", 120),
+        T("INDICADOR", "INDICADOR", 255),
+        V("DOTAC", "DOTAC"),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(13, QStringLiteral("NOME DO PROJETO OU ATIVIDADE"), texto(r, "NOME"), QString());
@@ -227,11 +214,11 @@ Escritor EP_204()
                                   .arg(v.marcadoresEntidades()),
                         v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += classificacao();
-    e.campos += {numeroCol("CATEC", "CATEC", 8)};
-    e.campos += fonte();
-    e.campos += {valorCol("DOTAC", "DOTAC")};
+    e.campos += {DT_("CATEC", "CATEC", 8)};
+    e.campos += FonteAspas("GRUPO_FONTE", "ESPEC_FONTE", "ESPECFONTE");
+    e.campos += {V("DOTAC", "DOTAC")};
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         checarOrgaoUnidade(dm, r);
         if (texto(r, "ESPECFONTE").trimmed().isEmpty())
@@ -253,10 +240,10 @@ Escritor PG_205()
                             .arg(v.marcadoresEntidades()),
                         v.entidadesParaLigar()};
     };
-    e.campos = cabecalho(e.codigo);
+    e.campos = inicio(e.codigo);
     e.campos += {
-        zeroCol("PROGRAMA", "PROGRAMA", 4),
-        textoCol("NOME", "NOME", 120),
+        ZT("PROGRAMA", "PROGRAMA", 4, 4),
+        T("NOME", "NOME", 120),
     };
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(5, QStringLiteral("NOME DO PROGRAMA DE GOVERNO"), texto(r, "NOME"), QString());

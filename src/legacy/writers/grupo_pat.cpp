@@ -3,7 +3,7 @@
 // read from the asset module's movements.
 #include "grupos.h"
 
-#include "campos_escritor.h"
+#include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
 
@@ -139,7 +139,7 @@ QString enderecoDoBem(RowReader &r)
 
 Escritor BP_980()
 {
-    Escritor e = campos::doCatalogo("BP_980");
+    Escritor e = legacy::doCatalogo("BP_980");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, kCodlo + kCadastro + kDepreciacao, kJuncoesCadastro, kIncorporacao,
                            QStringLiteral("M.CODIGO_PAT_MOV"));
@@ -175,7 +175,7 @@ Escritor BP_980()
 
 Escritor BO_981()
 {
-    Escritor e = campos::doCatalogo("BO_981");
+    Escritor e = legacy::doCatalogo("BO_981");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, kCodlo + QStringLiteral(",\n  P.DISCR_PAT, P.CODIGO_TIP_PAT, M.VALOR_MOV"), QString(),
                            kIncorporacao, QStringLiteral("M.CODIGO_PAT_MOV"));
@@ -188,7 +188,7 @@ Escritor BO_981()
 
 Escritor RB_982()
 {
-    Escritor e = campos::doCatalogo("RB_982");
+    Escritor e = legacy::doCatalogo("RB_982");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v,
                            kCodlo
@@ -221,7 +221,7 @@ Escritor RB_982()
 // By organ, unit and asset; no managing unit and no manager.
 Escritor BN_983()
 {
-    Escritor e = campos::doCatalogo("BN_983");
+    Escritor e = legacy::doCatalogo("BN_983");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, QStringLiteral(",\n  P.NEMPG_PAT"), QString(), kIncorporacao, QStringLiteral("1, 2, 3"));
     };
@@ -235,7 +235,7 @@ Escritor BN_983()
 
 Escritor RP_984()
 {
-    Escritor e = campos::doCatalogo("RP_984");
+    Escritor e = legacy::doCatalogo("RP_984");
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, kCodlo + kCadastro + QStringLiteral(",\n  M.HISTORICO_MOV"), kJuncoesCadastro,
                            QStringLiteral("(M.TIPO_MOV = 'R' AND M.DEPRECIACAO_MOV = 'S')"), QStringLiteral("M.CODIGO_PAT_MOV"));

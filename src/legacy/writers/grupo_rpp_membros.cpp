@@ -1,6 +1,6 @@
 // Pension-regime writers of the investment committee, the councils and
 // their members: rows of the run's entities recorded in the month.
-#include "campos_escritor.h"
+#include "catalogo_escritores.h"
 #include "formatos_legados.h"
 #include "rpp_escritores.h"
 
@@ -8,7 +8,7 @@ namespace legacy {
 
 using namespace fmt;
 
-Escritor rpp::doCatalogo(const char *nome) { return campos::doCatalogo(nome); }
+Escritor rpp::doCatalogo(const char *nome) { return legacy::doCatalogo(nome); }
 
 QList<CampoEscritor> rpp::inicio(const QString &codigo) { return fmt::inicio(codigo).mid(0, 2); }
 

@@ -129,7 +129,7 @@ TEST_F(GeraArquivoTxtWindowTest, RunEndsOnItsThreadAndTheWindowRefusesToCloseMea
     ASSERT_TRUE(w->running());
     EXPECT_FALSE(child<QWidget>(*w, "btnGeraArq")->isEnabled());
     EXPECT_FALSE(w->close());
-    for (int i = 0; i < 200 && fim.isEmpty(); ++i)
+    for (int i = 0; i < 1200 && fim.isEmpty(); ++i) // up to 30 s: every group runs
         QTest::qWait(25);
     ASSERT_FALSE(fim.isEmpty());
     EXPECT_FALSE(w->running());

@@ -24,6 +24,14 @@ TEST(LegacyFieldCount, EqualsTheLayoutLessTheOmissions)
         {escritoresBAS2, "108", engine::records::BASUG108, 0},
         {escritoresBAS2, "109", engine::records::BASOD109, 0},
         {escritoresORC, "201", engine::records::ORCRE201, 0},
+        {escritoresBAL, "301", engine::records::BALBR301, 0},
+        {escritoresBAL, "302", engine::records::BALBD302, 0},
+        {escritoresBAL, "303", engine::records::BALRX303, 0},
+        {escritoresBAL, "304", engine::records::BALDX304, 0},
+        {escritoresBAL, "305", engine::records::BALBC305, 0},
+        {escritoresBAL, "306", engine::records::BALBB306, 1}, // the account number
+        {escritoresBAL, "307", engine::records::BALBE307, 0},
+        {escritoresBAL, "308", engine::records::BALBA308, 0},
         {escritoresDCR, "401", engine::records::DCRTR401, 1}, // the account number
         {escritoresDCR, "402", engine::records::DCRAT402, 0},
         {escritoresDCR, "403", engine::records::DCRTX403, 1}, // the account number

@@ -94,23 +94,25 @@ TEST_F(EscritorLegadoTest, LT505BiddersWithTheTelephoneAsStored)
 TEST_F(EscritorLegadoTest, DL507OneLinePerBudgetItemOfTheProcess)
 {
     valores.entidades = {1, 2, 3, 4};
-    // Only budget items whose project or activity is registered count.
-    {
-        auto run = rodar({escritor(escritoresLCO(), "507")});
-        ASSERT_EQ(run->listas().arquivos.size(), 1);
-        EXPECT_EQ(run->listas().arquivos[0].status, 3);
-    }
-    db.exec({"INSERT INTO TABPROJATIV (PK_TABPROJATIV, PROJATIV, NOME) "
-             "SELECT ROW_NUMBER() OVER (ORDER BY PROJATIV), PROJATIV, 'PROJETO' "
-             "FROM (SELECT DISTINCT PROJATIV FROM DESDIS WHERE PROJATIV IS NOT NULL)"});
     auto run = rodar({escritor(escritoresLCO(), "507")});
     const QByteArray dl = ler("DL202301.LCO");
     EXPECT_TRUE(dl.startsWith("\"507\",\"057\",20230117,\"20230001AD\",202300,\"01\",\"01\",\"01\",\"031\",\"0001\",\"2\","
                               "\"001\",\"2001\",\"33903900\",\"1\",\"500000000\",47400.00,202301\r\n"))
         << dl.constData();
-    EXPECT_TRUE(dl.endsWith("\"507\",\"057\",20230125,\"20230001TP\",202300,\"04\",\"02\",\"12\",\"361\",\"0004\",\"2\","
-                            "\"017\",\"2017\",\"33903900\",\"1\",\"540000000\",164900.00,202301\r\n"));
+    const QByteArray ultima = "\"507\",\"057\",20230125,\"20230001TP\",202300,\"04\",\"02\",\"12\",\"361\",\"0004\",\"2\","
+                              "\"017\",\"2017\",\"33903900\",\"1\",\"540000000\",164900.00,202301\r\n";
+    EXPECT_TRUE(dl.endsWith(ultima));
     EXPECT_EQ(dl.count("\r\n"), 5);
+    // Only budget items whose project or activity is registered count.
+    db.exec({"DELETE FROM TABPROJATIV WHERE PROJATIV = '2017'"});
+    rodar({escritor(escritoresLCO(), "507")});
+    const QByteArray sem = ler("DL202301.LCO");
+    EXPECT_FALSE(sem.contains(ultima));
+    EXPECT_EQ(sem.count("\r\n"), 4);
+    db.exec({"DELETE FROM TABPROJATIV"});
+    auto nenhum = rodar({escritor(escritoresLCO(), "507")});
+    ASSERT_EQ(nenhum->listas().arquivos.size(), 1);
+    EXPECT_EQ(nenhum->listas().arquivos[0].status, 3);
 }
 
 TEST_F(EscritorLegadoTest, TL506ItemsWithTheUnitPriceToSixDecimals)
@@ -153,4 +155,22 @@ TEST_F(EscritorLegadoTest, LI501NeedsCommissionOneAndNamesTheEntitysManager)
         << li.left(600).constData();
     // A dispensation: kind D, and a modality outside the list gives 9.
     EXPECT_TRUE(li.contains(",20230113,\"1000\",20230112,\"9\",\"1\",0.00,"));
+}
+
+// The entity's manager of LI 501 is the frame's look-up (the first manager
+// registered for the unit), the same every writer names; a second manager of
+// the unit with a lower registration code does not take the place.
+TEST_F(EscritorLegadoTest, LI501ManagerIsTheFramesLookUp)
+{
+    db.exec({"UPDATE MEMBROS SET CODCOMISS = 1 WHERE CODCOMISS = 41",
+             "UPDATE COMISSAO SET CODCOMISS = 1 WHERE CODCOMISS = 41",
+             "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, INGRESSO, VINCULO, NOMEACAO, NUMEXP, DT_INICIO, DT_FIM, "
+             "NOME, CARGO, TIPO, CODLO, DB) VALUES (900, 0, '111.444.777-35', 'E', 'L', '009/2023', '009/2023', "
+             "DATE '2023-01-01', NULL, 'Gestor Substituto', '02', '1', '010201', -1)"});
+    executar(escritor(escritoresLCO(), "501"));
+    const legacy::GestorLegado gestor = frame().PegaGestor("010201");
+    EXPECT_EQ(gestor.NOME.toStdString(), "Francisco Aurélio Bezerra Sampaio");
+    const QByteArray li = ler("LI202301.LCO");
+    EXPECT_TRUE(li.contains(",\"45782163305\",\"FRANCISCO AURELIO BEZERRA SAMPAIO\",")) << li.left(400).constData();
+    EXPECT_FALSE(li.contains("11144477735"));
 }

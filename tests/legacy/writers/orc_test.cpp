@@ -1,5 +1,5 @@
-// The budget writers: the chamber's budget (entity 2) of the demo year plus
-// the revenue budget and parameters each case sets.
+// The budget writers: the chamber's budget (entity 2) of the demo year, its
+// categories, projects and programmes, plus a revenue budget of its own.
 #include "escritor_fixture.h"
 #include "writers/grupos.h"
 
@@ -13,12 +13,7 @@ protected:
         valores.mudarMes("00 - Gerar Orçamento");
         valores.tipoEnvio = "O";
         valores.entidades = {2};
-        db.exec({"INSERT INTO TABCATEC (PK_TABCATEC, CATEC, NOME) VALUES (1, '3.1.90.11.00', 'Vencimentos e Vantagens Fixas')",
-                 "INSERT INTO TABPROJATIV (PK_TABPROJATIV, PROJATIV, NOME, INDICADOR) "
-                 "VALUES (1, '2001', 'Manutenção da Câmara', NULL)",
-                 "UPDATE DESORC SET FK_TABCATEC = 1, FK_TABPROJATIV = 1 WHERE FICHA = 1",
-                 "INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0001', 'Ação Legislativa')",
-                 "INSERT INTO RECORC (CODRE, FK_RECTAB, EMPRESA, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) "
+        db.exec({"INSERT INTO RECORC (CODRE, FK_RECTAB, EMPRESA, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) "
                  "VALUES ('17215001', 300004, 2, '1', '2501', '01', '01', 1000)"});
     }
 };
@@ -31,6 +26,7 @@ TEST_F(EscritorOrcamentoTest, BudgetFilesOfTheBudgetReference)
              "VALUES (901, '02', '01', '02', 'Escola do Legislativo', '02', '020102', -1)",
              "INSERT INTO TABUNIDADE (PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODTCE, CODLO, DB) "
              "VALUES (902, '02', '01', '03', 'Ouvidoria', 'OUV', '020103', -1)"});
+    db.exec({"DELETE FROM PARAMORC"});
     auto run = rodar(escritoresORC());
     // No budget parameters: law number of zeros, no percentage, no dates.
     EXPECT_EQ(ler("DO202301.ORC"), "\"200\",\"057\",202300,\"0000000000\",19967290.00,0.00,19967290.00,0,0,0\r\n");
@@ -38,12 +34,15 @@ TEST_F(EscritorOrcamentoTest, BudgetFilesOfTheBudgetReference)
               "\"201\",\"057\",202300,\"01\",\"01\",\"17215001000\",\"2\",\"501\",\"COTAPARTE DO ICMS\",1000.00\r\n");
     const QByteArray de = ler("DE202301.ORC");
     EXPECT_TRUE(de.startsWith("\"202\",\"057\",202300,\"02\",\"01\",\"31901100\",\"VENCIMENTOS E VANTAGENS FIXAS\","
-                              "1284600.00\r\n"));
+                              "1284600.00\r\n"))
+        << de.constData();
     EXPECT_EQ(de.count("\r\n"), 5);
     // Without an indicator the project's name describes it.
-    EXPECT_TRUE(ler("PA202301.ORC")
-                    .contains("\"203\",\"057\",202300,\"02\",\"01\",\"01\",\"031\",\"0001\",\"2\",\"001\",\"2001\",\"F\","
-                              "\"MANUTENCAO DA CAMARA\",\"MANUTENCAO DA CAMARA\",1284600.00\r\n"));
+    EXPECT_EQ(ler("PA202301.ORC"),
+              "\"203\",\"057\",202300,\"02\",\"01\",\"01\",\"031\",\"0001\",\"1\",\"001\",\"1001\",\"F\","
+              "\"AQUISICAO DE EQUIPAMENTOS PARA A CAMARA MUNICIPAL\",\"PLENARIO E GABINETES EQUIPADOS\",45000.00\r\n"
+              "\"203\",\"057\",202300,\"02\",\"01\",\"01\",\"031\",\"0001\",\"2\",\"001\",\"2001\",\"F\","
+              "\"MANUTENCAO DA CAMARA MUNICIPAL\",\"MANUTENCAO DA CAMARA MUNICIPAL\",1775350.00\r\n");
     EXPECT_TRUE(ler("EP202301.ORC")
                     .startsWith("\"204\",\"057\",202300,\"02\",\"01\",\"01\",\"031\",\"0001\",\"1\",\"001\",\"1001\","
                                 "\"44905200\",\"1\",\"500000000\",45000.00\r\n"));
@@ -63,7 +62,7 @@ TEST_F(EscritorOrcamentoTest, BudgetFilesOfTheBudgetReference)
 
 TEST_F(EscritorOrcamentoTest, DO200LawPercentageAndAuthorisedTotal)
 {
-    db.exec({"INSERT INTO PARAMORC (LEI, DTLEI, PERCE, DTPUBLICACAO) "
+    db.exec({"DELETE FROM PARAMORC", "INSERT INTO PARAMORC (LEI, DTLEI, PERCE, DTPUBLICACAO) "
              "VALUES ('45', DATE '2022-12-20', 10, DATE '2022-12-28')"});
     auto run = rodar({escritor(escritoresORC(), "200")});
     EXPECT_EQ(ler("DO202301.ORC"),

@@ -1,0 +1,321 @@
+// The four ledger balances: the general ledger (BC 305), the bank accounts
+// (BB 306), the revenue items (BE 307) and the expense items (BA 308). Each
+// line names the managing unit of the row's entity, so a run reports its
+// own entities' code whatever ran before it.
+#include "bal_escritores.h"
+#include "catalogo_escritores.h"
+#include "dm_gerar_arquivos.h"
+#include "formatos_legados.h"
+#include "funcoes_tce.h"
+
+namespace legacy {
+
+using engine::RowReader;
+using namespace fmt;
+
+bal::Natureza bal::naturezaDevedora(double saldo)
+{
+    return saldo > 0 ? Natureza{QStringLiteral("D"), saldo} : Natureza{QStringLiteral("C"), saldo * -1};
+}
+
+bal::Natureza bal::naturezaCredora(double saldo)
+{
+    return saldo > 0 ? Natureza{QStringLiteral("C"), saldo} : Natureza{QStringLiteral("D"), saldo * -1};
+}
+
+CampoEscritor bal::unidadeGestora() { return Cru("CodUnidGest", "VARUG"); }
+
+namespace {
+
+/// Year and month of a ledger entry as yyyymm text; compared with the run's
+/// yyyymm pasted without quotes, so the database compares numbers.
+QString anoMes(const char *alias)
+{
+    return QStringLiteral("(EXTRACT(YEAR FROM %1.DATAE) || LPAD(EXTRACT(MONTH FROM %1.DATAE), 2, '0'))")
+        .arg(QLatin1String(alias));
+}
+
+/// The run's year and month, digits only.
+QString referencia(const ValoresExecucao &v) { return QString::number(v.exercicio.toInt()) + v.VarMes; }
+
+/// Opening balance, the month's debit and credit, closing balance, each
+/// balance as its nature letter and its value without sign.
+QList<CampoEscritor> saldos(bool credora, const char *inicial, const char *debito, const char *credito, const char *final_)
+{
+    const auto natureza = [credora](double saldo) {
+        return credora ? bal::naturezaCredora(saldo) : bal::naturezaDevedora(saldo);
+    };
+    const auto letra = [natureza](const char *nome, const char *col) {
+        return campo(nome, [natureza, col](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO(shell::ZeroDireita(1, natureza(numero(r, col)).letra), 1);
+        });
+    };
+    const auto valor = [natureza](const char *nome, const char *col) {
+        return campo(nome, [natureza, col](RowReader &r, const ValoresExecucao &) {
+            return shell::VALOR_TCM(natureza(numero(r, col)).valor, 2);
+        });
+    };
+    return {
+        letra("NatSaldoIniMes", inicial), valor("ValSaldoIniMes", inicial),
+        V("ValTotDebitMes", debito),      V("ValTotCrediMes", credito),
+        letra("NatSaldoFimMes", final_),  valor("ValSaldoFimMes", final_),
+    };
+}
+
+const char *const kContasOrcamentarias = "(CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')";
+
+} // namespace
+
+// The month's stored balances of the analytic court accounts of classes 1 to
+// 4, 7 and 8 that moved or keep a balance, less the accounts the bank
+// accounts carry (BB 306 reports those). The source is the account's, the
+// complement the one of its entries of the month; the entries have no order
+// of their own, so where they differ the highest is taken, as the newer
+// generator does.
+Escritor bal::BC_305()
+{
+    Escritor e = doCatalogo("BC_305");
+    e.consulta = [](const ValoresExecucao &v) {
+        const QString mes = QString::number(v.VarMes.toInt());
+        return Consulta{
+            QStringLiteral(
+                "WITH CONTA_BANCARIA AS (\n"
+                "  SELECT DISTINCT TC.BALCO\n"
+                "  FROM CONDIA_TCE TC\n"
+                "  INNER JOIN DESCON A ON A.CONTA = TC.CONTA AND A.BALCO_TCE = TC.BALCO AND A.BANCO <> '000'\n"
+                "  INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA\n"
+                "  INNER JOIN CONPLA_TCE_MES C ON C.BALCO = TC.BALCO AND C.UG = TC.UG\n"
+                "                             AND C.MES = EXTRACT(MONTH FROM TC.DATAE)\n"
+                "  WHERE EXTRACT(YEAR FROM TC.DATAE) = (SELECT MEXER FROM CADCLI)\n"
+                "    AND EXTRACT(MONTH FROM TC.DATAE) <= %1\n"
+                "    AND TC.IE NOT IN (33, 34)\n"
+                "),\n"
+                "FONTES AS (\n"
+                "  SELECT T.BALCO, T.DB, MAX(T.FONRO) AS FONRO\n"
+                "  FROM CONDIA_TCE T\n"
+                "  WHERE T.FONRO IS NOT NULL\n"
+                "  GROUP BY 1, 2\n"
+                "),\n"
+                "COMPLEMENTOS AS (\n"
+                "  SELECT T.BALCO, T.DB, MAX(T.COMPFR_STN) AS FCO\n"
+                "  FROM CONDIA_TCE T\n"
+                "  WHERE T.COMPFR_STN IS NOT NULL AND EXTRACT(MONTH FROM T.DATAE) = %1\n"
+                "  GROUP BY 1, 2\n"
+                ")\n"
+                "SELECT A.BALCO, A.MES, A.UG, C.D_C, COALESCE(C.ISF, '-') AS ISF,\n"
+                "       A.SALDO_INICIAL, A.DEBIT, A.CREDI, A.SALDO_FINAL,\n"
+                "       F.FONRO, NULLIF(P.FCO, 0) AS FCO, E.CODAUDESP AS VARUG\n"
+                "FROM CONPLA_TCE_MES A\n"
+                "INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB AND C.TIPO = 'A'\n"
+                "LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG\n"
+                "LEFT JOIN CONTA_BANCARIA CB ON CB.BALCO = A.BALCO\n"
+                "LEFT JOIN FONTES F ON F.BALCO = A.BALCO AND F.DB = A.DB\n"
+                "LEFT JOIN COMPLEMENTOS P ON P.BALCO = A.BALCO AND P.DB = A.DB\n"
+                "WHERE A.UG IN (%2)\n"
+                "  AND (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0)\n"
+                "  AND A.MES = %1\n"
+                "  AND (A.BALCO LIKE '1%' OR A.BALCO LIKE '2%' OR A.BALCO LIKE '3%' OR A.BALCO LIKE '4%'\n"
+                "       OR A.BALCO LIKE '7%' OR A.BALCO LIKE '8%')\n"
+                "  AND CB.BALCO IS NULL\n"
+                "ORDER BY A.BALCO, A.UG")
+                .arg(mes, v.marcadoresEntidades()),
+            v.entidadesParaLigar()};
+    };
+    e.campos = inicio(e.codigo) + QList<CampoEscritor>{
+        unidadeGestora(),
+        ZDT("CodConta", "BALCO", 15),
+        Fixo("CodAtribSupFinanc", aspas(QStringLiteral("N"))),
+        campo("CodGrupFont", [](RowReader &r, const ValoresExecucao &) {
+            return aspas(shell::STRZERO(texto(r, "FONRO").left(1), 1));
+        }),
+        campo("CodEspecFont", [](RowReader &r, const ValoresExecucao &) {
+            return aspas(shell::STRZERO(texto(r, "FONRO").mid(1, 9), 9));
+        }),
+        campo("CodComplemFont", [](RowReader &r, const ValoresExecucao &) { return aspas(shell::STRZERO(texto(r, "FCO"), 4)); }),
+        campo("DtRefDoc", [](RowReader &r, const ValoresExecucao &v) {
+            return v.exercicio + shell::ZeroEsquerda(2, texto(r, "MES"));
+        }),
+        Fixo("ContaIntraGov", QStringLiteral("N")),
+        Fixo("CodUnidGestRepas", QStringLiteral("0")),
+    } + saldos(false, "SALDO_INICIAL", "DEBIT", "CREDI", "SALDO_FINAL") + QList<CampoEscritor>{
+        Fixo("ValTotDebitContraDisp", shell::VALOR_TCM(0, 2)),
+        V("ValTotDebitContraOutr", "DEBIT"),
+        Fixo("ValTotCrediContraDisp", shell::VALOR_TCM(0, 2)),
+        V("ValTotCrediContraOutr", "CREDI"),
+    };
+    return e;
+}
+
+// The bank accounts' balances from their entries up to the month: opening
+// entries count into the opening balance, never into the month's movement.
+Escritor bal::BB_306()
+{
+    Escritor e = doCatalogo("BB_306");
+    e.consulta = [](const ValoresExecucao &v) {
+        const QString ym = anoMes("CT");
+        const QString ref = referencia(v);
+        const QString saldo = QStringLiteral("COALESCE(CT.DEBIT, 0) - COALESCE(CT.CREDI, 0)");
+        return Consulta{
+            QStringLiteral(
+                "SELECT CT.BALCO, A.BANCO, A.AGENCIA, A.CONTAC, B.CODAUDESP AS VARUG,\n"
+                "       SUM(IIF(%1 < %2 OR CT.IE = 1, %3, 0)) AS SALDO_INICIAL,\n"
+                "       SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.DEBIT, 0)) AS DEBIT,\n"
+                "       SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.CREDI, 0)) AS CREDI,\n"
+                "       SUM(IIF(%1 <= %2, %3, 0)) AS SALDO_FINAL\n"
+                "FROM CONDIA_TCE CT\n"
+                "INNER JOIN DESCON A ON A.CONTA = CT.CONTA AND A.BALCO_TCE = CT.BALCO AND A.BANCO <> '000'\n"
+                "LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = CT.CONTA AND DD.CONTAD = CT.CONTAD\n"
+                "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA\n"
+                "INNER JOIN CONPLA_TCE_MES C ON C.BALCO = CT.BALCO AND C.UG = CT.UG\n"
+                "                            AND C.MES = EXTRACT(MONTH FROM CT.DATAE)\n"
+                "WHERE %1 <= %2 AND CT.IE NOT IN (33, 34) AND B.EMPRESA IN (%4)\n"
+                "GROUP BY CT.BALCO, A.BANCO, A.AGENCIA, A.CONTAC, B.CODAUDESP\n"
+                "ORDER BY 1, 2, 3, 4, 5")
+                .arg(ym, ref, saldo, v.marcadoresEntidades()),
+            v.entidadesParaLigar()};
+    };
+    // No account number: the legacy bank lines leave it out.
+    e.campos = inicio(e.codigo) + QList<CampoEscritor>{
+        unidadeGestora(),
+        ZDT("CodConta", "BALCO", 15),
+        ZT("NumBanco", "BANCO", 4, 4),
+        ZT("NumAgencia", "AGENCIA", 6, 6),
+        ExercicioMes("DtRefDoc"),
+    } + saldos(false, "SALDO_INICIAL", "DEBIT", "CREDI", "SALDO_FINAL");
+    return e;
+}
+
+// Per managing unit, budget-control account, revenue code and source: the
+// balances of every entry of the revenue items, summed once per key and
+// joined to the keys moved up to the month.
+Escritor bal::BE_307()
+{
+    Escritor e = doCatalogo("BE_307");
+    e.consulta = [](const ValoresExecucao &v) {
+        const QString ym = anoMes("CT");
+        const QString ref = referencia(v);
+        const QString saldo = QStringLiteral("COALESCE(CT.CREDI, 0) - COALESCE(CT.DEBIT, 0)");
+        return Consulta{
+            QStringLiteral(
+                "WITH SOMAS AS (\n"
+                "  SELECT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO,\n"
+                "         SUM(IIF(%1 < %2 OR CT.IE = 1, %3, 0)) AS SALDO_INICIAL,\n"
+                "         SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.DEBIT, 0)) AS DEBIT,\n"
+                "         SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.CREDI, 0)) AS CREDI,\n"
+                "         SUM(IIF(%1 <= %2, %3, 0)) AS SALDO_FINAL\n"
+                "  FROM CONDIA_TCE CT\n"
+                "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC\n"
+                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
+                "  WHERE %1 <= %2 AND %4\n"
+                "  GROUP BY 1, 2, 3, 4\n"
+                "),\n"
+                "ITENS AS (\n"
+                "  SELECT DISTINCT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO, COALESCE(RD.COMPFR_STN, 0) AS COMP_FONTE\n"
+                "  FROM CONDIA_TCE CT\n"
+                "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND RD.DB = CT.DB\n"
+                "  INNER JOIN TABUNIDADE U ON U.CODLO = RD.CODLOREC AND U.DB = RD.DB\n"
+                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
+                "  WHERE E.EMPRESA IN (%5) AND %1 <= %2 AND %4 AND CT.IE < 33 AND CT.FICHA_REC IS NOT NULL\n"
+                ")\n"
+                "SELECT I.CODAUDESP AS VARUG, I.BALCO, I.CODRE,\n"
+                "       SUBSTRING(I.FONRO FROM 1 FOR 1) AS GRUPO_FONTE, SUBSTRING(I.FONRO FROM 2 FOR 9) AS ESPEC_FONTE,\n"
+                "       I.COMP_FONTE, S.SALDO_INICIAL, S.DEBIT, S.CREDI, S.SALDO_FINAL\n"
+                "FROM ITENS I\n"
+                "LEFT JOIN SOMAS S ON S.CODAUDESP = I.CODAUDESP AND S.BALCO = I.BALCO AND S.CODRE = I.CODRE\n"
+                "                 AND S.FONRO = I.FONRO\n"
+                "ORDER BY I.BALCO, I.CODRE, I.FONRO, I.CODAUDESP, I.COMP_FONTE")
+                .arg(ym, ref, saldo, QLatin1String(kContasOrcamentarias), v.marcadoresEntidades()),
+            v.entidadesParaLigar()};
+    };
+    e.campos = inicio(e.codigo) + QList<CampoEscritor>{
+        unidadeGestora(),
+        ZDT("CodConta", "BALCO", 15),
+        ZDT("CodNatReceitOrc", "CODRE", 15),
+        campo("CodGrupFont", [](RowReader &r, const ValoresExecucao &) { return aspas(texto(r, "GRUPO_FONTE")); }),
+        campo("CodEspecFont", [](RowReader &r, const ValoresExecucao &) { return aspas(texto(r, "ESPEC_FONTE")); }),
+        campo("CodComplemFont", [](RowReader &r, const ValoresExecucao &) {
+            return aspas(shell::ZeroDireita(4, texto(r, "COMP_FONTE")));
+        }),
+        campo("DtRefDoc", [](RowReader &, const ValoresExecucao &v) { return shell::NUMERICO(v.exercicio + v.VarMes, 6); }),
+    } + saldos(true, "SALDO_INICIAL", "DEBIT", "CREDI", "SALDO_FINAL");
+    return e;
+}
+
+// Per budget-control account, expense item and economic category moved in
+// the month: the balances of the item's entries of that account and
+// category, summed once per key (not once per row over the year), and the
+// year a payable of the item's location and source was carried over from.
+Escritor bal::BA_308()
+{
+    Escritor e = doCatalogo("BA_308");
+    e.consulta = [](const ValoresExecucao &v) {
+        const QString ym = anoMes("CT");
+        const QString ref = referencia(v);
+        const QString saldo = QStringLiteral("COALESCE(CT.CREDI, 0) - COALESCE(CT.DEBIT, 0)");
+        return Consulta{
+            QStringLiteral(
+                "WITH SOMAS AS (\n"
+                "  SELECT CT.BALCO, SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AS CATEC, CT.FICHA_DES, CT.DB,\n"
+                "         CAST(SUM(IIF(%1 < %2, %3, 0)) AS NUMERIC(14, 2)) AS SALDO_INICIAL,\n"
+                "         CAST(SUM(IIF(%1 = %2, CT.DEBIT, 0)) AS NUMERIC(14, 2)) AS DEBITO,\n"
+                "         CAST(SUM(IIF(%1 = %2, CT.CREDI, 0)) AS NUMERIC(14, 2)) AS CREDITO,\n"
+                "         CAST(SUM(%3) AS NUMERIC(14, 2)) AS SALDO_FINAL\n"
+                "  FROM CONDIA_TCE CT\n"
+                "  WHERE CT.FICHA_DES IS NOT NULL AND %1 <= %2 AND %4\n"
+                "  GROUP BY 1, 2, 3, 4\n"
+                "),\n"
+                "RESTOS AS (\n"
+                "  SELECT P.FONRO, P.CODLO_ANT, P.ANO_RESTO\n"
+                "  FROM DESPES P\n"
+                "  INNER JOIN (SELECT FONRO, CODLO_ANT, MIN(PK_DESPES) AS PK_DESPES FROM DESPES\n"
+                "              WHERE FONRO IS NOT NULL AND CODLO_ANT IS NOT NULL GROUP BY 1, 2) M\n"
+                "          ON M.PK_DESPES = P.PK_DESPES\n"
+                "),\n"
+                "ITENS AS (\n"
+                "  SELECT CT.BALCO, DD.ORGAO, DD.UNIDADE, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA, DD.PROJATIV, DD.ACAO,\n"
+                "         SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AS CDCATEC, DD.FONGRUPO, DD.FONRO, DD.COMPFR_STN,\n"
+                "         %1 AS ANOMES, DD.CODLO, DD.FICHA, DD.DB, E.CODAUDESP\n"
+                "  FROM CONDIA_TCE CT\n"
+                "  INNER JOIN DESDIS DD ON DD.FICHA = CT.FICHA_DES AND CT.DB = DD.DB\n"
+                "  INNER JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n"
+                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                "  WHERE E.EMPRESA IN (%5) AND %1 = %2 AND %4 AND CT.IE < 33 AND CT.FICHA_DES IS NOT NULL\n"
+                "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17\n"
+                ")\n"
+                "SELECT DISTINCT I.BALCO, I.ORGAO, I.UNIDADE, I.FUNCAO, I.SUBFUNCAO, I.PROGRAMA, I.PROJATIV, I.ACAO,\n"
+                "       I.CDCATEC, I.FONGRUPO, I.FONRO, NULLIF(I.COMPFR_STN, 0) AS FCO, I.ANOMES,\n"
+                "       S.SALDO_INICIAL, S.DEBITO, S.CREDITO, S.SALDO_FINAL, R.ANO_RESTO, I.CODAUDESP AS VARUG\n"
+                "FROM ITENS I\n"
+                "LEFT JOIN SOMAS S ON S.BALCO = I.BALCO AND S.CATEC = I.CDCATEC AND S.FICHA_DES = I.FICHA AND S.DB = I.DB\n"
+                "LEFT JOIN RESTOS R ON R.FONRO = I.FONRO AND R.CODLO_ANT = I.CODLO\n"
+                "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14")
+                .arg(ym, ref, saldo, QLatin1String(kContasOrcamentarias), v.marcadoresEntidades()),
+            v.entidadesParaLigar()};
+    };
+    e.campos = inicio(e.codigo) + QList<CampoEscritor>{
+        unidadeGestora(),
+        ZDT("CodConta", "BALCO", 15),
+        ZT("CodOrg", "ORGAO", 2, 2),
+        ZT("CodUnidOrc", "UNIDADE", 2, 2),
+        ZT("CodFunc", "FUNCAO", 2, 2),
+        ZT("CodSubFunc", "SUBFUNCAO", 3, 3),
+        ZT("CodProg", "PROGRAMA", 4, 4),
+        ZT("CodProjAtiv", "PROJATIV", 1, 1),
+        campo("NumProjAtiv", [](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO(texto(r, "PROJATIV").mid(1, 3), 3);
+        }),
+        ZT("NumSubProjAtiv", "ACAO", 4, 4),
+        campo("CodNatReceitOrc", [](RowReader &r, const ValoresExecucao &) {
+            return shell::CAMPOTEXTO(
+                shell::ZeroEsquerda(8, shell::PEGANUMERO(texto(r, "CDCATEC")).left(6) + QStringLiteral("00")), 8);
+        }),
+    } + FonteAspas("CodGrupFont", "CodEspecFont", "FONRO") + QList<CampoEscritor>{
+        campo("CodComplemFont", [](RowReader &r, const ValoresExecucao &) { return aspas(shell::STRZERO(texto(r, "FCO"), 4)); }),
+        campo("DtRefDoc", [](RowReader &r, const ValoresExecucao &) { return shell::NUMERICO(texto(r, "ANOMES"), 6); }),
+    } + saldos(true, "SALDO_INICIAL", "DEBITO", "CREDITO", "SALDO_FINAL") + QList<CampoEscritor>{
+        campo("ExercOrcRestos", [](RowReader &r, const ValoresExecucao &) { return shell::ZeroDireita(6, texto(r, "ANO_RESTO")); }),
+    };
+    return e;
+}
+
+} // namespace legacy

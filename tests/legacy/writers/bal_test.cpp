@@ -1,0 +1,272 @@
+// The balances over the demo month (January 2023), the prefeitura's
+// entity unless a case says otherwise; balance type "C".
+#include "escritor_fixture.h"
+#include "writers/bal_escritores.h"
+#include "writers/grupos.h"
+
+using namespace legacy;
+
+class EscritorBalanceteTest : public EscritorLegadoTest {
+protected:
+    void SetUp() override
+    {
+        EscritorLegadoTest::SetUp();
+        valores.VarTipoBal = "C";
+    }
+};
+
+TEST(BalNatureza, LetterAndValueWithoutSign)
+{
+    struct Case {
+        double saldo;
+        bool credora;
+        const char *letra;
+        double valor;
+    };
+    for (const Case &c : {Case{-150, false, "C", 150}, Case{0, false, "C", 0}, Case{5, false, "D", 5},
+                          Case{-3, true, "D", 3}, Case{7, true, "C", 7}, Case{0, true, "D", 0}}) {
+        const bal::Natureza n = c.credora ? bal::naturezaCredora(c.saldo) : bal::naturezaDevedora(c.saldo);
+        EXPECT_EQ(n.letra.toStdString(), c.letra) << c.saldo;
+        EXPECT_DOUBLE_EQ(n.valor, c.valor) << c.saldo;
+    }
+}
+
+// Budget revenue per item at its most detailed level; the month's
+// collections are handed to TR 401 and the total to the cover letter.
+TEST_F(EscritorBalanceteTest, BR301ItemOfTheMonthAndTotalHandedOn)
+{
+    executar(bal::BR_301());
+    const QStringList l = linhas("BR202301.BAL");
+    ASSERT_EQ(l.size(), 10);
+    EXPECT_EQ(l[0].toStdString(),
+              "\"301\",\"057\",202300,\"03\",\"01\",\"11125301000\",\"1\",\"500000000\",202301,\"C\",180000.00,0.00,0.00,"
+              "16850.00,16850.00");
+    // The deduction item: its code cut to 15, its month negative.
+    EXPECT_EQ(l[5].toStdString(),
+              "\"301\",\"057\",202300,\"03\",\"01\",\"951720000000\",\"1\",\"500000000\",202301,\"C\",0.00,0.00,0.00,"
+              "-33066.27,-33066.27");
+    EXPECT_NEAR(frame().totais.value("ValorCampo12Arq301"), 165874.32, 0.005);
+    ASSERT_EQ(listas().oficio.size(), 1);
+    EXPECT_NEAR(listas().oficio[0].valor, 165874.32, 0.005);
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+// An item whose month is negative gives a second line of the same key with
+// the month as annulment (the court adds both); the reference is January's
+// in every month.
+TEST_F(EscritorBalanceteTest, BR301AnnulledItemTwiceAndJanuaryReference)
+{
+    db.exec({"INSERT INTO RECEIT (FK_FICHA, FICHA, FICHADEDUZ, CONTA, NLANC, DTREC, DTLAN, VAREC, HISTO, CHEQUE, DB) "
+             "VALUES (300001, 300001, NULL, '71024-6', 309001, DATE '2023-03-10', DATE '2023-03-10', -2000.00, "
+             "'Anulação', '', -1)"});
+    valores.mudarMes("03 - Março");
+    executar(bal::BR_301());
+    const QStringList l = linhas("BR202303.BAL");
+    const QString chave = "\"301\",\"057\",202300,\"03\",\"01\",\"11125301000\",\"1\",\"500000000\",202301,\"C\",";
+    EXPECT_TRUE(l.contains(chave + "180000.00,0.00,0.00,-2000.00,14850.00"));
+    EXPECT_TRUE(l.contains(chave + "180000.00,-2000.00,14850.00,0.00,0.00"));
+    EXPECT_EQ(l.filter(chave).size(), 2);
+}
+
+// A revenue item without a source: its line with two empty quoted fields and
+// an error row that shows that line and names the item.
+TEST_F(EscritorBalanceteTest, BR301ItemWithoutSourceIsAnErrorOfThatLine)
+{
+    db.exec({"UPDATE RECDIS SET FONRO = NULL WHERE FICHA = 300002"});
+    executar(bal::BR_301());
+    const QStringList l = linhas("BR202301.BAL");
+    const QString linha = "\"301\",\"057\",202300,\"03\",\"01\",\"11145112000\",\"\",\"\",202301,\"C\",36000.00,0.00,0.00,"
+                          "2180.44,2180.44";
+    ASSERT_TRUE(l.contains(linha));
+    ASSERT_EQ(listas().erros.size(), 1);
+    EXPECT_EQ(listas().erros[0].seq, 8);
+    EXPECT_EQ(listas().erros[0].erro.toStdString(),
+              "O CÓDIGO DA FONTE DE RECURSO (FONTE CE) PRECISA SER PARAMETRIZADO PARA A FICHA: 300002");
+    EXPECT_EQ(listas().erros[0].linha, linha);
+    ASSERT_EQ(listas().arquivos.size(), 1);
+    EXPECT_EQ(listas().arquivos[0].status, 0);
+}
+
+// Extra-budget receipts per unit and court account, the month and up to it.
+TEST_F(EscritorBalanceteTest, RX303ReceiptsPerUnitAndAccount)
+{
+    executar(bal::RX_303());
+    EXPECT_EQ(linhas("RX202301.BAL"),
+              QStringList({"\"303\",\"057\",202300,\"03\",\"01\",218810111,202301,\"C\",0.00,0.00,3870.00,3870.00",
+                           "\"303\",\"057\",202300,\"03\",\"01\",218820104,202301,\"C\",0.00,0.00,4310.27,4310.27",
+                           "\"303\",\"057\",202300,\"03\",\"01\",218820108,202301,\"C\",0.00,0.00,42.50,42.50",
+                           "\"303\",\"057\",202300,\"03\",\"01\",218830102,202301,\"C\",0.00,0.00,10496.27,10496.27"}));
+    ASSERT_EQ(listas().oficio.size(), 1);
+    EXPECT_NEAR(listas().oficio[0].valor, 18719.04, 0.005);
+}
+
+// An account without its court code: the line with an empty code and the
+// error rows of RX 303 (seq 6), also in DX 304.
+TEST_F(EscritorBalanceteTest, ExtraBudgetAccountWithoutCourtCode)
+{
+    db.exec({"UPDATE EXTRA SET BALCO_TIPO = NULL WHERE EXTRA IN (9004)"});
+    executar(bal::RX_303());
+    executar(bal::DX_304());
+    EXPECT_TRUE(linhas("RX202301.BAL").contains("\"303\",\"057\",202300,\"03\",\"01\",,202301,\"C\",0.00,0.00,3870.00,3870.00"));
+    EXPECT_TRUE(linhas("DX202301.BAL").contains("\"304\",\"057\",202300,\"03\",\"01\",,202301,\"C\",0.00,0.00,31905.48,31905.48"));
+    ASSERT_EQ(listas().erros.size(), 2);
+    for (const ItemErro &e : listas().erros) {
+        EXPECT_EQ(e.seq, 6);
+        EXPECT_EQ(e.id.toStdString(), "BALCO: ");
+        EXPECT_EQ(e.erro.toStdString(), "A CONTA NÃO FOI PARAMETRIZADA.");
+    }
+}
+
+// Extra-budget payments: the apportionments of the accounts' commitments.
+TEST_F(EscritorBalanceteTest, DX304PaymentsPerUnitAndAccount)
+{
+    executar(bal::DX_304());
+    EXPECT_EQ(linhas("DX202301.BAL"),
+              QStringList({"\"304\",\"057\",202300,\"03\",\"01\",218810101,202301,\"C\",0.00,0.00,1760.00,1760.00",
+                           "\"304\",\"057\",202300,\"03\",\"01\",218810111,202301,\"C\",0.00,0.00,31905.48,31905.48",
+                           "\"304\",\"057\",202300,\"03\",\"01\",218830102,202301,\"C\",0.00,0.00,48326.15,48326.15"}));
+}
+
+// The general ledger without the banks' accounts; a balance of 0 or less is
+// "C" with its value without sign.
+TEST_F(EscritorBalanceteTest, BC305NaturesOfTheStoredBalances)
+{
+    db.exec({"UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = -150, SALDO_FINAL = 0 WHERE BALCO = '821110100' AND UG = 1"});
+    executar(bal::BC_305());
+    const QStringList l = linhas("BC202301.BAL");
+    EXPECT_EQ(l.first().toStdString(),
+              "\"305\",\"057\",202300,1,\"112110100000000\",\"N\",\"1\",\"500000000\",\"0000\",202301,N,0,\"D\",845300.00,"
+              "250.00,1250.00,\"D\",844300.00,0.00,250.00,0.00,1250.00");
+    EXPECT_EQ(l.last().toStdString(),
+              "\"305\",\"057\",202300,1,\"821110100000000\",\"N\",\"1\",\"500000000\",\"0000\",202301,N,0,\"C\",150.00,"
+              "95420.60,0.00,\"C\",0.00,0.00,95420.60,0.00,0.00");
+    // Carried in without an entry: no source, zeros.
+    EXPECT_TRUE(l.contains("\"305\",\"057\",202300,1,\"123110100000000\",\"N\",\"0\",\"000000000\",\"0000\",202301,N,0,"
+                           "\"D\",1286450.90,0.00,0.00,\"D\",1286450.90,0.00,0.00,0.00,0.00"));
+    for (const QString &linha : l)
+        EXPECT_FALSE(linha.contains("\"1111119")) << linha.toStdString(); // the banks' account
+}
+
+// Bank balances from the entries: no account number on the line.
+TEST_F(EscritorBalanceteTest, BB306BankAccountBalances)
+{
+    executar(bal::BB_306());
+    const QStringList l = linhas("BB202301.BAL");
+    EXPECT_TRUE(l.contains("\"306\",\"057\",202300,1,\"111111900000000\",\"0004\",\"001482\",202301,\"C\",0.00,"
+                           "250000.00,0.00,\"D\",250000.00"));
+    EXPECT_TRUE(l.contains("\"306\",\"057\",202300,1,\"111115000000000\",\"0001\",\"015230\",202301,\"D\",412905.33,"
+                           "128150.40,0.00,\"D\",541055.73"));
+    for (const QString &linha : l)
+        EXPECT_EQ(linha.count(','), 13) << linha.toStdString();
+}
+
+// Revenue items' ledger: credit less debit, so a credit balance is "C".
+TEST_F(EscritorBalanceteTest, BE307RevenueItemBalances)
+{
+    executar(bal::BE_307());
+    const QStringList l = linhas("BE202301.BAL");
+    ASSERT_EQ(l.size(), 10);
+    EXPECT_EQ(l[0].toStdString(),
+              "\"307\",\"057\",202300,1,\"521110000000000\",\"111253010000000\",\"1\",\"500000000\",\"0000\",202301,"
+              "\"D\",0.00,150000.00,0.00,\"D\",150000.00");
+    EXPECT_EQ(l[4].toStdString(),
+              "\"307\",\"057\",202300,1,\"621100000000000\",\"111253010000000\",\"1\",\"500000000\",\"0000\",202301,"
+              "\"D\",0.00,17150.00,180300.00,\"C\",163150.00");
+}
+
+// Expense items' ledger: the programme split as the court reads it, the
+// category's six digits and "00", the year a payable was carried over from.
+TEST_F(EscritorBalanceteTest, BA308ExpenseItemBalances)
+{
+    executar(bal::BA_308());
+    const QStringList l = linhas("BA202301.BAL");
+    EXPECT_EQ(l[0].toStdString(),
+              "\"308\",\"057\",202300,1,\"522110000000000\",\"03\",\"01\",\"04\",\"122\",\"0003\",\"2\",\"004\",\"2004\","
+              "\"31901100\",\"1\",\"500000000\",\"0000\",202301,\"D\",0.00,1148300.00,0.00,\"D\",1148300.00,202200");
+    EXPECT_TRUE(l.contains("\"308\",\"057\",202300,1,\"622130100000000\",\"03\",\"01\",\"04\",\"123\",\"0003\",\"2\",\"005\","
+                           "\"2005\",\"33903900\",\"1\",\"500000000\",\"0000\",202301,\"D\",0.00,12000.00,36000.00,\"C\","
+                           "24000.00,202200"));
+}
+
+// Each run names its own entities' managing unit: an earlier run's code
+// never reaches a later run's ledger lines.
+TEST_F(EscritorBalanceteTest, ManagingUnitCodeComesFromTheRunsOwnEntity)
+{
+    const QList<Escritor> razao = {bal::BC_305(), bal::BB_306(), bal::BE_307(), bal::BA_308()};
+    struct Case {
+        int entidade;
+        QString codigo;
+    };
+    db.exec({"UPDATE TABEMPRESA SET CODAUDESP = 21 WHERE EMPRESA = 2"});
+    for (const Case &c : {Case{1, "1"}, Case{2, "21"}, Case{1, "1"}}) {
+        valores.entidades = {c.entidade};
+        rodar(razao);
+        for (const char *nome : {"BC202301.BAL", "BB202301.BAL", "BA202301.BAL"}) {
+            const QStringList l = linhas(nome);
+            ASSERT_FALSE(l.isEmpty()) << nome << " " << c.entidade;
+            for (const QString &linha : l)
+                EXPECT_EQ(linha.section(',', 3, 3), c.codigo) << nome << " " << linha.toStdString();
+        }
+    }
+}
+
+// Who the balances are written for: never the chamber's revenue, only
+// monthly submissions.
+TEST_F(EscritorBalanceteTest, StartedByResponsibleAndSubmissionType)
+{
+    struct Case {
+        const char *responsavel;
+        const char *envio;
+        int iniciados;
+    };
+    for (const Case &c : {Case{"PR", "M", 8}, Case{"CA", "M", 7}, Case{"UG", "X", 8}, Case{"PR", "E", 0},
+                          Case{"PR", "A", 0}}) {
+        valores.responsavel = c.responsavel;
+        valores.tipoEnvio = c.envio;
+        auto run = rodar(escritoresBAL());
+        EXPECT_EQ(run->listas().arquivos.size(), c.iniciados) << c.responsavel << c.envio;
+        const bool comBR = std::any_of(run->listas().arquivos.begin(), run->listas().arquivos.end(),
+                                       [](const ItemLista &i) { return i.nome == "BR202301.BAL"; });
+        EXPECT_EQ(comBR, c.iniciados == 8) << c.responsavel << c.envio;
+    }
+}
+
+// The budget-expense balance: one line per classification of the month's
+// table, the month's totals on five cover-letter rows and none of order 1.
+TEST_F(EscritorBalanceteTest, BD302LinePerClassificationAndFiveLetterRows)
+{
+    executar(bal::BD_302());
+    const QStringList l = linhas("BD202301.BAL");
+    ASSERT_FALSE(l.isEmpty());
+    // The payroll of the administration: committed, partly annulled, liquidated and paid.
+    EXPECT_TRUE(l.contains("\"302\",\"057\",202300,\"03\",\"01\",\"04\",\"122\",\"0003\",\"2\",\"004\",\"2004\",\"31901100\","
+                           "\"1\",\"500000000\",202301,\"C\",1148300.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,1148300.00,"
+                           "95841.20,95841.20,420.60,420.60,0.00,95420.60,95420.60,0.00,0.00,95420.60,95420.60,0.00,0.00,"
+                           "0.00,0.00,0.00,0.00"))
+        << l.join("\n").toStdString();
+    // A transfer between items of kind 8: taken from one, added to the other.
+    EXPECT_TRUE(l.contains("\"302\",\"057\",202300,\"03\",\"02\",\"04\",\"122\",\"0003\",\"2\",\"006\",\"2006\",\"31901100\","
+                           "\"1\",\"500000000\",202301,\"C\",186240.00,0.00,0.00,0.00,0.00,12000.00,12000.00,0.00,0.00,"
+                           "174240.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00"));
+    QList<int> ordens;
+    for (const ItemOficio &o : listas().oficio)
+        ordens << o.ordem;
+    EXPECT_EQ(ordens, (QList<int>{2, 3, 4, 5, 6}));
+    ASSERT_EQ(listas().oficio.size(), 5);
+    EXPECT_NEAR(listas().oficio[0].valor, 197521.47, 0.005); // committed in January
+    EXPECT_EQ(listas().oficio[4].obs.toStdString(), "Dot. anulação");
+    for (const QString &linha : l)
+        EXPECT_EQ(linha.count(','), 42) << linha.toStdString();
+}
+
+// Entities without a budget expense item: no file and no cover letter.
+TEST_F(EscritorBalanceteTest, BD302WithoutBudgetItemsWritesNoFile)
+{
+    db.exec({"INSERT INTO TABEMPRESA (EMPRESA, TIPO, NOME) VALUES (90, 0, 'FUNDO SEM ORCAMENTO')"});
+    valores.entidades = {90};
+    executar(bal::BD_302());
+    ASSERT_EQ(listas().arquivos.size(), 1);
+    EXPECT_EQ(listas().arquivos[0].status, 3);
+    EXPECT_EQ(ler("BD202301.BAL"), "<missing>");
+    EXPECT_TRUE(listas().oficio.isEmpty());
+}
