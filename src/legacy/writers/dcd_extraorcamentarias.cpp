@@ -131,7 +131,9 @@ Escritor dcd::XD_614()
         T("NomeCred", "NOME", 60),
         AnoMes("CompetDespExtra"),
         V("ValPagoPrincipal", "VALOR"),
-        V("ValPagoJurosMultas", "VALOR"),
+        // The query has no interest or fines of its own: the whole payment
+        // here as well would report it twice over its total (field 14).
+        Fixo("ValPagoJurosMultas", QStringLiteral("0.00")),
     };
     e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
         dm.VerificaTamMin(17, QStringLiteral("NOME DO CREDOR"), texto(r, "NOME"), QString());

@@ -70,16 +70,17 @@ TEST_F(EscritorTodasEntidadesTest, ExtraBudgetExpensesOfTheMonth)
     // Cash at the treasury (no cheque text): 9999, 999999, 9999999999, the
     // order's sequence as document, type 2.
     EXPECT_EQ(l[1], "\"614\",\"057\",202300,\"03\",\"01\",218810101,\"9999\",\"999999\",\"9999999999\",\"1\",202301,\"1\","
-                    "20230119,1760.00,0.00,2,\"JOSEFA MARIA DA CONCEICAO LIMA\",202301,1760.00,1760.00");
+                    "20230119,1760.00,0.00,2,\"JOSEFA MARIA DA CONCEICAO LIMA\",202301,1760.00,0.00");
     // By cheque: its number and check digit, type 1, the account's number.
     EXPECT_EQ(l[5], "\"614\",\"057\",202300,\"03\",\"01\",218830102,\"0001\",\"015230\",\"000023115X\",\"" + c3("850231")
                         + "\",202301,\"1\",20230120,48326.15,0.00,1,\"INSTITUTO NACIONAL DO SEGURO SOCIAL  AGENCIA JAGUARIBE\","
-                          "202301,48326.15,48326.15");
+                          "202301,48326.15,0.00");
     // The agreement's fee kept back on the same order and day: one line, the
-    // paid value and the deduction.
+    // paid value and the deduction. The whole payment is principal; no
+    // interest or fines (the total is not reported twice).
     EXPECT_EQ(l[7], "\"614\",\"057\",202300,\"05\",\"01\",218810111,\"0001\",\"015230\",\"0000335077\",\"" + c3("640131")
                         + "\",202301,\"1\",20230120,8643.33,87.31,1,"
-                          "\"COOPERATIVA DE CREDITO DOS SERVIDORES DO VALE DO JAGUARIBE\",202301,8643.33,8643.33");
+                          "\"COOPERATIVA DE CREDITO DOS SERVIDORES DO VALE DO JAGUARIBE\",202301,8643.33,0.00");
     for (const QString &linha : l)
         EXPECT_EQ(linha.split(',').size(), 20) << linha.toStdString();
     EXPECT_TRUE(listas().erros.isEmpty());
@@ -104,7 +105,7 @@ TEST_F(EscritorTodasEntidadesTest, ExtraBudgetDeductionTakesItsPaymentFromAnyMon
                   "\"614\",\"057\",202300,\"03\",\"01\",218810101,\"0001\",\"015230\",\"000023115X\",\"" + c3("850999")
                       + "\",202303,\"1\",20230302,0.00,12.50,1,\"LUZIA HELENA ARAUJO PINHEIRO\",202301,0.00,0.00",
                   "\"614\",\"057\",202300,\"03\",\"01\",218810101,\"9999\",\"999999\",\"9999999999\",\"3\",202303,\"3\","
-                  "20230303,40.00,0.00,2,\"JOSEFA MARIA DA CONCEICAO LIMA\",202301,40.00,40.00",
+                  "20230303,40.00,0.00,2,\"JOSEFA MARIA DA CONCEICAO LIMA\",202301,40.00,0.00",
               }));
     EXPECT_TRUE(listas().erros.isEmpty());
 }
