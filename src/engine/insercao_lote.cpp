@@ -1,6 +1,5 @@
 #include "insercao_lote.h"
 
-#include <QSqlError>
 #include <algorithm>
 
 namespace engine {
@@ -16,11 +15,11 @@ constexpr int kMaxLinhasPorBloco = 100;
 
 } // namespace
 
-InsercaoEmLote::InsercaoEmLote(QSqlDatabase db, const QString &tabela, const QStringList &colunas)
-    : m_db(std::move(db)), m_tabela(tabela), m_colunas(colunas),
+InsercaoEmLote::InsercaoEmLote(platform::ClientTransaction &transacao, const QString &tabela, const QStringList &colunas)
+    : m_tabela(tabela), m_colunas(colunas),
       m_linhasPorBloco(int(std::clamp<qsizetype>(kParametrosPorBloco / std::max<qsizetype>(colunas.size(), 1), 1,
                                                  kMaxLinhasPorBloco))),
-      m_umaLinha(m_db), m_bloco(m_db)
+      m_umaLinha(transacao), m_bloco(transacao)
 {
 }
 
@@ -56,30 +55,48 @@ bool InsercaoEmLote::preparar()
     if (!m_umaLinha.prepare(QStringLiteral("INSERT INTO ") + m_tabela + QStringLiteral(" (")
                             + m_colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                             + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'))) {
-        m_erro.emplace(m_umaLinha.lastError());
+        m_erro.emplace(m_umaLinha.error().message, QString::number(m_umaLinha.error().sqlcode));
         return false;
     }
     // A block the engine finds too large (a table of very many columns) is
     // tried again at half the size.
     while (m_linhasPorBloco > 1 && !m_bloco.prepare(textoBloco(m_linhasPorBloco)))
         m_linhasPorBloco /= 2;
-    if (m_linhasPorBloco <= 1) {
+    if (m_linhasPorBloco <= 1)
         m_linhasPorBloco = 1;
-        m_bloco = QSqlQuery(m_db);
-    }
-    m_valores.reserve(m_linhasPorBloco * m_colunas.size());
+    m_comBloco = m_linhasPorBloco > 1;
+    m_valores.reserve(size_t(m_linhasPorBloco * m_colunas.size()));
     m_linhas.reserve(m_linhasPorBloco);
     return true;
 }
 
-bool InsercaoEmLote::adicionar(int linha, const QStringList &valores)
+bool InsercaoEmLote::adicionar(int linha, const QList<QByteArrayView> &valores)
 {
     Q_ASSERT(valores.size() == m_colunas.size());
     m_linhas << linha;
-    m_valores << valores;
+    for (const QByteArrayView &v : valores) {
+        if (v.isNull()) {
+            m_valores.emplace_back(0, -1);
+        } else {
+            m_valores.emplace_back(m_dados.size(), v.size());
+            m_dados.append(v);
+        }
+    }
     if (m_linhas.size() < m_linhasPorBloco)
         return true;
     return gravarBloco();
+}
+
+bool InsercaoEmLote::adicionar(int linha, const QStringList &valores)
+{
+    QList<QByteArray> bytes;
+    QList<QByteArrayView> vistas;
+    bytes.reserve(valores.size());
+    for (const QString &v : valores) {
+        bytes << (v.isNull() ? QByteArray() : v.toUtf8());
+        vistas << (v.isNull() ? QByteArrayView() : QByteArrayView(bytes.last().isNull() ? "" : bytes.last().constData(), bytes.last().size()));
+    }
+    return adicionar(linha, vistas);
 }
 
 bool InsercaoEmLote::concluir()
@@ -91,27 +108,40 @@ bool InsercaoEmLote::concluir()
     const bool ok = gravarUmaAUma(0, m_linhas.size());
     m_linhas.clear();
     m_valores.clear();
+    m_dados.clear();
     return ok;
+}
+
+void InsercaoEmLote::definir(platform::ClientStatement &comando, int parametro, qsizetype valor) const
+{
+    const auto [inicio, tamanho] = m_valores[size_t(valor)];
+    comando.setText(parametro, tamanho < 0 ? QByteArrayView() : QByteArrayView(m_dados.constData() + inicio, tamanho));
+}
+
+bool InsercaoEmLote::falhou(const platform::ClientStatement &comando, int linha)
+{
+    m_erro.emplace(comando.error().message, QString::number(comando.error().sqlcode));
+    m_linhaDoErro = linha;
+    return false;
 }
 
 bool InsercaoEmLote::gravarBloco()
 {
     bool ok = true;
-    if (m_linhasPorBloco == 1) {
-        ok = gravarUmaAUma(0, 1);
+    if (!m_comBloco) {
+        ok = gravarUmaAUma(0, m_linhas.size());
     } else {
-        for (qsizetype i = 0; i < m_valores.size(); ++i)
-            m_bloco.bindValue(int(i), m_valores.at(i));
+        for (qsizetype i = 0; i < qsizetype(m_valores.size()); ++i)
+            definir(m_bloco, int(i), i);
         // A refused block was undone whole: its rows one by one find the line.
-        if (m_bloco.exec()) {
-            m_bloco.finish();
+        if (m_bloco.execute())
             m_linhasEmBlocos += int(m_linhas.size());
-        } else {
+        else
             ok = gravarUmaAUma(0, m_linhas.size());
-        }
     }
     m_linhas.clear();
     m_valores.clear();
+    m_dados.clear();
     return ok;
 }
 
@@ -120,12 +150,9 @@ bool InsercaoEmLote::gravarUmaAUma(qsizetype de, qsizetype ate)
     const qsizetype colunas = m_colunas.size();
     for (qsizetype l = de; l < ate; ++l) {
         for (qsizetype c = 0; c < colunas; ++c)
-            m_umaLinha.bindValue(int(c), m_valores.at(l * colunas + c));
-        if (!m_umaLinha.exec()) {
-            m_erro.emplace(m_umaLinha.lastError());
-            m_linhaDoErro = m_linhas.at(l);
-            return false;
-        }
+            definir(m_umaLinha, int(c), l * colunas + c);
+        if (!m_umaLinha.execute())
+            return falhou(m_umaLinha, m_linhas.at(l));
     }
     return true;
 }

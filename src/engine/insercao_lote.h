@@ -1,32 +1,39 @@
 #pragma once
 
 #include "app_errors.h"
+#include "client_statement.h"
+#include "client_transaction.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
 /// Inserts text rows into one table in blocks: an EXECUTE BLOCK of many
 /// INSERTs with bound parameters costs the engine one request instead of one
 /// per row, which is what makes wide rows fast (Firebird 3 has no batch API).
+/// The values go to the client as the file's UTF-8 bytes, without a variant
+/// or a string per value on the way.
 /// Runs inside the caller's transaction; a refused block is undone by the
 /// engine as one statement and its rows are retried one by one, so a failure
 /// still names its own line.
 class InsercaoEmLote {
 public:
     /// `colunas`: the columns each row fills, in the order of its values.
-    InsercaoEmLote(QSqlDatabase db, const QString &tabela, const QStringList &colunas);
+    InsercaoEmLote(platform::ClientTransaction &transacao, const QString &tabela, const QStringList &colunas);
 
     /// Prepares the single-row INSERT and the block; false with erro() set
     /// when even the single-row INSERT is refused.
     bool preparar();
-    /// Queues one row (one value per column, in order) read from `linha`;
-    /// writes a full block. False on a refused write (see erro(), linhaDoErro()).
+    /// Queues one row (one UTF-8 value per column, in order; a null view
+    /// for NULL) read from `linha`; writes a full block. False on a refused
+    /// write (see erro(), linhaDoErro()).
+    bool adicionar(int linha, const QList<QByteArrayView> &valores);
     bool adicionar(int linha, const QStringList &valores);
     /// Writes the rows still queued.
     bool concluir();
@@ -44,14 +51,19 @@ private:
     bool gravarBloco();
     bool gravarUmaAUma(qsizetype de, qsizetype ate);
 
-    QSqlDatabase m_db;
+    void definir(platform::ClientStatement &comando, int parametro, qsizetype valor) const;
+    bool falhou(const platform::ClientStatement &comando, int linha);
+
     QString m_tabela;
     QStringList m_colunas;
     int m_linhasPorBloco;
-    QSqlQuery m_umaLinha;
-    QSqlQuery m_bloco;
+    platform::ClientStatement m_umaLinha;
+    platform::ClientStatement m_bloco;
+    bool m_comBloco = false;
     QList<int> m_linhas;       ///< line of each queued row
-    QList<QString> m_valores;  ///< queued values, row after row
+    QByteArray m_dados;        ///< queued values' bytes, row after row
+    /// Start and size in m_dados of each queued value; size -1 for NULL.
+    std::vector<std::pair<qsizetype, qsizetype>> m_valores;
     std::optional<shell::SqlError> m_erro;
     int m_linhaDoErro = 0;
     int m_linhasEmBlocos = 0;

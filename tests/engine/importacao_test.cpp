@@ -3,7 +3,7 @@
 #include "historico.h"
 #include "importacao.h"
 #include "insercao_lote.h"
-#include "transaction_scope.h"
+#include "client_transaction.h"
 #include "kalde.h"
 #include "leitor_linhas.h"
 #include "registry.h"
@@ -650,15 +650,16 @@ TEST_F(ImportacaoTest, WideRecordsAreWrittenManyRowsAStatement)
         }
         const int linhas = 250;
         {
-            shell::TransactionScope transacao(con.db());
-            InsercaoEmLote lote(con.db(), t->tabelaHistorico(), colunas);
+            platform::ClientTransaction transacao(con.db());
+            ASSERT_TRUE(transacao.isOpen()) << transacao.error().message.toStdString();
+            InsercaoEmLote lote(transacao, t->tabelaHistorico(), colunas);
             ASSERT_TRUE(lote.preparar());
             EXPECT_EQ(lote.linhasPorBloco(), 400 / colunas.size());
             for (int i = 1; i <= linhas; ++i)
                 ASSERT_TRUE(lote.adicionar(i, cheia)) << lote.erro().message().toStdString();
             ASSERT_TRUE(lote.concluir());
             EXPECT_EQ(lote.linhasEmBlocos(), linhas - linhas % lote.linhasPorBloco());
-            transacao.commit();
+            ASSERT_TRUE(transacao.commit());
         }
         QSqlQuery q(con.db());
         ASSERT_TRUE(q.exec("SELECT " + colunas.join(", ") + " FROM " + t->tabelaHistorico()));
