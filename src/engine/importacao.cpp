@@ -3,7 +3,7 @@
 #include "app_errors.h"
 #include "error_translation.h"
 #include "historico.h"
-#include "insercao_lote.h"
+#include "insercao_linhas.h"
 #include "leitor_linhas.h"
 #include "registry.h"
 #include "transaction_scope.h"
@@ -349,18 +349,11 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
         return falhaDoBanco(erroDoCliente(transacao.error()), 0, Resultado::Falha);
 
     const QByteArray numero = type.numero.toUtf8();
-    InsercaoEmLote inserir(transacao, tabela, colunas);
+    InsercaoLinhas inserir(transacao, tabela, colunas);
     bool apagado = false;
     int gravadas = 0;
     const auto falhaDaGravacao = [&]() {
         return falhaDoBanco(inserir.erro(), inserir.linhaDoErro(), Resultado::Falha);
-    };
-    // Rows still queued come before a later line's fault: a refused row
-    // is reported at its own line, as it would be written one by one.
-    const auto recusarDepoisDaFila = [&](int linha, const QString &porque, const QString &detalhe) {
-        if (apagado && !inserir.concluir())
-            return falhaDaGravacao();
-        return recusar(linha, porque, detalhe);
     };
     const QByteArray mesUtf8 = mes.toUtf8();
     LeitorLinhas leitor(&file);
@@ -380,16 +373,16 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
         if (linhaEmBranco(linha))
             continue;
         if (!leitor.terminada())
-            return recusarDepoisDaFila(n, QStringLiteral("linha incompleta (o arquivo termina no meio da linha)"), QString());
+            return recusar(n, QStringLiteral("linha incompleta (o arquivo termina no meio da linha)"), QString());
         camposUtf8(linha, &semAspas, &valores);
         if (valores.size() != quantCampos + 1)
-            return recusarDepoisDaFila(
+            return recusar(
                 n, QStringLiteral("%1 campos; o registro %2 tem %3").arg(valores.size() - 1).arg(type.bloco()).arg(quantCampos),
                 tabela + QStringLiteral(" não importada:\r\nColunas arquivo: ") + QString::number(valores.size() - 1)
                     + QStringLiteral("\r\nColunas tabela:  ") + QString::number(quantCampos));
         const QByteArrayView primeiro = valores.at(1).trimmed();
         if (primeiro != numero && QString::fromUtf8(primeiro).trimmed() != type.numero)
-            return recusarDepoisDaFila(
+            return recusar(
                 n, QStringLiteral("registro \"%1\" num arquivo do registro %2").arg(QString::fromUtf8(primeiro).trimmed(), type.numero),
                 QString());
 
@@ -409,13 +402,11 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
             apagado = true;
         }
         valores[0] = mesUtf8;
-        if (!inserir.adicionar(n, valores))
+        if (!inserir.gravar(n, valores))
             return falhaDaGravacao();
         ++gravadas;
     }
     if (!leitor.erro().isEmpty()) {
-        if (apagado && !inserir.concluir())
-            return falhaDaGravacao();
         motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(leitor.erro());
         avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2.").arg(nome, motivo) + kQuebra + mantido(mes)));
         return Resultado::Falha;
@@ -426,8 +417,6 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
                          .arg(nome, mes)));
         return Resultado::Vazio;
     }
-    if (!inserir.concluir())
-        return falhaDaGravacao();
     if (!transacao.commit())
         return falhaDoBanco(erroDoCliente(transacao.error()), 0, Resultado::Falha);
     linhas = gravadas;
