@@ -6,6 +6,7 @@
 //   bench_suite month <scale> <folder> [timeout-seconds]   month of February, every group
 //   bench_suite single <folder> [repetitions]              CB 106 and NE 601, interleaved, medians
 //   bench_suite import <folder> [rows]                     NE 601 and CB 106 files imported
+//   bench_suite keep cb106|ne601                           builds one single-record database and keeps it
 #include "arquivo.h"
 #include "bases_grandes.h"
 #include "medidas.h"
@@ -312,6 +313,13 @@ int main(int argc, char **argv)
         return unico(a);
     if (modo == "import")
         return importacao(a);
+    if (modo == "keep") {
+        // A large database kept for profiling by hand: its path is printed.
+        bench::BaseGrande base(a.value(2) == "ne601" ? bench::preencherNE601() : bench::preencherCB106());
+        base.dir.setAutoRemove(false);
+        std::printf("%s\n", qPrintable(base.database));
+        return 0;
+    }
     // The children: one measure each, printed as "seconds lines kept-bytes/line peak-bytes/line".
     if (modo == "build") {
         QSqlDatabase con = shell::openYearConnection("build", {a.value(2), "QTRVORN8", {}, {}});
@@ -337,7 +345,7 @@ int main(int argc, char **argv)
     else if (modo == "import-one")
         imprimir(bench::medirImportacao(a.value(2), a.value(3), a.value(4) == "batch"));
     else {
-        std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows]\n");
+        std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows] | keep cb106|ne601\n");
         return 2;
     }
     return 0;
