@@ -589,7 +589,7 @@ QString nomeDaLinha(int i) { return QStringLiteral("AÇÃO Nº %1 GESTÃO").arg(
 
 TEST_F(ImportacaoTest, LongFileGoesInByBlocksWithEveryValueAndAccentIntact)
 {
-    // Longer than several blocks, with a last block cut short.
+    // Hundreds of lines, each read, converted and written on its own.
     QStringList esperadas;
     escrever("UO202303.BAS", arquivoLongo(537, nomeDaLinha, &esperadas));
     const ResumoImportacao r = importar();
@@ -618,8 +618,8 @@ TEST_F(ImportacaoTest, RowRefusedInsideABlockNamesItsOwnLine)
     QByteArray depois = arquivoLongo(450, comNomeLongo(150), nullptr);
     depois.replace("\"AÇÃO Nº 400 GESTÃO\",\"D\"", "\"AÇÃO Nº 400 GESTÃO\"");
     const QList<Caso> casos = {
-        {"in the middle of a block", arquivoLongo(450, comNomeLongo(233), nullptr), "erro do banco de dados na linha 233"},
-        {"in the last, short block", arquivoLongo(450, comNomeLongo(449), nullptr), "erro do banco de dados na linha 449"},
+        {"in the middle of the file", arquivoLongo(450, comNomeLongo(233), nullptr), "erro do banco de dados na linha 233"},
+        {"on the last line", arquivoLongo(450, comNomeLongo(449), nullptr), "erro do banco de dados na linha 449"},
         {"before a later line's fault", depois, "erro do banco de dados na linha 150"},
     };
     for (const Caso &c : casos) {
