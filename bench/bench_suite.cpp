@@ -6,6 +6,7 @@
 //   bench_suite month <scale> <folder> [timeout-seconds]   month of February, every group
 //   bench_suite single <folder> [repetitions]              CB 106 and NE 601, interleaved, medians
 //   bench_suite import <folder> [rows]                     NE 601 and CB 106 files imported
+//   bench_suite keep cb106|ne601                           builds one single-record database and keeps it
 #include "arquivo.h"
 #include "bases_grandes.h"
 #include "medidas.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -38,7 +40,7 @@ QString textoSql(const QString &classe, const QString &ini, const QString &fim)
 
 void imprimir(const bench::Medida &m)
 {
-    std::printf("%.6f %lld %.1f %.1f\n", m.segundos, m.linhas, m.bytesMantidosPorLinha, m.picoPorLinha);
+    std::printf("%.6f %lld %.1f %.1f %.3f\n", m.segundos, m.linhas, m.bytesMantidosPorLinha, m.picoPorLinha, m.cpu);
 }
 
 struct Resultado {
@@ -61,18 +63,30 @@ Resultado filho(const QStringList &args, int timeoutSeg, const QProcessEnvironme
         return r;
     }
     const QList<QByteArray> campos = p.readAllStandardOutput().trimmed().split(' ');
-    if (p.exitCode() != 0 || campos.size() != 4) {
+    if (p.exitCode() != 0 || campos.size() != 5) {
         r.erro = QString::fromUtf8(p.readAllStandardError()).left(300);
         return r;
     }
     r.ok = true;
-    r.m = {campos[0].toDouble(), campos[1].toLongLong(), campos[2].toDouble(), campos[3].toDouble()};
+    r.m = {campos[0].toDouble(), campos[1].toLongLong(), campos[2].toDouble(), campos[3].toDouble(), campos[4].toDouble()};
     return r;
 }
+
+/// CPU seconds of the children reaped so far.
+double cpuDosFilhos()
+{
+    struct rusage uso {};
+    getrusage(RUSAGE_CHILDREN, &uso);
+    return uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+/// CPU seconds of the last isql-fb run.
+double g_cpuIsql = 0;
 
 /// isql-fb dumping the query to a file: seconds, or a negative number past the timeout.
 double isql(const QString &database, const QString &sql, const QString &pasta, int timeoutSeg)
 {
+    const double cpuAntes = cpuDosFilhos();
     QFile script(pasta + "/dump.sql");
     script.open(QIODevice::WriteOnly);
     script.write(sql.toUtf8() + ";\n");
@@ -86,6 +100,7 @@ double isql(const QString &database, const QString &sql, const QString &pasta, i
         p.waitForFinished();
         return -1;
     }
+    g_cpuIsql = cpuDosFilhos() - cpuAntes;
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -97,6 +112,14 @@ QString criarBase(const QString &pasta)
     create.start(QStringLiteral(KALDE_CREATE_DB), {pasta, "2023"});
     create.waitForFinished(120000);
     return pasta + "/ARQ2023/VORN2023.FDB";
+}
+
+/// The machine's load average of the last minute: the measures share it.
+double carga()
+{
+    QFile f("/proc/loadavg");
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().split(' ').value(0).toDouble();
 }
 
 double mediana(std::vector<double> v)
@@ -164,6 +187,7 @@ int unico(const QStringList &a)
             const QString sql = textoSql(c.classe, c.ini, c.fim);
             const std::string n = c.nome;
             tempos[n + " isql-fb"].push_back(isql(c.database, sql, pasta, 600));
+            tempos[n + " isql-fb cpu"].push_back(g_cpuIsql);
             QFile f(pasta + "/q.sql");
             f.open(QIODevice::WriteOnly);
             f.write(sql.toUtf8());
@@ -176,6 +200,9 @@ int unico(const QStringList &a)
             tempos[n + " Qt fetch"].push_back(qt.m.segundos);
             tempos[n + " record"].push_back(reg.m.segundos);
             tempos[n + " record, TZ unset"].push_back(regSemTz.m.segundos);
+            tempos[n + " raw client cpu"].push_back(cli.m.cpu);
+            tempos[n + " Qt fetch cpu"].push_back(qt.m.cpu);
+            tempos[n + " record cpu"].push_back(reg.m.cpu);
             linhas[n] = reg.m.linhas;
             mantidos[n] = reg.m.bytesMantidosPorLinha;
             picos[n] = reg.m.picoPorLinha;
@@ -191,7 +218,13 @@ int unico(const QStringList &a)
         std::printf("   record/isql-fb %.2f, record/Qt fetch %.2f, record/raw %.2f; TZ unset/set %.2f; kept %.0f B/line, peak %.0f B/line\n",
                     reg / mediana(tempos[n + " isql-fb"]), reg / mediana(tempos[n + " Qt fetch"]),
                     reg / mediana(tempos[n + " raw client"]), mediana(tempos[n + " record, TZ unset"]) / reg, mantidos[n], picos[n]);
+        const double cpu = mediana(tempos[n + " record cpu"]);
+        std::printf("   CPU seconds: record %.3f | isql-fb %.3f | Qt fetch %.3f | raw client %.3f; record/isql-fb %.2f, record/raw %.2f\n",
+                    cpu, mediana(tempos[n + " isql-fb cpu"]), mediana(tempos[n + " Qt fetch cpu"]),
+                    mediana(tempos[n + " raw client cpu"]), cpu / mediana(tempos[n + " isql-fb cpu"]),
+                    cpu / mediana(tempos[n + " raw client cpu"]));
     }
+    std::printf("# load %.1f\n", carga());
     return 0;
 }
 
@@ -238,7 +271,7 @@ int importacao(const QStringList &a)
         const QString nome = tipo.codigo + "202302." + tipo.grupo;
         escreverArquivo(arquivos + "/" + nome, tipo, n);
         const qint64 bytes = QFileInfo(arquivos + "/" + nome).size();
-        std::vector<double> lote, preparado;
+        std::vector<double> lote, preparado, cpuLote, cpuPreparado;
         double picoLote = 0, picoPreparado = 0;
         for (int r = 0; r < 3; ++r) {
             const QString db = criarBase(pasta + "/import-db");
@@ -249,13 +282,16 @@ int importacao(const QStringList &a)
                 std::fprintf(stderr, "import: %s %s\n", qPrintable(a1.erro), qPrintable(a2.erro));
             lote.push_back(a1.m.linhas / a1.m.segundos);
             preparado.push_back(a2.m.linhas / a2.m.segundos);
+            cpuLote.push_back(a1.m.linhas / a1.m.cpu);
+            cpuPreparado.push_back(a2.m.linhas / a2.m.cpu);
             picoLote = a1.m.picoPorLinha * a1.m.linhas;
             picoPreparado = a2.m.picoPorLinha * a2.m.linhas;
         }
-        std::printf("%s (%lld columns, file %.1f MB): blocks %.0f rows/s, prepared INSERT per row %.0f rows/s; "
-                    "resident growth %.1f MB vs %.1f MB\n",
+        std::printf("%s (%lld columns, file %.1f MB): the import %.0f rows/s (%.0f rows a CPU second); "
+                    "Qt's prepared INSERT per row %.0f rows/s (%.0f); resident growth %.1f MB vs %.1f MB; load %.1f\n",
                     qPrintable(tipo.bloco()), qlonglong(tipo.layout->linha.exported().size()), bytes / 1e6, mediana(lote),
-                    mediana(preparado), picoLote / 1e6, picoPreparado / 1e6);
+                    mediana(cpuLote), mediana(preparado), mediana(cpuPreparado), picoLote / 1e6, picoPreparado / 1e6,
+                    carga());
     }
     return 0;
 }
@@ -277,6 +313,13 @@ int main(int argc, char **argv)
         return unico(a);
     if (modo == "import")
         return importacao(a);
+    if (modo == "keep") {
+        // A large database kept for profiling by hand: its path is printed.
+        bench::BaseGrande base(a.value(2) == "ne601" ? bench::preencherNE601() : bench::preencherCB106());
+        base.dir.setAutoRemove(false);
+        std::printf("%s\n", qPrintable(base.database));
+        return 0;
+    }
     // The children: one measure each, printed as "seconds lines kept-bytes/line peak-bytes/line".
     if (modo == "build") {
         QSqlDatabase con = shell::openYearConnection("build", {a.value(2), "QTRVORN8", {}, {}});
@@ -302,7 +345,7 @@ int main(int argc, char **argv)
     else if (modo == "import-one")
         imprimir(bench::medirImportacao(a.value(2), a.value(3), a.value(4) == "batch"));
     else {
-        std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows]\n");
+        std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows] | keep cb106|ne601\n");
         return 2;
     }
     return 0;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <ibase.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace bench {
@@ -56,6 +57,13 @@ engine::RunParams parametros(const QString &dataIni, const QString &dataFim)
     return p;
 }
 
+double cpuDoProcesso()
+{
+    struct rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
 void zerarPico()
 {
     QFile f("/proc/self/clear_refs");
@@ -78,6 +86,7 @@ Medida medirRegistro(const QString &database, const QString &classe, const QStri
         const qint64 heapAntes = heapEmUso();
         zerarPico();
         const qint64 antes = residente();
+        const double cpuAntes = cpuDoProcesso();
         QElapsedTimer timer;
         timer.start();
         engine::TArquivo arquivo(*tipo, parametros(dataIni, dataFim));
@@ -85,6 +94,7 @@ Medida medirRegistro(const QString &database, const QString &classe, const QStri
         arquivo.setFuncError([](const QString &, const QString &, int, const QString &, const QString &) {});
         arquivo.Gerar(con);
         m.segundos = timer.nsecsElapsed() / 1e9;
+        m.cpu = cpuDoProcesso() - cpuAntes;
         m.linhas = qint64(arquivo.Linhas().size());
         const double n = double(std::max<qint64>(m.linhas, 1));
         m.bytesMantidosPorLinha = (heapEmUso() - heapAntes) / n;
@@ -97,6 +107,7 @@ Medida medirFetchQt(const QString &database, const QString &sql)
 {
     Medida m;
     comConexao(database, [&](QSqlDatabase con) {
+        const double cpuAntes = cpuDoProcesso();
         QElapsedTimer timer;
         timer.start();
         QSqlQuery q(con);
@@ -110,6 +121,7 @@ Medida medirFetchQt(const QString &database, const QString &sql)
             ++m.linhas;
         }
         m.segundos = timer.nsecsElapsed() / 1e9;
+        m.cpu = cpuDoProcesso() - cpuAntes;
     });
     return m;
 }
@@ -143,6 +155,7 @@ Medida medirFetchCliente(const QString &database, const QString &sql)
     isc_attach_database(st, short(nome.size()), nome.constData(), &db, short(dpb.size()), dpb.constData());
     verificar("attach");
 
+    const double cpuAntes = cpuDoProcesso();
     QElapsedTimer timer;
     timer.start();
     static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
@@ -184,6 +197,7 @@ Medida medirFetchCliente(const QString &database, const QString &sql)
     isc_dsql_free_statement(st, &stmt, DSQL_drop);
     isc_commit_transaction(st, &tr);
     m.segundos = timer.nsecsElapsed() / 1e9;
+    m.cpu = cpuDoProcesso() - cpuAntes;
     isc_detach_database(st, &db);
     return m;
 }
@@ -197,6 +211,7 @@ Medida medirImportacao(const QString &database, const QString &pasta, bool lote)
                 engine::VerificarTabela(con, t);
         zerarPico();
         const qint64 antes = residente();
+        const double cpuAntes = cpuDoProcesso();
         QElapsedTimer timer;
         timer.start();
         if (lote) {
@@ -239,6 +254,7 @@ Medida medirImportacao(const QString &database, const QString &pasta, bool lote)
             }
         }
         m.segundos = timer.nsecsElapsed() / 1e9;
+        m.cpu = cpuDoProcesso() - cpuAntes;
         m.picoPorLinha = (pico() - antes) / double(std::max<qint64>(m.linhas, 1));
     });
     return m;

@@ -12,7 +12,12 @@ struct Medida {
     qint64 linhas = 0;
     double bytesMantidosPorLinha = 0; ///< heap still held by the kept lines
     double picoPorLinha = 0;          ///< resident peak of this measure alone, per line
+    double cpu = 0;                   ///< CPU seconds of the process (every thread) during the measure
 };
+
+/// CPU seconds the process has used so far, every thread counted (the
+/// embedded engine works in threads of its own).
+double cpuDoProcesso();
 
 /// The run's values of the synthetic municipality for a period.
 engine::RunParams parametros(const QString &dataIni, const QString &dataFim);

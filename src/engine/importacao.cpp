@@ -3,10 +3,13 @@
 #include "app_errors.h"
 #include "error_translation.h"
 #include "historico.h"
-#include "insercao_lote.h"
+#include "insercao_linhas.h"
 #include "leitor_linhas.h"
 #include "registry.h"
 #include "transaction_scope.h"
+
+#include "client_statement.h"
+#include "client_transaction.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -47,6 +50,40 @@ const RecordType *tipoDoArquivo(const QString &grupo, const QString &codigo, con
 shell::UserMessage aviso(const QString &texto)
 {
     return {QStringLiteral("Atenção"), texto, shell::MessageIcon::Warning};
+}
+
+/// Whether a line holds nothing but blanks (letters outside ASCII
+/// included, as QString::trimmed() sees them).
+bool linhaEmBranco(const QByteArray &linha)
+{
+    const QByteArray aparado = linha.trimmed();
+    if (aparado.isEmpty())
+        return true;
+    return !aparado.contains(',') && QString::fromUtf8(aparado).trimmed().isEmpty();
+}
+
+/// Fields of a file line as UTF-8, after a free first slot for the month:
+/// split at every ",", double quotes removed (into `semAspas`, which the
+/// views point into).
+void camposUtf8(const QByteArray &linha, QByteArray *semAspas, QList<QByteArrayView> *campos)
+{
+    semAspas->resize(linha.size());
+    char *destino = semAspas->data();
+    qsizetype fim = 0;
+    qsizetype inicioCampo = 0;
+    campos->clear();
+    campos->append(QByteArrayView());
+    for (const char c : linha) {
+        if (c == '"')
+            continue;
+        if (c == ',') {
+            campos->append(QByteArrayView(destino + inicioCampo, fim - inicioCampo));
+            inicioCampo = fim;
+            continue;
+        }
+        destino[fim++] = c;
+    }
+    campos->append(QByteArrayView(destino + inicioCampo, fim - inicioCampo));
 }
 
 QString mantido(const QString &mes)
@@ -296,98 +333,94 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
         colunas << c.nome;
     const int quantCampos = int(colunas.size()) - 1;
 
-    try {
-        // The month's deletion and every row of the file are one transaction:
-        // a wrong line, a refused row or a stop leaves the month as it was.
-        shell::TransactionScope transacao(m_db);
-        InsercaoEmLote inserir(m_db, tabela, colunas);
-        bool apagado = false;
-        int gravadas = 0;
-        const auto falhaDaGravacao = [&]() {
-            return falhaDoBanco(inserir.erro(), inserir.linhaDoErro(), Resultado::Falha);
-        };
-        // Rows still queued come before a later line's fault: a refused row
-        // is reported at its own line, as it would be written one by one.
-        const auto recusarDepoisDaFila = [&](int linha, const QString &porque, const QString &detalhe) {
-            if (apagado && !inserir.concluir())
-                return falhaDaGravacao();
-            return recusar(linha, porque, detalhe);
-        };
-        LeitorLinhas leitor(&file);
-        QString linha;
-        QStringList valores;
-        while (leitor.proxima(&linha)) {
-            const int n = leitor.numero();
-            if (n % kLinhasPorAviso == 0) {
-                if (m_progresso)
-                    m_progresso(feitoAntes + leitor.posicao(), total, nome);
-                if (cancelado()) {
-                    motivo = QStringLiteral("importação cancelada; os dados do mês %1 foram mantidos").arg(mes);
-                    return Resultado::Cancelado;
-                }
-            }
-            if (linha.trimmed().isEmpty())
-                continue;
-            if (!leitor.terminada())
-                return recusarDepoisDaFila(n, QStringLiteral("linha incompleta (o arquivo termina no meio da linha)"), QString());
-            valores = campos(linha);
-            if (valores.size() != quantCampos)
-                return recusarDepoisDaFila(
-                    n, QStringLiteral("%1 campos; o registro %2 tem %3").arg(valores.size()).arg(type.bloco()).arg(quantCampos),
-                    tabela + QStringLiteral(" não importada:\r\nColunas arquivo: ") + QString::number(valores.size())
-                        + QStringLiteral("\r\nColunas tabela:  ") + QString::number(quantCampos));
-            if (valores.first().trimmed() != type.numero)
-                return recusarDepoisDaFila(
-                    n, QStringLiteral("registro \"%1\" num arquivo do registro %2").arg(valores.first().trimmed(), type.numero),
-                    QString());
-
-            if (!apagado) {
-                // Only a file with lines replaces the month.
-                QSqlQuery apagar(m_db);
-                if (!apagar.prepare(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE MES_REF = ?")))
-                    return falhaDoBanco(shell::SqlError(apagar.lastError()), 0, Resultado::Interromper);
-                apagar.addBindValue(mes);
-                if (!apagar.exec())
-                    return falhaDoBanco(shell::SqlError(apagar.lastError()), 0, Resultado::Interromper);
-                QSqlQuery abrir(m_db);
-                if (!abrir.exec(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 0")))
-                    return falhaDoBanco(shell::SqlError(abrir.lastError()), 0, Resultado::Interromper);
-                if (!inserir.preparar())
-                    return falhaDaGravacao();
-                apagado = true;
-            }
-            valores.prepend(mes);
-            if (!inserir.adicionar(n, valores))
-                return falhaDaGravacao();
-            ++gravadas;
-        }
-        if (!leitor.erro().isEmpty()) {
-            if (apagado && !inserir.concluir())
-                return falhaDaGravacao();
-            motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(leitor.erro());
-            avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2.").arg(nome, motivo) + kQuebra + mantido(mes)));
-            return Resultado::Falha;
-        }
-        if (!apagado) {
-            motivo = QStringLiteral("arquivo vazio; os dados do mês %1 foram mantidos").arg(mes);
-            avisar(aviso(QStringLiteral("Arquivo %1 vazio: nada foi importado e os dados do mês %2 foram mantidos.")
-                             .arg(nome, mes)));
-            return Resultado::Vazio;
-        }
-        if (!inserir.concluir())
-            return falhaDaGravacao();
-        transacao.commit();
-        linhas = gravadas;
-        return Resultado::Importado;
-    } catch (const shell::SqlError &e) {
-        // Begin or commit refused by the database.
-        return falhaDoBanco(e, 0, Resultado::Falha);
-    } catch (const shell::AppError &e) {
-        // The connection already holds a transaction: nothing of the file was written.
-        motivo = e.message();
-        avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2").arg(nome, e.message())));
+    // The month's deletion and every row of the file are one transaction of
+    // the client's own on the connection's attachment: a wrong line, a
+    // refused row or a stop leaves the month as it was.
+    if (shell::TransactionScope::isActive(m_db.connectionName())) {
+        motivo = shell::transacaoJaAbertaMessage(m_db.connectionName());
+        avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2").arg(nome, motivo)));
         return Resultado::Interromper;
     }
+    platform::ClientTransaction transacao(m_db);
+    const auto erroDoCliente = [](const platform::ClientError &e) {
+        return shell::SqlError(e.message, QString::number(e.sqlcode));
+    };
+    if (!transacao.isOpen())
+        return falhaDoBanco(erroDoCliente(transacao.error()), 0, Resultado::Falha);
+
+    const QByteArray numero = type.numero.toUtf8();
+    InsercaoLinhas inserir(transacao, tabela, colunas);
+    bool apagado = false;
+    int gravadas = 0;
+    const auto falhaDaGravacao = [&]() {
+        return falhaDoBanco(inserir.erro(), inserir.linhaDoErro(), Resultado::Falha);
+    };
+    const QByteArray mesUtf8 = mes.toUtf8();
+    LeitorLinhas leitor(&file);
+    QByteArray linha;
+    QByteArray semAspas;
+    QList<QByteArrayView> valores;
+    while (leitor.proximaUtf8(&linha)) {
+        const int n = leitor.numero();
+        if (n % kLinhasPorAviso == 0) {
+            if (m_progresso)
+                m_progresso(feitoAntes + leitor.posicao(), total, nome);
+            if (cancelado()) {
+                motivo = QStringLiteral("importação cancelada; os dados do mês %1 foram mantidos").arg(mes);
+                return Resultado::Cancelado;
+            }
+        }
+        if (linhaEmBranco(linha))
+            continue;
+        if (!leitor.terminada())
+            return recusar(n, QStringLiteral("linha incompleta (o arquivo termina no meio da linha)"), QString());
+        camposUtf8(linha, &semAspas, &valores);
+        if (valores.size() != quantCampos + 1)
+            return recusar(
+                n, QStringLiteral("%1 campos; o registro %2 tem %3").arg(valores.size() - 1).arg(type.bloco()).arg(quantCampos),
+                tabela + QStringLiteral(" não importada:\r\nColunas arquivo: ") + QString::number(valores.size() - 1)
+                    + QStringLiteral("\r\nColunas tabela:  ") + QString::number(quantCampos));
+        const QByteArrayView primeiro = valores.at(1).trimmed();
+        if (primeiro != numero && QString::fromUtf8(primeiro).trimmed() != type.numero)
+            return recusar(
+                n, QStringLiteral("registro \"%1\" num arquivo do registro %2").arg(QString::fromUtf8(primeiro).trimmed(), type.numero),
+                QString());
+
+        if (!apagado) {
+            // Only a file with lines replaces the month.
+            platform::ClientStatement apagar(transacao);
+            if (!apagar.prepare(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE MES_REF = ?")))
+                return falhaDoBanco(erroDoCliente(apagar.error()), 0, Resultado::Interromper);
+            apagar.setText(0, mesUtf8);
+            if (!apagar.execute())
+                return falhaDoBanco(erroDoCliente(apagar.error()), 0, Resultado::Interromper);
+            platform::ClientStatement abrir(transacao);
+            if (!abrir.prepare(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 0")) || !abrir.execute())
+                return falhaDoBanco(erroDoCliente(abrir.error()), 0, Resultado::Interromper);
+            if (!inserir.preparar())
+                return falhaDaGravacao();
+            apagado = true;
+        }
+        valores[0] = mesUtf8;
+        if (!inserir.gravar(n, valores))
+            return falhaDaGravacao();
+        ++gravadas;
+    }
+    if (!leitor.erro().isEmpty()) {
+        motivo = QStringLiteral("não foi possível ler o arquivo: %1").arg(leitor.erro());
+        avisar(aviso(QStringLiteral("Arquivo %1 não importado: %2.").arg(nome, motivo) + kQuebra + mantido(mes)));
+        return Resultado::Falha;
+    }
+    if (!apagado) {
+        motivo = QStringLiteral("arquivo vazio; os dados do mês %1 foram mantidos").arg(mes);
+        avisar(aviso(QStringLiteral("Arquivo %1 vazio: nada foi importado e os dados do mês %2 foram mantidos.")
+                         .arg(nome, mes)));
+        return Resultado::Vazio;
+    }
+    if (!transacao.commit())
+        return falhaDoBanco(erroDoCliente(transacao.error()), 0, Resultado::Falha);
+    linhas = gravadas;
+    return Resultado::Importado;
 }
 
 } // namespace engine

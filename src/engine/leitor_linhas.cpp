@@ -40,36 +40,59 @@ bool LeitorLinhas::inicio()
     return true;
 }
 
-bool LeitorLinhas::proxima(QString *linha)
+bool LeitorLinhas::lerBytes(QByteArray *bytes, bool *utf8)
 {
     if (!m_iniciado)
         inicio();
-
-    QString texto;
     if (m_utf16) {
         if (m_proximaUtf16 >= m_linhasUtf16.size())
             return false;
-        texto = m_linhasUtf16.at(m_proximaUtf16++);
+        *bytes = m_linhasUtf16.at(m_proximaUtf16++).toUtf8();
+        *utf8 = true;
     } else {
         if (m_device->atEnd())
             return false;
-        const QByteArray bytes = m_device->readLine();
-        if (bytes.isEmpty()) {
+        *bytes = m_device->readLine();
+        if (bytes->isEmpty()) {
             // readLine gives nothing only when the device failed.
             m_erro = m_device->errorString();
             return false;
         }
-        m_posicao += bytes.size();
-        texto = decodificarLinha(bytes);
+        m_posicao += bytes->size();
+        *utf8 = platform::ansi::isValidUtf8(*bytes);
     }
-
     ++m_numero;
-    m_terminada = texto.endsWith(QLatin1Char('\n'));
+    return true;
+}
+
+void LeitorLinhas::fimDeLinha(QByteArray *bytes)
+{
+    m_terminada = bytes->endsWith('\n');
     if (m_terminada)
-        texto.chop(1);
-    if (texto.endsWith(QLatin1Char('\r')))
-        texto.chop(1);
-    *linha = texto;
+        bytes->chop(1);
+    if (bytes->endsWith('\r'))
+        bytes->chop(1);
+}
+
+bool LeitorLinhas::proxima(QString *linha)
+{
+    QByteArray bytes;
+    bool utf8 = true;
+    if (!lerBytes(&bytes, &utf8))
+        return false;
+    fimDeLinha(&bytes);
+    *linha = utf8 ? QString::fromUtf8(bytes) : platform::ansi::decode(bytes);
+    return true;
+}
+
+bool LeitorLinhas::proximaUtf8(QByteArray *linha)
+{
+    bool utf8 = true;
+    if (!lerBytes(linha, &utf8))
+        return false;
+    fimDeLinha(linha);
+    if (!utf8)
+        *linha = platform::ansi::decode(*linha).toUtf8();
     return true;
 }
 

@@ -20,6 +20,9 @@ public:
     /// The next line without its line break (LF or CR LF); false at the end
     /// of the file or when reading fails (see erro()).
     bool proxima(QString *linha);
+    /// The same, as UTF-8 bytes: a line of valid UTF-8 as read, any other
+    /// converted, so most lines are never turned into a QString.
+    bool proximaUtf8(QByteArray *linha);
     /// 1-based number of the line last read.
     int numero() const { return m_numero; }
     /// Whether the line last read ended with a line break. Every line of a
@@ -35,6 +38,10 @@ public:
 
 private:
     bool inicio();
+    /// The next line's raw bytes with its line break (UTF-16 files: converted
+    /// to UTF-8); false at the end or on a failure.
+    bool lerBytes(QByteArray *bytes, bool *utf8);
+    void fimDeLinha(QByteArray *bytes);
 
     QIODevice *m_device;
     bool m_iniciado = false;

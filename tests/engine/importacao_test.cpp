@@ -2,7 +2,8 @@
 #include "ansi_codec.h"
 #include "historico.h"
 #include "importacao.h"
-#include "insercao_lote.h"
+#include "insercao_linhas.h"
+#include "client_transaction.h"
 #include "transaction_scope.h"
 #include "kalde.h"
 #include "leitor_linhas.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -587,7 +589,7 @@ QString nomeDaLinha(int i) { return QStringLiteral("AÇÃO Nº %1 GESTÃO").arg(
 
 TEST_F(ImportacaoTest, LongFileGoesInByBlocksWithEveryValueAndAccentIntact)
 {
-    // Longer than several blocks, with a last block cut short.
+    // Hundreds of lines, each read, converted and written on its own.
     QStringList esperadas;
     escrever("UO202303.BAS", arquivoLongo(537, nomeDaLinha, &esperadas));
     const ResumoImportacao r = importar();
@@ -616,8 +618,8 @@ TEST_F(ImportacaoTest, RowRefusedInsideABlockNamesItsOwnLine)
     QByteArray depois = arquivoLongo(450, comNomeLongo(150), nullptr);
     depois.replace("\"AÇÃO Nº 400 GESTÃO\",\"D\"", "\"AÇÃO Nº 400 GESTÃO\"");
     const QList<Caso> casos = {
-        {"in the middle of a block", arquivoLongo(450, comNomeLongo(233), nullptr), "erro do banco de dados na linha 233"},
-        {"in the last, short block", arquivoLongo(450, comNomeLongo(449), nullptr), "erro do banco de dados na linha 449"},
+        {"in the middle of the file", arquivoLongo(450, comNomeLongo(233), nullptr), "erro do banco de dados na linha 233"},
+        {"on the last line", arquivoLongo(450, comNomeLongo(449), nullptr), "erro do banco de dados na linha 449"},
         {"before a later line's fault", depois, "erro do banco de dados na linha 150"},
     };
     for (const Caso &c : casos) {
@@ -633,10 +635,10 @@ TEST_F(ImportacaoTest, RowRefusedInsideABlockNamesItsOwnLine)
     }
 }
 
-TEST_F(ImportacaoTest, WideRecordsAreWrittenManyRowsAStatement)
+TEST_F(ImportacaoTest, WideRecordsAtFullSizeGoInWhole)
 {
     // Every field at its full size and in letters of two UTF-8 bytes: the
-    // largest rows a file can hold still go in whole blocks.
+    // largest rows a file can hold go in with nothing cut.
     const RecordType *ne601 = recordTypeByClass("TDCDNE601");
     const RecordType *uo104 = recordTypeByClass("TBASUO104");
     for (const RecordType *t : {ne601, uo104}) {
@@ -650,15 +652,13 @@ TEST_F(ImportacaoTest, WideRecordsAreWrittenManyRowsAStatement)
         }
         const int linhas = 250;
         {
-            shell::TransactionScope transacao(con.db());
-            InsercaoEmLote lote(con.db(), t->tabelaHistorico(), colunas);
-            ASSERT_TRUE(lote.preparar());
-            EXPECT_EQ(lote.linhasPorBloco(), 400 / colunas.size());
+            platform::ClientTransaction transacao(con.db());
+            ASSERT_TRUE(transacao.isOpen()) << transacao.error().message.toStdString();
+            InsercaoLinhas insercao(transacao, t->tabelaHistorico(), colunas);
+            ASSERT_TRUE(insercao.preparar());
             for (int i = 1; i <= linhas; ++i)
-                ASSERT_TRUE(lote.adicionar(i, cheia)) << lote.erro().message().toStdString();
-            ASSERT_TRUE(lote.concluir());
-            EXPECT_EQ(lote.linhasEmBlocos(), linhas - linhas % lote.linhasPorBloco());
-            transacao.commit();
+                ASSERT_TRUE(insercao.gravar(i, cheia)) << insercao.erro().message().toStdString();
+            ASSERT_TRUE(transacao.commit());
         }
         QSqlQuery q(con.db());
         ASSERT_TRUE(q.exec("SELECT " + colunas.join(", ") + " FROM " + t->tabelaHistorico()));
@@ -670,4 +670,62 @@ TEST_F(ImportacaoTest, WideRecordsAreWrittenManyRowsAStatement)
         }
         EXPECT_EQ(lidas, linhas);
     }
+}
+
+TEST_F(ImportacaoTest, ValuesAreStoredAsTheFileHoldsThemInTheDatabasesCodePage)
+{
+    // Line 2 in Windows ANSI, line 1 in UTF-8; an empty field, a number
+    // without quotes, letters of two and three UTF-8 bytes.
+    QByteArray bytes = QString("\"104\",\"057\",202300,\"09\",\"01\",\"\",\"AÇÃO € “SAÚDE”\",\"D\"\r\n").toUtf8();
+    bytes += platform::ansi::encode("\"104\",\"057\",202300,\"09\",\"02\",\"02\",\"GESTÃO\",\"\"\r\n");
+    escrever("UO202303.BAS", bytes);
+    const ResumoImportacao r = importar();
+    ASSERT_EQ(r.importados, QStringList({"UO202303.BAS"})) << textos().join("\n").toStdString();
+    QSqlQuery q(con.db());
+    ASSERT_TRUE(q.exec("SELECT * FROM KALDE_BAS_UO104 WHERE MES_REF = '03' ORDER BY 6"));
+    QStringList linhas;
+    while (q.next()) {
+        QStringList v;
+        for (int c = 0; c < q.record().count(); ++c)
+            v << (q.isNull(c) ? "NULL" : "'" + q.value(c).toString() + "'");
+        linhas << v.join(",");
+    }
+    EXPECT_EQ(linhas, QStringList({"'03','104','057','202300','09','01','','AÇÃO € “SAÚDE”','D'",
+                                   "'03','104','057','202300','09','02','02','GESTÃO',''"}));
+    // One byte a letter: the engine stored them in WIN1252.
+    EXPECT_EQ(con.scalar("SELECT MAX(OCTET_LENGTH(" + colunasHistorico(*recordTypeByClass("TBASUO104")).at(7).nome
+                         + ")) FROM KALDE_BAS_UO104 WHERE MES_REF = '03'").toInt(), 14);
+}
+
+TEST_F(ImportacaoTest, LetterOutsideTheCodePageRefusesTheFileAtItsLine)
+{
+    QStringList antes;
+    escrever("UO202303.BAS", arquivoLongo(3, nomeDaLinha, &antes));
+    importar();
+    escrever("UO202303.BAS", arquivoLongo(40, [](int i) { return i == 27 ? QStringLiteral("ŁÓDŹ") : nomeDaLinha(i); }, nullptr));
+    mensagens.clear();
+    const ResumoImportacao r = importar();
+    EXPECT_EQ(r.falhas, QStringList({"UO202303.BAS"}));
+    EXPECT_EQ(r.motivos.value("UO202303.BAS"), "erro do banco de dados na linha 27");
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].text.startsWith("Arquivo UO202303.BAS não importado: erro do banco de dados na linha 27.\r\n"
+                                             "Nenhuma linha do arquivo foi gravada; os dados do mês 03 foram mantidos."))
+        << mensagens[0].text.toStdString();
+    EXPECT_TRUE(mensagens[0].text.contains("transliterate")) << mensagens[0].text.toStdString();
+    EXPECT_EQ(linhasDaTabela("TBASUO104", "03"), ordenada(antes)); // rolled back whole
+}
+
+TEST_F(ImportacaoTest, TransactionAlreadyOpenOnTheConnectionStopsBeforeAnyWrite)
+{
+    escrever("UO202303.BAS", arquivoLongo(3, nomeDaLinha, nullptr));
+    ImportadorArquivos importador(con.db(), "2023");
+    VerificarTabelas(con.db());
+    shell::TransactionScope aberta(con.db());
+    const ResumoImportacao r = importador.importar(pasta.path(), [this](const shell::UserMessage &m) { mensagens.append(m); });
+    aberta.rollback();
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(r.falhas, QStringList({"UO202303.BAS"}));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].text.contains("Já existe uma transação aberta")) << mensagens[0].text.toStdString();
+    EXPECT_EQ(contar("KALDE_BAS_UO104", "03"), 0);
 }

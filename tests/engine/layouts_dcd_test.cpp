@@ -805,6 +805,34 @@ TEST_F(DcdLayoutsTest, ExtraBudgetDeductionSitsOnItsPaymentWhateverItsAccountAnd
                          }));
 }
 
+TEST_F(DcdLayoutsTest, ExtraBudgetDeductionOfAnotherMonthFollowsItsPayment)
+{
+    // The payment in February, its deduction entered in March: the pair is
+    // February's; March has nothing of it. An apportionment without a
+    // sub-commitment has no payment: its own date places it.
+    exec({
+        empenho({.pk = 900101, .ficha = 9004, .data = "09.02.2023", .valor = "1015", .codif = 300003}),
+        rateio(900101, 900101, 9101, 1, "23115-X", "28.02.2023", "1000", "5566", 2),
+        rateio(900102, 900101, 9101, 2, "71024-6", "03.03.2023", "15", "DESCONTO"),
+        "UPDATE RATEIO_PAGAMENTO SET NUMSUB = NULL WHERE ID = 900102",
+    });
+    auto marco = run("TDCDXD614");
+    EXPECT_TRUE(lines(*marco).empty() || lines(*marco).size() == 1);
+    const std::vector<std::string> semPagamento = lines(*marco);
+
+    exec(QStringList{"UPDATE RATEIO_PAGAMENTO SET NUMSUB = 1 WHERE ID = 900102"});
+    EXPECT_TRUE(lines(*run("TDCDXD614")).empty());
+    params.dataIni = "01.02.2023";
+    params.dataFim = "28.02.2023";
+    auto fevereiro = run("TDCDXD614");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    ASSERT_EQ(lines(*fevereiro).size(), 1u);
+    EXPECT_NE(lines(*fevereiro)[0].find(",202302,\"1\",20230228,1000.00,15.00,1,"), std::string::npos) << lines(*fevereiro)[0];
+    // Without its sub-commitment the deduction stood alone in March.
+    ASSERT_EQ(semPagamento.size(), 1u);
+    EXPECT_NE(semPagamento[0].find(",20230303,0.00,15.00,"), std::string::npos) << semPagamento[0];
+}
+
 // --- XE 615 -----------------------------------------------------------------
 
 TEST_F(DcdLayoutsTest, ExtraBudgetReversals)

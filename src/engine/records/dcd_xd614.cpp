@@ -9,17 +9,31 @@ namespace engine::records {
 // commitment and sub-commitment) that is not a deduction: the payment. It is
 // found in one pass over the apportionments, ordered per order, and then
 // read by its key; an apportionment with an empty part of the order has none.
-static QString comPagamento()
+// Only the orders with an apportionment in the month are read whole (the
+// payment of a deduction of the month is in its order): the pass sorts the
+// month's orders, not the year's.
+static QString comPagamento(const RunParams &p)
 {
     return QStringLiteral(
+        "OM AS (\n"
+        "  SELECT DISTINCT ORDPG, PKEMP, NUMSUB\n"
+        "  FROM RATEIO_PAGAMENTO\n"
+        "  WHERE %1 AND ORDPG IS NOT NULL AND PKEMP IS NOT NULL AND NUMSUB IS NOT NULL\n"
+        "),\n"
         "RB AS (\n"
         "  SELECT R.ID, R.PKEMP, R.NUMSUB, R.ORDPG, R.ORDPGSEQ, R.CONTA, R.DTLAN, R.VALOR, R.CHEQN,\n"
         "         R.FK_TIPO_DOC_FINANCEIRO,\n"
-        "         IIF(R.ORDPG IS NULL OR R.PKEMP IS NULL OR R.NUMSUB IS NULL, NULL,\n"
-        "             MIN(IIF(UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO', R.ID, NULL))\n"
-        "               OVER (PARTITION BY R.ORDPG, R.PKEMP, R.NUMSUB)) AS ID_PAGAMENTO\n"
+        "         MIN(IIF(UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO', R.ID, NULL))\n"
+        "           OVER (PARTITION BY R.ORDPG, R.PKEMP, R.NUMSUB) AS ID_PAGAMENTO\n"
+        "  FROM OM\n"
+        "  INNER JOIN RATEIO_PAGAMENTO R ON R.ORDPG = OM.ORDPG AND R.PKEMP = OM.PKEMP AND R.NUMSUB = OM.NUMSUB\n"
+        "  UNION ALL\n"
+        "  SELECT R.ID, R.PKEMP, R.NUMSUB, R.ORDPG, R.ORDPGSEQ, R.CONTA, R.DTLAN, R.VALOR, R.CHEQN,\n"
+        "         R.FK_TIPO_DOC_FINANCEIRO, CAST(NULL AS INTEGER) AS ID_PAGAMENTO\n"
         "  FROM RATEIO_PAGAMENTO R\n"
-        ")");
+        "  WHERE %2 AND (R.ORDPG IS NULL OR R.PKEMP IS NULL OR R.NUMSUB IS NULL)\n"
+        ")")
+        .arg(sql::noMes(QStringLiteral("DTLAN"), p), sql::noMes(QStringLiteral("R.DTLAN"), p));
 }
 
 // The apportionments with each deduction ("DESCONTO" in the cheque number, in
@@ -28,9 +42,9 @@ static QString comPagamento()
 // add up on one line, the deduction in its own column, whatever account and
 // date the deduction row was entered with. A deduction without a payment
 // keeps its own account and date.
-static QString rateios()
+static QString rateios(const RunParams &p)
 {
-    return comPagamento() + QStringLiteral(
+    return comPagamento(p) + QStringLiteral(
         ",\nRP AS (\n"
         "  SELECT R.PKEMP,\n"
         "         IIF(%1 AND P.ID IS NOT NULL, P.CONTA, R.CONTA) AS CONTA,\n"
@@ -54,7 +68,7 @@ static QString rateios()
 static QString sql(const RunParams &p)
 {
     const QString caixa = sql::contaCaixa(QStringLiteral("D"));
-    return QStringLiteral("WITH ") + rateios()
+    return QStringLiteral("WITH ") + rateios(p)
            + QStringLiteral(
                  "\nSELECT U.ORGAO, U.UNIDADE, EX.BALCO_TIPO,\n"
                  "       IIF(%1, '9999', D.BANCO) AS BANCO,\n"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+/// A failure the Firebird client reported: the engine's messages one a line,
+/// as the client gives them, and the SQLCODE.
+struct ClientError {
+    QString message;
+    int sqlcode = 0;
+};
+
+/// The error of a client status vector (ISC_STATUS[20]).
+ClientError clientError(const intptr_t *status);
+/// Whether a client status vector holds an error.
+bool clientFailed(const intptr_t *status);
+
+} // namespace platform

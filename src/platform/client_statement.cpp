@@ -1,0 +1,163 @@
+#include "client_statement.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <ibase.h>
+
+namespace platform {
+
+namespace {
+
+constexpr short kUtf8 = 4; ///< character set id of UTF8
+/// Room for a value of a column that is not text (a number, a date).
+constexpr int kTextoDeOutroTipo = 64;
+
+XSQLDA *sqlda(std::vector<char> &memory) { return reinterpret_cast<XSQLDA *>(memory.data()); }
+
+void allocate(std::vector<char> &memory, int variables)
+{
+    memory.assign(XSQLDA_LENGTH(std::max(variables, 1)), 0);
+    sqlda(memory)->version = SQLDA_VERSION1;
+    sqlda(memory)->sqln = short(std::max(variables, 1));
+}
+
+/// Start of the last whole UTF-8 character at or before `end`.
+qsizetype characterBoundary(QByteArrayView text, qsizetype end)
+{
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return end;
+}
+
+} // namespace
+
+ClientStatement::ClientStatement(ClientTransaction &transaction) : m_transaction(transaction) {}
+
+ClientStatement::~ClientStatement()
+{
+    release();
+}
+
+void ClientStatement::release()
+{
+    if (!m_handle)
+        return;
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_free_statement(status, &m_handle, DSQL_drop);
+    m_handle = 0;
+}
+
+bool ClientStatement::prepare(const QString &sql)
+{
+    release();
+    m_parameters.clear();
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_allocate_statement(status, m_transaction.attachmentHandle(), &m_handle);
+    if (clientFailed(status)) {
+        m_error = clientError(status);
+        m_handle = 0;
+        return false;
+    }
+    const QByteArray text = sql.toUtf8();
+    isc_dsql_prepare(status, m_transaction.transactionHandle(), &m_handle, 0, text.constData(), SQL_DIALECT_V6, nullptr);
+    if (clientFailed(status)) {
+        m_error = clientError(status);
+        release();
+        return false;
+    }
+
+    static const char kTypeItem[] = {isc_info_sql_stmt_type};
+    char info[16] = {};
+    isc_dsql_sql_info(status, &m_handle, sizeof kTypeItem, kTypeItem, sizeof info, info);
+    if (!clientFailed(status) && info[0] == isc_info_sql_stmt_type) {
+        const short length = short(isc_vax_integer(info + 1, 2));
+        m_select = isc_vax_integer(info + 3, length) == isc_info_sql_stmt_select;
+    }
+
+    allocate(m_sqlda, 1);
+    isc_dsql_describe_bind(status, &m_handle, SQLDA_VERSION1, sqlda(m_sqlda));
+    if (!clientFailed(status) && sqlda(m_sqlda)->sqld > sqlda(m_sqlda)->sqln) {
+        allocate(m_sqlda, sqlda(m_sqlda)->sqld);
+        isc_dsql_describe_bind(status, &m_handle, SQLDA_VERSION1, sqlda(m_sqlda));
+    }
+    if (clientFailed(status)) {
+        m_error = clientError(status);
+        release();
+        return false;
+    }
+
+    // Every parameter becomes text of the attachment's UTF-8. A text column's
+    // room is its length in UTF-8 bytes, and a little more: a value cut there
+    // still has more characters than the column, so the engine refuses it
+    // instead of storing it cut short.
+    XSQLDA *da = sqlda(m_sqlda);
+    m_parameters.resize(da->sqld);
+    qsizetype size = 0;
+    for (int i = 0; i < da->sqld; ++i) {
+        XSQLVAR &var = da->sqlvar[i];
+        const short type = var.sqltype & ~1;
+        Parameter &p = m_parameters[i];
+        // A column of a one-byte character set may hold letters of up to
+        // four bytes each in UTF-8.
+        const bool text = type == SQL_TEXT || type == SQL_VARYING;
+        const int bytesPerCharacter = text && (var.sqlsubtype & 0xFF) != kUtf8 ? 4 : 1;
+        p.capacity = std::min(32765, (text ? int(var.sqllen) * bytesPerCharacter : kTextoDeOutroTipo) + 4);
+        p.offset = size;
+        size += sizeof(short) + p.capacity;
+        size = (size + 1) & ~qsizetype(1);
+        var.sqltype = SQL_VARYING | 1;
+        var.sqlsubtype = kUtf8;
+        var.sqlscale = 0;
+        var.sqllen = short(p.capacity);
+    }
+    m_buffer.assign(size_t(std::max<qsizetype>(size, 1)), 0);
+    for (int i = 0; i < da->sqld; ++i) {
+        da->sqlvar[i].sqldata = m_buffer.data() + m_parameters[i].offset;
+        da->sqlvar[i].sqlind = &m_parameters[i].indicator;
+    }
+    return true;
+}
+
+void ClientStatement::setText(int index, QByteArrayView utf8)
+{
+    Parameter &p = m_parameters[size_t(index)];
+    if (utf8.isNull()) {
+        p.indicator = -1;
+        return;
+    }
+    p.indicator = 0;
+    qsizetype length = utf8.size();
+    if (length > p.capacity)
+        length = characterBoundary(utf8, p.capacity);
+    char *data = m_buffer.data() + p.offset;
+    const short shortLength = short(length);
+    std::memcpy(data, &shortLength, sizeof shortLength);
+    if (length > 0)
+        std::memcpy(data + sizeof(short), utf8.data(), size_t(length));
+}
+
+bool ClientStatement::execute()
+{
+    if (!m_handle) {
+        m_error.message = QStringLiteral("Comando não preparado.");
+        return false;
+    }
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_execute(status, m_transaction.transactionHandle(), &m_handle, SQLDA_VERSION1,
+                     m_parameters.empty() ? nullptr : sqlda(m_sqlda));
+    if (clientFailed(status)) {
+        m_error = clientError(status);
+        return false;
+    }
+    if (m_select) {
+        isc_dsql_free_statement(status, &m_handle, DSQL_close);
+        if (clientFailed(status)) {
+            m_error = clientError(status);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace platform
