@@ -1,17 +1,18 @@
-// Whole legacy runs over the demo year, as the window starts them for the
-// prefeitura's consolidated data: the budget ("00") and January, each with
-// the groups the month ticks. Every file the run writes is compared byte for
-// byte with the files kept under expected/<month>/, and no other file may
-// appear; the run's lists (file states, cover-letter rows, errors), the totals
-// handed between writers and the archive are checked on the same run.
+// Whole legacy runs over the demo year, as the window starts them: the
+// prefeitura's consolidated budget ("00") and January, and the chamber's own
+// January, each with the groups the month ticks. Every file the run writes is
+// compared byte for byte with the files kept under expected/<row>/, and no
+// other file may appear; the run's lists (file states, cover-letter rows,
+// errors), the totals handed between writers and the archive are checked on
+// the same run.
 //
 // To write the expected files again after a deliberate change, run this test
 // with KALDE_REGENERAR_ESPERADOS=1 and read the differences before committing.
 #include "escritor_fixture.h"
 
 #include <QProcess>
-#include <iostream>
 #include <QStandardPaths>
+#include <iostream>
 #include <zip.h>
 
 using namespace legacy;
@@ -19,7 +20,7 @@ using namespace legacy;
 namespace {
 
 /// A run of the table: the month as the combo shows it, the submission type
-/// (the one that starts the most writers), the party that sends and the gates
+/// ("X" starts every writer the party may send), the party that sends and the gates
 /// the month ticks (the budget ticks ORC, CPF and BAS, a month every other
 /// group). The prefeitura's consolidated run leaves the chamber out; the
 /// chamber's own run writes what only the chamber's data holds.
@@ -35,6 +36,9 @@ struct CorridaDemo {
 
 const QStringList kGatesDoMes = {"CheckBAS", "CheckBAL", "CheckDCR", "CheckLCO", "CheckOSC", "CheckDCD", "CheckCRD",
                                  "CheckOUT", "CheckOSE", "CheckCPF", "CheckPAT", "CheckRPP", "CheckCTR"};
+
+// The row's name in the test list, not its bytes.
+void PrintTo(const CorridaDemo &c, std::ostream *os) { *os << c.pasta; }
 
 QString pastaEsperada(const QString &pasta) { return QStringLiteral(KALDE_ESPERADOS_DIR "/") + pasta; }
 
@@ -207,7 +211,8 @@ void conferirCamara(const ListasGeracao &l)
     for (const ItemLista &a : l.arquivos)
         for (const char *fora : {"OR2", "UO2", "TR2", "AT2", "TF2", "RT2", "DT2", "MF2", "CI2", "IN2"})
             EXPECT_FALSE(a.nome.startsWith(fora)) << a.nome.toStdString();
-    EXPECT_TRUE(l.entidades.isEmpty() || l.entidades[0].codigo == "02");
+    ASSERT_EQ(l.entidades.size(), 1);
+    EXPECT_EQ(l.entidades[0].codigo, "02");
 }
 
 const CorridaDemo corridas[] = {
@@ -240,13 +245,14 @@ TEST_P(CorridaLegadaTest, FilesListsAndArchiveOfTheDemoYear)
         ASSERT_TRUE(QDir().mkpath(esperada));
         for (const QString &nome : gravados)
             ASSERT_TRUE(QFile::copy(QDir(out.path()).filePath(nome), QDir(esperada).filePath(nome))) << nome.toStdString();
-        for (const QString &e : estados(run->listas()))
-            std::cout << e.toStdString() << "\n";
+        // The lists, to read against the row's checks.
+        for (const QString &linha : estados(run->listas()))
+            std::cout << linha.toStdString() << "\n";
         for (const ItemOficio &o : run->listas().oficio)
-            std::cout << o.arquivo.toStdString() << "/" << o.ordem << "/" << o.linhas << "/" << QString::number(o.valor, 'f', 2).toStdString() << " " << o.obs.toStdString() << "\n";
-        for (const ItemErro &e : run->listas().erros)
-            std::cout << e.tipo.toStdString() << "/" << e.seq << " " << e.id.toStdString() << " " << e.corrigir.toStdString() << "\n";
-        std::cout << run->mensagemFinal().toStdString() << "\n";
+            std::cout << o.arquivo.toStdString() << "/" << o.ordem << "/" << QString::number(o.valor, 'f', 2).toStdString()
+                      << " " << o.obs.toStdString() << "\n";
+        for (const ItemErro &erro : run->listas().erros)
+            std::cout << erro.tipo.toStdString() << "/" << erro.seq << " " << erro.corrigir.toStdString() << "\n";
         GTEST_SKIP() << "expected files written to " << esperada.toStdString();
     }
     EXPECT_EQ(gravados, arquivosDe(esperada));
