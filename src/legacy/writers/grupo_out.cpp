@@ -137,8 +137,8 @@ Escritor TF_807()
         dm.VerificaTamMin(8, QStringLiteral("NOME OU RAZÃO SOCIAL DO ORGÃO"), texto(r, "NOMEORGAO"), QString());
         dm.VerificaTamMin(9, QStringLiteral("DESCRIÇÃO DO OBJETO DE TRANSFERENCIA"), texto(r, "HISTO"), QString());
     };
-    // This record has no row in the cover letter.
-    e.oficio = [](TDM_GerarArquivos &) {};
+    // The cover letter lists every file on the media: the transfers' file
+    // gets its row (order 1, no total) like the others.
     return e;
 }
 

@@ -9,6 +9,7 @@
 #include "test_helpers.h"
 #include "test_year_db.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,24 +120,55 @@ TEST_F(GeraArquivoTxtWindowTest, MunicipalityWithOtherThanDigitsStartsNoRun)
     EXPECT_TRUE(captured.messages()[0].text.contains("somente") || captured.messages()[0].text.contains("dígitos"));
 }
 
+// Every group ticked, the budget's ORC too, over the demo month: the run
+// goes to its end on its thread and the window shows its file and error lists.
 TEST_F(GeraArquivoTxtWindowTest, RunEndsOnItsThreadAndTheWindowRefusesToCloseMeanwhile)
 {
     auto w = janela();
     w->show();
     preencher(*w, "57");
+    const QStringList grupos = {"CheckBAS", "CheckORC", "CheckBAL", "CheckDCR", "CheckLCO", "CheckOSC", "CheckDCD",
+                                "CheckCRD", "CheckOUT", "CheckOSE", "CheckCPF", "CheckPAT", "CheckRPP", "CheckCTR"};
+    for (const QString &g : grupos) {
+        auto *box = w->findChild<QCheckBox *>(g);
+        ASSERT_NE(box, nullptr) << g.toStdString();
+        if (!box->isChecked())
+            box->click(); // as the user ticks it: its file boxes follow
+    }
+    for (QCheckBox *box : w->findChildren<QCheckBox *>(QRegularExpression("^ch[a-z]{5}\\d{3}$")))
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
     QSignalSpy fim(w.get(), &TfrmGeraArquivoTXT::geracaoTerminada);
     w->gerar();
     ASSERT_TRUE(w->running());
     EXPECT_FALSE(child<QWidget>(*w, "btnGeraArq")->isEnabled());
     EXPECT_FALSE(w->close());
-    for (int i = 0; i < 1200 && fim.isEmpty(); ++i) // up to 30 s: every group runs
+    for (int i = 0; i < 2400 && fim.isEmpty(); ++i) // up to 60 s: every group runs
         QTest::qWait(25);
     ASSERT_FALSE(fim.isEmpty());
     EXPECT_FALSE(w->running());
     EXPECT_TRUE(child<QWidget>(*w, "btnGeraArq")->isEnabled());
     ASSERT_GE(captured.messages().size(), 2);
-    // The demo month gives files; whether some carry errors depends on the data.
-    EXPECT_TRUE(captured.messages().last().text.startsWith("Arquivos Gerados Com")) << captured.messages().last().text.toStdString();
+    // The demo month gives files of every group; the demo's transfers lack
+    // their grantor's name, so the run ends with errors and shows them.
+    EXPECT_EQ(captured.messages().last().text, "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+    auto *grade = child<QTableWidget>(*w, "GridList");
+    ASSERT_NE(grade, nullptr);
+    QStringList nomes;
+    for (int r = 0; r < grade->rowCount(); ++r)
+        nomes << grade->item(r, 1)->text();
+    for (const char *n : {"GE202301.BAS", "DO202301.ORC", "BR202301.BAL", "TR202301.DCR", "LI202301.LCO", "NE202301.DCD",
+                          "CA202301.CRD", "DA202301.OUT", "OS202301.OSE", "FP202301.CPF", "BP202301.PAT", "CI202301.RPP",
+                          "RC202301.CTR"})
+        EXPECT_TRUE(nomes.contains(n)) << n;
+    auto *paginas = child<QTabWidget>(*w, "PgGeral");
+    EXPECT_TRUE(paginas->isTabVisible(2));
+    EXPECT_EQ(paginas->currentIndex(), 2);
+    auto *erros = child<QAbstractItemView>(*w, "DBGrid1");
+    ASSERT_NE(erros, nullptr);
+    ASSERT_NE(erros->model(), nullptr);
+    EXPECT_GT(erros->model()->rowCount(), 0);
+    EXPECT_TRUE(child<QWidget>(*w, "btnOficio")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(*w, "btnEtiqueta")->isEnabled());
     // The entity list of the consolidated run was saved with the lists.
     ListasGeracao lidas;
     ASSERT_TRUE(lerLista(listas.path(), ListaLocal::Entidades, lidas));
@@ -153,6 +185,7 @@ TEST_F(GeraArquivoTxtWindowTest, OpeningAListedFileWithoutAnEditorSaysWhereToSet
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.close();
     auto *grade = child<QTableWidget>(*w, "GridList");
+    ASSERT_NE(grade, nullptr);
     grade->setRowCount(2);
     grade->setItem(0, 6, new QTableWidgetItem(arquivo.fileName()));
     grade->setItem(1, 6, new QTableWidgetItem(QDir(out.path()).filePath("SUMIU.BAS")));

@@ -2,9 +2,11 @@
 // Runs legacy writers over a fresh copy of the demo year database and reads
 // back the files, lists and error rows they leave: either a whole run on its
 // thread (rodar) or one writer at a time (executar) on a frame of the test's
-// own (totals shared between the test's writers).
+// own (totals shared between the test's writers); or a whole run as the
+// window starts it (rodarComoJanela), with the archive and the lists.
 #include "dm_gerar_arquivos.h"
 #include "geracao_legada.h"
+#include "preparacao_geracao.h"
 #include "test_year_db.h"
 
 #include <QDir>
@@ -52,6 +54,82 @@ protected:
         EXPECT_TRUE(fim);
         run->wait();
         return run;
+    }
+
+    /// The window's choices for the prefeitura's consolidated data of 2023
+    /// (municipality 187, entity 1, output folder `out`).
+    legacy::EscolhasLegadas escolhasDemo(const QString &mesTexto, const QString &tipoEnvioTexto) const
+    {
+        legacy::EscolhasLegadas e;
+        e.exercicio = "2023";
+        e.mesTexto = mesTexto;
+        e.responsavel = 0;
+        e.responsavelTexto = "PR - Prefeitura";
+        e.tipoEnvio = 0;
+        e.tipoEnvioTexto = tipoEnvioTexto;
+        e.tipoBalancete = 0;
+        e.consolidar = true;
+        e.pasta = out.path();
+        e.municipio = "187";
+        e.empresa = "1";
+        return e;
+    }
+
+    /// A whole run as the window starts it from these choices: its checks,
+    /// its revenue unit and entity list, the writers of the ticked gates with
+    /// every file box ticked, the archive asked for and the lists saved in
+    /// `programa`. `valores` is left as the run took it.
+    std::unique_ptr<legacy::GeracaoLegada> rodarComoJanela(legacy::EscolhasLegadas e, const QStringList &gates)
+    {
+        const QString mesTexto = e.mesTexto;
+        valores = {};
+        if (const auto falha = legacy::VerificarCampos(e, valores)) {
+            ADD_FAILURE() << falha->mensagem.toStdString();
+            return nullptr;
+        }
+        legacy::FechamentoGeracao f;
+        {
+            QSqlDatabase c = db.open(QStringLiteral("janela"));
+            legacy::lerUnidadeReceita(c, valores);
+            if (const auto falha = legacy::montarEntidades(c, e, valores, f.entidades)) {
+                ADD_FAILURE() << falha->mensagem.toStdString();
+                return nullptr;
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("janela"));
+        QMap<QString, bool> marcados;
+        for (const QString &g : gates)
+            marcados[g] = true;
+        const QList<legacy::Escritor> escritores = legacy::escritoresDaGeracao(marcados);
+        QSet<QString> caixas;
+        for (const legacy::Escritor &w : escritores) {
+            caixas << caixa(w);
+            f.listaEtiquetas += " | " + QString(w.arquivo).remove('.') + w.codigo;
+        }
+        f.mesTexto = mesTexto;
+        f.responsavelTexto = e.responsavelTexto;
+        f.zipar = true;
+        f.pastaListas = programa.path();
+        auto run = std::make_unique<legacy::GeracaoLegada>(base, valores, escritores, caixas);
+        run->setFechamento(f);
+        bool fim = false;
+        QObject::connect(run.get(), &legacy::GeracaoLegada::terminou, qApp, [&fim] { fim = true; });
+        run->start();
+        for (int i = 0; i < 2400 && !fim; ++i) // up to 60 s: every group of the month
+            QTest::qWait(25);
+        EXPECT_TRUE(fim);
+        run->wait();
+        return run;
+    }
+
+    /// The files the run finished written (states 0 and 1), in list order.
+    static QStringList escritos(const legacy::GeracaoLegada &run)
+    {
+        QStringList out;
+        for (const legacy::ItemLista &a : run.listas().arquivos)
+            if (a.status == 0 || a.status == 1)
+                out << a.nome;
+        return out;
     }
 
     /// One writer on the test's own frame (see frame()).
@@ -102,6 +180,7 @@ protected:
 
     TestYearDb db;
     QTemporaryDir out;
+    QTemporaryDir programa; ///< the program's folder of the lists
     shell::YearDatabase base;
     QSqlDatabase conexao;
     legacy::ValoresExecucao valores;

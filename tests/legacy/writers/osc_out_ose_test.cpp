@@ -1,6 +1,6 @@
 // Per diem, transfers, public works and their measurements over the demo
 // month; which of these files each responsible party and submission type
-// starts; and a whole run of the credit, partnership, other and works groups.
+// starts.
 #include "escritor_fixture.h"
 #include "geracao_legada.h"
 #include "writers/formatos_legados.h"
@@ -102,7 +102,11 @@ TEST_F(EscritorLegadoTest, TF807DemoTransfersAreFederalWithoutTheGrantorsName)
                     "\"807\",\"057\",\"FED300008202301\",202301,\"17215101000\",\"  \",1,\"" + QByteArray(60, ' ')
                   + "\",\"COTAPARTE DO IPVA  JANEIRO\",\"0104\",\"000741\",20230112,20230112,20230112,310000.00,21460.80\r\n");
     EXPECT_EQ(codigosDosErros(listas()), (QStringList{"807/8", "807/8"}));
-    EXPECT_TRUE(listas().oficio.isEmpty());
+    // A file sent is named in the cover letter, errors or not.
+    ASSERT_EQ(listas().oficio.size(), 1);
+    EXPECT_EQ(listas().oficio[0].arquivo, "TF202301.OUT");
+    EXPECT_EQ(listas().oficio[0].ordem, 1);
+    EXPECT_EQ(listas().oficio[0].valor, 0);
 }
 
 TEST_F(EscritorLegadoTest, TF807StateTransferWithTheGrantorsName)
@@ -211,64 +215,4 @@ TEST_F(EscritorLegadoTest, WhichFilesEachPartyAndSubmissionTypeStart)
             dm.executar(e);
         EXPECT_EQ(iniciados, c.iniciados) << c.responsavel << " " << c.envio;
     }
-}
-
-TEST(CorridaLegadaOutrosGrupos, CreditsPartnershipsOtherAndWorksOfTheDemoMonth)
-{
-    TestYearDb db;
-    ASSERT_TRUE(db.isValid());
-    QTemporaryDir out;
-    shell::YearDatabase base;
-    base.path = db.databasePath();
-    base.user = "QTRVORN8";
-    ValoresExecucao valores;
-    valores.exercicio = "2023";
-    valores.mudarMes("01 - Janeiro");
-    valores.responsavel = "PR";
-    valores.tipoEnvio = "X";
-    valores.entidades = {1, 2, 3, 4};
-    valores.CodMunicipio = "057";
-    valores.pasta = out.path();
-
-    const QList<Escritor> escritores = escritoresOSC() + escritoresCRD() + escritoresOUT() + escritoresOSE();
-    QSet<QString> caixas;
-    for (const Escritor &e : escritores)
-        caixas << nomeCaixaArquivo(e.arquivo, e.codigo);
-    FechamentoGeracao f;
-    f.zipar = true;
-    f.mesTexto = "01 - Janeiro";
-    f.responsavelTexto = "PR - Prefeitura";
-    QTemporaryDir programa;
-    f.pastaListas = programa.path();
-    GeracaoLegada run(base, valores, escritores, caixas);
-    run.setFechamento(f);
-    bool fim = false;
-    QObject::connect(&run, &GeracaoLegada::terminou, qApp, [&fim] { fim = true; });
-    run.start();
-    for (int i = 0; i < 800 && !fim; ++i)
-        QTest::qWait(25);
-    ASSERT_TRUE(fim);
-    run.wait();
-
-    // The demo's transfers have no granting body's name: the run ends with
-    // errors, and its files are still zipped.
-    EXPECT_EQ(run.resultado(), FimGeracao::ComErros) << run.mensagemFinal().toStdString();
-    QStringList estados;
-    for (const ItemLista &a : run.listas().arquivos)
-        estados << a.nome + QLatin1Char('/') + QString::number(a.status);
-    EXPECT_EQ(estados, (QStringList{"PC202301.OSC/3", "PP202301.OSC/3", "CC202301.OSC/3", "MS202301.OSC/3", "OC202301.OSC/3",
-                                    "DS202301.OSC/3", "PS202301.OSC/3", "CA202301.CRD/1", "FA202301.CRD/1", "RT202301.CRD/1",
-                                    "DT202301.CRD/1", "MF202301.CRD/3", "DA202301.OUT/1", "TF202301.OUT/0", "OS202301.OSE/1",
-                                    "MO202301.OSE/3", "SO202301.OSE/3"}));
-    QStringList oficio;
-    for (const ItemOficio &o : run.listas().oficio)
-        oficio << o.arquivo + QLatin1Char('/') + QString::number(o.ordem) + QLatin1Char('/') + QString::number(o.valor, 'f', 2);
-    EXPECT_EQ(oficio, (QStringList{"CA202301.CRD/2/0.00", "CA202301.CRD/3/0.00", "CA202301.CRD/4/25000.00", "FA202301.CRD/1/-25000.00",
-                                   "RT202301.CRD/1/0.00", "DT202301.CRD/1/0.00", "DA202301.OUT/1/0.00", "OS202301.OSE/1/0.00"}));
-    EXPECT_EQ(codigosDosErros(run.listas()), (QStringList{"807/8", "807/8"}));
-    EXPECT_TRUE(run.zipou());
-    EXPECT_TRUE(QFile::exists(QDir(out.path()).filePath(run.nomeArquivo() + ".zip")));
-    EXPECT_EQ(run.arquivosParaZipar().size(), 7);
-    // The cover letter's rows are kept for printing.
-    EXPECT_TRUE(QFile::exists(QDir(programa.path()).filePath("DOC_OFICIO.XML")));
 }

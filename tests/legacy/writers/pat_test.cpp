@@ -198,38 +198,3 @@ TEST_F(PatTest, FebruaryTakesOnlyItsOwnMovements)
               "\"984\",\"057\",\"00000000000000001005\",20230228,1,202302,202300,\"03\",\"05\",\"51239084390\",\"N\",\"E\","
               "\"0072021\",2137.50,\"DEPRECIACAO MENSAL DE FEVEREIRO DE 2023\"\r\n");
 }
-
-// The whole group over the demo month: five files without errors, a
-// cover-letter row each, and the archive.
-TEST_F(PatTest, WholeGroupOverTheDemoMonth)
-{
-    const QList<Escritor> escritores = escritoresPAT();
-    QSet<QString> caixas;
-    for (const Escritor &e : escritores)
-        caixas << caixa(e);
-    GeracaoLegada run(base, valores, escritores, caixas);
-    FechamentoGeracao f;
-    f.zipar = true;
-    f.mesTexto = "01 - Janeiro";
-    f.responsavelTexto = "PR - Prefeitura";
-    run.setFechamento(f);
-    bool fim = false;
-    QObject::connect(&run, &GeracaoLegada::terminou, qApp, [&fim] { fim = true; });
-    run.start();
-    for (int i = 0; i < 800 && !fim; ++i)
-        QTest::qWait(25);
-    ASSERT_TRUE(fim);
-    run.wait();
-
-    EXPECT_EQ(run.resultado(), FimGeracao::ComSucesso) << run.mensagemFinal().toStdString();
-    EXPECT_TRUE(run.listas().erros.isEmpty());
-    QStringList arquivos, oficio;
-    for (const ItemLista &a : run.listas().arquivos)
-        arquivos << a.nome + QLatin1Char('/') + QString::number(a.status) + QLatin1Char('/') + QString::number(a.linhas);
-    for (const ItemOficio &o : run.listas().oficio)
-        oficio << o.arquivo + QLatin1Char('/') + QString::number(o.linhas);
-    EXPECT_EQ(arquivos, (QStringList{"BP202301.PAT/1/5", "BO202301.PAT/1/5", "RB202301.PAT/1/2", "BN202301.PAT/1/5",
-                                     "RP202301.PAT/1/1"}));
-    EXPECT_EQ(oficio, (QStringList{"BP202301.PAT/5", "BO202301.PAT/5", "RB202301.PAT/2", "BN202301.PAT/5", "RP202301.PAT/1"}));
-    EXPECT_TRUE(run.zipou());
-}
