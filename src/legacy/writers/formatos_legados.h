@@ -217,6 +217,36 @@ inline void erro(TDM_GerarArquivos &dm, int seq, const QString &campo, const QSt
     dm.STATUS_TXT = QStringLiteral("0");
 }
 
+/// A writer's file and whom it is for; its query and fields come after.
+inline Escritor declara(const QString &codigo, const QString &arquivo, const QString &titulo, const QStringList &responsaveis,
+                        const QStringList &envios)
+{
+    Escritor e;
+    e.codigo = codigo;
+    e.arquivo = arquivo;
+    e.titulo = titulo;
+    e.responsaveis = responsaveis;
+    e.envios = envios;
+    return e;
+}
+
+/// A text column the court wants of a least length: the field's order in
+/// the line and its name in the error row.
+struct TamanhoMinimo {
+    int seq;
+    const char *campo;
+    const char *col;
+};
+
+/// A writer's checks of texts too short, in order of the fields.
+inline std::function<void(TDM_GerarArquivos &, engine::RowReader &)> tamanhosMinimos(const QList<TamanhoMinimo> &checks)
+{
+    return [checks](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        for (const TamanhoMinimo &c : checks)
+            dm.VerificaTamMin(c.seq, QString::fromUtf8(c.campo), texto(r, c.col), QString());
+    };
+}
+
 /// Condition that keeps a query's rows only in the first month (and the
 /// budget reference): VarMes is a checked two-digit month.
 inline QString soNoPrimeiroMes(const ValoresExecucao &v) { return QStringLiteral("'%1' = '01'").arg(v.VarMes); }

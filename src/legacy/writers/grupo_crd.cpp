@@ -87,12 +87,8 @@ CampoEscritor numeroAno(const char *nome, const char *numero, const char *dataCo
 Escritor escritorCrd(const char *codigo, const char *arquivo, const char *titulo, const QStringList &responsaveis,
                      const std::shared_ptr<crd::SequenciaNoDia> &sequencia)
 {
-    Escritor e;
-    e.codigo = QString::fromLatin1(codigo);
-    e.arquivo = QString::fromLatin1(arquivo);
-    e.titulo = QString::fromUtf8(titulo);
-    e.responsaveis = responsaveis;
-    e.envios = {"-", "-", "E", "-"};
+    Escritor e = declara(QString::fromLatin1(codigo), QString::fromLatin1(arquivo), QString::fromUtf8(titulo), responsaveis,
+                         {"-", "-", "E", "-"});
     e.antes = [sequencia](TDM_GerarArquivos &) { sequencia->reiniciar(); };
     return e;
 }
