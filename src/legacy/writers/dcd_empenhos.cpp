@@ -113,12 +113,7 @@ Escritor dcd::NE_601()
         Data("DtEmissNotaEmp", "DATAE"),
         DZT("NumNotaEmp", "NEMPG", 8, 8),
         AnoMes("DtRefDoc"),
-        ZT("CodFunc", "FUNCAO", 2, 2),
-        ZT("CodSubFunc", "SUBFUNCAO", 3, 3),
-        ZT("CodProg", "PROGRAMA", 4, 4),
-        T("CodProjAtiv", "PROJTIP", 1),
-        ZT("NumProjAtiv", "PROJATIV", 3, 3),
-        ZT("NumSubProjAtiv", "ACAO", 4, 4),
+    } + Programatica(kNomesProgramatica) + QList<CampoEscritor>{
         campo("CodElemenDesp", [](RowReader &r, const ValoresExecucao &) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(8, shell::PEGANUMERO(texto(r, "CATEC")).left(6) + QStringLiteral("00")), 8);
         }),

@@ -62,13 +62,7 @@ QList<CampoEscritor> orgaoUnidade()
 /// The appropriation: classification, economic category and source.
 QList<CampoEscritor> dotacao()
 {
-    return {
-        ZT("FUNCAO", "FUNCAO", 2, 2),
-        ZT("SUBFUNCAO", "SUBFUNCAO", 3, 3),
-        ZT("PROGRAMA", "PROGRAMA", 4, 4),
-        T("PROJTIP", "PROJTIP", 1),
-        ZT("PROJATIV", "PROJATIV", 3, 3),
-        ZT("ACAO", "ACAO", 4, 4),
+    return Programatica() + QList<CampoEscritor>{
         DT_("CATEC", "CATEC", 8),
         AspasTrecho("GrupoFonte", "ESPECFONTE", 0, 1),
         AspasTrecho("EspecFonte", "ESPECFONTE", 1, 9),

@@ -388,12 +388,7 @@ Escritor DL_507()
          }},
         ZT("ORGAO", "ORGAO", 2, 2),
         ZT("UNIDADE", "UNIDADE", 2, 2),
-        ZT("FUNCAO", "FUNCAO", 2, 2),
-        ZT("SUBFUNCAO", "SUBFUNCAO", 3, 3),
-        ZT("PROGRAMA", "PROGRAMA", 4, 4),
-        T("PROJTIP", "PROJTIP", 1),
-        ZT("PROJATIV", "PROJATIV", 3, 3),
-        ZT("ACAO", "ACAO", 4, 4),
+    } + Programatica() + QList<CampoEscritor>{
         DT_("CATEC", "CATEC", 8),
     } + FonteAspas("GRUPO_FONTE", "ESPEC_FONTE", "ESPECFONTE") + QList<CampoEscritor>{
         V("VALOR", "VALOR"),

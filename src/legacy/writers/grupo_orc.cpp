@@ -28,16 +28,7 @@ void checarOrgaoUnidade(TDM_GerarArquivos &dm, engine::RowReader &r)
 /// classification.
 QList<CampoEscritor> classificacao()
 {
-    return {
-        ZT("ORGAO", "ORGAO", 2, 2),
-        ZT("UNIDADE", "UNIDADE", 2, 2),
-        ZT("FUNCAO", "FUNCAO", 2, 2),
-        ZT("SUBFUNCAO", "SUBFUNCAO", 3, 3),
-        ZT("PROGRAMA", "PROGRAMA", 4, 4),
-        T("PROJTIP", "PROJTIP", 1),
-        ZT("PROJATIV", "PROJATIV", 3, 3),
-        ZT("ACAO", "ACAO", 4, 4),
-    };
+    return QList<CampoEscritor>{ZT("ORGAO", "ORGAO", 2, 2), ZT("UNIDADE", "UNIDADE", 2, 2)} + Programatica();
 }
 
 QString percentual(engine::RowReader &r)
