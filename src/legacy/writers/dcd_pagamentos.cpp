@@ -136,9 +136,7 @@ Escritor dcd::AE_606()
         V("ValAnul", "VADEM"),
         V("ValAtualSaldoDota", "SATUA"),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(12, QStringLiteral("HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO"), texto(r, "PRODU"), QString());
-    };
+    e.checar = tamanhosMinimos({{12, "HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO", "PRODU"}});
     return e;
 }
 

@@ -80,10 +80,7 @@ Escritor dcd::EF_607()
         }),
         campo("DtRefDoc", [](RowReader &, const ValoresExecucao &v) { return v.DataDOC; }),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), texto(r, "HISTO"),
-                          QString());
-    };
+    e.checar = tamanhosMinimos({{14, "DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA", "HISTO"}});
     return e;
 }
 
