@@ -218,20 +218,27 @@ inline void erro(TDM_GerarArquivos &dm, int seq, const QString &campo, const QSt
     dm.STATUS_TXT = QStringLiteral("0");
 }
 
+/// The names of the programme classification's fields: the columns' own.
+inline constexpr std::array<const char *, 6> kColunasProgramatica{"FUNCAO", "SUBFUNCAO", "PROGRAMA",
+                                                                  "PROJTIP", "PROJATIV", "ACAO"};
+/// The same fields under the names of the new generator's layout.
+inline constexpr std::array<const char *, 6> kNomesProgramatica{"CodFunc", "CodSubFunc", "CodProg",
+                                                                 "CodProjAtiv", "NumProjAtiv", "NumSubProjAtiv"};
+
 /// The programme classification of an expense (function, subfunction,
 /// programme, project kind, project and action) from the row's columns of
 /// those names; `nomes` name the six fields in the error rows.
-inline QList<CampoEscritor> Programatica(const std::array<const char *, 6> &nomes = {"FUNCAO", "SUBFUNCAO", "PROGRAMA",
-                                                                                    "PROJTIP", "PROJATIV", "ACAO"})
+inline QList<CampoEscritor> Programatica(const std::array<const char *, 6> &nomes = kColunasProgramatica)
 {
     return {
-        ZT(nomes[0], "FUNCAO", 2, 2),  ZT(nomes[1], "SUBFUNCAO", 3, 3), ZT(nomes[2], "PROGRAMA", 4, 4),
-        T(nomes[3], "PROJTIP", 1),     ZT(nomes[4], "PROJATIV", 3, 3),  ZT(nomes[5], "ACAO", 4, 4),
+        ZT(nomes[0], "FUNCAO", 2, 2),
+        ZT(nomes[1], "SUBFUNCAO", 3, 3),
+        ZT(nomes[2], "PROGRAMA", 4, 4),
+        T(nomes[3], "PROJTIP", 1),
+        ZT(nomes[4], "PROJATIV", 3, 3),
+        ZT(nomes[5], "ACAO", 4, 4),
     };
 }
-/// The same fields under the names of the new generator's layout.
-inline constexpr std::array<const char *, 6> kNomesProgramatica{"CodFunc",     "CodSubFunc",  "CodProg",
-                                                                 "CodProjAtiv", "NumProjAtiv", "NumSubProjAtiv"};
 
 /// A writer's file and whom it is for; its query and fields come after.
 inline Escritor declara(const QString &codigo, const QString &arquivo, const QString &titulo, const QStringList &responsaveis,
