@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "abre_modulo.h"
+#include "acao_modal.h"
 #include "app_errors.h"
 #include "app_settings.h"
 #include "build_info.h"
@@ -8,7 +9,6 @@
 #include "gera_arquivo_txt_window.h"
 #include "gerar_arquivos_window.h"
 #include "focus_color.h"
-#include "form_back.h"
 #include "group_bar.h"
 #include "importar_arquivos_window.h"
 #include "janela_cadastro.h"
@@ -230,10 +230,7 @@ void TFrmPrincipalKALDE::buildActions()
 
     // Registrations: each a declaration shown modally over the backdrop.
     const auto cadastro = [this](const char *name, registrations::CadastroDef (*def)()) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
-            registrations::JanelaCadastro window(def(), this);
-            shell::FormBackShowModal(&window);
-        });
+        ligarJanelaModal<registrations::JanelaCadastro>(action(QLatin1String(name)), this, def);
     };
     cadastro("AcCadDadosOrgaos", &registrations::cadOrgao);
     cadastro("AcCadGestores", &registrations::cadGestor);
@@ -242,10 +239,7 @@ void TFrmPrincipalKALDE::buildActions()
     cadastro("AcRelUnidOrcRec", &registrations::unidadeReceita);
     cadastro("AcRelFolha", &registrations::tiposFolha);
     const auto codigos = [this](const char *name, registrations::GradeCodigosDef (*def)()) {
-        connect(action(QLatin1String(name)), &QAction::triggered, this, [this, def] {
-            registrations::JanelaCodigos window(def(), this);
-            shell::FormBackShowModal(&window);
-        });
+        ligarJanelaModal<registrations::JanelaCodigos>(action(QLatin1String(name)), this, def);
     };
     codigos("AcRelOrgaos", &registrations::codigosPoder);
     codigos("AcRelUnidOrc", &registrations::codigosUnidadeOrcamentaria);
@@ -307,17 +301,13 @@ void TFrmPrincipalKALDE::buildMenus()
         return menu;
     };
     QMenu *cadastros = addMenu(QStringLiteral("   Cadastros"), kMenuCadastros);
-    connect(cadastros->findChild<QAction *>(QStringLiteral("CadastrodeOrgoparaPrestaodeContas1")), &QAction::triggered, this,
-            [this] {
-                registrations::JanelaCadastro window(registrations::cadOrgaoSim(), this);
-                shell::FormBackShowModal(&window);
-            });
+    ligarJanelaModal<registrations::JanelaCadastro>(
+        cadastros->findChild<QAction *>(QStringLiteral("CadastrodeOrgoparaPrestaodeContas1")), this,
+        &registrations::cadOrgaoSim);
     // The works window opens from the menu only: its side-bar action has no handler.
-    connect(cadastros->findChild<QAction *>(QStringLiteral("ArquivoOSOSECadastrodeObrasMunicipaisouServiosdeEngenharia1")),
-            &QAction::triggered, this, [this] {
-                registrations::JanelaCadastro window(registrations::cadObras(), this);
-                shell::FormBackShowModal(&window);
-            });
+    ligarJanelaModal<registrations::JanelaCadastro>(
+        cadastros->findChild<QAction *>(QStringLiteral("ArquivoOSOSECadastrodeObrasMunicipaisouServiosdeEngenharia1")), this,
+        &registrations::cadObras);
     QMenu *relacionamento = addMenu(QStringLiteral("Relacionamento"), kMenuRelacionamento);
     // The menu item and the side bar open the same payroll-type window.
     connect(relacionamento->findChild<QAction *>(QStringLiteral("TiposdeFolha1")), &QAction::triggered,
@@ -325,15 +315,9 @@ void TFrmPrincipalKALDE::buildMenus()
     QMenu *util = addMenu(QStringLiteral("   Utilitários"), kMenuUtilitarios);
     connect(util->findChild<QAction *>(QStringLiteral("AcertaCadastrosDuplicadorFornecedores1")), &QAction::triggered,
             this, &TFrmPrincipalKALDE::abrirTolvane);
-    connect(util->findChild<QAction *>(QStringLiteral("CaminhodoEditordeTextoBlocodeNotas1")), &QAction::triggered, this,
-            [this] {
-                registrations::JanelaCaminhoNotas window(this);
-                shell::FormBackShowModal(&window);
-            });
-    connect(util->findChild<QAction *>(QStringLiteral("ImportarArquivos1")), &QAction::triggered, this, [this] {
-        TFrmImportarArquivos window(this);
-        shell::FormBackShowModal(&window);
-    });
+    ligarJanelaModal<registrations::JanelaCaminhoNotas>(
+        util->findChild<QAction *>(QStringLiteral("CaminhodoEditordeTextoBlocodeNotas1")), this);
+    ligarJanelaModal<TFrmImportarArquivos>(util->findChild<QAction *>(QStringLiteral("ImportarArquivos1")), this);
     ligarAcoesFolha(this, util);
 }
 

@@ -1,7 +1,7 @@
 #include "payroll_actions.h"
 
+#include "acao_modal.h"
 #include "compara_folha_window.h"
-#include "form_back.h"
 #include "importa_folha_window.h"
 
 #include <QAction>
@@ -9,16 +9,7 @@
 
 void ligarAcoesFolha(QWidget *owner, QMenu *utilitarios)
 {
-    const auto ligar = [&](const char *nome, auto abrir) {
-        if (QAction *a = utilitarios->findChild<QAction *>(QLatin1String(nome)))
-            QObject::connect(a, &QAction::triggered, owner, abrir);
-    };
-    ligar("ImportaoArquivosdaFolhadePagto1", [owner] {
-        TfrmImportaFolha window(owner);
-        shell::FormBackShowModal(&window);
-    });
-    ligar("CompararArquivoExternodaFolhadePagamento1", [owner] {
-        TfrmComparaFolha window(owner);
-        shell::FormBackShowModal(&window);
-    });
+    const auto entrada = [utilitarios](const char *nome) { return utilitarios->findChild<QAction *>(QLatin1String(nome)); };
+    ligarJanelaModal<TfrmImportaFolha>(entrada("ImportaoArquivosdaFolhadePagto1"), owner);
+    ligarJanelaModal<TfrmComparaFolha>(entrada("CompararArquivoExternodaFolhadePagamento1"), owner);
 }

@@ -35,11 +35,9 @@ const QString kObrigatorio = QStringLiteral("Obrigatório informar os dados da l
 
 CadastroDef cadDiarias()
 {
-    CadastroDef d;
-    d.objectName = QStringLiteral("FrmCadDiarias");
-    d.caption = QStringLiteral("Cadastro de Diárias - Arquivo \"DA.OUT - 805\"");
-    d.titulo = QStringLiteral("  Cadastro de Diarias");
-    d.conexao = QStringLiteral("dm");
+    CadastroDef d = cadastroArquivoTce(QStringLiteral("FrmCadDiarias"),
+                                       QStringLiteral("Cadastro de Diárias - Arquivo \"DA.OUT - 805\""),
+                                       QStringLiteral("  Cadastro de Diarias"), QStringLiteral("::/IDH_Topic2150.htm"));
     // The list and the form are one record set: only rows whose liquidation
     // exists are read, the commitment's number and value beside them.
     d.select = QStringLiteral("SELECT T.PKEMP, T.NUMSUB, T.CPF, T.PORTARIA, T.DT_PORTARIA, T.MOTIVO, T.CIDADE, T.UF, "
@@ -57,19 +55,7 @@ CadastroDef cadDiarias()
     d.filtroDescricao = QStringLiteral("T.NOME LIKE :VALOR");
     d.pesquisaVaziaListaTudo = false;
     d.avisoPesquisaVazia = QStringLiteral("Informe o filtro da pesquisa!");
-    d.perguntaAoSalvar = false;
     d.conferirEntradas = true;
-    d.formPrimeiro = true;
-    d.paginaForm = QStringLiteral(" Cadastro ");
-    d.paginaLista = QStringLiteral(" Visualizar ");
-    d.rotuloInserir = QStringLiteral("&Inserir");
-    d.rotuloAlterar = QStringLiteral("&Alterar");
-    d.rotuloExcluir = QStringLiteral("&Excluir");
-    d.rotuloConfirmar = QStringLiteral("&Ok");
-    d.rotuloCancelar = QStringLiteral("&Cancelar");
-    d.rotuloFechar = QStringLiteral("&Voltar");
-    d.topicoAjuda = QStringLiteral("::/IDH_Topic2150.htm");
-    d.dicaLista = QStringLiteral("Clique no título da coluna para ordenar");
     d.colunas = {{QStringLiteral("NEMPG"), QStringLiteral("EMPENHO")},
                  {QStringLiteral("PKEMP"), QStringLiteral(" LIQUIDAÇÃO")},
                  {QStringLiteral("NUMSUB"), QStringLiteral(" PARCELA")},
@@ -101,10 +87,6 @@ CadastroDef cadDiarias()
     cpf.maxLength = 14;
     const QString agente = QStringLiteral("   Dados do Agente Público   ");
     const QString financeiros = QStringLiteral("   Dados Financeiros");
-    const auto na = [](CampoDef c, const QString &pagina) {
-        c.pagina = pagina;
-        return c;
-    };
     CampoDef quantidade{QStringLiteral("QTD"), QStringLiteral("Quantidade:"), T::Numero};
     quantidade.decimais = 1;
     d.campos = {{QStringLiteral("PORTARIA"), QStringLiteral("Portaria:"), T::Texto},
@@ -116,15 +98,15 @@ CadastroDef cadDiarias()
                 {QStringLiteral("UF"), QStringLiteral("UF:"), T::Texto},
                 {QStringLiteral("DT_SAIDA"), QStringLiteral("Data da Saída:"), T::Data},
                 {QStringLiteral("DT_CHEGADA"), QStringLiteral("Data da Chegada:"), T::Data},
-                na({QStringLiteral("MATRICULA"), QStringLiteral("Matrícula:"), T::Texto}, agente),
-                na({QStringLiteral("NOME"), QStringLiteral("Nome do Agente Público Municipal:"), T::Texto}, agente),
-                na(cpf, agente),
-                na({QStringLiteral("HORA_SAIDA"), QStringLiteral("Hora da Saída:"), T::Hora}, financeiros),
-                na({QStringLiteral("HORA_CHEGADA"), QStringLiteral("Hora da Chegada:"), T::Hora}, financeiros),
-                na(quantidade, financeiros),
-                na({QStringLiteral("VLR_UNI"), QStringLiteral("Valor Unitário:"), T::Numero}, financeiros),
-                na({QStringLiteral("VLR_TOTAL"), QStringLiteral("Valor Total:"), T::Numero}, financeiros),
-                na({QStringLiteral("DT_EMISSAO"), QStringLiteral("Data da Emissão:"), T::Data}, financeiros)};
+                naPagina({QStringLiteral("MATRICULA"), QStringLiteral("Matrícula:"), T::Texto}, agente),
+                naPagina({QStringLiteral("NOME"), QStringLiteral("Nome do Agente Público Municipal:"), T::Texto}, agente),
+                naPagina(cpf, agente),
+                naPagina({QStringLiteral("HORA_SAIDA"), QStringLiteral("Hora da Saída:"), T::Hora}, financeiros),
+                naPagina({QStringLiteral("HORA_CHEGADA"), QStringLiteral("Hora da Chegada:"), T::Hora}, financeiros),
+                naPagina(quantidade, financeiros),
+                naPagina({QStringLiteral("VLR_UNI"), QStringLiteral("Valor Unitário:"), T::Numero}, financeiros),
+                naPagina({QStringLiteral("VLR_TOTAL"), QStringLiteral("Valor Total:"), T::Numero}, financeiros),
+                naPagina({QStringLiteral("DT_EMISSAO"), QStringLiteral("Data da Emissão:"), T::Data}, financeiros)};
     d.regras = {{QStringLiteral("PKEMP"), kObrigatorio, &semLiquidacao},
                 {QStringLiteral("PKEMP"),
                  QStringLiteral("A liquidação informada (liquidação e parcela) não existe: selecione-a na pesquisa de "

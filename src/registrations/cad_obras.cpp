@@ -6,11 +6,10 @@ namespace registrations {
 
 CadastroDef cadObras()
 {
-    CadastroDef d;
-    d.objectName = QStringLiteral("FrmCadObras");
-    d.caption = QStringLiteral("Cadastro de Obras Municipais ou Serviços de Engenharia - Arquivo \"OS.OSE - 901\"");
-    d.titulo = QStringLiteral("Cadastro de Obras Municipais ou Serviços de Engenharia");
-    d.conexao = QStringLiteral("dm");
+    CadastroDef d = cadastroArquivoTce(
+        QStringLiteral("FrmCadObras"),
+        QStringLiteral("Cadastro de Obras Municipais ou Serviços de Engenharia - Arquivo \"OS.OSE - 901\""),
+        QStringLiteral("Cadastro de Obras Municipais ou Serviços de Engenharia"), QStringLiteral("::/IDH_Topic2150.htm"));
     // Every column is read, so the ones the window does not show are
     // written back as they were; the budget unit's name is found by its
     // court codes (power followed by unit).
@@ -34,19 +33,7 @@ CadastroDef cadObras()
     d.filtroCodigo = QStringLiteral("OB.CODIGO_OBR = :VALOR");
     d.filtroDescricao = QStringLiteral("OB.DESCRICAO_OBR LIKE :VALOR");
     d.pesquisaVaziaListaTudo = false;
-    d.perguntaAoSalvar = false;
     d.conferirEntradas = true;
-    d.formPrimeiro = true;
-    d.paginaForm = QStringLiteral(" Cadastro ");
-    d.paginaLista = QStringLiteral(" Visualizar ");
-    d.rotuloInserir = QStringLiteral("&Inserir");
-    d.rotuloAlterar = QStringLiteral("&Alterar");
-    d.rotuloExcluir = QStringLiteral("&Excluir");
-    d.rotuloConfirmar = QStringLiteral("&Ok");
-    d.rotuloCancelar = QStringLiteral("&Cancelar");
-    d.rotuloFechar = QStringLiteral("&Voltar");
-    d.topicoAjuda = QStringLiteral("::/IDH_Topic2150.htm");
-    d.dicaLista = QStringLiteral("Clique no título da coluna para ordenar");
     d.colunas = {{QStringLiteral("CODIGO_OBR"), QStringLiteral(" COD.")},
                  {QStringLiteral("DATA_INI_OBR"), QStringLiteral(" INICIO")},
                  {QStringLiteral("DESCRICAO_OBR"), QStringLiteral(" DESCRIÇÃO")},
@@ -78,10 +65,6 @@ CadastroDef cadObras()
     cnpj.maxLength = 14;
     const QString engenheiro = QStringLiteral("   Dados do Engenheiro   ");
     const QString empresa = QStringLiteral("   Dados da Empresa   ");
-    const auto na = [](CampoDef c, const QString &pagina) {
-        c.pagina = pagina;
-        return c;
-    };
     d.campos = {
         codigo,
         {QStringLiteral("TIPO_OBR"), QStringLiteral(" Tipo: "), T::Lista,
@@ -98,19 +81,19 @@ CadastroDef cadObras()
         {QStringLiteral("REGISTRO_OBR"), QStringLiteral("Reg. Obra/Serv. no CREA:"), T::Texto},
         unidade,
         {QStringLiteral("NOMEORGAO"), QStringLiteral("Unidade:"), T::Chave},
-        na({QStringLiteral("REG_ENGENHEIRO_OBR"), QStringLiteral("Reg. Engenheiro. no CREA:"), T::Texto}, engenheiro),
-        na({QStringLiteral("NOME_ENGENHEIRO_OBR"), QStringLiteral("Nome do Engenheiro:"), T::Texto}, engenheiro),
-        na({QStringLiteral("CPF_ENGENHEIRO_OBR"), QStringLiteral("CPF do Engenheiro:"), T::Texto}, engenheiro),
-        na({QStringLiteral("DATA_INI_ENGENHEIRO_OBR"), QStringLiteral("Data Início de Sua Responsábilidade na Empresa:"), T::Data},
+        naPagina({QStringLiteral("REG_ENGENHEIRO_OBR"), QStringLiteral("Reg. Engenheiro. no CREA:"), T::Texto}, engenheiro),
+        naPagina({QStringLiteral("NOME_ENGENHEIRO_OBR"), QStringLiteral("Nome do Engenheiro:"), T::Texto}, engenheiro),
+        naPagina({QStringLiteral("CPF_ENGENHEIRO_OBR"), QStringLiteral("CPF do Engenheiro:"), T::Texto}, engenheiro),
+        naPagina({QStringLiteral("DATA_INI_ENGENHEIRO_OBR"), QStringLiteral("Data Início de Sua Responsábilidade na Empresa:"), T::Data},
            engenheiro),
-        na(cnpj, empresa),
-        na({QStringLiteral("NOME_EMP_ENGENHEIRO_OBR"), QStringLiteral("Nome da Empresa:"), T::Texto}, empresa),
-        na({QStringLiteral("REG_EMP_OBR"), QStringLiteral("Reg. no CREA:"), T::Texto}, empresa),
-        na({QStringLiteral("FONE_EMP_OBR"), QStringLiteral("Telefone da Empresa:"), T::Texto}, empresa),
-        na({QStringLiteral("ENDERECO_EMP_OBR"), QStringLiteral("Endereço da Empresa:"), T::Texto}, empresa),
-        na({QStringLiteral("CEP_EMP_OBR"), QStringLiteral("CEP:"), T::Texto}, empresa),
-        na({QStringLiteral("CIDADE_EMP_OBR"), QStringLiteral("Cidade:"), T::Texto}, empresa),
-        na({QStringLiteral("UF_EMP_OBR"), QStringLiteral("UF:"), T::Texto}, empresa)};
+        naPagina(cnpj, empresa),
+        naPagina({QStringLiteral("NOME_EMP_ENGENHEIRO_OBR"), QStringLiteral("Nome da Empresa:"), T::Texto}, empresa),
+        naPagina({QStringLiteral("REG_EMP_OBR"), QStringLiteral("Reg. no CREA:"), T::Texto}, empresa),
+        naPagina({QStringLiteral("FONE_EMP_OBR"), QStringLiteral("Telefone da Empresa:"), T::Texto}, empresa),
+        naPagina({QStringLiteral("ENDERECO_EMP_OBR"), QStringLiteral("Endereço da Empresa:"), T::Texto}, empresa),
+        naPagina({QStringLiteral("CEP_EMP_OBR"), QStringLiteral("CEP:"), T::Texto}, empresa),
+        naPagina({QStringLiteral("CIDADE_EMP_OBR"), QStringLiteral("Cidade:"), T::Texto}, empresa),
+        naPagina({QStringLiteral("UF_EMP_OBR"), QStringLiteral("UF:"), T::Texto}, empresa)};
     return d;
 }
 

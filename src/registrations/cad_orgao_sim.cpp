@@ -6,11 +6,11 @@ namespace registrations {
 
 CadastroDef cadOrgaoSim()
 {
-    CadastroDef d;
-    d.objectName = QStringLiteral("frmOrgaoSIM");
+    CadastroDef d = cadastroArquivoTce(QStringLiteral("frmOrgaoSIM"),
+                                       QStringLiteral("Cadastro de Orgãos para o TCE - Arquivo \"OR.BAS - 103\""),
+                                       QStringLiteral("Cadastro de Orgão para Prestação de Contas SIM"),
+                                       QStringLiteral("::/IDH_Topic1980.htm"));
     d.relataExibicao = true;
-    d.caption = QStringLiteral("Cadastro de Orgãos para o TCE - Arquivo \"OR.BAS - 103\"");
-    d.titulo = QStringLiteral("Cadastro de Orgão para Prestação de Contas SIM");
     d.select = QStringLiteral("SELECT DISTINCT E.EMPRESA, E.CODMUNTCE, E.TIPO_TCE, E.CGC, E.NOME, E.ENDERECO, E.BAIRRO, "
                               "E.CEP, E.FONE, E.FAX, E.EMAIL_EMPRESA, E.PODER, E.CODAUDESP FROM TABEMPRESA E");
     d.orderBy = QStringLiteral(" ORDER BY E.NOME");
@@ -22,16 +22,6 @@ CadastroDef cadOrgaoSim()
     // The entities belong to the accounting product: they are completed here, never added or removed.
     d.permiteInserir = false;
     d.permiteExcluir = false;
-    d.perguntaAoSalvar = false;
-    d.formPrimeiro = true;
-    d.paginaForm = QStringLiteral(" Cadastro ");
-    d.paginaLista = QStringLiteral(" Visualizar ");
-    d.rotuloAlterar = QStringLiteral("&Alterar");
-    d.rotuloConfirmar = QStringLiteral("&Ok");
-    d.rotuloCancelar = QStringLiteral("&Cancelar");
-    d.rotuloFechar = QStringLiteral("&Voltar");
-    d.topicoAjuda = QStringLiteral("::/IDH_Topic1980.htm");
-    d.dicaLista = QStringLiteral("Clique no título da coluna para ordenar");
     d.colunas = {{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")},
                  {QStringLiteral("CODMUNTCE"), QStringLiteral("CODMUNTCE")},
                  {QStringLiteral("TIPO_TCE"), QStringLiteral("TIPO_TCE")},

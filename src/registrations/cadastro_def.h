@@ -179,4 +179,13 @@ struct CadastroDef {
     QList<DependenteDef> dependentes; ///< details that block a delete
 };
 
+/// A registration of a court file opened on its form: the " Cadastro " page
+/// before " Visualizar ", the buttons with their accelerators ("&Ok",
+/// "&Voltar"), saved without a question, the list's hint below the grid.
+CadastroDef cadastroArquivoTce(const QString &objectName, const QString &caption, const QString &titulo,
+                               const QString &topicoAjuda);
+
+/// The editor on an inner page (a tab under the form).
+CampoDef naPagina(CampoDef campo, const QString &pagina);
+
 } // namespace registrations

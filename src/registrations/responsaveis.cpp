@@ -6,12 +6,11 @@ namespace registrations {
 
 CadastroDef responsaveis()
 {
-    CadastroDef d;
-    d.objectName = QStringLiteral("frmResponsaveis");
+    CadastroDef d = cadastroArquivoTce(
+        QStringLiteral("frmResponsaveis"),
+        QStringLiteral("Cadastro de Responsáveis pela Geração e Envio - Arquivo \"RC.CTR - 999\""),
+        QStringLiteral("  Cadastro de Responsáveis pela Geração do Arquivo para o S I M"), QStringLiteral("::/IDH_Topic2000.htm"));
     d.relataExibicao = true;
-    d.caption = QStringLiteral("Cadastro de Responsáveis pela Geração e Envio - Arquivo \"RC.CTR - 999\"");
-    d.titulo = QStringLiteral("  Cadastro de Responsáveis pela Geração do Arquivo para o S I M");
-    d.conexao = QStringLiteral("dm");
     // One record set for the list and the form, so the row the user picks
     // in the list is the row the form shows and edits.
     d.select = QStringLiteral("SELECT CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_CPF, CONT_CRC, CONT_NOME, "
@@ -26,18 +25,8 @@ CadastroDef responsaveis()
     d.novos = {{QStringLiteral("PK_TCMCE_RESP"), -1}, {QStringLiteral("DB"), -1}};
     d.filtroCodigo = QStringLiteral("CODIGO = :VALOR");
     d.filtroDescricao = QStringLiteral("GESTOR_NOME LIKE :VALOR");
-    d.perguntaAoSalvar = false;
     d.permiteExcluir = false;
-    d.formPrimeiro = true;
-    d.paginaForm = QStringLiteral(" Cadastro ");
-    d.paginaLista = QStringLiteral(" Visualizar ");
-    d.rotuloInserir = QStringLiteral("&Inserir");
-    d.rotuloAlterar = QStringLiteral("&Alterar");
-    d.rotuloConfirmar = QStringLiteral("&Ok");
-    d.rotuloCancelar = QStringLiteral("&Cancelar");
     d.rotuloFechar = QStringLiteral("Sai&r");
-    d.topicoAjuda = QStringLiteral("::/IDH_Topic2000.htm");
-    d.dicaLista = QStringLiteral("Clique no título da coluna para ordenar");
     d.colunas = {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
                  {QStringLiteral("GESTOR_NOME"), QStringLiteral("Nome do Gestor")},
                  {QStringLiteral("GESTOR_CARGO"), QStringLiteral("Cargo")}};

@@ -69,12 +69,7 @@ dcd::NotaEletronica dcd::notaEletronica(const QString &tipoNf, const QString &au
 
 Escritor dcd::NE_601()
 {
-    Escritor e;
-    e.codigo = "601";
-    e.arquivo = "NE.DCD";
-    e.titulo = "NOTAS DE EMPENHOS";
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = {"-", "M", "-", "A"};
+    Escritor e = declara("601", "NE.DCD", "NOTAS DE EMPENHOS", {"PR", "CA", "UG"}, {"-", "M", "-", "A"});
     e.consulta = [](const ValoresExecucao &v) {
         const QString ano = QString::number(v.exercicio.toInt());
         const QString gestor = QStringLiteral("(SELECT FIRST 1 G.CPF FROM TCMCE_GEST G WHERE G.TIPO = '1')");
@@ -118,12 +113,7 @@ Escritor dcd::NE_601()
         Data("DtEmissNotaEmp", "DATAE"),
         DZT("NumNotaEmp", "NEMPG", 8, 8),
         AnoMes("DtRefDoc"),
-        ZT("CodFunc", "FUNCAO", 2, 2),
-        ZT("CodSubFunc", "SUBFUNCAO", 3, 3),
-        ZT("CodProg", "PROGRAMA", 4, 4),
-        T("CodProjAtiv", "PROJTIP", 1),
-        ZT("NumProjAtiv", "PROJATIV", 3, 3),
-        ZT("NumSubProjAtiv", "ACAO", 4, 4),
+    } + Programatica(kNomesProgramatica) + QList<CampoEscritor>{
         campo("CodElemenDesp", [](RowReader &r, const ValoresExecucao &) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(8, shell::PEGANUMERO(texto(r, "CATEC")).left(6) + QStringLiteral("00")), 8);
         }),
@@ -191,12 +181,7 @@ Escritor dcd::NE_601()
 
 Escritor dcd::NF_602()
 {
-    Escritor e;
-    e.codigo = "602";
-    e.arquivo = "NF.DCD";
-    e.titulo = "NOTAS FISCAIS";
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = {"-", "M", "-", "-"};
+    Escritor e = declara("602", "NF.DCD", "NOTAS FISCAIS", {"PR", "CA", "UG"}, {"-", "M", "-", "-"});
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
@@ -276,12 +261,7 @@ Escritor dcd::NF_602()
 
 Escritor dcd::IF_603()
 {
-    Escritor e;
-    e.codigo = "603";
-    e.arquivo = "IF.DCD";
-    e.titulo = "ITENS DAS NOTAS FISCAIS";
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = {"-", "M", "-", "-"};
+    Escritor e = declara("603", "IF.DCD", "ITENS DAS NOTAS FISCAIS", {"PR", "CA", "UG"}, {"-", "M", "-", "-"});
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
@@ -326,12 +306,7 @@ QString dcd::totalFolha(const QString &tipo)
 
 Escritor dcd::LQ_612()
 {
-    Escritor e;
-    e.codigo = "612";
-    e.arquivo = "LQ.DCD";
-    e.titulo = "LIQUIDAÇÕES";
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = {"-", "M", "-", "-"};
+    Escritor e = declara("612", "LQ.DCD", "LIQUIDAÇÕES", {"PR", "CA", "UG"}, {"-", "M", "-", "-"});
     // FP 958 compares the payroll file with these totals of this run.
     e.antes = [](TDM_GerarArquivos &dm) {
         for (const QString &t : {"AN", "AC", "AD", "IN", "IC", "ID", "PN", "PC", "PD"})

@@ -15,13 +15,8 @@ namespace {
 
 Escritor base(const char *codigo, const char *arquivo, const char *titulo, const char *envio)
 {
-    Escritor e;
-    e.codigo = QLatin1String(codigo);
-    e.arquivo = QLatin1String(arquivo);
-    e.titulo = QString::fromUtf8(titulo);
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = QLatin1String(envio) == QLatin1String("E") ? QStringList{"-", "-", "E", "-"} : QStringList{"-", "M", "-", "-"};
-    return e;
+    return declara(QLatin1String(codigo), QLatin1String(arquivo), QString::fromUtf8(titulo), {"PR", "CA", "UG"},
+                   QLatin1String(envio) == QLatin1String("E") ? QStringList{"-", "-", "E", "-"} : QStringList{"-", "M", "-", "-"});
 }
 
 /// The entity's court code (else its number) and the allocation's organ:
@@ -141,9 +136,7 @@ Escritor dcd::AE_606()
         V("ValAnul", "VADEM"),
         V("ValAtualSaldoDota", "SATUA"),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(12, QStringLiteral("HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO"), texto(r, "PRODU"), QString());
-    };
+    e.checar = tamanhosMinimos({{12, "HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO", "PRODU"}});
     return e;
 }
 

@@ -23,12 +23,7 @@ QString dcd::documentoBancario(const QString &cheque, const QString &lancamento,
 
 Escritor dcd::EF_607()
 {
-    Escritor e;
-    e.codigo = "607";
-    e.arquivo = "EF.DCD";
-    e.titulo = "ESTORNOS E TRANSFERÊNCIAS FINANCEIRAS";
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = {"-", "-", "E", "-"};
+    Escritor e = declara("607", "EF.DCD", "ESTORNOS E TRANSFERÊNCIAS FINANCEIRAS", {"PR", "CA", "UG"}, {"-", "-", "E", "-"});
     e.consulta = [](const ValoresExecucao &v) {
         // The day of a transfer, not its instant: one entered during the
         // month's last day belongs to the month.
@@ -85,10 +80,7 @@ Escritor dcd::EF_607()
         }),
         campo("DtRefDoc", [](RowReader &, const ValoresExecucao &v) { return v.DataDOC; }),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), texto(r, "HISTO"),
-                          QString());
-    };
+    e.checar = tamanhosMinimos({{14, "DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA", "HISTO"}});
     return e;
 }
 

@@ -47,6 +47,11 @@ QString correcaoTotais(double totalTr401, double totalBr301);
 /// The name under which BR 301 hands its month's collected revenue on.
 inline const char *const kTotalBr301 = "ValorCampo12Arq301";
 
+/// A query over the month's entries (RECEIT A, by A.DTLAN) of the run's
+/// entities (RECDIS R.EMPRESA): `sql` takes the period condition as %1 and
+/// the entities' markers as %2.
+std::function<Consulta(const ValoresExecucao &)> lancamentosDoMes(const char *sql);
+
 Escritor TR_401();
 Escritor AT_402();
 Escritor TX_403();

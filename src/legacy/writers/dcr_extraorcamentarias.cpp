@@ -37,31 +37,26 @@ dcr::Contribuinte contribuinte(RowReader &r)
 Escritor dcr::TX_403()
 {
     Escritor e = legacy::doCatalogo("TX_403");
-    e.consulta = [](const ValoresExecucao &v) {
-        // The payer is the creditor of the commitment the withholding came
-        // from, else the receipt's own.
-        return Consulta{
-            QStringLiteral(
-                "SELECT U.ORGAO, U.UNIDADE, E.EMPRESA, EX.BALCO_TIPO AS COD_TCE, R.BALCO, A.NLANC, A.DTLAN, A.HISTO,\n"
-                "  A.DTREC, C.BANCO, C.AGENCIA, C.CONTAC, C.BALCO AS BALCO_CONTA, A.CHEQUE,\n"
-                "  COALESCE(G.INSMF, F.INSMF) AS INSMF, COALESCE(G.NOME, F.NOME) AS NOME, A.FICHA,\n"
-                "  SUM(A.VAREC) AS VAREC\n"
-                "FROM RECEIT A\n"
-                "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
-                "INNER JOIN EXTRA EX ON EX.EXTRA = A.FICHA\n"
-                "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
-                "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
-                "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
-                "LEFT JOIN DESPES H ON H.PKEMP = A.PKEMP\n"
-                "LEFT JOIN DESFOR G ON G.CODIF = H.CODIF\n"
-                "LEFT JOIN TABUNIDADE U ON U.PODER = C.PODERCC AND U.ORGAO = C.ORGAOCC AND U.UNIDADE = C.UNIDADECC\n"
-                "WHERE (R.EXTRA = 'S') AND EX.EXTRA LIKE '9%' AND R.BALCO NOT LIKE '3237%' AND %1\n"
-                "  AND R.EMPRESA IN (%2) AND (A.VAREC > 0)\n"
-                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17\n"
-                "ORDER BY 1, 2, 4, 6")
-                .arg(periodo(v, "A.DTLAN"), v.marcadoresEntidades()),
-            v.entidadesParaLigar()};
-    };
+    // The payer is the creditor of the commitment the withholding came
+    // from, else the receipt's own.
+    e.consulta = lancamentosDoMes(
+        "SELECT U.ORGAO, U.UNIDADE, E.EMPRESA, EX.BALCO_TIPO AS COD_TCE, R.BALCO, A.NLANC, A.DTLAN, A.HISTO,\n"
+        "  A.DTREC, C.BANCO, C.AGENCIA, C.CONTAC, C.BALCO AS BALCO_CONTA, A.CHEQUE,\n"
+        "  COALESCE(G.INSMF, F.INSMF) AS INSMF, COALESCE(G.NOME, F.NOME) AS NOME, A.FICHA,\n"
+        "  SUM(A.VAREC) AS VAREC\n"
+        "FROM RECEIT A\n"
+        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
+        "INNER JOIN EXTRA EX ON EX.EXTRA = A.FICHA\n"
+        "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
+        "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
+        "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+        "LEFT JOIN DESPES H ON H.PKEMP = A.PKEMP\n"
+        "LEFT JOIN DESFOR G ON G.CODIF = H.CODIF\n"
+        "LEFT JOIN TABUNIDADE U ON U.PODER = C.PODERCC AND U.ORGAO = C.ORGAOCC AND U.UNIDADE = C.UNIDADECC\n"
+        "WHERE (R.EXTRA = 'S') AND EX.EXTRA LIKE '9%' AND R.BALCO NOT LIKE '3237%' AND %1\n"
+        "  AND R.EMPRESA IN (%2) AND (A.VAREC > 0)\n"
+        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17\n"
+        "ORDER BY 1, 2, 4, 6");
     e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{
         contaExtra(),
         T("NumTalaoReceitExtra", "NLANC", 8),
@@ -93,22 +88,17 @@ Escritor dcr::TX_403()
 Escritor dcr::AX_404()
 {
     Escritor e = legacy::doCatalogo("AX_404");
-    e.consulta = [](const ValoresExecucao &v) {
-        return Consulta{
-            QStringLiteral(
-                "SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, E.EMPRESA, R.BALCO_TCE AS COD_TCE, R.BALCO,\n"
-                "  A.NLANC, A.DTLAN, A.HISTO, A.DTREC, A.FICHA, COALESCE(SUM(A.VAREC) * -1, 0) AS VAREC\n"
-                "FROM RECEIT A\n"
-                "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
-                "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
-                "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
-                "INNER JOIN EXTRA X ON X.EXTRA = R.FICHA\n"
-                "WHERE (R.EXTRA = 'S') AND %1 AND R.EMPRESA IN (%2) AND (A.VAREC < 0)\n"
-                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\n"
-                "ORDER BY 1, 2, 4, 6")
-                .arg(periodo(v, "A.DTLAN"), v.marcadoresEntidades()),
-            v.entidadesParaLigar()};
-    };
+    e.consulta = lancamentosDoMes(
+        "SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, E.EMPRESA, R.BALCO_TCE AS COD_TCE, R.BALCO,\n"
+        "  A.NLANC, A.DTLAN, A.HISTO, A.DTREC, A.FICHA, COALESCE(SUM(A.VAREC) * -1, 0) AS VAREC\n"
+        "FROM RECEIT A\n"
+        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
+        "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
+        "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
+        "INNER JOIN EXTRA X ON X.EXTRA = R.FICHA\n"
+        "WHERE (R.EXTRA = 'S') AND %1 AND R.EMPRESA IN (%2) AND (A.VAREC < 0)\n"
+        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\n"
+        "ORDER BY 1, 2, 4, 6");
     e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{
         contaExtra(),
         T("NumTalaoReceitExtra", "NLANC", 8),
@@ -119,9 +109,7 @@ Escritor dcr::AX_404()
         V("ValAnul", "VAREC"),
         T("HistAnul", "HISTO", 255),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(13, QStringLiteral("HISTORICO DA ANULAÇÃO"), texto(r, "HISTO"), QString());
-    };
+    e.checar = tamanhosMinimos({{13, "HISTORICO DA ANULAÇÃO", "HISTO"}});
     return e;
 }
 

@@ -50,26 +50,21 @@ dcr::Contribuinte contribuinte(RowReader &r)
 Escritor dcr::TR_401()
 {
     Escritor e = legacy::doCatalogo("TR_401");
-    e.consulta = [](const ValoresExecucao &v) {
-        // Receipts of either sign: a deduction's negative receipt is written
-        // as it stands.
-        return Consulta{
-            QStringLiteral(
-                "SELECT U.ORGAO, U.UNIDADE, R.CODRE, A.NLANC, A.DTLAN, A.HISTO, A.DTREC, C.BANCO, C.AGENCIA, C.CONTAC,\n"
-                "  C.BALCO, A.CHEQUE, F.INSMF, F.NOME, R.FONGRUPO AS GRUPOFONTE, R.FONRO AS ESPECFONTE,\n"
-                "  SUM(A.VAREC) AS VAREC\n"
-                "FROM RECEIT A\n"
-                "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
-                "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
-                "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
-                "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
-                "INNER JOIN TABUNIDADE U ON U.PODER = C.PODERCC AND U.ORGAO = C.ORGAOCC AND U.UNIDADE = C.UNIDADECC\n"
-                "WHERE (R.EXTRA = 'N') AND %1 AND R.EMPRESA IN (%2)\n"
-                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16\n"
-                "ORDER BY 1, 2, 3, 4")
-                .arg(periodo(v, "A.DTLAN"), v.marcadoresEntidades()),
-            v.entidadesParaLigar()};
-    };
+    // Receipts of either sign: a deduction's negative receipt is written
+    // as it stands.
+    e.consulta = lancamentosDoMes(
+        "SELECT U.ORGAO, U.UNIDADE, R.CODRE, A.NLANC, A.DTLAN, A.HISTO, A.DTREC, C.BANCO, C.AGENCIA, C.CONTAC,\n"
+        "  C.BALCO, A.CHEQUE, F.INSMF, F.NOME, R.FONGRUPO AS GRUPOFONTE, R.FONRO AS ESPECFONTE,\n"
+        "  SUM(A.VAREC) AS VAREC\n"
+        "FROM RECEIT A\n"
+        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
+        "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
+        "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
+        "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+        "INNER JOIN TABUNIDADE U ON U.PODER = C.PODERCC AND U.ORGAO = C.ORGAOCC AND U.UNIDADE = C.UNIDADECC\n"
+        "WHERE (R.EXTRA = 'N') AND %1 AND R.EMPRESA IN (%2)\n"
+        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16\n"
+        "ORDER BY 1, 2, 3, 4");
     e.campos = cabecalho(e.codigo) + receitaEFonte() + QList<CampoEscritor>{
         T("NumTalaoReceit", "NLANC", 8),
         Data("DtTalaoReceit", "DTLAN"),
@@ -91,9 +86,7 @@ Escritor dcr::TR_401()
         campo("TipoDocCredi", [](RowReader &r, const ValoresExecucao &) { return credito(r).tipo; }),
         campoComplemento(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(11, QStringLiteral("HISTORICO DA RECEITA ORÇAMENTÁRIA"), texto(r, "HISTO"), QString());
-    };
+    e.checar = tamanhosMinimos({{11, "HISTORICO DA RECEITA ORÇAMENTÁRIA", "HISTO"}});
     e.acumular = [](TDM_GerarArquivos &dm, RowReader &r) { dm.CacheVALOR += numero(r, "VAREC"); };
     // The month's receipts must add up to the revenue BR 301 declared.
     e.oficio = [](TDM_GerarArquivos &dm) {
@@ -113,22 +106,17 @@ Escritor dcr::TR_401()
 Escritor dcr::AT_402()
 {
     Escritor e = legacy::doCatalogo("AT_402");
-    e.consulta = [](const ValoresExecucao &v) {
-        // Every negative entry, the deductions' receipts among them.
-        return Consulta{
-            QStringLiteral(
-                "SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, R.CODRE, A.NLANC, A.DTLAN, A.HISTO, A.DTREC,\n"
-                "  R.FONGRUPO AS GRUPOFONTE, R.FONRO AS ESPECFONTE, COALESCE(SUM(A.VAREC) * -1, 0) AS VAREC\n"
-                "FROM RECEIT A\n"
-                "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
-                "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
-                "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
-                "WHERE (R.EXTRA = 'N') AND %1 AND R.EMPRESA IN (%2) AND (A.VAREC < 0)\n"
-                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9\n"
-                "ORDER BY 1, 2, 3, 4")
-                .arg(periodo(v, "A.DTLAN"), v.marcadoresEntidades()),
-            v.entidadesParaLigar()};
-    };
+    // Every negative entry, the deductions' receipts among them.
+    e.consulta = lancamentosDoMes(
+        "SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, R.CODRE, A.NLANC, A.DTLAN, A.HISTO, A.DTREC,\n"
+        "  R.FONGRUPO AS GRUPOFONTE, R.FONRO AS ESPECFONTE, COALESCE(SUM(A.VAREC) * -1, 0) AS VAREC\n"
+        "FROM RECEIT A\n"
+        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
+        "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
+        "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
+        "WHERE (R.EXTRA = 'N') AND %1 AND R.EMPRESA IN (%2) AND (A.VAREC < 0)\n"
+        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9\n"
+        "ORDER BY 1, 2, 3, 4");
     e.campos = cabecalho(e.codigo) + receitaEFonte() + QList<CampoEscritor>{
         T("NumTalaoReceit", "NLANC", 8),
         Data("DtTalaoReceit", "DTLAN"),
@@ -139,9 +127,7 @@ Escritor dcr::AT_402()
         T("HistAnul", "HISTO", 255),
         campoComplemento(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(13, QStringLiteral("HISTORICO DA ANULAÇÃO"), texto(r, "HISTO"), QString());
-    };
+    e.checar = tamanhosMinimos({{13, "HISTORICO DA ANULAÇÃO", "HISTO"}});
     return e;
 }
 

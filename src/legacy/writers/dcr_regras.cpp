@@ -94,4 +94,12 @@ QString correcaoTotais(double totalTr401, double totalBr301)
            + entreAspas(totalBr301 - totalTr401, "###.###.###.##0,00");
 }
 
+std::function<Consulta(const ValoresExecucao &)> lancamentosDoMes(const char *sql)
+{
+    const QString texto = QString::fromUtf8(sql);
+    return [texto](const ValoresExecucao &v) {
+        return Consulta{texto.arg(fmt::periodo(v, "A.DTLAN"), v.marcadoresEntidades()), v.entidadesParaLigar()};
+    };
+}
+
 } // namespace legacy::dcr

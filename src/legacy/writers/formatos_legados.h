@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QVariant>
 #include <algorithm>
+#include <array>
 
 namespace legacy::fmt {
 
@@ -215,6 +216,58 @@ inline void erro(TDM_GerarArquivos &dm, int seq, const QString &campo, const QSt
 {
     dm.ESCREVE_ERRO(seq, campo, texto, corrigir, solucao);
     dm.STATUS_TXT = QStringLiteral("0");
+}
+
+/// The names of the programme classification's fields: the columns' own.
+inline constexpr std::array<const char *, 6> kColunasProgramatica{"FUNCAO", "SUBFUNCAO", "PROGRAMA",
+                                                                  "PROJTIP", "PROJATIV", "ACAO"};
+/// The same fields under the names of the new generator's layout.
+inline constexpr std::array<const char *, 6> kNomesProgramatica{"CodFunc", "CodSubFunc", "CodProg",
+                                                                 "CodProjAtiv", "NumProjAtiv", "NumSubProjAtiv"};
+
+/// The programme classification of an expense (function, subfunction,
+/// programme, project kind, project and action) from the row's columns of
+/// those names; `nomes` name the six fields in the error rows.
+inline QList<CampoEscritor> Programatica(const std::array<const char *, 6> &nomes = kColunasProgramatica)
+{
+    return {
+        ZT(nomes[0], "FUNCAO", 2, 2),
+        ZT(nomes[1], "SUBFUNCAO", 3, 3),
+        ZT(nomes[2], "PROGRAMA", 4, 4),
+        T(nomes[3], "PROJTIP", 1),
+        ZT(nomes[4], "PROJATIV", 3, 3),
+        ZT(nomes[5], "ACAO", 4, 4),
+    };
+}
+
+/// A writer's file and whom it is for; its query and fields come after.
+inline Escritor declara(const QString &codigo, const QString &arquivo, const QString &titulo, const QStringList &responsaveis,
+                        const QStringList &envios)
+{
+    Escritor e;
+    e.codigo = codigo;
+    e.arquivo = arquivo;
+    e.titulo = titulo;
+    e.responsaveis = responsaveis;
+    e.envios = envios;
+    return e;
+}
+
+/// A text column the court wants of a least length: the field's order in
+/// the line and its name in the error row.
+struct TamanhoMinimo {
+    int seq;
+    const char *campo;
+    const char *col;
+};
+
+/// A writer's checks of texts too short, in order of the fields.
+inline std::function<void(TDM_GerarArquivos &, engine::RowReader &)> tamanhosMinimos(const QList<TamanhoMinimo> &checks)
+{
+    return [checks](TDM_GerarArquivos &dm, engine::RowReader &r) {
+        for (const TamanhoMinimo &c : checks)
+            dm.VerificaTamMin(c.seq, QString::fromUtf8(c.campo), texto(r, c.col), QString());
+    };
 }
 
 /// Condition that keeps a query's rows only in the first month (and the

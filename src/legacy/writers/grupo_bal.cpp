@@ -191,13 +191,7 @@ Escritor bal::BD_302()
             out << registro(l);
         return out;
     };
-    e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{
-        ZT("CodFunc", "FUNCAO", 2, 2),
-        ZT("CodSubFunc", "SUBFUNCAO", 3, 3),
-        ZT("CodProg", "PROGRAMA", 4, 4),
-        T("CodProjAtiv", "PROJTIP", 1),
-        ZT("NumProjAtiv", "PROJATIV", 3, 3),
-        ZT("NumSubProjAtiv", "ACAO", 4, 4),
+    e.campos = cabecalho(e.codigo) + Programatica(kNomesProgramatica) + QList<CampoEscritor>{
         DT_("CodElemenDespes", "CATEC", 8),
     } + FonteAspas("CodGrupFont", "CodEspecFonte", "EspecFonte") + QList<CampoEscritor>{
         campo("DtRefDoc", [](RowReader &r, const ValoresExecucao &) { return shell::PEGANUMERO(texto(r, "REFERENCIA")); }),

@@ -117,9 +117,7 @@ Escritor UO_104()
         T("NOME", "NOME", 80),
         T("ADM", "ADM", 1),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(7, QStringLiteral("NOME DA UNIDADE ORÇAMENTÁRIA"), texto(r, "NOME"), QString());
-    };
+    e.checar = tamanhosMinimos({{7, "NOME DA UNIDADE ORÇAMENTÁRIA", "NOME"}});
     return e;
 }
 

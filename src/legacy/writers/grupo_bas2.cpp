@@ -231,9 +231,7 @@ Escritor UG_108()
             return shell::CAMPOTEXTO(lei, 10);
         }),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(9, QStringLiteral("NOME DA UNIDADE GESTORA"), texto(r, "NOME"), QString());
-    };
+    e.checar = tamanhosMinimos({{9, "NOME DA UNIDADE GESTORA", "NOME"}});
     return e;
 }
 
@@ -273,9 +271,7 @@ Escritor OD_109()
         Data("DT_FIM", "DT_FIM"),
         ZT("CARGO", "CARGO", 2, 2),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(14, QStringLiteral("NOME DO ORDENADOR"), texto(r, "NOME"), QString());
-    };
+    e.checar = tamanhosMinimos({{14, "NOME DO ORDENADOR", "NOME"}});
     e.obrigatorio = [](const ValoresExecucao &v) { return v.VarMes == QLatin1String("01"); };
     e.solucaoObrigatorio = QStringLiteral("VERIFIQUE O CADASTRO DOS ORDENADORES PARA ESTA ENTIDADE NO MENU \"CADASTRO > "
                                           "GESTORES E ORDENADORES\" DESTE SISTEMA.");

@@ -81,12 +81,12 @@ Escritor AP_951()
         {"NOMECARG", 100},
     });
     e.consulta = doMes(QStringLiteral("SIM951"), e.campos);
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(14, QStringLiteral("DATA DO AMPARO LEGAL DO EXPEDIENTE"), texto(r, "DATAAMPARO"), QString());
-        dm.VerificaTamMin(32, QStringLiteral("NOME DO AGENTE PÚBLICO"), texto(r, "NOMEAGENTE"), QString());
-        dm.VerificaTamMin(33, QStringLiteral("NOME DA MÃE DO AGENTE PÚBLICO"), texto(r, "NOMEMAE"), QString());
-        dm.VerificaTamMin(35, QStringLiteral("ENDEREÇO DO AGENTE PÚBLICO"), texto(r, "ENDEREAGEN"), QString());
-    };
+    e.checar = fmt::tamanhosMinimos({
+        {14, "DATA DO AMPARO LEGAL DO EXPEDIENTE", "DATAAMPARO"},
+        {32, "NOME DO AGENTE PÚBLICO", "NOMEAGENTE"},
+        {33, "NOME DA MÃE DO AGENTE PÚBLICO", "NOMEMAE"},
+        {35, "ENDEREÇO DO AGENTE PÚBLICO", "ENDEREAGEN"},
+    });
     return e;
 }
 
@@ -166,9 +166,7 @@ Escritor ER_955()
     Escritor e = legacy::doCatalogo("ER_955");
     e.campos = camposDe(kItem);
     e.consulta = doMes(QStringLiteral("SIM955"), e.campos, itensDoResponsavel);
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(5, QStringLiteral("DESCRIÇÃO DO ITEM REMUNERATÓRIO EXTINTO"), texto(r, "DEITEMREMU"), QString());
-    };
+    e.checar = fmt::tamanhosMinimos({{5, "DESCRIÇÃO DO ITEM REMUNERATÓRIO EXTINTO", "DEITEMREMU"}});
     return e;
 }
 

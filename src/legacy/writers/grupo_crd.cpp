@@ -62,13 +62,7 @@ QList<CampoEscritor> orgaoUnidade()
 /// The appropriation: classification, economic category and source.
 QList<CampoEscritor> dotacao()
 {
-    return {
-        ZT("FUNCAO", "FUNCAO", 2, 2),
-        ZT("SUBFUNCAO", "SUBFUNCAO", 3, 3),
-        ZT("PROGRAMA", "PROGRAMA", 4, 4),
-        T("PROJTIP", "PROJTIP", 1),
-        ZT("PROJATIV", "PROJATIV", 3, 3),
-        ZT("ACAO", "ACAO", 4, 4),
+    return Programatica() + QList<CampoEscritor>{
         DT_("CATEC", "CATEC", 8),
         AspasTrecho("GrupoFonte", "ESPECFONTE", 0, 1),
         AspasTrecho("EspecFonte", "ESPECFONTE", 1, 9),
@@ -87,12 +81,8 @@ CampoEscritor numeroAno(const char *nome, const char *numero, const char *dataCo
 Escritor escritorCrd(const char *codigo, const char *arquivo, const char *titulo, const QStringList &responsaveis,
                      const std::shared_ptr<crd::SequenciaNoDia> &sequencia)
 {
-    Escritor e;
-    e.codigo = QString::fromLatin1(codigo);
-    e.arquivo = QString::fromLatin1(arquivo);
-    e.titulo = QString::fromUtf8(titulo);
-    e.responsaveis = responsaveis;
-    e.envios = {"-", "-", "E", "-"};
+    Escritor e = declara(QString::fromLatin1(codigo), QString::fromLatin1(arquivo), QString::fromUtf8(titulo), responsaveis,
+                         {"-", "-", "E", "-"});
     e.antes = [sequencia](TDM_GerarArquivos &) { sequencia->reiniciar(); };
     return e;
 }

@@ -88,11 +88,10 @@ Escritor MC_504()
         Data("DT_FIM_PI", "DT_FIM_PI"),
         dataDoc(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(7, QStringLiteral("NOME DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), texto(r, "NOME"), QString());
-        dm.VerificaTamMin(8, QStringLiteral("ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), texto(r, "ENDERECO"),
-                          QString());
-    };
+    e.checar = tamanhosMinimos({
+        {7, "NOME DO MEMBRO DA COMISSÃO DE LICITAÇÃO", "NOME"},
+        {8, "ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO", "ENDERECO"},
+    });
     return e;
 }
 
@@ -259,9 +258,7 @@ Escritor PE_502()
         Data("DTPUB", "DTPUB"),
         dataDoc(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(7, QStringLiteral("DESCRIÇÃO DO VEICULO DE PUBLICAÇÃO"), texto(r, "NOMPUBL"), QString());
-    };
+    e.checar = tamanhosMinimos({{7, "DESCRIÇÃO DO VEICULO DE PUBLICAÇÃO", "NOMPUBL"}});
     return e;
 }
 
@@ -300,10 +297,10 @@ Escritor LT_505()
         T("UF", "UF", 2),
         dataDoc(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(7, QStringLiteral("NOME DO LICITANTE OU FORNECEDOR"), texto(r, "NOME"), QString());
-        dm.VerificaTamMin(8, QStringLiteral("ENDEREÇO DO LICITANTE OU FORNECEDOR"), texto(r, "ENDER"), QString());
-    };
+    e.checar = tamanhosMinimos({
+        {7, "NOME DO LICITANTE OU FORNECEDOR", "NOME"},
+        {8, "ENDEREÇO DO LICITANTE OU FORNECEDOR", "ENDER"},
+    });
     return e;
 }
 
@@ -347,9 +344,7 @@ Escritor TL_506()
         DT_("INSMF", "INSMF", 25),
         dataDoc(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(6, QStringLiteral("DESCRIÇÃO DO ITEM QUE COMPÕE O BEM OU SERVIÇO"), texto(r, "DISC1"), QString());
-    };
+    e.checar = tamanhosMinimos({{6, "DESCRIÇÃO DO ITEM QUE COMPÕE O BEM OU SERVIÇO", "DISC1"}});
     return e;
 }
 
@@ -388,12 +383,7 @@ Escritor DL_507()
          }},
         ZT("ORGAO", "ORGAO", 2, 2),
         ZT("UNIDADE", "UNIDADE", 2, 2),
-        ZT("FUNCAO", "FUNCAO", 2, 2),
-        ZT("SUBFUNCAO", "SUBFUNCAO", 3, 3),
-        ZT("PROGRAMA", "PROGRAMA", 4, 4),
-        T("PROJTIP", "PROJTIP", 1),
-        ZT("PROJATIV", "PROJATIV", 3, 3),
-        ZT("ACAO", "ACAO", 4, 4),
+    } + Programatica() + QList<CampoEscritor>{
         DT_("CATEC", "CATEC", 8),
     } + FonteAspas("GRUPO_FONTE", "ESPEC_FONTE", "ESPECFONTE") + QList<CampoEscritor>{
         V("VALOR", "VALOR"),
@@ -451,9 +441,7 @@ Escritor CO_511()
         Data("DATACON", "DATACON"),
         dataDoc(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(13, QStringLiteral("DESCRIÇÃO DO OBJETO DO CONTRATO"), texto(r, "OBJETO"), QString());
-    };
+    e.checar = tamanhosMinimos({{13, "DESCRIÇÃO DO OBJETO DO CONTRATO", "OBJETO"}});
     return e;
 }
 
@@ -493,10 +481,10 @@ Escritor CT_513()
         T("UF", "UF", 2),
         dataDoc(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(8, QStringLiteral("NOME DO CONTRATADO"), texto(r, "NOME"), QString());
-        dm.VerificaTamMin(9, QStringLiteral("ENDEREÇO DO CONTRATADO"), texto(r, "ENDER"), QString());
-    };
+    e.checar = tamanhosMinimos({
+        {8, "NOME DO CONTRATADO", "NOME"},
+        {9, "ENDEREÇO DO CONTRATADO", "ENDER"},
+    });
     return e;
 }
 

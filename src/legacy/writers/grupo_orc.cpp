@@ -28,16 +28,7 @@ void checarOrgaoUnidade(TDM_GerarArquivos &dm, engine::RowReader &r)
 /// classification.
 QList<CampoEscritor> classificacao()
 {
-    return {
-        ZT("ORGAO", "ORGAO", 2, 2),
-        ZT("UNIDADE", "UNIDADE", 2, 2),
-        ZT("FUNCAO", "FUNCAO", 2, 2),
-        ZT("SUBFUNCAO", "SUBFUNCAO", 3, 3),
-        ZT("PROGRAMA", "PROGRAMA", 4, 4),
-        T("PROJTIP", "PROJTIP", 1),
-        ZT("PROJATIV", "PROJATIV", 3, 3),
-        ZT("ACAO", "ACAO", 4, 4),
-    };
+    return QList<CampoEscritor>{ZT("ORGAO", "ORGAO", 2, 2), ZT("UNIDADE", "UNIDADE", 2, 2)} + Programatica();
 }
 
 QString percentual(engine::RowReader &r)
@@ -154,9 +145,7 @@ Escritor DE_202()
         T("NOME", "NOME", 120),
         V("DOTAC", "DOTAC"),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(7, QStringLiteral("DESCRIÇÃO DO ELEMENTO DE DESPESA"), texto(r, "NOME"), QString());
-    };
+    e.checar = tamanhosMinimos({{7, "DESCRIÇÃO DO ELEMENTO DE DESPESA", "NOME"}});
     return e;
 }
 
@@ -190,10 +179,10 @@ Escritor PA_203()
         T("INDICADOR", "INDICADOR", 255),
         V("DOTAC", "DOTAC"),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(13, QStringLiteral("NOME DO PROJETO OU ATIVIDADE"), texto(r, "NOME"), QString());
-        dm.VerificaTamMin(14, QStringLiteral("DESCRIÇÃO DO PROJETO OU ATIVIDADE"), texto(r, "INDICADOR"), QString());
-    };
+    e.checar = tamanhosMinimos({
+        {13, "NOME DO PROJETO OU ATIVIDADE", "NOME"},
+        {14, "DESCRIÇÃO DO PROJETO OU ATIVIDADE", "INDICADOR"},
+    });
     return e;
 }
 
@@ -245,9 +234,7 @@ Escritor PG_205()
         ZT("PROGRAMA", "PROGRAMA", 4, 4),
         T("NOME", "NOME", 120),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
-        dm.VerificaTamMin(5, QStringLiteral("NOME DO PROGRAMA DE GOVERNO"), texto(r, "NOME"), QString());
-    };
+    e.checar = tamanhosMinimos({{5, "NOME DO PROGRAMA DE GOVERNO", "NOME"}});
     return e;
 }
 

@@ -24,12 +24,7 @@ CampoEscritor vazio(const char *nome, int n)
 // party: the works registration has no entity.
 Escritor OS_901()
 {
-    Escritor e;
-    e.codigo = "901";
-    e.arquivo = "OS.OSE";
-    e.titulo = "OBRAS MUNICIPAIS OU SERVIÇOS DE ENGENHARIA";
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = {"-", "-", "E", "A"};
+    Escritor e = declara("901", "OS.OSE", "OBRAS MUNICIPAIS OU SERVIÇOS DE ENGENHARIA", {"PR", "CA", "UG"}, {"-", "-", "E", "A"});
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{QStringLiteral("SELECT %1, O.*\n"
                                        "FROM TCMCE_OBRA O\n"
@@ -72,14 +67,13 @@ Escritor OS_901()
         vazio("DatLicAmb", 8),
         vazio("NumCEI", 12),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(9, QStringLiteral("DESCRIÇÃO DA OBRA OU SERVIÇO DE ENGENHARIA"), texto(r, "DESCRICAO_OBR"), QString());
-        dm.VerificaTamMin(15, QStringLiteral("NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA"), texto(r, "NOME_ENGENHEIRO_OBR"), QString());
-        dm.VerificaTamMin(19, QStringLiteral("NOME DA EMPRESA DE ENGENHARIA"), texto(r, "NOME_EMP_ENGENHEIRO_OBR"), QString());
-        dm.VerificaTamMin(22, QStringLiteral("ENDEREÇO DA EMPRESA DE ENGENHARIA"), texto(r, "ENDERECO_EMP_OBR"), QString());
-        dm.VerificaTamMin(24, QStringLiteral("NOME DO MUNICIPIO EM QUE ESTA A EMPRESA DE ENGENHARIA"), texto(r, "CIDADE_EMP_OBR"),
-                          QString());
-    };
+    e.checar = tamanhosMinimos({
+        {9, "DESCRIÇÃO DA OBRA OU SERVIÇO DE ENGENHARIA", "DESCRICAO_OBR"},
+        {15, "NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA", "NOME_ENGENHEIRO_OBR"},
+        {19, "NOME DA EMPRESA DE ENGENHARIA", "NOME_EMP_ENGENHEIRO_OBR"},
+        {22, "ENDEREÇO DA EMPRESA DE ENGENHARIA", "ENDERECO_EMP_OBR"},
+        {24, "NOME DO MUNICIPIO EM QUE ESTA A EMPRESA DE ENGENHARIA", "CIDADE_EMP_OBR"},
+    });
     return e;
 }
 
@@ -88,12 +82,7 @@ Escritor OS_901()
 // "0.00" and its date "0".
 Escritor MO_902()
 {
-    Escritor e;
-    e.codigo = "902";
-    e.arquivo = "MO.OSE";
-    e.titulo = "MEDIÇÕES DE OBRAS DO MUNICÍPIO";
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = {"-", "-", "E", "-"};
+    Escritor e = declara("902", "MO.OSE", "MEDIÇÕES DE OBRAS DO MUNICÍPIO", {"PR", "CA", "UG"}, {"-", "-", "E", "-"});
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral("SELECT %1, O.UNI_ORCAMENTARIA_OBR, O.CODIGO_OBR, O.DATA_INI_OBR, O.TIPO_OBR,\n"

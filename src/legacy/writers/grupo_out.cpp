@@ -14,12 +14,7 @@ namespace {
 // entities, with the payment's order and month.
 Escritor DA_805()
 {
-    Escritor e;
-    e.codigo = "805";
-    e.arquivo = "DA.OUT";
-    e.titulo = "DIÁRIAS";
-    e.responsaveis = {"PR", "CA", "UG"};
-    e.envios = {"-", "M", "E", "A"};
+    Escritor e = declara("805", "DA.OUT", "DIÁRIAS", {"PR", "CA", "UG"}, {"-", "M", "E", "A"});
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
@@ -59,7 +54,11 @@ Escritor DA_805()
         ZT("NumSubEmp", "NUMSUB", 3, 3),
         DT_("NumNotaPag", "ORDPG", 8),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
+    const auto tamanhos = tamanhosMinimos({
+        {10, "DESCRIÇÃO DO MOTIVO DA DIÁRIA", "MOTIVO"},
+        {11, "NOME DA CIDADE DESTINO DA DIÁRIA", "CIDADE"},
+    });
+    e.checar = [tamanhos](TDM_GerarArquivos &dm, RowReader &r) {
         const QString portaria = texto(r, "PORTARIA");
         if (portaria.trimmed().isEmpty()) {
             dm.ESCREVE_ERRO(7, QStringLiteral("EMPENHO: ") + texto(r, "NEMPG") + QStringLiteral(" - ENTIDADE: ") + texto(r, "EMPRESA"),
@@ -68,8 +67,7 @@ Escritor DA_805()
                                            "Diárias deste Sistema."));
             dm.STATUS_TXT = QStringLiteral("0");
         }
-        dm.VerificaTamMin(10, QStringLiteral("DESCRIÇÃO DO MOTIVO DA DIÁRIA"), texto(r, "MOTIVO"), QString());
-        dm.VerificaTamMin(11, QStringLiteral("NOME DA CIDADE DESTINO DA DIÁRIA"), texto(r, "CIDADE"), QString());
+        tamanhos(dm, r);
     };
     return e;
 }
@@ -79,12 +77,7 @@ Escritor DA_805()
 // from the unit of the expense item that has the entry's item number.
 Escritor TF_807()
 {
-    Escritor e;
-    e.codigo = "807";
-    e.arquivo = "TF.OUT";
-    e.titulo = "TRANSFERÊNCIAS FEDERAIS E ESTADUAIS";
-    e.responsaveis = {"PR", "--", "--"};
-    e.envios = {"-", "-", "E", "A"};
+    Escritor e = declara("807", "TF.OUT", "TRANSFERÊNCIAS FEDERAIS E ESTADUAIS", {"PR", "--", "--"}, {"-", "-", "E", "A"});
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
@@ -133,10 +126,10 @@ Escritor TF_807()
         V("ValTotPrevConvenRepass", "VALORPREV"),
         V("ValContraMunicConvenRepass", "VALORCONT"),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(8, QStringLiteral("NOME OU RAZÃO SOCIAL DO ORGÃO"), texto(r, "NOMEORGAO"), QString());
-        dm.VerificaTamMin(9, QStringLiteral("DESCRIÇÃO DO OBJETO DE TRANSFERENCIA"), texto(r, "HISTO"), QString());
-    };
+    e.checar = tamanhosMinimos({
+        {8, "NOME OU RAZÃO SOCIAL DO ORGÃO", "NOMEORGAO"},
+        {9, "DESCRIÇÃO DO OBJETO DE TRANSFERENCIA", "HISTO"},
+    });
     // The cover letter lists every file on the media: the transfers' file
     // gets its row (order 1, no total) like the others.
     return e;

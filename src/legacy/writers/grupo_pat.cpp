@@ -167,9 +167,7 @@ Escritor BP_980()
             return shell::CAMPOTEXTO(numeroTexto(r, "AREAIMOVEL"), 10);
         }),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(6, QStringLiteral("DESCRIÇÃO DO BEM"), texto(r, "DISCR_PAT"), QString());
-    };
+    e.checar = tamanhosMinimos({{6, "DESCRIÇÃO DO BEM", "DISCR_PAT"}});
     return e;
 }
 
@@ -211,10 +209,7 @@ Escritor RB_982()
         V("ValorDepreciacao", "VALORDEPRECIACAO"),
         vidaUtil(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(15, QStringLiteral("DESCRIÇÃO DO MOTIVO DA REAVALIAÇÃO OU BAIXA DO BEM"), texto(r, "HISTORICO_MOV"),
-                          QString());
-    };
+    e.checar = tamanhosMinimos({{15, "DESCRIÇÃO DO MOTIVO DA REAVALIAÇÃO OU BAIXA DO BEM", "HISTORICO_MOV"}});
     return e;
 }
 

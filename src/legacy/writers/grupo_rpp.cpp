@@ -20,20 +20,30 @@ const char *kUnidade = "CAST(? AS VARCHAR(10)) AS ORGAO, CAST(? AS VARCHAR(10)) 
 
 QVariantList unidade(const ValoresExecucao &v) { return {v.CodOrgaoTCE, v.CodUnidaTCE}; }
 
+/// The rows of the run's entities recorded in the month, each under the
+/// unit: `colunas` read from `de` (its table named `a`, with its joins),
+/// sorted by `ordem`.
+std::function<Consulta(const ValoresExecucao &)> doMes(const char *a, const QString &colunas, const QString &de,
+                                                       const QString &ordem)
+{
+    const QByteArray dataRef = QByteArray(a) + ".DATA_REF";
+    return [=](const ValoresExecucao &v) {
+        return Consulta{QStringLiteral("SELECT %1, %2\nFROM %3\nWHERE %4.ENTIDADE IN (%5) AND %6\nORDER BY %7")
+                            .arg(QLatin1String(kUnidade), colunas, de, QLatin1String(a), v.marcadoresEntidades(),
+                                 periodo(v, dataRef.constData()), ordem),
+                        unidade(v) + v.entidadesParaLigar()};
+    };
+}
+
 Escritor IN_967()
 {
     Escritor e = rpp::doCatalogo("IN_967");
-    e.consulta = [](const ValoresExecucao &v) {
-        return Consulta{QStringLiteral("SELECT %1, I.COD_INVEST, I.ENTIDADE, I.COD_CONTA, D.BANCO, D.AGENCIA, D.CONTAC,\n"
-                                       "  I.CNPJ_FUNDO, I.DATA_REF, I.DESCR_INVEST, I.ALOCACAO, I.VALOR_APLIC, I.VALOR_RESGATE,\n"
-                                       "  I.VALOR_RENDIMENTO, I.SALDO_ATUAL\n"
-                                       "FROM RPPS_INVESTIMENTO I\n"
-                                       "LEFT JOIN DESCON D ON D.CONTA = I.COD_CONTA\n"
-                                       "WHERE I.ENTIDADE IN (%2) AND %3\n"
-                                       "ORDER BY I.COD_INVEST")
-                            .arg(QLatin1String(kUnidade), v.marcadoresEntidades(), periodo(v, "I.DATA_REF")),
-                        unidade(v) + v.entidadesParaLigar()};
-    };
+    e.consulta = doMes("I",
+                       QStringLiteral("I.COD_INVEST, I.ENTIDADE, I.COD_CONTA, D.BANCO, D.AGENCIA, D.CONTAC,\n"
+                                      "  I.CNPJ_FUNDO, I.DATA_REF, I.DESCR_INVEST, I.ALOCACAO, I.VALOR_APLIC, I.VALOR_RESGATE,\n"
+                                      "  I.VALOR_RENDIMENTO, I.SALDO_ATUAL"),
+                       QStringLiteral("RPPS_INVESTIMENTO I\nLEFT JOIN DESCON D ON D.CONTA = I.COD_CONTA"),
+                       QStringLiteral("I.COD_INVEST"));
     e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{
         ZT("BANCO", "BANCO", 4, 4),
         ZT("AGENCIA", "AGENCIA", 6, 6),
@@ -87,15 +97,8 @@ Escritor AR_971()
     QStringList colunas;
     for (const char *p : percentuais)
         colunas << QStringLiteral("AR.") + QLatin1String(p);
-    e.consulta = [colunas](const ValoresExecucao &v) {
-        return Consulta{QStringLiteral("SELECT %1, AR.DATA_APROV,\n  %2,\n  AR.DATA_REF\n"
-                                       "FROM RPPS_ALOCACAO_RECURSOS AR\n"
-                                       "WHERE AR.ENTIDADE IN (%3) AND %4\n"
-                                       "ORDER BY AR.ENTIDADE, AR.DATA_APROV")
-                            .arg(QLatin1String(kUnidade), colunas.join(QStringLiteral(", ")), v.marcadoresEntidades(),
-                                 periodo(v, "AR.DATA_REF")),
-                        unidade(v) + v.entidadesParaLigar()};
-    };
+    e.consulta = doMes("AR", QStringLiteral("AR.DATA_APROV,\n  %1,\n  AR.DATA_REF").arg(colunas.join(QStringLiteral(", "))),
+                       QStringLiteral("RPPS_ALOCACAO_RECURSOS AR"), QStringLiteral("AR.ENTIDADE, AR.DATA_APROV"));
     e.campos = cabecalho(e.codigo);
     e.campos << Data("DATA_APROV", "DATA_APROV");
     for (const char *p : percentuais)
@@ -108,15 +111,10 @@ Escritor AR_971()
 Escritor PR_972()
 {
     Escritor e = rpp::doCatalogo("PR_972");
-    e.consulta = [](const ValoresExecucao &v) {
-        return Consulta{QStringLiteral("SELECT %1, PR.NUMERO_LEI, PR.ENTIDADE, PR.DATA_PUBL, PR.NUMERO_TERMO, PR.DATA_TERMO,\n"
-                                       "  PR.COMPET_PARC, PR.VALOR_PARCELA, PR.NUMERO_TERMO_REVOG, PR.DATA_REVOG_PARC, PR.DATA_REF\n"
-                                       "FROM RPPS_PARCELAMENTO PR\n"
-                                       "WHERE PR.ENTIDADE IN (%2) AND %3\n"
-                                       "ORDER BY PR.ENTIDADE, PR.NUMERO_LEI, PR.NUMERO_TERMO")
-                            .arg(QLatin1String(kUnidade), v.marcadoresEntidades(), periodo(v, "PR.DATA_REF")),
-                        unidade(v) + v.entidadesParaLigar()};
-    };
+    e.consulta = doMes("PR",
+                       QStringLiteral("PR.NUMERO_LEI, PR.ENTIDADE, PR.DATA_PUBL, PR.NUMERO_TERMO, PR.DATA_TERMO,\n"
+                                      "  PR.COMPET_PARC, PR.VALOR_PARCELA, PR.NUMERO_TERMO_REVOG, PR.DATA_REVOG_PARC, PR.DATA_REF"),
+                       QStringLiteral("RPPS_PARCELAMENTO PR"), QStringLiteral("PR.ENTIDADE, PR.NUMERO_LEI, PR.NUMERO_TERMO"));
     e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{
         T("NUMERO_LEI", "NUMERO_LEI", 10),
         Data("DATA_PUBL", "DATA_PUBL"),

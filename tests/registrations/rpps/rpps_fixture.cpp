@@ -1,6 +1,5 @@
 #include "rpps_fixture.h"
 
-#include "combo_valor.h"
 #include "db_date_edit.h"
 #include "janela_pesquisa.h"
 
@@ -12,19 +11,6 @@
 
 using namespace registrations;
 
-void RppsTela::SetUp()
-{
-    ASSERT_TRUE(db.isValid());
-    dm = std::make_unique<shell::Tdm>();
-    ASSERT_TRUE(dm->open());
-}
-
-void RppsTela::TearDown()
-{
-    w.reset();
-    dm.reset();
-}
-
 void RppsTela::abre(const CadastroDef &def)
 {
     w = std::make_unique<JanelaCadastro>(def);
@@ -34,14 +20,6 @@ void RppsTela::abre(const CadastroDef &def)
     QApplication::setActiveWindow(w.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     ASSERT_TRUE(w->cadastro()->dados()->isOpen());
-}
-
-void RppsTela::clica(const char *botao)
-{
-    QPushButton *b = w->botao(QLatin1String(botao));
-    ASSERT_NE(b, nullptr) << botao;
-    ASSERT_TRUE(b->isEnabled()) << botao;
-    b->click();
 }
 
 void RppsTela::digita(const QString &field, const QString &texto)
@@ -81,34 +59,3 @@ void RppsTela::data(const QString &field, const QString &ddmmaaaa)
     QTest::keyClicks(e, ddmmaaaa);
     QTest::keyClick(e, Qt::Key_Tab);
 }
-
-void RppsTela::escolhe(const QString &field, const QVariant &valor)
-{
-    auto *combo = qobject_cast<ComboValor *>(w->editor(field));
-    ASSERT_NE(combo, nullptr) << field.toStdString();
-    combo->setValor(valor);
-}
-
-void RppsTela::vaiPara(const QStringList &fields, const QVariantList &values)
-{
-    RecordSet *rs = w->cadastro()->dados();
-    const int row = rs->locate(fields, values);
-    ASSERT_GE(row, 0);
-    ASSERT_TRUE(rs->setCurrentRow(row));
-}
-
-QVariant RppsTela::scalar(const QString &sql)
-{
-    TestConnection check(db.open(QStringLiteral("check")), QStringLiteral("check"));
-    return check.scalar(sql);
-}
-
-QStringList RppsTela::textos()
-{
-    QStringList t;
-    for (const shell::UserMessage &m : captured.messages())
-        t << m.text;
-    return t;
-}
-
-bool RppsTela::emEdicao() { return w->botao(QStringLiteral("btnConfirmar"))->isEnabled(); }

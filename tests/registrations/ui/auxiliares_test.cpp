@@ -7,6 +7,7 @@
 #include "janela_pesquisa.h"
 #include "parametros_tcmce.h"
 #include "test_helpers.h"
+#include "tela_fixture.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
 
@@ -42,19 +43,7 @@ bool escreve(const QString &path, const QByteArray &bytes)
 
 // ---- Lookups ------------------------------------------------------------------
 
-class PesquisaTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(db.isValid());
-        dm = std::make_unique<shell::Tdm>();
-        ASSERT_TRUE(dm->open());
-    }
-    void TearDown() override { dm.reset(); }
-    TestYearDb db;
-    CapturedMessages captured;
-    std::unique_ptr<shell::Tdm> dm;
-};
+using PesquisaTest = TelaBanco;
 
 struct Lookup {
     const char *nome;
@@ -112,7 +101,7 @@ TEST_F(PesquisaTest, EditorPathIsSavedAndTheEditorStartsOnlyWhenItExists)
     EXPECT_EQ(w.caminho()->text(), QString());
     w.caminho()->setText(QStringLiteral("/bin/true"));
     EXPECT_TRUE(w.salvar());
-    EXPECT_EQ(textos(captured), QStringList{QStringLiteral("Parâmetro Salvo Com Sucesso!")});
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Parâmetro Salvo Com Sucesso!")});
     EXPECT_EQ(lerParametro(QStringLiteral("BLOCO_NOTAS")), QStringLiteral("/bin/true"));
 
     QString erro;

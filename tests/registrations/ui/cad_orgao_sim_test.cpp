@@ -8,6 +8,7 @@
 #include "edit_mascara.h"
 #include "telas_cadastro.h"
 #include "test_helpers.h"
+#include "tela_fixture.h"
 #include "test_year_db.h"
 
 #include <QLabel>
@@ -19,44 +20,9 @@ using namespace registrations;
 
 namespace {
 
-class CadOrgaoSimTest : public ::testing::Test {
+class CadOrgaoSimTest : public TelaCadastro {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(db.isValid());
-        dm = std::make_unique<shell::Tdm>();
-        ASSERT_TRUE(dm->open());
-    }
-    void abre(const CadastroDef &def)
-    {
-        w = std::make_unique<JanelaCadastro>(def);
-        w->show();
-        ASSERT_TRUE(w->cadastro()->dados()->isOpen());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        dm.reset();
-    }
-    void clica(const char *botao)
-    {
-        QPushButton *b = w->botao(QLatin1String(botao));
-        ASSERT_NE(b, nullptr) << botao;
-        ASSERT_TRUE(b->isEnabled()) << botao;
-        b->click();
-    }
-    QVariant scalar(const QString &sql)
-    {
-        TestConnection check(db.open(QStringLiteral("check")), QStringLiteral("check"));
-        return check.scalar(sql);
-    }
-    bool emEdicao() { return w->botao(QStringLiteral("btnConfirmar"))->isEnabled(); }
-    int empresaAtual() { return w->cadastro()->dados()->fieldValue(QStringLiteral("EMPRESA")).toInt(); }
-
-    TestYearDb db;
-    CapturedMessages captured;
-    std::unique_ptr<shell::Tdm> dm;
-    std::unique_ptr<JanelaCadastro> w;
+    int empresaAtual() { return valor(QStringLiteral("EMPRESA")).toInt(); }
 };
 
 TEST_F(CadOrgaoSimTest, AltersAnEntityWithPhoneMaskAndPowerList)

@@ -9,6 +9,7 @@
 #include "reporting_form.h"
 #include "telas_cadastro.h"
 #include "test_helpers.h"
+#include "tela_fixture.h"
 #include "test_year_db.h"
 #include "date_edit.h"
 #include "vorn_db_grid.h"
@@ -26,77 +27,15 @@ using namespace registrations;
 
 namespace {
 
-class DiariasObrasTest : public ::testing::Test {
+class DiariasObrasTest : public TelaCadastro {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(db.isValid());
-        dm = std::make_unique<shell::Tdm>();
-        ASSERT_TRUE(dm->open());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        dm.reset();
-    }
-    void abre(const CadastroDef &def)
-    {
-        w = std::make_unique<JanelaCadastro>(def);
-        w->show();
-        ASSERT_TRUE(w->cadastro()->dados()->isOpen());
-    }
-    void clica(const char *botao)
-    {
-        QPushButton *b = w->botao(QLatin1String(botao));
-        ASSERT_NE(b, nullptr) << botao;
-        ASSERT_TRUE(b->isEnabled()) << botao;
-        b->click();
-    }
-    QLineEdit *edit(const char *field)
-    {
-        auto *e = qobject_cast<QLineEdit *>(w->editor(QLatin1String(field)));
-        EXPECT_NE(e, nullptr) << field;
-        return e;
-    }
-    void digita(const char *field, const QString &texto)
-    {
-        QLineEdit *e = edit(field);
-        ASSERT_NE(e, nullptr);
-        ASSERT_TRUE(e->isEnabled()) << field;
-        e->setText(texto);
-    }
-    QVariant valor(const char *field) { return w->cadastro()->dados()->fieldValue(QLatin1String(field)); }
-    QVariant scalar(const QString &sql)
-    {
-        TestConnection check(db.open(QStringLiteral("check")), QStringLiteral("check"));
-        return check.scalar(sql);
-    }
-    bool emEdicao() { return w->botao(QStringLiteral("btnConfirmar"))->isEnabled(); }
-    QString ultimaMensagem() { return captured.messages().isEmpty() ? QString() : captured.messages().last().text; }
     QString pnMsg() { return w->findChild<QLabel *>(QStringLiteral("pnMsg"))->text(); }
 
     /// DA 805 of January 2023 for one entity: its lines.
     QStringList geraDA805(const QString &entidade)
     {
-        TestConnection con(db.open(QStringLiteral("geracao")), QStringLiteral("geracao"));
-        engine::RunParams p;
-        p.muniCod = QStringLiteral("057");
-        p.exercOrc = QStringLiteral("202300");
-        p.entidades = entidade;
-        p.dataIni = QStringLiteral("01.01.2023");
-        p.dataFim = QStringLiteral("31.01.2023");
-        engine::TArquivo a(*engine::recordTypeByClass(QStringLiteral("TOUTDA805")), p);
-        a.Gerar(con.db());
-        QStringList out;
-        for (const engine::TLinha &l : a.Linhas())
-            out << l.texto();
-        return out;
+        return gera("TOUTDA805", entidade, QStringLiteral("01.01.2023"), QStringLiteral("31.01.2023"));
     }
-
-    TestYearDb db;
-    CapturedMessages captured;
-    std::unique_ptr<shell::Tdm> dm;
-    std::unique_ptr<JanelaCadastro> w;
 };
 
 // ---- Per diem -------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "data_modules.h"
 #include "telas_cadastro.h"
 #include "test_helpers.h"
+#include "tela_fixture.h"
 #include "test_year_db.h"
 #include "transaction_scope.h"
 #include "vorn_db_grid.h"
@@ -24,13 +25,11 @@ using namespace registrations;
 
 namespace {
 
-class JanelaCadastroTest : public ::testing::Test {
+class JanelaCadastroTest : public TelaCadastro {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(db.isValid());
-        dm = std::make_unique<shell::Tdm>();
-        ASSERT_TRUE(dm->open());
+        TelaCadastro::SetUp();
         dmFD = std::make_unique<shell::TdmFD>();
         ASSERT_TRUE(dmFD->open());
     }
@@ -38,51 +37,19 @@ protected:
     {
         w.reset();
         dmFD.reset();
-        dm.reset();
+        TelaCadastro::TearDown();
     }
 
-    void abre(const CadastroDef &def)
-    {
-        w = std::make_unique<JanelaCadastro>(def);
-        w->show();
-        ASSERT_TRUE(w->cadastro()->dados()->isOpen());
-    }
-    void clica(const char *botao)
-    {
-        QPushButton *b = w->botao(QLatin1String(botao));
-        ASSERT_NE(b, nullptr) << botao;
-        ASSERT_TRUE(b->isEnabled()) << botao;
-        b->click();
-    }
-    void digita(const QString &field, const QString &texto)
-    {
-        auto *e = qobject_cast<QLineEdit *>(w->editor(field));
-        ASSERT_NE(e, nullptr) << field.toStdString();
-        ASSERT_TRUE(e->isEnabled()) << field.toStdString();
-        e->setText(texto);
-    }
-    QString texto(const QString &field) { return qobject_cast<QLineEdit *>(w->editor(field))->text(); }
-    QVariant scalar(const QString &sql)
-    {
-        TestConnection check(db.open(QStringLiteral("check")), QStringLiteral("check"));
-        return check.scalar(sql);
-    }
-    bool emEdicao() { return w->botao(QStringLiteral("btnConfirmar"))->isEnabled(); }
+    QString texto(const QString &field) { return edit(field)->text(); }
     void duploClique(int row)
     {
         TVORNDBGrid *g = w->grade();
-        const QModelIndex i = g->model()->index(row, 0);
         const QPoint p = g->visualRect(g->model()->index(row, g->horizontalHeader()->logicalIndex(0))).center();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-        Q_UNUSED(i);
     }
 
-    TestYearDb db;
-    CapturedMessages captured;
-    std::unique_ptr<shell::Tdm> dm;
     std::unique_ptr<shell::TdmFD> dmFD;
-    std::unique_ptr<JanelaCadastro> w;
 };
 
 TEST_F(JanelaCadastroTest, ResponsaveisInsertTakesTheNextCodeAndTheDatabaseKey)

@@ -2,6 +2,7 @@
 
 #include "data_modules.h"
 #include "test_helpers.h"
+#include "tela_fixture.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
 
@@ -15,39 +16,7 @@ using namespace registrations;
 
 namespace {
 
-class JanelaCodigosTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(db.isValid());
-        dm = std::make_unique<shell::Tdm>();
-        ASSERT_TRUE(dm->open());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        dm.reset();
-    }
-    void abre(const GradeCodigosDef &def)
-    {
-        w = std::make_unique<JanelaCodigos>(def);
-        w->show();
-        ASSERT_TRUE(w->dados()->isOpen());
-        ASSERT_GT(w->dados()->rowCount(), 0);
-    }
-    QVariant scalar(const QString &sql)
-    {
-        TestConnection check(db.open(QStringLiteral("check")), QStringLiteral("check"));
-        return check.scalar(sql);
-    }
-    QModelIndex celula(int row, const char *field) { return w->dados()->index(row, w->dados()->fieldIndex(QLatin1String(field))); }
-    void ok() { w->findChild<QPushButton *>(QStringLiteral("btnOK"))->click(); }
-
-    TestYearDb db;
-    CapturedMessages captured;
-    std::unique_ptr<shell::Tdm> dm;
-    std::unique_ptr<JanelaCodigos> w;
-};
+using JanelaCodigosTest = TelaCodigos;
 
 struct Tela {
     const char *nome;

@@ -7,6 +7,7 @@
 #include "janela_pesquisa.h"
 #include "registry.h"
 #include "test_helpers.h"
+#include "tela_fixture.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
 
@@ -20,38 +21,8 @@ using namespace registrations;
 
 namespace {
 
-class RelacionamentosTest : public ::testing::Test {
+class RelacionamentosTest : public TelaCodigos {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(db.isValid());
-        dm = std::make_unique<shell::Tdm>();
-        ASSERT_TRUE(dm->open());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        dm.reset();
-    }
-    void abre(const GradeCodigosDef &def)
-    {
-        w = std::make_unique<JanelaCodigos>(def);
-        w->show();
-        ASSERT_TRUE(w->dados()->isOpen());
-        ASSERT_GT(w->dados()->rowCount(), 0);
-    }
-    QVariant scalar(const QString &sql)
-    {
-        TestConnection check(db.open(QStringLiteral("check")), QStringLiteral("check"));
-        return check.scalar(sql);
-    }
-    int linha(const char *field, const QVariant &value)
-    {
-        return w->dados()->locate({QLatin1String(field)}, {value});
-    }
-    QModelIndex celula(int row, const char *field) { return w->dados()->index(row, w->dados()->fieldIndex(QLatin1String(field))); }
-    void ok() { w->findChild<QPushButton *>(QStringLiteral("btnOK"))->click(); }
-    QString ultimaMensagem() { return captured.messages().isEmpty() ? QString() : captured.messages().last().text; }
     void marcaVazios(bool on)
     {
         auto *box = w->findChild<QCheckBox *>(QStringLiteral("CheckVazios"));
@@ -59,28 +30,6 @@ protected:
         if (box->isChecked() != on)
             box->click();
     }
-    /// Runs a record type on the test database; its lines.
-    QStringList gera(const char *className, const QString &entidades, const QString &ini, const QString &fim)
-    {
-        TestConnection con(db.open(QStringLiteral("geracao")), QStringLiteral("geracao"));
-        engine::RunParams p;
-        p.muniCod = QStringLiteral("057");
-        p.exercOrc = QStringLiteral("202300");
-        p.entidades = entidades;
-        p.dataIni = ini;
-        p.dataFim = fim;
-        engine::TArquivo a(*engine::recordTypeByClass(QLatin1String(className)), p);
-        a.Gerar(con.db());
-        QStringList out;
-        for (const engine::TLinha &l : a.Linhas())
-            out << l.texto();
-        return out;
-    }
-
-    TestYearDb db;
-    CapturedMessages captured;
-    std::unique_ptr<shell::Tdm> dm;
-    std::unique_ptr<JanelaCodigos> w;
 };
 
 struct Grade {

@@ -5,6 +5,7 @@
 #include "record_set.h"
 #include "telas_cadastro.h"
 #include "test_helpers.h"
+#include "tela_fixture.h"
 #include "test_year_db.h"
 
 #include <QLineEdit>
@@ -16,51 +17,18 @@ using namespace registrations;
 
 namespace {
 
-class TiposFolhaTest : public ::testing::Test {
+class TiposFolhaTest : public TelaCadastro {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(db.isValid());
-        dm = std::make_unique<shell::Tdm>();
-        ASSERT_TRUE(dm->open());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        dm.reset();
-    }
-    void abre()
-    {
-        w = std::make_unique<JanelaCadastro>(tiposFolha());
-        w->show();
-        ASSERT_TRUE(w->cadastro()->dados()->isOpen());
-    }
-    void clica(const char *botao)
-    {
-        QPushButton *b = w->botao(QLatin1String(botao));
-        ASSERT_NE(b, nullptr) << botao;
-        ASSERT_TRUE(b->isEnabled()) << botao;
-        b->click();
-    }
+    void abre() { TelaCadastro::abre(tiposFolha()); }
     void categoria(const QString &texto)
     {
-        auto *e = qobject_cast<QLineEdit *>(w->editor(QStringLiteral("CATEC")));
+        QLineEdit *e = edit(QStringLiteral("CATEC"));
         ASSERT_NE(e, nullptr);
         e->setText(texto);
     }
-    void escolhe(const QString &field, const QString &valor)
-    {
-        auto *c = qobject_cast<ComboValor *>(w->editor(field));
-        ASSERT_NE(c, nullptr) << field.toStdString();
-        c->setValor(valor);
-    }
     void seleciona(const QString &catec, const QString &tipo, const QString &tipoFolha)
     {
-        RecordSet *rs = w->cadastro()->dados();
-        const int row = rs->locate({QStringLiteral("CATEC"), QStringLiteral("TIPO"), QStringLiteral("TIPO_FOLHA")},
-                                   {catec, tipo, tipoFolha});
-        ASSERT_GE(row, 0) << tipoFolha.toStdString();
-        ASSERT_TRUE(rs->setCurrentRow(row));
+        vaiPara({QStringLiteral("CATEC"), QStringLiteral("TIPO"), QStringLiteral("TIPO_FOLHA")}, {catec, tipo, tipoFolha});
     }
     QStringList linhas()
     {
@@ -72,12 +40,6 @@ protected:
             todas << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
         return todas;
     }
-    bool emEdicao() { return w->botao(QStringLiteral("btnConfirmar"))->isEnabled(); }
-
-    TestYearDb db;
-    CapturedMessages captured;
-    std::unique_ptr<shell::Tdm> dm;
-    std::unique_ptr<JanelaCadastro> w;
 };
 
 TEST_F(TiposFolhaTest, AddsAltersAndDeletesPayrollTypes)
