@@ -2,7 +2,6 @@
 
 #include "ansi_codec.h"
 
-#include <QStringEncoder>
 
 namespace engine {
 
@@ -75,7 +74,12 @@ ValoresLinha::ValoresLinha(const LineLayout &layout, const QString &tipoDoc, con
     m_base = m_values;
 }
 
-void ValoresLinha::limpar() { m_values = m_base; }
+void ValoresLinha::limpar()
+{
+    // Element by element: the list itself stays unshared from row to row.
+    for (qsizetype i = 0; i < m_values.size(); ++i)
+        m_values[i] = m_base.at(i);
+}
 
 void ValoresLinha::setValue(int field, const QString &value)
 {
@@ -85,35 +89,6 @@ void ValoresLinha::setValue(int field, const QString &value)
         m_values[field] = platform::ansi::decode(platform::ansi::encode(value));
 }
 
-namespace {
-// UTF-8 of a text into an array of exactly its size: toUtf8() keeps room
-// for three bytes a character, and the kept lines are most of a record's
-// memory.
-QByteArray utf8Justo(QStringView text)
-{
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80)
-            bytes += 1;
-        else if (u < 0x800)
-            bytes += 2;
-        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            bytes += 4;
-            ++i;
-        } else
-            bytes += 3;
-    }
-    QByteArray out(bytes, Qt::Uninitialized);
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    char *end = utf8.appendToBuffer(out.data(), text);
-    // Only a lone surrogate could come out at another size.
-    if (end - out.data() != bytes)
-        return text.toUtf8();
-    return out;
-}
-} // namespace
-
 QByteArray ValoresLinha::exportar() const
 {
     QList<std::pair<int, QString>> ignorados;
@@ -122,19 +97,26 @@ QByteArray ValoresLinha::exportar() const
 
 QByteArray ValoresLinha::exportar(QList<std::pair<int, QString>> &achados) const
 {
-    QString out;
+    // The line is put together in one buffer kept from row to row; most
+    // values go in as they are, without a text of their own.
+    QByteArray &out = m_montagem;
+    out.resize(0);
     int coluna = 0;
     for (int i : m_layout->exported()) {
         if (coluna)
-            out += QLatin1Char(',');
+            out += ',';
         ++coluna;
         const Field &f = m_layout->fields().at(i);
+        const QString &valor = m_values.at(i);
+        if (f.validacao->ExportarDireto(valor, out))
+            continue;
         QString mensagem;
-        out += f.validacao->ExportarEValidar(m_values.at(i), f.name, mensagem);
+        out += f.validacao->ExportarEValidar(valor, f.name, mensagem).toUtf8();
         if (!mensagem.isEmpty())
             achados.append({coluna, std::move(mensagem)});
     }
-    return utf8Justo(out);
+    // A copy of exactly its size: a record keeps every line in memory.
+    return QByteArray(out.constData(), out.size());
 }
 
 QByteArrayView TLinha::campoBytes(int exportedPosition) const

@@ -92,6 +92,7 @@ private:
     const LineLayout *m_layout;
     QList<QString> m_values;
     QList<QString> m_base;
+    mutable QByteArray m_montagem; ///< the line being put together, its room kept
 };
 
 /// One line of a SIM record file, kept as the line the file will hold

@@ -204,3 +204,42 @@ TEST(TLinha, KeepsItsBytesAtTheirSizeWithTheFindingsOfItsExport)
     EXPECT_EQ(texto, QByteArray("\"999\",\"PE\",12"));
     EXPECT_EQ(texto.capacity(), texto.size());
 }
+
+// The direct export takes only values it can write as they are (letters
+// upper-cased); what it writes is byte for byte what ExportarEValidar gives,
+// and such a value has no finding. Anything else it leaves alone.
+TEST(TValidacao, DirectExportAgreesWithTheFullExportOrDeclines)
+{
+    const struct {
+        const char *attr;
+        QString value;
+        bool direto;
+    } cases[] = {
+        {"tipo:c;tam:1,20", QStringLiteral("Agua 12 l'x:y"), true}, {"tipo:c;tam:0,20", QString(), true},
+        {"tipo:c;tam:1,20", QString(), false},                      {"tipo:c;tam:1,3", QStringLiteral("abcd"), false},
+        {"tipo:c;tam:1,20", QStringLiteral("Água"), false},         {"tipo:c;tam:1,20", QStringLiteral("A-B"), false},
+        {"tipo:c;tam:1,20", QStringLiteral(" AB"), false},          {"tipo:c;tam:1,20", QStringLiteral("AB\t"), false},
+        {"tipo:c;tam:1,20", QStringLiteral("A.B/C"), false},        {"tipo:c;tam:1,20", QStringLiteral("A\"B"), false},
+        {"tipo:n;tam:1,8", QStringLiteral("00123"), true},          {"tipo:n;tam:6,6", QStringLiteral("123"), false},
+        {"tipo:n;tam:1,8", QStringLiteral("1.5"), false},           {"tipo:n;tam:1,8", QStringLiteral(" 15"), false},
+        {"tipo:d;tam:4,16", QStringLiteral("10.50"), true},         {"tipo:d;tam:4,16", QStringLiteral("-0.05"), true},
+        {"tipo:d;tam:4,16", QStringLiteral("10,50"), false},        {"tipo:d;tam:4,16", QStringLiteral("10.505"), false},
+        {"tipo:d;tam:4,16", QStringLiteral("10"), false},           {"tipo:d;tam:4,16", QString(), false},
+        {"tipo:d;tam:4,6", QStringLiteral("1234.00"), false},       {"tipo:d;tam:4,16", QStringLiteral("1.0-"), false},
+        {"tipo:d;tam:4,16", QStringLiteral("1.2.3"), false},        {"tipo:d;tam:4,16", QStringLiteral(" 1.25"), false},
+    };
+    for (const auto &c : cases) {
+        const TValidacao v(QString::fromLatin1(c.attr));
+        QByteArray destino("x,");
+        const bool direto = v.ExportarDireto(c.value, destino);
+        EXPECT_EQ(direto, c.direto) << c.attr << " " << c.value.toStdString();
+        QString mensagem;
+        const QByteArray completo = v.ExportarEValidar(c.value, QStringLiteral("Campo"), mensagem).toUtf8();
+        if (direto) {
+            EXPECT_EQ(destino, "x," + completo) << c.attr << " " << c.value.toStdString();
+            EXPECT_TRUE(mensagem.isEmpty()) << c.attr << " " << c.value.toStdString();
+        } else {
+            EXPECT_EQ(destino, QByteArray("x,")) << c.attr << " " << c.value.toStdString();
+        }
+    }
+}
