@@ -2,6 +2,9 @@
 
 #include "ansi_codec.h"
 
+#include <algorithm>
+#include <cstring>
+
 
 namespace engine {
 
@@ -115,8 +118,33 @@ QByteArray ValoresLinha::exportar(QList<std::pair<int, QString>> &achados) const
         if (!mensagem.isEmpty())
             achados.append({coluna, std::move(mensagem)});
     }
-    // A copy of exactly its size: a record keeps every line in memory.
-    return QByteArray(out.constData(), out.size());
+    return guardar(out);
+}
+
+QByteArray ValoresLinha::guardar(const QByteArray &linha) const
+{
+    // A record keeps every line in memory: a block of its own each would
+    // cost the allocator more than the line, and a line of its own size
+    // plus the allocator's header; blocks shared by many lines, growing
+    // from small (a record of one line keeps little), cost neither.
+    const qsizetype n = linha.size();
+    if (m_bloco.isNull() || m_livre < n + 1) {
+        m_tamanhoBloco = std::min<qsizetype>(m_tamanhoBloco * 2, 256 * 1024);
+        m_bloco = QByteArray();
+        m_bloco.reserve(std::max(m_tamanhoBloco, n + 1));
+        m_proximo = m_bloco.data(); // before any line shares it: no copy
+        m_livre = m_bloco.capacity();
+    }
+    char *inicio = m_proximo;
+    std::memcpy(inicio, linha.constData(), size_t(n));
+    inicio[n] = '\0'; // every line ends as a QByteArray does
+    m_proximo += n + 1;
+    m_livre -= n + 1;
+    // The line shares the block: a change to it makes it a copy of its own,
+    // never touching the block.
+    QByteArray::DataPointer &bloco = m_bloco.data_ptr();
+    bloco.d_ptr()->ref();
+    return QByteArray(QByteArray::DataPointer(bloco.d_ptr(), inicio, n));
 }
 
 QByteArrayView TLinha::campoBytes(int exportedPosition) const

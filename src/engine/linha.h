@@ -81,7 +81,8 @@ public:
     QString value(int field) const { return m_values.at(field); }
     void setValue(int field, const QString &value);
     /// Export forms of the exported fields, joined by "," (the file line),
-    /// as UTF-8 of exactly its size: a record keeps every line in memory.
+    /// as UTF-8 taking its size and a closing zero: a record keeps every
+    /// line in memory. Lines share blocks of memory (a change to one copies it).
     QByteArray exportar() const;
     /// The same, each field normalised once for its export form and its
     /// check: `achados` gets the column (1-based among the exported fields)
@@ -92,7 +93,14 @@ private:
     const LineLayout *m_layout;
     QList<QString> m_values;
     QList<QString> m_base;
+    QByteArray guardar(const QByteArray &linha) const;
+
     mutable QByteArray m_montagem; ///< the line being put together, its room kept
+    // Kept lines are laid one after the other in shared blocks.
+    mutable QByteArray m_bloco;
+    mutable char *m_proximo = nullptr;
+    mutable qsizetype m_livre = 0;
+    mutable qsizetype m_tamanhoBloco = 2048;
 };
 
 /// One line of a SIM record file, kept as the line the file will hold

@@ -191,7 +191,6 @@ TEST(TLinha, KeepsItsBytesAtTheirSizeWithTheFindingsOfItsExport)
     QList<std::pair<int, QString>> achados;
     const TLinha linha(layout, valores.exportar(achados));
     EXPECT_EQ(linha.texto(), QByteArray("\"999\",\"ACO\",7"));
-    EXPECT_EQ(linha.texto().capacity(), linha.texto().size());
     ASSERT_EQ(achados.size(), 2);
     EXPECT_EQ(achados[0].first, 2);
     EXPECT_TRUE(achados[0].second.startsWith(QStringLiteral("Aviso - "))) << achados[0].second.toStdString();
@@ -202,7 +201,36 @@ TEST(TLinha, KeepsItsBytesAtTheirSizeWithTheFindingsOfItsExport)
     valores.setValue(layout.indexOf("Valor"), QStringLiteral("12"));
     const QByteArray texto = valores.exportar();
     EXPECT_EQ(texto, QByteArray("\"999\",\"PE\",12"));
-    EXPECT_EQ(texto.capacity(), texto.size());
+    // No spare room: the next line starts right after this one's closing zero.
+    EXPECT_EQ(texto.constData(), linha.texto().constData() + linha.texto().size() + 1);
+    EXPECT_EQ(texto.constData()[texto.size()], '\0');
+}
+
+// Lines share the memory they are kept in, yet each is a value of its own:
+// a change to one leaves the others as they were, and they outlive what
+// built them.
+TEST(TLinha, KeptLinesShareMemoryYetStayApart)
+{
+    const LineLayout layout("BAS", "XX", "999", BaseFields::TipoDoc, {{"Nome", "tipo:c;tam:1,40", src::notSet()}},
+                            nullptr);
+    std::vector<QByteArray> linhas;
+    {
+        ValoresLinha valores(layout, "999", "", "");
+        for (int i = 0; i < 5000; ++i) {
+            valores.setValue(layout.indexOf("Nome"), QStringLiteral("Linha %1").arg(i));
+            linhas.push_back(valores.exportar());
+        }
+    }
+    QByteArray mudada = linhas[10];
+    mudada += ",X";
+    mudada[1] = '8';
+    linhas[11].append("!");
+    for (int i = 0; i < 5000; ++i) {
+        const QByteArray esperada = QByteArray("\"999\",\"LINHA ") + QByteArray::number(i) + (i == 11 ? "\"!" : "\"");
+        ASSERT_EQ(linhas[i], esperada) << i;
+        ASSERT_EQ(linhas[i].constData()[linhas[i].size()], '\0') << i;
+    }
+    EXPECT_EQ(mudada, QByteArray("\"899\",\"LINHA 10\",X"));
 }
 
 // The direct export takes only values it can write as they are (letters
