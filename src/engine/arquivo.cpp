@@ -169,13 +169,13 @@ void TArquivo::ValidarPadroes()
     QHash<QByteArray, int> seen;
     seen.reserve(int(m_linhas.size()));
     for (size_t n = 0; n < m_linhas.size(); ++n) {
-        const QByteArray key = m_linhas[n].key(keyFields);
-        const auto it = seen.constFind(key);
-        if (it == seen.cend()) {
-            seen.insert(key, int(n) + 1);
+        // One look-up a line: a key seen for the first time gets its line.
+        int &primeira = seen[m_linhas[n].key(keyFields)];
+        if (primeira == 0) {
+            primeira = int(n) + 1;
             continue;
         }
-        finding(0, QStringLiteral("Erro - Linha %1 duplicada com a linha %2").arg(n + 1).arg(*it), QString());
+        finding(0, QStringLiteral("Erro - Linha %1 duplicada com a linha %2").arg(n + 1).arg(primeira), QString());
     }
 }
 
@@ -214,9 +214,10 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> h
     kept.reserve(m_linhas.size());
     for (size_t n = 0; n < m_linhas.size(); ++n) {
         TLinha &linha = m_linhas[n];
-        const QByteArray key = linha.key(keyFields);
-        if (!sent.contains(key)) {
-            sent.insert(key);
+        // Inserted when new: one look-up a line.
+        const qsizetype antes = sent.size();
+        sent.insert(linha.key(keyFields));
+        if (sent.size() != antes) {
             kept.push_back(std::move(linha));
         } else if (mensal) {
             finding(0, QStringLiteral("Erro - Linha %1 Já Existente no banco").arg(n + 1), linha.dadosLinha());

@@ -2,6 +2,7 @@
 
 #include "ansi_codec.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 
@@ -173,11 +174,47 @@ QString TLinha::campo(const QString &name) const
 
 QByteArray TLinha::key(const QList<int> &exportedPositions) const
 {
+    // One walk along the line, the positions being in ascending order as
+    // layouts give them; any other order takes each field on its own.
     QByteArray out;
-    for (int k = 0; k < exportedPositions.size(); ++k) {
-        if (k)
-            out += ',';
-        out += campoBytes(exportedPositions[k]);
+    if (!std::is_sorted(exportedPositions.cbegin(), exportedPositions.cend())) {
+        for (int k = 0; k < exportedPositions.size(); ++k) {
+            if (k)
+                out += ',';
+            out += campoBytes(exportedPositions[k]);
+        }
+    } else {
+        // The fields first, then the key at its exact size: keys are kept
+        // in a table a line each.
+        QVarLengthArray<QByteArrayView, 16> campos;
+        qsizetype tamanho = exportedPositions.isEmpty() ? 0 : exportedPositions.size() - 1;
+        const char *p = m_texto.constData();
+        const char *const fim = p + m_texto.size();
+        int posicao = 0;
+        for (int alvo : exportedPositions) {
+            while (posicao < alvo && p) {
+                p = static_cast<const char *>(std::memchr(p, ',', size_t(fim - p)));
+                if (p)
+                    ++p;
+                ++posicao;
+            }
+            QByteArrayView campo;
+            if (p) {
+                const char *virgula = static_cast<const char *>(std::memchr(p, ',', size_t(fim - p)));
+                campo = QByteArrayView(p, (virgula ? virgula : fim) - p);
+            }
+            campos.append(campo);
+            tamanho += campo.size();
+        }
+        out.resize(tamanho);
+        char *q = out.data();
+        for (qsizetype k = 0; k < campos.size(); ++k) {
+            if (k)
+                *q++ = ',';
+            if (!campos[k].isEmpty())
+                std::memcpy(q, campos[k].data(), size_t(campos[k].size()));
+            q += campos[k].size();
+        }
     }
     for (char &c : out)
         if (c >= 'a' && c <= 'z')

@@ -271,3 +271,28 @@ TEST(TValidacao, DirectExportAgreesWithTheFullExportOrDeclines)
         }
     }
 }
+
+// A key is its fields in the order asked, upper-cased, joined by ","; a
+// position past the line's fields counts as an empty field.
+TEST(TLinha, KeyOfFieldsInAnyOrder)
+{
+    const LineLayout layout("BAS", "XX", "999", BaseFields::TipoDoc,
+                            {{"A", "tipo:c;tam:0,9", src::notSet()}, {"B", "tipo:n;tam:0,9", src::notSet()},
+                             {"C", "tipo:c;tam:0,9", src::notSet()}},
+                            nullptr);
+    const TLinha linha(layout, QByteArray("\"999\",\"ab\",12,\"\""));
+    const struct {
+        QList<int> posicoes;
+        QByteArray chave;
+    } cases[] = {
+        {{}, ""},
+        {{0}, "\"999\""},
+        {{1, 2}, "\"AB\",12"},
+        {{0, 3}, "\"999\",\"\""},
+        {{2, 1}, "12,\"AB\""},
+        {{1, 7}, "\"AB\","},
+        {{3}, "\"\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(linha.key(c.posicoes), c.chave) << c.chave.toStdString();
+}
