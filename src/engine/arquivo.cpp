@@ -293,15 +293,16 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
         return falhou(query.lastError().databaseText());
     QList<QByteArray> runBytes;
     QList<const TValidacao *> validacaoDe;
-    QList<bool> aspas;
     for (int k = 0; k < keyFields.size(); ++k) {
         runBytes << runValue[k].toUtf8();
         validacaoDe << &*layout.fields().at(exported[keyFields[k]]).validacao;
-        aspas << (validacaoDe[k]->Tipo() == TTipoValidacao::tvCaracter);
     }
+    // Put together in one buffer kept from row to row, each key is kept at
+    // its exact size.
     QByteArray key;
+    key.reserve(256);
     while (query.next()) {
-        key.clear();
+        key.resize(0);
         for (int k = 0; k < keyFields.size(); ++k) {
             if (k)
                 key += ',';
@@ -313,21 +314,13 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
             // (without quotes): then its bytes are the key's, with no second
             // export of the value.
             const QString stored = query.value(columnOf[k]).toString().trimmed();
-            if (validacaoDe[k]->JaNormal(stored)) {
-                if (aspas[k])
-                    key += '"';
-                for (QChar c : stored)
-                    key += char(c.unicode());
-                if (aspas[k])
-                    key += '"';
-            } else {
+            if (!validacaoDe[k]->ExportarDireto(stored, key))
                 key += validacaoDe[k]->Exportar(stored).toUtf8();
-            }
         }
         for (char &c : key)
             if (c >= 'a' && c <= 'z')
                 c = char(c - 32);
-        keys.insert(key);
+        keys.insert(QByteArray(key.constData(), key.size()));
     }
     if (query.lastError().isValid())
         return falhou(query.lastError().databaseText());
