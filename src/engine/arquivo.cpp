@@ -168,9 +168,13 @@ void TArquivo::ValidarPadroes()
     const QList<int> keyFields = m_type->layout->linha.keyFields(true);
     QHash<QByteArray, int> seen;
     seen.reserve(int(m_linhas.size()));
+    // Keys are built in one buffer and kept side by side: no allocation a line.
+    QByteArray chave;
+    BlocoBytes guardadas;
     for (size_t n = 0; n < m_linhas.size(); ++n) {
+        m_linhas[n].key(keyFields, chave);
         // One look-up a line: a key seen for the first time gets its line.
-        int &primeira = seen[m_linhas[n].key(keyFields)];
+        int &primeira = seen[guardadas.guardar(chave)];
         if (primeira == 0) {
             primeira = int(n) + 1;
             continue;
@@ -212,11 +216,14 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> h
 
     std::vector<TLinha> kept;
     kept.reserve(m_linhas.size());
+    QByteArray chave;
+    BlocoBytes guardadas;
     for (size_t n = 0; n < m_linhas.size(); ++n) {
         TLinha &linha = m_linhas[n];
+        linha.key(keyFields, chave);
         // Inserted when new: one look-up a line.
         const qsizetype antes = sent.size();
-        sent.insert(linha.key(keyFields));
+        sent.insert(guardadas.guardar(chave));
         if (sent.size() != antes) {
             kept.push_back(std::move(linha));
         } else if (mensal) {
@@ -297,10 +304,10 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
         runBytes << runValue[k].toUtf8();
         validacaoDe << &*layout.fields().at(exported[keyFields[k]]).validacao;
     }
-    // Put together in one buffer kept from row to row, each key is kept at
-    // its exact size.
+    // Put together in one buffer kept from row to row, the keys are kept
+    // side by side: no allocation a row.
     QByteArray key;
-    key.reserve(256);
+    BlocoBytes guardadas;
     while (query.next()) {
         key.resize(0);
         for (int k = 0; k < keyFields.size(); ++k) {
@@ -320,7 +327,7 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
         for (char &c : key)
             if (c >= 'a' && c <= 'z')
                 c = char(c - 32);
-        keys.insert(QByteArray(key.constData(), key.size()));
+        keys.insert(guardadas.guardar(key));
     }
     if (query.lastError().isValid())
         return falhou(query.lastError().databaseText());

@@ -119,33 +119,9 @@ QByteArray ValoresLinha::exportar(QList<std::pair<int, QString>> &achados) const
         if (!mensagem.isEmpty())
             achados.append({coluna, std::move(mensagem)});
     }
-    return guardar(out);
-}
-
-QByteArray ValoresLinha::guardar(const QByteArray &linha) const
-{
-    // A record keeps every line in memory: a block of its own each would
-    // cost the allocator more than the line, and a line of its own size
-    // plus the allocator's header; blocks shared by many lines, growing
-    // from small (a record of one line keeps little), cost neither.
-    const qsizetype n = linha.size();
-    if (m_bloco.isNull() || m_livre < n + 1) {
-        m_tamanhoBloco = std::min<qsizetype>(m_tamanhoBloco * 2, 256 * 1024);
-        m_bloco = QByteArray();
-        m_bloco.reserve(std::max(m_tamanhoBloco, n + 1));
-        m_proximo = m_bloco.data(); // before any line shares it: no copy
-        m_livre = m_bloco.capacity();
-    }
-    char *inicio = m_proximo;
-    std::memcpy(inicio, linha.constData(), size_t(n));
-    inicio[n] = '\0'; // every line ends as a QByteArray does
-    m_proximo += n + 1;
-    m_livre -= n + 1;
-    // The line shares the block: a change to it makes it a copy of its own,
-    // never touching the block.
-    QByteArray::DataPointer &bloco = m_bloco.data_ptr();
-    bloco.d_ptr()->ref();
-    return QByteArray(QByteArray::DataPointer(bloco.d_ptr(), inicio, n));
+    // A record keeps every line in memory: an allocation of its own each
+    // would cost the allocator more than the line.
+    return m_guardadas.guardar(out);
 }
 
 QByteArrayView TLinha::campoBytes(int exportedPosition) const
@@ -174,9 +150,16 @@ QString TLinha::campo(const QString &name) const
 
 QByteArray TLinha::key(const QList<int> &exportedPositions) const
 {
+    QByteArray out;
+    key(exportedPositions, out);
+    return out;
+}
+
+void TLinha::key(const QList<int> &exportedPositions, QByteArray &out) const
+{
     // One walk along the line, the positions being in ascending order as
     // layouts give them; any other order takes each field on its own.
-    QByteArray out;
+    out.resize(0);
     if (!std::is_sorted(exportedPositions.cbegin(), exportedPositions.cend())) {
         for (int k = 0; k < exportedPositions.size(); ++k) {
             if (k)
@@ -184,8 +167,7 @@ QByteArray TLinha::key(const QList<int> &exportedPositions) const
             out += campoBytes(exportedPositions[k]);
         }
     } else {
-        // The fields first, then the key at its exact size: keys are kept
-        // in a table a line each.
+        // The fields first, then the key at once.
         QVarLengthArray<QByteArrayView, 16> campos;
         qsizetype tamanho = exportedPositions.isEmpty() ? 0 : exportedPositions.size() - 1;
         const char *p = m_texto.constData();
@@ -219,7 +201,6 @@ QByteArray TLinha::key(const QList<int> &exportedPositions) const
     for (char &c : out)
         if (c >= 'a' && c <= 'z')
             c = char(c - 32);
-    return out;
 }
 
 QString TLinha::dadosLinha() const

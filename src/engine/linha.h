@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bloco_bytes.h"
 #include "chave_primaria.h"
 #include "field_source.h"
 #include "validacao.h"
@@ -93,14 +94,8 @@ private:
     const LineLayout *m_layout;
     QList<QString> m_values;
     QList<QString> m_base;
-    QByteArray guardar(const QByteArray &linha) const;
-
     mutable QByteArray m_montagem; ///< the line being put together, its room kept
-    // Kept lines are laid one after the other in shared blocks.
-    mutable QByteArray m_bloco;
-    mutable char *m_proximo = nullptr;
-    mutable qsizetype m_livre = 0;
-    mutable qsizetype m_tamanhoBloco = 2048;
+    mutable BlocoBytes m_guardadas;
 };
 
 /// One line of a SIM record file, kept as the line the file will hold
@@ -120,6 +115,8 @@ public:
     /// Export forms of the exported fields at these positions joined by ",",
     /// letters a to z in upper case, as keys compare.
     QByteArray key(const QList<int> &exportedPositions) const;
+    /// The same into `destino` (its room kept), for keys built by the many.
+    void key(const QList<int> &exportedPositions, QByteArray &destino) const;
     /// "<name> = <export form>" of every exported field, joined by ",\r\n".
     QString dadosLinha() const;
 
