@@ -481,11 +481,20 @@ QString TArquivo::SQLDateTime(RowReader &row, const QString &column, int width) 
     const QDate date = value.toDate();
     if (!date.isValid())
         return QStringLiteral("0");
-    switch (width) {
-    case 4: return date.toString(QStringLiteral("yyyy"));
-    case 6: return date.toString(QStringLiteral("yyyyMM"));
-    default: return date.toString(QStringLiteral("yyyyMMdd"));
+    // Digits written directly: a format string is read again for every row.
+    // The database's years run from 1 to 9999, four digits as "yyyy" gives.
+    const int campos[] = {date.year(), date.month(), date.day()};
+    const int larguras[] = {4, 2, 2};
+    const int quantos = width == 4 ? 1 : width == 6 ? 2 : 3;
+    QString v(quantos == 1 ? 4 : quantos == 2 ? 6 : 8, Qt::Uninitialized);
+    QChar *p = v.data();
+    for (int i = 0; i < quantos; ++i) {
+        int n = campos[i];
+        for (int d = larguras[i] - 1; d >= 0; --d, n /= 10)
+            p[d] = QChar(u'0' + n % 10);
+        p += larguras[i];
     }
+    return v;
 }
 
 QString TArquivo::SQLHours(RowReader &row, const QString &column) const
