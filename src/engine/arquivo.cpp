@@ -168,14 +168,18 @@ void TArquivo::ValidarPadroes()
     const QList<int> keyFields = m_type->layout->linha.keyFields(true);
     QHash<QByteArray, int> seen;
     seen.reserve(int(m_linhas.size()));
+    // Keys are built in one buffer and kept side by side: no allocation a line.
+    QByteArray chave;
+    BlocoBytes guardadas;
     for (size_t n = 0; n < m_linhas.size(); ++n) {
-        const QByteArray key = m_linhas[n].key(keyFields);
-        const auto it = seen.constFind(key);
-        if (it == seen.cend()) {
-            seen.insert(key, int(n) + 1);
+        m_linhas[n].key(keyFields, chave);
+        // One look-up a line: a key seen for the first time gets its line.
+        int &primeira = seen[guardadas.guardar(chave)];
+        if (primeira == 0) {
+            primeira = int(n) + 1;
             continue;
         }
-        finding(0, QStringLiteral("Erro - Linha %1 duplicada com a linha %2").arg(n + 1).arg(*it), QString());
+        finding(0, QStringLiteral("Erro - Linha %1 duplicada com a linha %2").arg(n + 1).arg(primeira), QString());
     }
 }
 
@@ -212,11 +216,15 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> h
 
     std::vector<TLinha> kept;
     kept.reserve(m_linhas.size());
+    QByteArray chave;
+    BlocoBytes guardadas;
     for (size_t n = 0; n < m_linhas.size(); ++n) {
         TLinha &linha = m_linhas[n];
-        const QByteArray key = linha.key(keyFields);
-        if (!sent.contains(key)) {
-            sent.insert(key);
+        linha.key(keyFields, chave);
+        // Inserted when new: one look-up a line.
+        const qsizetype antes = sent.size();
+        sent.insert(guardadas.guardar(chave));
+        if (sent.size() != antes) {
             kept.push_back(std::move(linha));
         } else if (mensal) {
             finding(0, QStringLiteral("Erro - Linha %1 Já Existente no banco").arg(n + 1), linha.dadosLinha());
@@ -292,15 +300,16 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
         return falhou(query.lastError().databaseText());
     QList<QByteArray> runBytes;
     QList<const TValidacao *> validacaoDe;
-    QList<bool> aspas;
     for (int k = 0; k < keyFields.size(); ++k) {
         runBytes << runValue[k].toUtf8();
         validacaoDe << &*layout.fields().at(exported[keyFields[k]]).validacao;
-        aspas << (validacaoDe[k]->Tipo() == TTipoValidacao::tvCaracter);
     }
+    // Put together in one buffer kept from row to row, the keys are kept
+    // side by side: no allocation a row.
     QByteArray key;
+    BlocoBytes guardadas;
     while (query.next()) {
-        key.clear();
+        key.resize(0);
         for (int k = 0; k < keyFields.size(); ++k) {
             if (k)
                 key += ',';
@@ -312,21 +321,13 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<in
             // (without quotes): then its bytes are the key's, with no second
             // export of the value.
             const QString stored = query.value(columnOf[k]).toString().trimmed();
-            if (validacaoDe[k]->JaNormal(stored)) {
-                if (aspas[k])
-                    key += '"';
-                for (QChar c : stored)
-                    key += char(c.unicode());
-                if (aspas[k])
-                    key += '"';
-            } else {
+            if (!validacaoDe[k]->ExportarDireto(stored, key))
                 key += validacaoDe[k]->Exportar(stored).toUtf8();
-            }
         }
         for (char &c : key)
             if (c >= 'a' && c <= 'z')
                 c = char(c - 32);
-        keys.insert(key);
+        keys.insert(guardadas.guardar(key));
     }
     if (query.lastError().isValid())
         return falhou(query.lastError().databaseText());
@@ -480,11 +481,20 @@ QString TArquivo::SQLDateTime(RowReader &row, const QString &column, int width) 
     const QDate date = value.toDate();
     if (!date.isValid())
         return QStringLiteral("0");
-    switch (width) {
-    case 4: return date.toString(QStringLiteral("yyyy"));
-    case 6: return date.toString(QStringLiteral("yyyyMM"));
-    default: return date.toString(QStringLiteral("yyyyMMdd"));
+    // Digits written directly: a format string is read again for every row.
+    // The database's years run from 1 to 9999, four digits as "yyyy" gives.
+    const int campos[] = {date.year(), date.month(), date.day()};
+    const int larguras[] = {4, 2, 2};
+    const int quantos = width == 4 ? 1 : width == 6 ? 2 : 3;
+    QString v(quantos == 1 ? 4 : quantos == 2 ? 6 : 8, Qt::Uninitialized);
+    QChar *p = v.data();
+    for (int i = 0; i < quantos; ++i) {
+        int n = campos[i];
+        for (int d = larguras[i] - 1; d >= 0; --d, n /= 10)
+            p[d] = QChar(u'0' + n % 10);
+        p += larguras[i];
     }
+    return v;
 }
 
 QString TArquivo::SQLHours(RowReader &row, const QString &column) const

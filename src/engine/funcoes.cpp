@@ -151,6 +151,10 @@ void LimparTexto(QString &text, const QString &allowed)
             permitido[c.unicode()] = true;
     }
 
+    const auto mantido = [&](QChar c) { return c.unicode() < permitido.size() && permitido[c.unicode()]; };
+    // Most texts (numbers the database gives) keep every character.
+    if (std::all_of(text.cbegin(), text.cend(), mantido))
+        return;
     QString saida;
     saida.reserve(text.size());
     for (const QChar c : std::as_const(text)) {

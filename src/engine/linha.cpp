@@ -2,7 +2,10 @@
 
 #include "ansi_codec.h"
 
-#include <QStringEncoder>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
+
 
 namespace engine {
 
@@ -75,7 +78,12 @@ ValoresLinha::ValoresLinha(const LineLayout &layout, const QString &tipoDoc, con
     m_base = m_values;
 }
 
-void ValoresLinha::limpar() { m_values = m_base; }
+void ValoresLinha::limpar()
+{
+    // Element by element: the list itself stays unshared from row to row.
+    for (qsizetype i = 0; i < m_values.size(); ++i)
+        m_values[i] = m_base.at(i);
+}
 
 void ValoresLinha::setValue(int field, const QString &value)
 {
@@ -85,35 +93,6 @@ void ValoresLinha::setValue(int field, const QString &value)
         m_values[field] = platform::ansi::decode(platform::ansi::encode(value));
 }
 
-namespace {
-// UTF-8 of a text into an array of exactly its size: toUtf8() keeps room
-// for three bytes a character, and the kept lines are most of a record's
-// memory.
-QByteArray utf8Justo(QStringView text)
-{
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80)
-            bytes += 1;
-        else if (u < 0x800)
-            bytes += 2;
-        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            bytes += 4;
-            ++i;
-        } else
-            bytes += 3;
-    }
-    QByteArray out(bytes, Qt::Uninitialized);
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    char *end = utf8.appendToBuffer(out.data(), text);
-    // Only a lone surrogate could come out at another size.
-    if (end - out.data() != bytes)
-        return text.toUtf8();
-    return out;
-}
-} // namespace
-
 QByteArray ValoresLinha::exportar() const
 {
     QList<std::pair<int, QString>> ignorados;
@@ -122,19 +101,27 @@ QByteArray ValoresLinha::exportar() const
 
 QByteArray ValoresLinha::exportar(QList<std::pair<int, QString>> &achados) const
 {
-    QString out;
+    // The line is put together in one buffer kept from row to row; most
+    // values go in as they are, without a text of their own.
+    QByteArray &out = m_montagem;
+    out.resize(0);
     int coluna = 0;
     for (int i : m_layout->exported()) {
         if (coluna)
-            out += QLatin1Char(',');
+            out += ',';
         ++coluna;
         const Field &f = m_layout->fields().at(i);
+        const QString &valor = m_values.at(i);
+        if (f.validacao->ExportarDireto(valor, out))
+            continue;
         QString mensagem;
-        out += f.validacao->ExportarEValidar(m_values.at(i), f.name, mensagem);
+        out += f.validacao->ExportarEValidar(valor, f.name, mensagem).toUtf8();
         if (!mensagem.isEmpty())
             achados.append({coluna, std::move(mensagem)});
     }
-    return utf8Justo(out);
+    // A record keeps every line in memory: an allocation of its own each
+    // would cost the allocator more than the line.
+    return m_guardadas.guardar(out);
 }
 
 QByteArrayView TLinha::campoBytes(int exportedPosition) const
@@ -164,15 +151,56 @@ QString TLinha::campo(const QString &name) const
 QByteArray TLinha::key(const QList<int> &exportedPositions) const
 {
     QByteArray out;
-    for (int k = 0; k < exportedPositions.size(); ++k) {
-        if (k)
-            out += ',';
-        out += campoBytes(exportedPositions[k]);
+    key(exportedPositions, out);
+    return out;
+}
+
+void TLinha::key(const QList<int> &exportedPositions, QByteArray &out) const
+{
+    // One walk along the line, the positions being in ascending order as
+    // layouts give them; any other order takes each field on its own.
+    out.resize(0);
+    if (!std::is_sorted(exportedPositions.cbegin(), exportedPositions.cend())) {
+        for (int k = 0; k < exportedPositions.size(); ++k) {
+            if (k)
+                out += ',';
+            out += campoBytes(exportedPositions[k]);
+        }
+    } else {
+        // The fields first, then the key at once.
+        QVarLengthArray<QByteArrayView, 16> campos;
+        qsizetype tamanho = exportedPositions.isEmpty() ? 0 : exportedPositions.size() - 1;
+        const char *p = m_texto.constData();
+        const char *const fim = p + m_texto.size();
+        int posicao = 0;
+        for (int alvo : exportedPositions) {
+            while (posicao < alvo && p) {
+                p = static_cast<const char *>(std::memchr(p, ',', size_t(fim - p)));
+                if (p)
+                    ++p;
+                ++posicao;
+            }
+            QByteArrayView campo;
+            if (p) {
+                const char *virgula = static_cast<const char *>(std::memchr(p, ',', size_t(fim - p)));
+                campo = QByteArrayView(p, (virgula ? virgula : fim) - p);
+            }
+            campos.append(campo);
+            tamanho += campo.size();
+        }
+        out.resize(tamanho);
+        char *q = out.data();
+        for (qsizetype k = 0; k < campos.size(); ++k) {
+            if (k)
+                *q++ = ',';
+            if (!campos[k].isEmpty())
+                std::memcpy(q, campos[k].data(), size_t(campos[k].size()));
+            q += campos[k].size();
+        }
     }
     for (char &c : out)
         if (c >= 'a' && c <= 'z')
             c = char(c - 32);
-    return out;
 }
 
 QString TLinha::dadosLinha() const

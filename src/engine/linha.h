@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bloco_bytes.h"
 #include "chave_primaria.h"
 #include "field_source.h"
 #include "validacao.h"
@@ -81,7 +82,8 @@ public:
     QString value(int field) const { return m_values.at(field); }
     void setValue(int field, const QString &value);
     /// Export forms of the exported fields, joined by "," (the file line),
-    /// as UTF-8 of exactly its size: a record keeps every line in memory.
+    /// as UTF-8 taking its size and a closing zero: a record keeps every
+    /// line in memory. Lines share blocks of memory (a change to one copies it).
     QByteArray exportar() const;
     /// The same, each field normalised once for its export form and its
     /// check: `achados` gets the column (1-based among the exported fields)
@@ -92,6 +94,8 @@ private:
     const LineLayout *m_layout;
     QList<QString> m_values;
     QList<QString> m_base;
+    mutable QByteArray m_montagem; ///< the line being put together, its room kept
+    mutable BlocoBytes m_guardadas;
 };
 
 /// One line of a SIM record file, kept as the line the file will hold
@@ -111,6 +115,8 @@ public:
     /// Export forms of the exported fields at these positions joined by ",",
     /// letters a to z in upper case, as keys compare.
     QByteArray key(const QList<int> &exportedPositions) const;
+    /// The same into `destino` (its room kept), for keys built by the many.
+    void key(const QList<int> &exportedPositions, QByteArray &destino) const;
     /// "<name> = <export form>" of every exported field, joined by ",\r\n".
     QString dadosLinha() const;
 

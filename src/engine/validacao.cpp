@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -43,6 +44,21 @@ void upperAsciiInPlace(QString &text)
     for (QChar &c : text)
         if (c.unicode() >= 'a' && c.unicode() <= 'z')
             c = QChar(c.unicode() - 32);
+}
+// Printable ASCII characters that the cleaning of a text keeps as they are;
+// taken from the cleaning itself so the two cannot drift apart.
+const std::array<bool, 0x80> &mantidosNaLimpeza()
+{
+    static const std::array<bool, 0x80> table = [] {
+        std::array<bool, 0x80> t{};
+        for (char16_t c = 0x20; c < 0x7F; ++c) {
+            QString s(QChar{c});
+            RemoveCaracteresEspeciais(s, true);
+            t[c] = s.size() == 1 && s.at(0).unicode() == c;
+        }
+        return t;
+    }();
+    return table;
 }
 } // namespace
 
@@ -108,6 +124,70 @@ QString TValidacao::ExportarEValidar(const QString &valor, const QString &campo,
     QString normal = normalised(valor);
     mensagem = validarNormal(normal, campo);
     return exportarNormal(std::move(normal));
+}
+
+bool TValidacao::ExportarDireto(QStringView valor, QByteArray &destino) const
+{
+    // Only values whose normal form has the same characters take this way:
+    // then the sizes checked here are the sizes Validar checks.
+    const qsizetype n = valor.size();
+    if (n < m_minLen || n > m_maxLen)
+        return false;
+    const bool aspas = m_tipo == TTipoValidacao::tvCaracter;
+    const qsizetype inicio = destino.size();
+    destino.resize(inicio + n + (aspas ? 2 : 0));
+    char *p = destino.data() + inicio;
+    const auto desistir = [&] {
+        destino.resize(inicio);
+        return false;
+    };
+    switch (m_tipo) {
+    case TTipoValidacao::tvCaracter: {
+        if (n && (valor.front() == u' ' || valor.back() == u' '))
+            return desistir();
+        const std::array<bool, 0x80> &mantido = mantidosNaLimpeza();
+        *p++ = '"';
+        for (QChar c : valor) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || !mantido[u])
+                return desistir();
+            *p++ = char(u >= 'a' && u <= 'z' ? u - 32 : u);
+        }
+        *p = '"';
+        return true;
+    }
+    case TTipoValidacao::tvNumerico:
+        for (QChar c : valor) {
+            if (c < u'0' || c > u'9')
+                return desistir();
+            *p++ = char(c.unicode());
+        }
+        return true;
+    case TTipoValidacao::tvDecimal: {
+        // "[-]digits.digits" within the digits the column allows is its own
+        // normal form.
+        qsizetype i = 0;
+        if (n && valor.front() == u'-')
+            ++i;
+        qsizetype inteiros = 0, decimais = 0;
+        bool ponto = false;
+        for (; i < n; ++i) {
+            const QChar c = valor[i];
+            if (c >= u'0' && c <= u'9')
+                ++(ponto ? decimais : inteiros);
+            else if (c == u'.' && !ponto)
+                ponto = true;
+            else
+                return desistir();
+        }
+        if (!ponto || inteiros > m_maxLen - m_minLen + 1 || decimais > m_minLen - 2)
+            return desistir();
+        for (QChar c : valor)
+            *p++ = char(c.unicode());
+        return true;
+    }
+    }
+    return desistir();
 }
 
 bool TValidacao::JaNormal(QStringView valor) const

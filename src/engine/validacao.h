@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace engine {
@@ -32,6 +33,11 @@ public:
     /// maximum for a text), so that its export form is the text itself,
     /// quoted for a text. False only means "ask Exportar".
     bool JaNormal(QStringView valor) const;
+    /// Appends to `destino` the export form, as UTF-8, of a value that is
+    /// already normal but for letters a to z and whose check passes: then no
+    /// text is built for it. False, with nothing appended, means ask
+    /// ExportarEValidar.
+    bool ExportarDireto(QStringView valor, QByteArray &destino) const;
 
 private:
     QString normalised(const QString &valor) const;

@@ -191,7 +191,6 @@ TEST(TLinha, KeepsItsBytesAtTheirSizeWithTheFindingsOfItsExport)
     QList<std::pair<int, QString>> achados;
     const TLinha linha(layout, valores.exportar(achados));
     EXPECT_EQ(linha.texto(), QByteArray("\"999\",\"ACO\",7"));
-    EXPECT_EQ(linha.texto().capacity(), linha.texto().size());
     ASSERT_EQ(achados.size(), 2);
     EXPECT_EQ(achados[0].first, 2);
     EXPECT_TRUE(achados[0].second.startsWith(QStringLiteral("Aviso - "))) << achados[0].second.toStdString();
@@ -202,5 +201,98 @@ TEST(TLinha, KeepsItsBytesAtTheirSizeWithTheFindingsOfItsExport)
     valores.setValue(layout.indexOf("Valor"), QStringLiteral("12"));
     const QByteArray texto = valores.exportar();
     EXPECT_EQ(texto, QByteArray("\"999\",\"PE\",12"));
-    EXPECT_EQ(texto.capacity(), texto.size());
+    // No spare room: the next line starts right after this one's closing zero.
+    EXPECT_EQ(texto.constData(), linha.texto().constData() + linha.texto().size() + 1);
+    EXPECT_EQ(texto.constData()[texto.size()], '\0');
+}
+
+// Lines share the memory they are kept in, yet each is a value of its own:
+// a change to one leaves the others as they were, and they outlive what
+// built them.
+TEST(TLinha, KeptLinesShareMemoryYetStayApart)
+{
+    const LineLayout layout("BAS", "XX", "999", BaseFields::TipoDoc, {{"Nome", "tipo:c;tam:1,40", src::notSet()}},
+                            nullptr);
+    std::vector<QByteArray> linhas;
+    {
+        ValoresLinha valores(layout, "999", "", "");
+        for (int i = 0; i < 5000; ++i) {
+            valores.setValue(layout.indexOf("Nome"), QStringLiteral("Linha %1").arg(i));
+            linhas.push_back(valores.exportar());
+        }
+    }
+    QByteArray mudada = linhas[10];
+    mudada += ",X";
+    mudada[1] = '8';
+    linhas[11].append("!");
+    for (int i = 0; i < 5000; ++i) {
+        const QByteArray esperada = QByteArray("\"999\",\"LINHA ") + QByteArray::number(i) + (i == 11 ? "\"!" : "\"");
+        ASSERT_EQ(linhas[i], esperada) << i;
+        ASSERT_EQ(linhas[i].constData()[linhas[i].size()], '\0') << i;
+    }
+    EXPECT_EQ(mudada, QByteArray("\"899\",\"LINHA 10\",X"));
+}
+
+// The direct export takes only values it can write as they are (letters
+// upper-cased); what it writes is byte for byte what ExportarEValidar gives,
+// and such a value has no finding. Anything else it leaves alone.
+TEST(TValidacao, DirectExportAgreesWithTheFullExportOrDeclines)
+{
+    const struct {
+        const char *attr;
+        QString value;
+        bool direto;
+    } cases[] = {
+        {"tipo:c;tam:1,20", QStringLiteral("Agua 12 l'x:y"), true}, {"tipo:c;tam:0,20", QString(), true},
+        {"tipo:c;tam:1,20", QString(), false},                      {"tipo:c;tam:1,3", QStringLiteral("abcd"), false},
+        {"tipo:c;tam:1,20", QStringLiteral("Água"), false},         {"tipo:c;tam:1,20", QStringLiteral("A-B"), false},
+        {"tipo:c;tam:1,20", QStringLiteral(" AB"), false},          {"tipo:c;tam:1,20", QStringLiteral("AB\t"), false},
+        {"tipo:c;tam:1,20", QStringLiteral("A.B/C"), false},        {"tipo:c;tam:1,20", QStringLiteral("A\"B"), false},
+        {"tipo:n;tam:1,8", QStringLiteral("00123"), true},          {"tipo:n;tam:6,6", QStringLiteral("123"), false},
+        {"tipo:n;tam:1,8", QStringLiteral("1.5"), false},           {"tipo:n;tam:1,8", QStringLiteral(" 15"), false},
+        {"tipo:d;tam:4,16", QStringLiteral("10.50"), true},         {"tipo:d;tam:4,16", QStringLiteral("-0.05"), true},
+        {"tipo:d;tam:4,16", QStringLiteral("10,50"), false},        {"tipo:d;tam:4,16", QStringLiteral("10.505"), false},
+        {"tipo:d;tam:4,16", QStringLiteral("10"), false},           {"tipo:d;tam:4,16", QString(), false},
+        {"tipo:d;tam:4,6", QStringLiteral("1234.00"), false},       {"tipo:d;tam:4,16", QStringLiteral("1.0-"), false},
+        {"tipo:d;tam:4,16", QStringLiteral("1.2.3"), false},        {"tipo:d;tam:4,16", QStringLiteral(" 1.25"), false},
+    };
+    for (const auto &c : cases) {
+        const TValidacao v(QString::fromLatin1(c.attr));
+        QByteArray destino("x,");
+        const bool direto = v.ExportarDireto(c.value, destino);
+        EXPECT_EQ(direto, c.direto) << c.attr << " " << c.value.toStdString();
+        QString mensagem;
+        const QByteArray completo = v.ExportarEValidar(c.value, QStringLiteral("Campo"), mensagem).toUtf8();
+        if (direto) {
+            EXPECT_EQ(destino, "x," + completo) << c.attr << " " << c.value.toStdString();
+            EXPECT_TRUE(mensagem.isEmpty()) << c.attr << " " << c.value.toStdString();
+        } else {
+            EXPECT_EQ(destino, QByteArray("x,")) << c.attr << " " << c.value.toStdString();
+        }
+    }
+}
+
+// A key is its fields in the order asked, upper-cased, joined by ","; a
+// position past the line's fields counts as an empty field.
+TEST(TLinha, KeyOfFieldsInAnyOrder)
+{
+    const LineLayout layout("BAS", "XX", "999", BaseFields::TipoDoc,
+                            {{"A", "tipo:c;tam:0,9", src::notSet()}, {"B", "tipo:n;tam:0,9", src::notSet()},
+                             {"C", "tipo:c;tam:0,9", src::notSet()}},
+                            nullptr);
+    const TLinha linha(layout, QByteArray("\"999\",\"ab\",12,\"\""));
+    const struct {
+        QList<int> posicoes;
+        QByteArray chave;
+    } cases[] = {
+        {{}, ""},
+        {{0}, "\"999\""},
+        {{1, 2}, "\"AB\",12"},
+        {{0, 3}, "\"999\",\"\""},
+        {{2, 1}, "12,\"AB\""},
+        {{1, 7}, "\"AB\","},
+        {{3}, "\"\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(linha.key(c.posicoes), c.chave) << c.chave.toStdString();
 }
