@@ -1,5 +1,6 @@
 #include "firebird_client.h"
 
+#include "client_status.h"
 #include "termination_signal.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@ namespace {
 
 using AttachFn = ISC_STATUS(ISC_EXPORT *)(ISC_STATUS *, short, const ISC_SCHAR *, isc_db_handle *, short, const ISC_SCHAR *);
 using DetachFn = ISC_STATUS(ISC_EXPORT *)(ISC_STATUS *, isc_db_handle *);
-using InterpretFn = ISC_LONG(ISC_EXPORT *)(ISC_SCHAR *, unsigned int, const ISC_STATUS **);
 
 void appendParameter(QByteArray &dpb, char tag, const QByteArray &value)
 {
@@ -22,18 +22,6 @@ void appendParameter(QByteArray &dpb, char tag, const QByteArray &value)
     dpb.append(tag);
     dpb.append(static_cast<char>(v.size()));
     dpb.append(v);
-}
-
-QString statusText(InterpretFn interpret, const ISC_STATUS *status)
-{
-    if (!interpret)
-        return {};
-    QStringList lines;
-    char buffer[1024];
-    const ISC_STATUS *cursor = status;
-    while (interpret(buffer, sizeof buffer, &cursor) > 0)
-        lines << QString::fromUtf8(buffer);
-    return lines.join(QLatin1Char('\n'));
 }
 
 // The error codes of a status vector; the arguments between them are skipped.
