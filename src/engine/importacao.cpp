@@ -11,7 +11,6 @@
 #include "client_statement.h"
 #include "client_transaction.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,22 +126,6 @@ const QMap<QString, QString> &ImportadorArquivos::tabelaCodigos()
 bool ImportadorArquivos::pastaExiste(const QString &pasta)
 {
     return !pasta.trimmed().isEmpty() && QDir(pasta).exists();
-}
-
-QString ImportadorArquivos::decodificar(const QByteArray &bytes)
-{
-    QByteArray copia(bytes);
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    LeitorLinhas leitor(&buffer);
-    QString texto;
-    QString linha;
-    while (leitor.proxima(&linha)) {
-        texto += linha;
-        if (leitor.terminada())
-            texto += QLatin1Char('\n');
-    }
-    return texto;
 }
 
 QStringList ImportadorArquivos::campos(const QString &linha)

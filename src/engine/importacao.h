@@ -55,10 +55,6 @@ public:
     static bool pastaExiste(const QString &pasta);
     /// Record number of every two-letter code a SIM file name can start with.
     static const QMap<QString, QString> &tabelaCodigos();
-    /// Text of a record file, line by line: a line of valid UTF-8 as UTF-8,
-    /// any other as Windows ANSI (a UTF-8 byte-order mark skipped); a UTF-16
-    /// byte-order mark decides for the whole file.
-    static QString decodificar(const QByteArray &bytes);
     /// Fields of a file line: split at every ",", double quotes removed.
     static QStringList campos(const QString &linha);
 

@@ -35,20 +35,4 @@ bool InsercaoLinhas::gravar(int linha, const QList<QByteArrayView> &valores)
     return false;
 }
 
-bool InsercaoLinhas::gravar(int linha, const QStringList &valores)
-{
-    QList<QByteArray> bytes;
-    QList<QByteArrayView> vistas;
-    bytes.reserve(valores.size());
-    for (const QString &v : valores) {
-        if (v.isNull()) {
-            vistas << QByteArrayView();
-            continue;
-        }
-        bytes << v.toUtf8();
-        vistas << QByteArrayView(bytes.last().isNull() ? "" : bytes.last().constData(), bytes.last().size());
-    }
-    return gravar(linha, vistas);
-}
-
 } // namespace engine

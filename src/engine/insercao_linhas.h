@@ -31,7 +31,6 @@ public:
     /// Writes one row (one UTF-8 value per column, in order; a null view
     /// for NULL) read from `linha`. False on a refusal (see erro(), linhaDoErro()).
     bool gravar(int linha, const QList<QByteArrayView> &valores);
-    bool gravar(int linha, const QStringList &valores);
 
     const shell::SqlError &erro() const { return *m_erro; }
     /// Line of the row the engine refused; 0 when the failure was no row's.

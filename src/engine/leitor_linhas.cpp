@@ -9,13 +9,6 @@ namespace engine {
 
 LeitorLinhas::LeitorLinhas(QIODevice *device) : m_device(device) {}
 
-QString LeitorLinhas::decodificarLinha(const QByteArray &bytes)
-{
-    // The files are written as UTF-8; older ones, and lines edited by hand,
-    // may be in the Windows code page.
-    return platform::ansi::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : platform::ansi::decode(bytes);
-}
-
 bool LeitorLinhas::inicio()
 {
     m_iniciado = true;

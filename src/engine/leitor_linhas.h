@@ -33,9 +33,6 @@ public:
     /// The device's error text when reading failed; empty otherwise.
     QString erro() const { return m_erro; }
 
-    /// Text of one line's bytes: UTF-8 when they are valid UTF-8, otherwise Windows ANSI.
-    static QString decodificarLinha(const QByteArray &bytes);
-
 private:
     bool inicio();
     /// The next line's raw bytes with its line break (UTF-16 files: converted

@@ -138,16 +138,44 @@ TEST(ImportacaoTexto, CodeTableHasEveryRecordTypeAndTheSevenWithoutOne)
         EXPECT_TRUE(codigos.contains(c)) << c;
 }
 
+// A file's text as the import reads it, line by line; the text and the
+// bytes way of reading it must agree (the import reads the bytes).
+static QString decodificar(const QByteArray &bytes)
+{
+    QString texto;
+    QString deBytes;
+    QByteArray copia(bytes);
+    QBuffer buffer(&copia);
+    buffer.open(QIODevice::ReadOnly);
+    LeitorLinhas leitor(&buffer);
+    QString linha;
+    while (leitor.proxima(&linha)) {
+        texto += linha;
+        if (leitor.terminada())
+            texto += QLatin1Char('\n');
+    }
+    buffer.seek(0);
+    LeitorLinhas bytesLeitor(&buffer);
+    QByteArray utf8;
+    while (bytesLeitor.proximaUtf8(&utf8)) {
+        deBytes += QString::fromUtf8(utf8);
+        if (bytesLeitor.terminada())
+            deBytes += QLatin1Char('\n');
+    }
+    EXPECT_EQ(deBytes, texto);
+    return texto;
+}
+
 TEST(ImportacaoTexto, DecodesUtf8AnsiAndByteOrderMarks)
 {
     const QString texto = QStringLiteral("\"GESTÃO\",\"AÇÃO\"");
-    EXPECT_EQ(ImportadorArquivos::decodificar(texto.toUtf8()), texto);
-    EXPECT_EQ(ImportadorArquivos::decodificar("\xEF\xBB\xBF" + texto.toUtf8()), texto);
-    EXPECT_EQ(ImportadorArquivos::decodificar(platform::ansi::encode(texto)), texto);
+    EXPECT_EQ(decodificar(texto.toUtf8()), texto);
+    EXPECT_EQ(decodificar("\xEF\xBB\xBF" + texto.toUtf8()), texto);
+    EXPECT_EQ(decodificar(platform::ansi::encode(texto)), texto);
     QByteArray utf16("\xFF\xFE");
     utf16.append(reinterpret_cast<const char *>(texto.utf16()), texto.size() * 2);
-    EXPECT_EQ(ImportadorArquivos::decodificar(utf16), texto);
-    EXPECT_EQ(ImportadorArquivos::decodificar("\"ABC\",1"), "\"ABC\",1");
+    EXPECT_EQ(decodificar(utf16), texto);
+    EXPECT_EQ(decodificar("\"ABC\",1"), "\"ABC\",1");
 }
 
 TEST(ImportacaoTexto, FieldsSplitAtCommasWithoutQuotes)
@@ -471,8 +499,8 @@ TEST(ImportacaoTexto, EachLineDecodedOnItsOwn)
     const QString utf8 = QStringLiteral("\"104\",\"GESTÃO DA INFORMAÇÃO\"");
     const QString ansi = QStringLiteral("\"104\",\"AÇÃO SOCIAL\"");
     const QByteArray misto = utf8.toUtf8() + "\r\n" + platform::ansi::encode(ansi) + "\r\n" + utf8.toUtf8() + "\r\n";
-    EXPECT_EQ(ImportadorArquivos::decodificar(misto), utf8 + "\n" + ansi + "\n" + utf8 + "\n");
-    EXPECT_EQ(ImportadorArquivos::decodificar("\xEF\xBB\xBF" + misto), utf8 + "\n" + ansi + "\n" + utf8 + "\n");
+    EXPECT_EQ(decodificar(misto), utf8 + "\n" + ansi + "\n" + utf8 + "\n");
+    EXPECT_EQ(decodificar("\xEF\xBB\xBF" + misto), utf8 + "\n" + ansi + "\n" + utf8 + "\n");
 }
 
 TEST(ImportacaoTexto, LineReaderNumbersLinesAndTellsACutEnd)
@@ -645,11 +673,12 @@ TEST_F(ImportacaoTest, WideRecordsAtFullSizeGoInWhole)
         SCOPED_TRACE(t->className().toStdString());
         ASSERT_TRUE(VerificarTabela(con.db(), *t));
         QStringList colunas;
-        QStringList cheia;
+        QList<QByteArray> cheia;
         for (const ColunaHistorico &c : colunasHistorico(*t)) {
             colunas << c.nome;
-            cheia << QString(c.tamanho, QChar(0x00C7));
+            cheia << QString(c.tamanho, QChar(0x00C7)).toUtf8();
         }
+        const QList<QByteArrayView> valores(cheia.cbegin(), cheia.cend());
         const int linhas = 250;
         {
             platform::ClientTransaction transacao(con.db());
@@ -657,7 +686,7 @@ TEST_F(ImportacaoTest, WideRecordsAtFullSizeGoInWhole)
             InsercaoLinhas insercao(transacao, t->tabelaHistorico(), colunas);
             ASSERT_TRUE(insercao.preparar());
             for (int i = 1; i <= linhas; ++i)
-                ASSERT_TRUE(insercao.gravar(i, cheia)) << insercao.erro().message().toStdString();
+                ASSERT_TRUE(insercao.gravar(i, valores)) << insercao.erro().message().toStdString();
             ASSERT_TRUE(transacao.commit());
         }
         QSqlQuery q(con.db());
@@ -666,7 +695,7 @@ TEST_F(ImportacaoTest, WideRecordsAtFullSizeGoInWhole)
         while (q.next()) {
             ++lidas;
             for (int c = 0; c < colunas.size(); ++c)
-                ASSERT_EQ(q.value(c).toString(), cheia[c]) << colunas[c].toStdString();
+                ASSERT_EQ(q.value(c).toString(), QString::fromUtf8(cheia[c])) << colunas[c].toStdString();
         }
         EXPECT_EQ(lidas, linhas);
     }
