@@ -69,9 +69,13 @@ void TArquivo::Gerar(QSqlDatabase db)
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
                 QList<std::pair<int, QString>> achados;
+                // Lines are built while the next rows are fetched; their
+                // findings wait for the end of the pass, in line order, as
+                // the reports they feed belong to this thread.
+                std::vector<std::pair<size_t, QList<std::pair<int, QString>>>> achadosPorLinha;
                 // A long record (a year of commitments) must not hold a stop
                 // request until its end.
-                const FimDoLaco fim = percorrerLinhas(query, m_pedidoParada, kLinhasEntreParadas, [&](RowReader &row) {
+                const FimDoLaco fim = percorrerLinhasAoLado(query, m_pedidoParada, kLinhasEntreParadas, [&](RowReader &row) {
                     ++m_recNo;
                     valores.limpar();
                     Append(row, valores);
@@ -80,8 +84,10 @@ void TArquivo::Gerar(QSqlDatabase db)
                     achados.clear();
                     m_linhas.emplace_back(layout, valores.exportar(achados));
                     if (!achados.isEmpty())
-                        ValidarLinha(achados, m_linhas.back());
+                        achadosPorLinha.emplace_back(m_linhas.size() - 1, achados);
                 });
+                for (const auto &[linha, doLinha] : achadosPorLinha)
+                    ValidarLinha(doLinha, m_linhas[linha]);
                 m_interrompido = fim.interrompido;
                 if (!m_interrompido && !fim.erro.isEmpty()) {
                     queryFailed = true;

@@ -29,4 +29,13 @@ struct FimDoLaco {
 FimDoLaco percorrerLinhas(QSqlQuery &query, const PedidoParada &parar, int intervalo,
                           const std::function<void(RowReader &)> &porLinha);
 
+/// As percorrerLinhas, but `porLinha` runs on a thread of its own, in row
+/// order, while this thread fetches the next rows: the engine's fetch and
+/// the work on each row overlap. `porLinha` must not use the query's
+/// connection nor anything this thread touches while the pass runs; it
+/// has run for every row counted when this returns. An exception it throws
+/// stops the pass and is thrown again here.
+FimDoLaco percorrerLinhasAoLado(QSqlQuery &query, const PedidoParada &parar, int intervalo,
+                                const std::function<void(RowReader &)> &porLinha);
+
 } // namespace engine
