@@ -1,5 +1,7 @@
 #include "arquivo.h"
 
+#include "chaves_linhas.h"
+
 #include "design_mode.h"
 #include "file_sink.h"
 #include "funcoes.h"
@@ -54,6 +56,7 @@ void TArquivo::Gerar(QSqlDatabase db)
         // The rows already sent are read on a connection of their own while
         // the record's query runs: two queries of the engine at once.
         std::future<std::optional<Enviados>> historico;
+        std::optional<ChavesDasLinhas> chaves;
         if (!sql.trimmed().isEmpty() && m_type->layout && m_type->layout->linha.chave())
             historico = std::async(std::launch::async, [this, name = db.connectionName()] { return historicoEmParalelo(name); });
         if (!sql.trimmed().isEmpty() && m_type->layout) {
@@ -68,6 +71,8 @@ void TArquivo::Gerar(QSqlDatabase db)
             } else {
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
+                if (layout.chave())
+                    chaves.emplace(layout.keyFields(true), layout.keyFields(m_type->mensal()));
                 QList<std::pair<int, QString>> achados;
                 // Lines are built while the next rows are fetched; their
                 // findings wait for the end of the pass, in line order, as
@@ -85,6 +90,8 @@ void TArquivo::Gerar(QSqlDatabase db)
                     m_linhas.emplace_back(layout, valores.exportar(achados));
                     if (!achados.isEmpty())
                         achadosPorLinha.emplace_back(m_linhas.size() - 1, achados);
+                    if (chaves)
+                        chaves->acrescentar(m_linhas.back());
                 });
                 for (const auto &[linha, doLinha] : achadosPorLinha)
                     ValidarLinha(doLinha, m_linhas[linha]);
@@ -103,8 +110,10 @@ void TArquivo::Gerar(QSqlDatabase db)
                            .arg(m_recNo),
                     QString());
         } else {
-            ValidarPadroes();
-            ValidarDadosJaEnviados(db, historico.valid() ? historico.get() : std::nullopt);
+            if (chaves) {
+                ValidarPadroes(*chaves);
+                ValidarDadosJaEnviados(db, historico.valid() ? historico.get() : std::nullopt, *chaves);
+            }
         }
     } catch (const std::exception &e) {
         mostrarExcecao(QString::fromUtf8(e.what()));
@@ -167,26 +176,10 @@ void TArquivo::ValidarLinha(const QList<std::pair<int, QString>> &achados, const
     }
 }
 
-void TArquivo::ValidarPadroes()
+void TArquivo::ValidarPadroes(const ChavesDasLinhas &chaves)
 {
-    if (!m_type->layout || !m_type->layout->linha.chave() || m_linhas.empty())
-        return;
-    const QList<int> keyFields = m_type->layout->linha.keyFields(true);
-    QHash<QByteArray, int> seen;
-    seen.reserve(int(m_linhas.size()));
-    // Keys are built in one buffer and kept side by side: no allocation a line.
-    QByteArray chave;
-    BlocoBytes guardadas;
-    for (size_t n = 0; n < m_linhas.size(); ++n) {
-        m_linhas[n].key(keyFields, chave);
-        // One look-up a line: a key seen for the first time gets its line.
-        int &primeira = seen[guardadas.guardar(chave)];
-        if (primeira == 0) {
-            primeira = int(n) + 1;
-            continue;
-        }
-        finding(0, QStringLiteral("Erro - Linha %1 duplicada com a linha %2").arg(n + 1).arg(primeira), QString());
-    }
+    for (const auto &[linha, primeira] : chaves.repetidas())
+        finding(0, QStringLiteral("Erro - Linha %1 duplicada com a linha %2").arg(linha).arg(primeira), QString());
 }
 
 std::optional<TArquivo::Enviados> TArquivo::historicoEmParalelo(const QString &connectionName) const
@@ -203,14 +196,14 @@ std::optional<TArquivo::Enviados> TArquivo::historicoEmParalelo(const QString &c
     return keys;
 }
 
-void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> historico)
+void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> historico, const ChavesDasLinhas &chaves)
 {
-    if (!m_type->layout || !m_type->layout->linha.chave() || m_linhas.empty())
+    if (m_linhas.empty())
         return;
     const bool mensal = m_type->mensal();
-    const QList<int> keyFields = m_type->layout->linha.keyFields(mensal);
     // Without a second connection the rows are read on the record's own.
-    Enviados enviados = historico ? std::move(*historico) : BuscarDadosEnviados(db, keyFields);
+    Enviados enviados =
+        historico ? std::move(*historico) : BuscarDadosEnviados(db, m_type->layout->linha.keyFields(mensal));
     if (!enviados.falha.isEmpty()) {
         // A check that could not run must not pass for "nothing sent before".
         finding(0,
@@ -219,17 +212,15 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> h
                 QString());
     }
     QSet<QByteArray> &sent = enviados.chaves;
+    sent.reserve(sent.size() + qsizetype(m_linhas.size()));
 
     std::vector<TLinha> kept;
     kept.reserve(m_linhas.size());
-    QByteArray chave;
-    BlocoBytes guardadas;
     for (size_t n = 0; n < m_linhas.size(); ++n) {
         TLinha &linha = m_linhas[n];
-        linha.key(keyFields, chave);
         // Inserted when new: one look-up a line.
         const qsizetype antes = sent.size();
-        sent.insert(guardadas.guardar(chave));
+        sent.insert(chaves.chaveEnviada(n));
         if (sent.size() != antes) {
             kept.push_back(std::move(linha));
         } else if (mensal) {

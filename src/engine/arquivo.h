@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ChavesDasLinhas;
 class RowReader;
 
 /// Progress notice: group, code and number (e.g. "GE101"), title, status letter.
@@ -94,14 +95,15 @@ private:
     void Append(RowReader &row, ValoresLinha &linha);
     /// Reports the findings the line's export gave, with the line's data.
     void ValidarLinha(const QList<std::pair<int, QString>> &achados, const TLinha &linha);
-    void ValidarPadroes();
+    /// Reports the lines repeated within the record.
+    void ValidarPadroes(const ChavesDasLinhas &chaves);
     /// Keys (upper case) of the rows already sent, or why they could not be
     /// read. A missing table is no failure: nothing has been sent yet.
     struct Enviados {
         QSet<QByteArray> chaves;
         QString falha;
     };
-    void ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> historico);
+    void ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> historico, const ChavesDasLinhas &chaves);
     /// BuscarDadosEnviados on a connection of its own (a clone of the
     /// record's), for a thread of its own; nullopt when it cannot connect.
     std::optional<Enviados> historicoEmParalelo(const QString &connectionName) const;
