@@ -1,7 +1,6 @@
 #include "arquivo.h"
 
 #include "chaves_linhas.h"
-
 #include "design_mode.h"
 #include "file_sink.h"
 #include "funcoes.h"
