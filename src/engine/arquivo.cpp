@@ -71,7 +71,7 @@ void TArquivo::Gerar(QSqlDatabase db)
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
                 if (layout.chave())
-                    chaves.emplace(layout.keyFields(true), layout.keyFields(m_type->mensal()));
+                    chaves.emplace(layout.keyFields(true), camposDaChaveEnviada());
                 QList<std::pair<int, QString>> achados;
                 // Lines are built while the next rows are fetched; their
                 // findings wait for the end of the pass, in line order, as
@@ -188,7 +188,7 @@ std::optional<TArquivo::Enviados> TArquivo::historicoEmParalelo(const QString &c
     {
         QSqlDatabase own = QSqlDatabase::cloneDatabase(connectionName, name);
         if (own.open())
-            keys = BuscarDadosEnviados(own, m_type->layout->linha.keyFields(m_type->mensal()));
+            keys = BuscarDadosEnviados(own);
         own.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -201,8 +201,7 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> h
         return;
     const bool mensal = m_type->mensal();
     // Without a second connection the rows are read on the record's own.
-    Enviados enviados =
-        historico ? std::move(*historico) : BuscarDadosEnviados(db, m_type->layout->linha.keyFields(mensal));
+    Enviados enviados = historico ? std::move(*historico) : BuscarDadosEnviados(db);
     if (!enviados.falha.isEmpty()) {
         // A check that could not run must not pass for "nothing sent before".
         finding(0,
@@ -231,8 +230,14 @@ void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> h
     m_linhas = std::move(kept);
 }
 
-TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const
+QList<int> TArquivo::camposDaChaveEnviada() const
 {
+    return m_type->layout->linha.keyFields(m_type->mensal());
+}
+
+TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db) const
+{
+    const QList<int> keyFields = camposDaChaveEnviada();
     Enviados out;
     QSet<QByteArray> &keys = out.chaves;
     const QString table = m_type->tabelaHistorico();

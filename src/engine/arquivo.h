@@ -107,7 +107,10 @@ private:
     /// BuscarDadosEnviados on a connection of its own (a clone of the
     /// record's), for a thread of its own; nullopt when it cannot connect.
     std::optional<Enviados> historicoEmParalelo(const QString &connectionName) const;
-    Enviados BuscarDadosEnviados(QSqlDatabase db, const QList<int> &keyFields) const;
+    Enviados BuscarDadosEnviados(QSqlDatabase db) const;
+    /// Exported positions of the fields whose key compares a line with the
+    /// rows sent before (a monthly record's includes the reference month).
+    QList<int> camposDaChaveEnviada() const;
     bool pararAgora() const { return m_pedidoParada && m_pedidoParada(); }
     /// The warning about an earlier file of this record's name, when the
     /// folder holds one.

@@ -3,7 +3,8 @@
 namespace engine {
 
 ChavesDasLinhas::ChavesDasLinhas(QList<int> chaveInteira, QList<int> chaveEnviada)
-    : m_chaveInteira(std::move(chaveInteira)), m_chaveEnviada(std::move(chaveEnviada))
+    : m_chaveInteira(std::move(chaveInteira)), m_chaveEnviada(std::move(chaveEnviada)),
+      m_mesmaChave(m_chaveEnviada == m_chaveInteira)
 {
 }
 
@@ -19,7 +20,7 @@ void ChavesDasLinhas::acrescentar(const TLinha &linha)
     else
         m_repetidas.emplace_back(n, primeira);
     // A monthly record compares the whole key with the month sent before.
-    if (m_chaveEnviada == m_chaveInteira) {
+    if (m_mesmaChave) {
         m_enviadas.push_back(inteira);
         return;
     }

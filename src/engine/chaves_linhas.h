@@ -30,6 +30,7 @@ public:
 private:
     QList<int> m_chaveInteira;
     QList<int> m_chaveEnviada;
+    bool m_mesmaChave; ///< the two keys take the same fields (a monthly record)
     QHash<QByteArray, int> m_primeira;
     std::vector<std::pair<int, int>> m_repetidas;
     std::vector<QByteArray> m_enviadas;
