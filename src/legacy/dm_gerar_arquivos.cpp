@@ -1,6 +1,7 @@
 #include "dm_gerar_arquivos.h"
 
 #include "app_errors.h"
+#include "arquivo.h"
 #include "file_sink.h"
 
 #include <QDate>
@@ -161,8 +162,66 @@ void TDM_GerarArquivos::fecharSemArquivo(int status)
     item.descricao = (m_codARQ + QLatin1Char('-') + m_descrARQ).left(50);
     item.data = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     item.tamanho = QStringLiteral("0");
-    item.salvoEm = caminhoAtual();
+    // A failed file's row points at nothing: what lies under its name is an
+    // earlier generation's file, not this run's.
+    if (status != int(EstadoArquivo::ComErros))
+        item.salvoEm = caminhoAtual();
     m_listas.arquivos << item;
+    // The cover letter names only files this run wrote.
+    m_listas.oficio.removeIf([this](const ItemOficio &o) { return o.arquivo == m_nomeARQ; });
+}
+
+void TDM_GerarArquivos::avisarArquivoAnterior()
+{
+    if (m_valores.pasta.trimmed().isEmpty())
+        return;
+    // Looked up without letter case (as name filters match): the folder may
+    // have come from another system.
+    const QDir pasta(m_valores.pasta);
+    for (const QString &f : pasta.entryList(QStringList{m_nomeARQ}, QDir::Files)) {
+        marcarAdvertencia();
+        ESCREVE_ERRO(0, QStringLiteral("ARQUIVO DE GERAÇÃO ANTERIOR"), engine::avisoArquivoAnterior(f),
+                     QDir::toNativeSeparators(pasta.filePath(f)),
+                     QStringLiteral("Não envie este arquivo: corrija a causa do erro e gere o arquivo novamente."));
+    }
+}
+
+QStringList TDM_GerarArquivos::arquivosGravados() const
+{
+    QStringList out;
+    for (const ArquivoGravado &g : m_gravados)
+        out << g.caminho;
+    return out;
+}
+
+QStringList TDM_GerarArquivos::conferirArquivosGravados()
+{
+    QStringList ausentes;
+    for (const ArquivoGravado &g : m_gravados) {
+        if (QFileInfo(g.caminho).isFile())
+            continue;
+        ausentes << g.caminho;
+        for (ItemLista &i : m_listas.arquivos) {
+            if (i.salvoEm == g.caminho) {
+                i.status = int(EstadoArquivo::ComErros);
+                i.linhas = 0;
+                i.tamanho = QStringLiteral("0");
+            }
+        }
+        m_listas.oficio.removeIf([&g](const ItemOficio &o) { return o.arquivo == g.nome; });
+        m_codARQ = g.codigo;
+        m_descrARQ = g.titulo;
+        m_nomeARQ = g.nome;
+        LinhaATUAL.clear();
+        m_advertencia = false;
+        ESCREVE_ERRO(0, QStringLiteral("ARQUIVO NÃO ENCONTRADO"),
+                     QStringLiteral("O ARQUIVO GRAVADO NESTA GERAÇÃO NÃO ESTÁ MAIS NA PASTA DE DESTINO."),
+                     QDir::toNativeSeparators(g.caminho),
+                     QStringLiteral("Verifique a pasta de destino e gere os arquivos novamente."));
+    }
+    if (!ausentes.isEmpty())
+        listaMudou();
+    return ausentes;
 }
 
 void TDM_GerarArquivos::ESCREVE_STATUS()
@@ -203,6 +262,7 @@ void TDM_GerarArquivos::ESCREVE_STATUS()
             ESCREVE_ERRO(0, QStringLiteral("GRAVAÇÃO DO ARQUIVO"),
                          QStringLiteral("NÃO FOI POSSÍVEL GRAVAR O ARQUIVO: ") + motivo, QStringLiteral("SEM ARQUIVO"),
                          QStringLiteral("Verifique o espaço e a permissão da pasta de destino e gere novamente."));
+            avisarArquivoAnterior();
         } else {
             m_arquivo.reset();
             removerLinhaDeInicio();
@@ -211,6 +271,7 @@ void TDM_GerarArquivos::ESCREVE_STATUS()
             const QFileInfo info(caminhoAtual());
             item.tamanho = info.exists() ? tamanhoEmKb(info.size()) : QStringLiteral("1 Kb");
             m_listas.arquivos << item;
+            m_gravados << ArquivoGravado{m_codARQ, m_descrARQ, m_nomeARQ, caminhoAtual()};
             if (m_linhasGravadas > 0)
                 m_exportar = true;
         }
@@ -394,12 +455,15 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
     } catch (const std::exception &ex) {
         // One writer's failure is that file's error: its half-written file
         // is dropped and the run goes on with the next writer.
-        if (iniciado || m_arquivo)
+        const bool comArquivo = iniciado || m_arquivo;
+        if (comArquivo)
             fecharSemArquivo(int(EstadoArquivo::ComErros));
         m_advertencia = false;
         ESCREVE_ERRO(0, QStringLiteral("ERRO NA GERAÇÃO"), QString::fromUtf8(ex.what()).left(256),
                      QStringLiteral("ARQUIVO NÃO GRAVADO"),
                      QStringLiteral("Corrija a causa indicada e gere o arquivo novamente."));
+        if (comArquivo)
+            avisarArquivoAnterior();
         comando("BARRA", "INC", ControleTela::ProgTotal);
         listaMudou();
         return !m_parar && !cancelado();

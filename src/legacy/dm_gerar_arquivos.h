@@ -109,6 +109,13 @@ public:
     const QStringList &sqlDaGeracao() const { return m_sql; }
     /// Lines written to the current file.
     int linhasGravadas() const { return m_linhasGravadas; }
+    /// Full paths of the files this run put under their final name, in the
+    /// order they were finished: only these go into the archive.
+    QStringList arquivosGravados() const;
+    /// After the writers: a file this run wrote that is no longer in the
+    /// folder becomes an error of its own file (not a success) and leaves the
+    /// cover letter. Gives the paths found missing.
+    QStringList conferirArquivosGravados();
 
 private:
     void comando(const char *tipo, const char *acao, ControleTela controle, const QVariant &valor = {});
@@ -116,6 +123,7 @@ private:
     QString caminhoAtual() const;
     void removerLinhaDeInicio();
     void fecharSemArquivo(int status);
+    void avisarArquivoAnterior();
     QString chaveArquivo() const;
 
     QSqlDatabase m_db;
@@ -134,6 +142,10 @@ private:
     bool m_advertencia = false;
     bool m_parar = false;
     bool m_exportar = false;
+    struct ArquivoGravado {
+        QString codigo, titulo, nome, caminho;
+    };
+    QList<ArquivoGravado> m_gravados;
     QHash<QString, GestorLegado> m_gestores;
     bool m_gestoresLidos = false;
 };

@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -55,6 +57,8 @@ void GeracaoLegada::run()
                 if (!(continuar = dm.executar(e)))
                     break;
             }
+            m_ausentes = dm.conferirArquivosGravados();
+            m_gravados = dm.arquivosGravados();
             // A file started and never finished is not listed.
             QList<ItemLista> &arquivos = dm.listas().arquivos;
             arquivos.removeIf([](const ItemLista &i) { return i.status == int(EstadoArquivo::SendoPreenchido); });
@@ -135,12 +139,20 @@ void GeracaoLegada::fechar(QSqlDatabase db)
     m_nomeArquivo = nomeArquivoZip(m_valores.CodMunicipio, m_valores.exercicio, m_valores.VarMes, r, orgao, unidade);
 
     if (f.zipar && (m_resultado == FimGeracao::ComErros || m_resultado == FimGeracao::ComSucesso)) {
+        const QString zip = m_nomeArquivo + QStringLiteral(".zip");
+        const QString motivo = motivoSemArquivoCompactado();
         QString erro;
-        const QStringList arquivos = arquivosParaZipar();
-        if (!Zipar(m_valores.pasta, m_nomeArquivo + QStringLiteral(".zip"), arquivos, &erro))
+        if (!motivo.isEmpty()) {
+            // An archive that lacks a file of this run is not sent in its
+            // place; nor is an earlier run's archive of the same name.
+            QFile::remove(QDir(m_valores.pasta).filePath(zip));
+            falhas << QStringLiteral("O arquivo compactado %1 não foi gerado: %2")
+                          .arg(QDir::toNativeSeparators(QDir(m_valores.pasta).filePath(zip)), motivo);
+        } else if (!Zipar(m_valores.pasta, zip, arquivosParaZipar(), &erro)) {
             falhas << erro;
-        else
-            m_zipou = !arquivos.isEmpty();
+        } else {
+            m_zipou = true;
+        }
     }
     if (!f.pastaListas.isEmpty()) {
         QString erro;
@@ -152,12 +164,31 @@ void GeracaoLegada::fechar(QSqlDatabase db)
 
 QStringList GeracaoLegada::arquivosParaZipar() const
 {
+    // Only what this run wrote: a file of the same name left by an earlier
+    // run is never sent for one this run could not write.
+    const QSet<QString> gravados(m_gravados.cbegin(), m_gravados.cend());
     QStringList out;
     for (const ItemLista &i : m_listas.arquivos)
         if ((i.status == int(EstadoArquivo::ComErros) || i.status == int(EstadoArquivo::Gravado))
-            && QFileInfo(i.salvoEm).isFile())
+            && gravados.contains(i.salvoEm) && QFileInfo(i.salvoEm).isFile())
             out << i.salvoEm;
     return out;
+}
+
+QString GeracaoLegada::motivoSemArquivoCompactado() const
+{
+    if (!m_ausentes.isEmpty()) {
+        if (!QDir(m_valores.pasta).exists())
+            return QStringLiteral("a pasta de destino %1 não existe mais.").arg(QDir::toNativeSeparators(m_valores.pasta));
+        QStringList nomes;
+        for (const QString &a : m_ausentes)
+            nomes << QFileInfo(a).fileName();
+        return QStringLiteral("arquivos gravados nesta geração não estão mais na pasta de destino (%1).")
+            .arg(nomes.join(QStringLiteral(", ")));
+    }
+    if (arquivosParaZipar().isEmpty())
+        return QStringLiteral("nenhum arquivo foi gravado nesta geração.");
+    return {};
 }
 
 QString GeracaoLegada::mensagemFinal() const

@@ -45,7 +45,8 @@ public:
     void setFechamento(FechamentoGeracao f) { m_fechamento = std::move(f); }
 
     /// After the end: the run's lists, its SQL, how it ended and the files
-    /// to archive (those finished in states 0 and 1 that exist, in list order).
+    /// to archive (those this run wrote, finished in states 0 and 1, that
+    /// still exist, in list order).
     const ListasGeracao &listas() const { return m_listas; }
     const QStringList &sql() const { return m_sql; }
     FimGeracao resultado() const { return m_resultado; }
@@ -69,6 +70,8 @@ protected:
 private:
     void fechar(QSqlDatabase db);
     QString mensagemPrincipal() const;
+    /// Why the archive cannot be made; empty when it can.
+    QString motivoSemArquivoCompactado() const;
 
     shell::YearDatabase m_base;
     FechamentoGeracao m_fechamento;
@@ -79,6 +82,8 @@ private:
     QList<Escritor> m_escritores;
     QSet<QString> m_caixas;
     ListasGeracao m_listas;
+    QStringList m_gravados; ///< files this run put under their final name
+    QStringList m_ausentes; ///< of those, the ones gone from the folder by the end
     QStringList m_sql;
     QString m_falha;
     FimGeracao m_resultado = FimGeracao::NadaExportado;

@@ -6,6 +6,7 @@
 #include "geracao_legada.h"
 #include "listas_locais.h"
 #include "zipar.h"
+#include "small_tmpfs.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 using namespace legacy;
 
@@ -363,6 +365,147 @@ TEST_F(LegacyFrameTest, NoArchiveWhenNothingWasWritten)
     EXPECT_FALSE(run->zipou());
     EXPECT_EQ(run->mensagemFinal(), "Nenhum Arquivo para Ser Exportado....!");
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A writer that fails over a folder holding a file of its name from an
+// earlier run: that file stays as it was, out of the archive and the cover
+// letter, and a warning names it as kept from an earlier generation.
+TEST_F(LegacyFrameTest, FailedWriterKeepsTheEarlierFileOutOfArchiveAndLetter)
+{
+    struct Case {
+        const char *nome;
+        const char *antigo;   ///< the earlier file's name in the folder
+        bool discoCheio;      ///< the disk fills: the file is never renamed
+        bool consultaRecusada;
+    };
+    const Case cases[] = {
+        {"query refused", "NM202301.TST", false, true},
+        {"query refused, name in other case", "nm202301.tst", false, true},
+        {"full disk", "NM202301.TST", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        SmallTmpfs disco;
+        QTemporaryDir comum;
+        if (c.discoCheio && !disco.mounted())
+            GTEST_SKIP() << "sem disco cheio para o teste: " << disco.why();
+        const QString pasta = c.discoCheio ? disco.path() : comum.path();
+        valores.pasta = pasta;
+        valores.CodMunicipio = "057";
+        QFile antigo(QDir(pasta).filePath(c.antigo));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo\r\n");
+        antigo.close();
+        if (c.discoCheio)
+            disco.fill();
+
+        Escritor nomes = escritorNomes();
+        nomes.checar = nullptr;
+        if (c.consultaRecusada)
+            nomes.consulta = [](const ValoresExecucao &) { return Consulta{"SELECT NADA FROM TABELA_QUE_NAO_HA", {}}; };
+        FechamentoGeracao f;
+        f.responsavelTexto = "PR - Prefeitura";
+        f.zipar = !c.discoCheio;
+        auto run = rodar({nomes, escritorVazio()}, {"chnmtst901", "chvztst902"}, f);
+
+        QFile lido(antigo.fileName());
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lido.readAll(), "antigo\r\n");
+        const ListasGeracao &l = run->listas();
+        ASSERT_EQ(l.arquivos.size(), 2);
+        EXPECT_EQ(l.arquivos[0].nome, "NM202301.TST");
+        EXPECT_EQ(l.arquivos[0].status, 0);
+        EXPECT_EQ(l.arquivos[0].salvoEm, ""); // this run wrote no file of that name
+        QStringList avisos;
+        for (const ItemErro &e : l.erros)
+            if (e.status == "ADVERTENCIA") {
+                EXPECT_EQ(e.tipo, "901 - NOMES DE TESTE");
+                EXPECT_EQ(e.corrigir, QDir::toNativeSeparators(antigo.fileName()));
+                avisos << e.erro;
+            }
+        EXPECT_EQ(avisos, QStringList{QString("Aviso - %1 não foi gravado nesta geração: arquivo de geração anterior "
+                                              "mantido na pasta").arg(c.antigo)});
+        for (const ItemOficio &o : l.oficio)
+            EXPECT_NE(o.arquivo, "NM202301.TST");
+        for (const QString &a : run->arquivosParaZipar())
+            EXPECT_FALSE(a.endsWith(c.antigo));
+        if (f.zipar) {
+            // The archive holds the mandatory empty file of this run alone.
+            ASSERT_TRUE(run->zipou()) << run->mensagemFinal().toStdString();
+            int codigo = 0;
+            zip_t *zip = zip_open(QFile::encodeName(QDir(pasta).filePath("057202301PAAAA.zip")).constData(), ZIP_RDONLY,
+                                  &codigo);
+            ASSERT_NE(zip, nullptr);
+            ASSERT_EQ(zip_get_num_entries(zip, 0), 1);
+            EXPECT_STREQ(zip_get_name(zip, 0, 0), "VZ202301.TST");
+            zip_close(zip);
+        }
+    }
+}
+
+// A file this run wrote that is gone by the end of the run is no success,
+// and the archive is not made without it: the user is told why.
+TEST_F(LegacyFrameTest, WrittenFileGoneByTheEndIsAnErrorAndTheArchiveIsNotMade)
+{
+    struct Case {
+        const char *nome;
+        bool pastaSome;
+        const char *motivo;
+    };
+    const Case cases[] = {
+        {"the folder vanishes", true, "a pasta de destino %1 não existe mais."},
+        {"the file vanishes", false, "arquivos gravados nesta geração não estão mais na pasta de destino (NM202301.TST)."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pai;
+        const QString pasta = QDir(pai.path()).filePath("SIM");
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        valores.pasta = pasta;
+        valores.CodMunicipio = "057";
+        Escritor nomes = escritorNomes();
+        nomes.checar = nullptr;
+        // The next writer finds the folder (or the first file) gone.
+        Escritor depois = escritorNomes();
+        depois.codigo = "903";
+        depois.arquivo = "SM.TST";
+        depois.checar = nullptr;
+        depois.oficio = nullptr;
+        depois.antes = [&c, pasta](TDM_GerarArquivos &) {
+            if (c.pastaSome)
+                QDir(pasta).removeRecursively();
+            else
+                QFile::remove(QDir(pasta).filePath("NM202301.TST"));
+        };
+        FechamentoGeracao f;
+        f.responsavelTexto = "PR - Prefeitura";
+        f.zipar = true;
+        auto run = rodar({nomes, depois}, {"chnmtst901", "chsmtst903"}, f);
+
+        const ListasGeracao &l = run->listas();
+        ASSERT_GE(l.arquivos.size(), 1);
+        EXPECT_EQ(l.arquivos[0].nome, "NM202301.TST");
+        EXPECT_EQ(l.arquivos[0].status, 0); // not "Com Sucesso"
+        EXPECT_EQ(l.arquivos[0].tamanho, "0");
+        bool achado = false;
+        for (const ItemErro &e : l.erros)
+            if (e.id == QStringLiteral("ARQUIVO NÃO ENCONTRADO")) {
+                achado = true;
+                EXPECT_EQ(e.status, "ERRO");
+                EXPECT_EQ(e.tipo, "901 - NOMES DE TESTE");
+                EXPECT_EQ(e.corrigir, QDir::toNativeSeparators(QDir(pasta).filePath("NM202301.TST")));
+            }
+        EXPECT_TRUE(achado);
+        for (const ItemOficio &o : l.oficio)
+            EXPECT_NE(o.arquivo, "NM202301.TST");
+        EXPECT_EQ(run->resultado(), FimGeracao::ComErros);
+        EXPECT_FALSE(run->zipou());
+        const QString zip = QDir::toNativeSeparators(QDir(pasta).filePath("057202301PAAAA.zip"));
+        const QString motivo = QString(c.motivo).replace("%1", QDir::toNativeSeparators(pasta));
+        EXPECT_EQ(run->mensagemFinal(), "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!\nO arquivo compactado "
+                                            + zip + " não foi gerado: " + motivo);
+        EXPECT_FALSE(QFile::exists(QDir(pasta).filePath("057202301PAAAA.zip")));
+    }
 }
 
 } // namespace
