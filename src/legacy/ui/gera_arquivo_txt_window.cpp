@@ -718,6 +718,13 @@ void TfrmGeraArquivoTXT::filtrarErros()
     shell::AutoSizeDBGrid(m_erros, m_errosLista);
 }
 
+void TfrmGeraArquivoTXT::visualizar(const QString &html, const QString &titulo)
+{
+    QString erro;
+    if (!visualizarImpressao(html, titulo, this, &erro))
+        avisar(erro);
+}
+
 void TfrmGeraArquivoTXT::imprimirOficio()
 {
     QString erro;
@@ -728,7 +735,7 @@ void TfrmGeraArquivoTXT::imprimirOficio()
     }
     try {
         const DadosCliente cliente = lerCliente(shell::dmFD()->conFD());
-        visualizarImpressao(htmlOficio(salvas, cliente, QDate::currentDate()), QStringLiteral("Ofício"), this);
+        visualizar(htmlOficio(salvas, cliente, QDate::currentDate()), QStringLiteral("Ofício"));
     } catch (const shell::AppError &e) {
         avisar(e.message());
     }
@@ -741,7 +748,7 @@ void TfrmGeraArquivoTXT::imprimirEtiqueta()
         avisar(semEtiquetaMensagem());
         return;
     }
-    visualizarImpressao(html, QStringLiteral("Etiquetas"), this);
+    visualizar(html, QStringLiteral("Etiquetas"));
 }
 
 void TfrmGeraArquivoTXT::imprimirErros()
@@ -750,7 +757,7 @@ void TfrmGeraArquivoTXT::imprimirErros()
         const DadosCliente cliente = lerCliente(shell::dmFD()->conFD());
         const QList<ItemErro> linhas =
             legacy::filtrarErros(m_listas.erros, m_filtroErro->currentIndex(), m_filtroArquivo->currentText());
-        visualizarImpressao(htmlErros(linhas, cliente, shell::mexer()), QStringLiteral("Relatório de Erros"), this);
+        visualizar(htmlErros(linhas, cliente, shell::mexer()), QStringLiteral("Relatório de Erros"));
     } catch (const shell::AppError &e) {
         avisar(e.message());
     }

@@ -91,6 +91,9 @@ private:
     void aoTerminar();
     void habilitar(bool livre);
     void avisar(const QString &texto);
+    /// The print preview of a report; a PDF that could not be written is
+    /// said, with its reason and path.
+    void visualizar(const QString &html, const QString &titulo);
     void imprimirOficio();
     void imprimirEtiqueta();
     void imprimirErros();

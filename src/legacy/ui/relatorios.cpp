@@ -1,11 +1,16 @@
 #include "relatorios.h"
 
 #include "app_errors.h"
+#include "file_sink.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSqlError>
@@ -138,36 +143,75 @@ QString htmlErros(const QList<ItemErro> &erros, const DadosCliente &cliente, con
     return h;
 }
 
-bool gerarPdf(const QString &html, const QString &caminhoPdf, QString *erro)
+bool gerarPdf(const QString &html, const QString &caminhoPdf, QString *erro, const QPageLayout &pagina)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setOutputFileName(caminhoPdf);
-    QTextDocument doc;
-    doc.setHtml(html);
-    doc.print(&printer);
-    // QPrinter says nothing of a failed write: look at the file.
-    if (QFile(caminhoPdf).size() > 0)
-        return true;
-    if (erro)
-        *erro = QStringLiteral("Não foi possível gravar o relatório em %1.").arg(caminhoPdf);
-    return false;
+    // Rendered in memory, then written as every file of the program is: under
+    // a temporary name, each write and the size checked, renamed only when
+    // whole. A full disk leaves no empty or cut PDF under the chosen name.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        if (pagina.isValid()) {
+            writer.setPageLayout(pagina);
+        } else {
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        }
+        QTextDocument doc;
+        doc.setHtml(html);
+        doc.print(&writer);
+    }
+    const auto falha = [&](const QString &motivo) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível gravar o relatório em %1: %2")
+                        .arg(QDir::toNativeSeparators(caminhoPdf), motivo);
+        return false;
+    };
+    if (buffer.data().isEmpty())
+        return falha(QStringLiteral("o relatório não foi gerado."));
+    platform::FileSink arquivo(caminhoPdf);
+    arquivo.write(buffer.data());
+    if (!arquivo.commit())
+        return falha(arquivo.errorString());
+    return true;
 }
 
-void visualizarImpressao(const QString &html, const QString &titulo, QWidget *parent)
+bool visualizarImpressao(const QString &html, const QString &titulo, QWidget *parent, QString *erro)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(titulo);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&html](QPrinter *p) {
-        QTextDocument doc;
-        doc.setHtml(html);
-        doc.print(p);
-    });
+    QString falha;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&html, &falha](QPrinter *p) { falha = imprimir(html, p); });
     dialog.exec();
+    if (falha.isEmpty())
+        return true;
+    if (erro)
+        *erro = falha;
+    return false;
+}
+
+QString imprimir(const QString &html, QPrinter *printer)
+{
+    // The print dialog's "print to file" writes a PDF: it goes through the
+    // checked path, not straight into the chosen file. (While the preview
+    // draws its pages the printer paints into pictures instead.)
+    const QPaintEngine *motor = printer->paintEngine();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() && motor
+        && motor->type() == QPaintEngine::Pdf) {
+        QString erro;
+        if (!gerarPdf(html, printer->outputFileName(), &erro, printer->pageLayout()))
+            return erro;
+        return {};
+    }
+    QTextDocument doc;
+    doc.setHtml(html);
+    doc.print(printer);
+    return {};
 }
 
 } // namespace legacy

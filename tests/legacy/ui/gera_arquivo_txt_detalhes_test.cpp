@@ -6,6 +6,7 @@
 #include "dm_gerar_arquivos.h"
 #include "gera_arquivo_txt_window.h"
 #include "imagens_status.h"
+#include "small_tmpfs.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
@@ -16,10 +17,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace legacy;
@@ -227,4 +233,46 @@ TEST_F(GeraArquivoTxtDetalhesTest, ErrorGridShowsStateImagesFitsItsColumnsAndSor
     ASSERT_EQ(lista->rowCount(), 1);
     EXPECT_EQ(lista->item(0, 0)->icon().cacheKey(), imagemStatus(0).cacheKey());
     EXPECT_EQ(lista->item(0, 0)->toolTip(), "Dados incorretos");
+}
+
+// "Imp. Oficio" printed to a PDF file on a full disk: the preview's print
+// goes through the checked path; the user reads why and where, and no empty
+// file is left under the chosen name.
+TEST_F(GeraArquivoTxtDetalhesTest, CoverLetterPrintedToPdfOnAFullDiskIsSaidWithItsPath)
+{
+    SmallTmpfs disco;
+    if (!disco.mounted())
+        GTEST_SKIP() << "sem disco cheio para o teste: " << disco.why();
+    rodar({escritorAchados()});
+    auto *oficio = w->findChild<QPushButton *>("btnOficio");
+    ASSERT_TRUE(oficio->isEnabled());
+    disco.fill();
+    const QString pdf = QDir(disco.path()).filePath("oficio.pdf");
+
+    // What the preview does once its print dialog is accepted with "print to
+    // file": the printer gets the file and the preview prints, then closes.
+    bool impresso = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!d || impresso)
+            return;
+        impresso = true;
+        d->printer()->setOutputFormat(QPrinter::PdfFormat);
+        d->printer()->setOutputFileName(pdf);
+        d->findChild<QPrintPreviewWidget *>()->print();
+        d->accept();
+    });
+    vigia.start(20);
+    const qsizetype antes = captured.messages().size();
+    oficio->click();
+    vigia.stop();
+
+    ASSERT_TRUE(impresso);
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(captured.messages().size(), antes + 1);
+    const QString texto = captured.messages().last().text;
+    const QString inicio = "Não foi possível gravar o relatório em " + QDir::toNativeSeparators(pdf) + ": ";
+    EXPECT_TRUE(texto.startsWith(inicio)) << texto.toStdString();
+    EXPECT_GT(texto.size(), inicio.size());
 }

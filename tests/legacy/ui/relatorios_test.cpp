@@ -1,10 +1,15 @@
 // The legacy printed reports, rendered to PDF and read back with poppler's tools.
 #include "relatorios.h"
+#include "small_tmpfs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace legacy;
@@ -82,4 +87,55 @@ TEST(Relatorios, ErrorReportRunsOverPages)
     for (const char *t : {"RELATORIO DE ERROS - EXPORTAÇÃO SIM", "Exercício: 2023",
                           "Endereço: Não Informado - CNPJ: 12.345.678/0001-90", "ERRO NÚMERO 149", "Corrija <já>.", "CAMPO14"})
         EXPECT_TRUE(pdf.texto.contains(QString::fromUtf8(t))) << t;
+}
+
+// A report printed to PDF on a full disk, straight or through the print
+// dialog's "print to file": the user is told why and where, and no empty or
+// cut file is left under the chosen name.
+TEST(Relatorios, PdfOnAFullDiskIsSaidWithItsPathAndLeavesNoFile)
+{
+    SmallTmpfs disco;
+    if (!disco.mounted())
+        GTEST_SKIP() << "sem disco cheio para o teste: " << disco.why();
+    disco.fill();
+    ListasGeracao l;
+    l.oficio = {{"101", 1, "BAS", "GE202301.BAS", "GESTORES", 250, 0, ""}};
+    const QString html = htmlOficio(l, {"São Joaquim", "PREFEITURA", "", "", "FULANO"}, QDate(2023, 2, 5));
+    const QString caminho = QDir(disco.path()).filePath("oficio.pdf");
+    const auto direto = [&] {
+        QString erro;
+        EXPECT_FALSE(gerarPdf(html, caminho, &erro));
+        return erro;
+    };
+    const auto pelaImpressora = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(caminho);
+        return imprimir(html, &printer);
+    };
+    for (const auto &caminhoDaImpressao : {std::function<QString()>(direto), std::function<QString()>(pelaImpressora)}) {
+        const QString erro = caminhoDaImpressao();
+        const QString inicio = "Não foi possível gravar o relatório em " + QDir::toNativeSeparators(caminho) + ": ";
+        EXPECT_TRUE(erro.startsWith(inicio)) << erro.toStdString();
+        EXPECT_GT(erro.size(), inicio.size()) << "the reason follows the path";
+        EXPECT_FALSE(QFile::exists(caminho));
+        EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files), QStringList{"enchimento"}); // no temporary file left
+    }
+}
+
+// Printing to a PDF file through the print dialog writes the whole report.
+TEST(Relatorios, PrintToFileWritesTheWholeReport)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("erros.pdf"));
+    QList<ItemErro> erros;
+    for (int i = 0; i < 150; ++i)
+        erros << ItemErro{i, "ERRO", "101 - GESTORES", "CAMPO", QString("ERRO NÚMERO %1").arg(i), "", "", ""};
+    EXPECT_EQ(imprimir(htmlErros(erros, {}, "2023"), &printer), "");
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftotext"), {dir.filePath("erros.pdf"), "-"});
+    p.waitForFinished(20000);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("ERRO NÚMERO 149"));
 }
