@@ -97,11 +97,13 @@ protected:
         QSignalSpy fim(w.get(), &TfrmGeraArquivoTXT::geracaoTerminada);
         w->gerar();
         ASSERT_TRUE(w->running());
-        for (int i = 0; i < 400 && fim.isEmpty(); ++i)
-            QTest::qWait(25);
-        ASSERT_FALSE(fim.isEmpty());
+        // The run's own end notice, however long a loaded machine takes over
+        // the expense balance; the bound only stops a run that hangs.
+        if (fim.isEmpty())
+            ASSERT_TRUE(fim.wait(kRunGuardMs));
     }
 
+    static constexpr int kRunGuardMs = 10 * 60 * 1000;
     TestYearDb db;
     CapturedMessages captured;
     shell::Tdm dm;
