@@ -187,6 +187,8 @@ QList<RegraDef> Cadastro::regrasDaGravacao() const
     QList<RegraDef> regras = m_def.regras;
     for (const CampoDef &campo : m_def.campos)
         for (const RegraDef &regra : campo.aoSair) {
+            if (!regra.recusa)
+                continue; // leaving checks only rules that say what they refuse
             const bool jaDeclarada = std::any_of(regras.cbegin(), regras.cend(), [&](const RegraDef &r) {
                 return r.field.compare(regra.field, Qt::CaseInsensitive) == 0 && r.mensagem == regra.mensagem;
             });
