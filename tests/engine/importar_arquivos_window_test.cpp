@@ -131,6 +131,31 @@ TEST_F(ImportarArquivosWindowTest, MessagesOfTheImportNameTheFileInTheWindow)
     EXPECT_EQ(w.resumo().importados, QStringList({"UO202301.BAS"}));
 }
 
+// Once: the box said only "erro do banco de dados na linha 2"; the field and
+// its width were in the engine's text in the memo.
+TEST_F(ImportarArquivosWindowTest, AValueWiderThanItsColumnIsNamedInTheMessageBox)
+{
+    QFile f(pasta.filePath("UO202301.BAS"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"104\",\"057\",202300,\"09\",\"01\",\"01\",\"GESTÃO\",\"D\"\r\n");
+    f.write("\"104\",\"057\",202300,\"09\",\"01\",\"02\",\"" + QByteArray(81, 'N') + "\",\"D\"\r\n");
+    f.close();
+    TFrmImportarArquivos w;
+    w.caminho()->setText(pasta.path());
+    QSignalSpy fim(&w, &TFrmImportarArquivos::importacaoTerminada);
+    w.importar();
+    ASSERT_TRUE(fim.wait(60000));
+
+    const QString porque = QStringLiteral("linha 2: o campo NOMEUNIDORC tem 81 caracteres; a coluna aceita no máximo 80");
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages()[0].text.contains(QStringLiteral("    UO202301.BAS: ") + porque))
+        << captured.messages()[0].text.toStdString();
+    EXPECT_EQ(captured.messages()[0].icon, shell::MessageIcon::Warning);
+    EXPECT_TRUE(w.findChild<QPlainTextEdit *>("memMensagens")->toPlainText().contains(
+        QStringLiteral("Arquivo UO202301.BAS não importado: ") + porque));
+    EXPECT_EQ(contar("01"), 0);
+}
+
 TEST_F(ImportarArquivosWindowTest, ClosingDuringAnImportNeitherBlocksNorLeavesAHalfMonth)
 {
     constexpr int kLinhas = 200000;
