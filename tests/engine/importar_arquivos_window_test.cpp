@@ -45,6 +45,14 @@ protected:
         TestConnection check(db.open("check"), "check");
         return check.scalar("SELECT COUNT(*) FROM KALDE_BAS_UO104 WHERE MES_REF = '" + mes + "'").toInt();
     }
+    /// Imports the folder in the window and waits for its end.
+    bool importaAteOFim(TFrmImportarArquivos &w)
+    {
+        w.caminho()->setText(pasta.path());
+        QSignalSpy fim(&w, &TFrmImportarArquivos::importacaoTerminada);
+        w.importar();
+        return fim.wait(60000);
+    }
     QList<QWidget *> entradas(TFrmImportarArquivos &w)
     {
         QList<QWidget *> out{w.findChild<QLineEdit *>("edtCaminho"), w.findChild<QPushButton *>("btn1"),
@@ -118,10 +126,7 @@ TEST_F(ImportarArquivosWindowTest, MessagesOfTheImportNameTheFileInTheWindow)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     TFrmImportarArquivos w;
-    w.caminho()->setText(pasta.path());
-    QSignalSpy fim(&w, &TFrmImportarArquivos::importacaoTerminada);
-    w.importar();
-    ASSERT_TRUE(fim.wait(60000));
+    ASSERT_TRUE(importaAteOFim(w));
 
     const QString log = w.findChild<QPlainTextEdit *>("memMensagens")->toPlainText();
     EXPECT_TRUE(log.contains("Arquivo GE202301.BAS vazio: nada foi importado e os dados do mês 01 foram mantidos."))
@@ -141,10 +146,7 @@ TEST_F(ImportarArquivosWindowTest, AValueWiderThanItsColumnIsNamedInTheMessageBo
     f.write("\"104\",\"057\",202300,\"09\",\"01\",\"02\",\"" + QByteArray(81, 'N') + "\",\"D\"\r\n");
     f.close();
     TFrmImportarArquivos w;
-    w.caminho()->setText(pasta.path());
-    QSignalSpy fim(&w, &TFrmImportarArquivos::importacaoTerminada);
-    w.importar();
-    ASSERT_TRUE(fim.wait(60000));
+    ASSERT_TRUE(importaAteOFim(w));
 
     const QString porque = QStringLiteral("linha 2: o campo NOMEUNIDORC tem 81 caracteres; a coluna aceita no máximo 80");
     ASSERT_EQ(captured.messages().size(), 1);
