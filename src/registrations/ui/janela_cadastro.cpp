@@ -23,6 +23,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDataWidgetMapper>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -497,9 +498,12 @@ bool JanelaCadastro::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         m_saidasPendentes.remove(edit);
         m_saidasIgnoradas.remove(edit);
-    } else if (event->type() == QEvent::FocusOut && !controls::saidaDoCampo(static_cast<QFocusEvent *>(event))) {
-        // Another window, or the focus taken back to a refused field: the
-        // end report that may follow is no leaving either.
+    } else if (event->type() == QEvent::FocusOut
+               && (!controls::saidaDoCampo(static_cast<QFocusEvent *>(event))
+                   || QApplication::focusWidget() == botao(QStringLiteral("btnCancelar")))) {
+        // Another window, the focus taken back to a refused field, or the
+        // way to Cancelar (which drops what was typed): the end report that
+        // may follow is no leaving either.
         m_saidasIgnoradas.insert(edit);
     } else if (event->type() == QEvent::FocusOut) {
         // Checked once the editor has finished with the focus out, unless

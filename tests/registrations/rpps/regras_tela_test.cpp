@@ -170,3 +170,17 @@ TEST_F(RppsRegras, AnEmptyListSaysThereIsNothingToAlterOrDelete)
     EXPECT_EQ(captured.sink.questions.last().message.text, QStringLiteral("Deseja realmente Excluir o Registro?"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RPPS_LEGISLACAO WHERE NUM_INSTR_LEGAL = 1021")).toInt(), 1);
 }
+
+// Cancelar drops what was typed: going to it is no leaving of the field.
+TEST_F(RppsRegras, CancelWithARefusedCpfInItsFieldCancels)
+{
+    abre(comiteMembros());
+    clica("btnInserir");
+    digita(QStringLiteral("CPF"), QStringLiteral("123.456.789-00"));
+    ASSERT_TRUE(edit(QStringLiteral("CPF"))->hasFocus());
+    QTest::mouseClick(w->botao(QStringLiteral("btnCancelar")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(emEdicao());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RPPS_COMITE_MEMBROS")).toInt(), 2);
+}
