@@ -4,6 +4,7 @@
 #include "error_translation.h"
 #include "historico.h"
 #include "insercao_linhas.h"
+#include "larguras_colunas.h"
 #include "leitor_linhas.h"
 #include "registry.h"
 #include "transaction_scope.h"
@@ -83,6 +84,30 @@ void camposUtf8(const QByteArray &linha, QByteArray *semAspas, QList<QByteArrayV
         destino[fim++] = c;
     }
     campos->append(QByteArrayView(destino + inicioCampo, fim - inicioCampo));
+}
+
+/// The first value of a refused row wider than its column: "the field X has
+/// n characters; its column takes at most m"; empty when none is (the
+/// refusal was something else). `valores[i]` goes into `colunas[i]`.
+QString valorLargoDemais(const QSqlDatabase &db, const QString &tabela, const QStringList &colunas,
+                         const QList<QByteArrayView> &valores)
+{
+    QHash<QString, int> larguras;
+    try {
+        larguras = shell::largurasColunasTexto(db, tabela);
+    } catch (const shell::SqlError &) {
+        return {}; // the engine's own text still says what happened
+    }
+    for (qsizetype i = 0; i < valores.size() && i < colunas.size(); ++i) {
+        const int largura = larguras.value(colunas.at(i).toUpper(), 0);
+        const qsizetype tamanho = QString::fromUtf8(valores.at(i)).size();
+        if (largura > 0 && tamanho > largura)
+            return QStringLiteral("o campo %1 tem %2 caracteres; a coluna aceita no máximo %3")
+                .arg(colunas.at(i))
+                .arg(tamanho)
+                .arg(largura);
+    }
+    return {};
 }
 
 QString mantido(const QString &mes)
@@ -338,6 +363,14 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
     const auto falhaDaGravacao = [&]() {
         return falhaDoBanco(inserir.erro(), inserir.linhaDoErro(), Resultado::Falha);
     };
+    // A value wider than its column is the file's fault, not the database's:
+    // the message and the summary name the line, the field and the width.
+    const auto falhaDoValor = [&](int linha, const QList<QByteArrayView> &valoresDaLinha) {
+        const QString largo = valorLargoDemais(m_db, tabela, colunas, valoresDaLinha);
+        if (largo.isEmpty())
+            return falhaDaGravacao();
+        return recusar(linha, largo, inserir.erro().message());
+    };
     const QByteArray mesUtf8 = mes.toUtf8();
     LeitorLinhas leitor(&file);
     QByteArray linha;
@@ -386,7 +419,7 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
         }
         valores[0] = mesUtf8;
         if (!inserir.gravar(n, valores))
-            return falhaDaGravacao();
+            return falhaDoValor(n, valores);
         ++gravadas;
     }
     if (!leitor.erro().isEmpty()) {

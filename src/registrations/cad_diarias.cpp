@@ -51,8 +51,8 @@ CadastroDef cadDiarias()
     d.readOnlyFields = {QStringLiteral("NEMPG"), QStringLiteral("VADEM")};
     d.requiredFields = d.keyFields;
     d.novos = {{QStringLiteral("PKEMP"), 0}, {QStringLiteral("NUMSUB"), 0}};
-    d.filtroCodigo = QStringLiteral("S.NEMPG = :VALOR");
-    d.filtroDescricao = QStringLiteral("T.NOME LIKE :VALOR");
+    d.pesquisaCodigo = QStringLiteral("S.NEMPG");
+    d.pesquisaDescricao = QStringLiteral("T.NOME");
     d.pesquisaVaziaListaTudo = false;
     d.avisoPesquisaVazia = QStringLiteral("Informe o filtro da pesquisa!");
     d.conferirEntradas = true;

@@ -30,9 +30,8 @@ CadastroDef cadObras()
     d.readOnlyFields = {QStringLiteral("NOMEORGAO")};
     d.requiredFields = d.keyFields;
     d.novos = {{QStringLiteral("CODIGO_OBR"), 0}, {QStringLiteral("TIPO_OBR"), QStringLiteral("O")}};
-    d.filtroCodigo = QStringLiteral("OB.CODIGO_OBR = :VALOR");
-    d.filtroDescricao = QStringLiteral("OB.DESCRICAO_OBR LIKE :VALOR");
-    d.pesquisaVaziaListaTudo = false;
+    d.pesquisaCodigo = QStringLiteral("OB.CODIGO_OBR");
+    d.pesquisaDescricao = QStringLiteral("OB.DESCRICAO_OBR");
     d.conferirEntradas = true;
     d.colunas = {{QStringLiteral("CODIGO_OBR"), QStringLiteral(" COD.")},
                  {QStringLiteral("DATA_INI_OBR"), QStringLiteral(" INICIO")},

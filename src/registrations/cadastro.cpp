@@ -3,6 +3,9 @@
 #include "app_errors.h"
 #include "funcoes_shell.h"
 #include "gravacao.h"
+#include "larguras_colunas.h"
+
+#include <algorithm>
 
 #include <QRegularExpression>
 #include <QSqlField>
@@ -30,11 +33,13 @@ Cadastro::Cadastro(CadastroDef def, QObject *parent) : QObject(parent), m_def(st
 
 QString Cadastro::selectCom(const QString &filtro) const
 {
+    QStringList condicoes;
+    for (const QString &c : {m_def.where, filtro})
+        if (!c.trimmed().isEmpty())
+            condicoes << QLatin1Char('(') + c + QLatin1Char(')');
     QString sql = m_def.select;
-    if (!filtro.isEmpty()) {
-        static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
-        sql += (sql.contains(where) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + filtro;
-    }
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
     return sql + m_def.orderBy;
 }
 
@@ -57,26 +62,10 @@ void Cadastro::abrir()
     m_rs->clearParams();
     m_rs->open();
     lerUltimoNumero();
-    if (m_def.conferirEntradas && m_larguras.isEmpty())
-        lerLarguras();
-}
-
-void Cadastro::lerLarguras()
-{
-    // The driver gives a text column's size in bytes of the connection's
-    // character set; what the user may type is the declared width.
-    QSqlQuery q(m_rs->connection());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
-                                  "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                  "WHERE RF.RDB$RELATION_NAME = ?")))
-        throw shell::SqlError(q.lastError());
-    q.addBindValue(m_def.baseTable.toUpper());
-    if (!q.exec())
-        throw shell::SqlError(q.lastError());
-    while (q.next())
-        if (!q.value(1).isNull())
-            m_larguras.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
+    if (!m_largurasLidas && !m_def.baseTable.isEmpty()) {
+        m_larguras = shell::largurasColunasTexto(m_rs->connection(), m_def.baseTable);
+        m_largurasLidas = true;
+    }
 }
 
 std::optional<QSqlRecord> Cadastro::procura(const QString &sql, const QVariantList &valores) const
@@ -103,8 +92,29 @@ int Cadastro::largura(const QString &field) const
 {
     if (const auto it = m_larguras.constFind(field.toUpper()); it != m_larguras.constEnd())
         return it.value();
+    // A joined column: only the driver's size is known.
     const int column = m_rs->fieldIndex(field);
     return column < 0 ? 0 : m_rs->fields().field(column).length();
+}
+
+int Cadastro::larguraPesquisa(bool porCodigo) const
+{
+    const QString coluna = porCodigo ? m_def.pesquisaCodigo : m_def.pesquisaDescricao;
+    const QString field = coluna.section(QLatin1Char('.'), -1).trimmed();
+    const int column = m_rs->fieldIndex(field);
+    if (field.isEmpty() || column < 0)
+        return 0;
+    switch (m_rs->fields().field(column).metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+        return 10; // the digits of a 32-bit code
+    case QMetaType::LongLong:
+        return 19;
+    case QMetaType::QString:
+        return largura(field);
+    default:
+        return 0;
+    }
 }
 
 bool Cadastro::inserir()
@@ -120,9 +130,18 @@ bool Cadastro::inserir()
     return true;
 }
 
+bool Cadastro::semRegistro(const QString &aviso) const
+{
+    if (m_rs->isOpen() && !m_rs->isEmpty() && m_rs->currentRow() >= 0)
+        return false;
+    if (!aviso.isEmpty())
+        shell::uniShowMessage(aviso, shell::DialogKind::Warning);
+    return true;
+}
+
 bool Cadastro::alterar()
 {
-    if (!m_rs->isOpen() || m_rs->isEmpty() || m_rs->currentRow() < 0)
+    if (semRegistro(m_def.avisoSemRegistroAlterar))
         return false;
     return m_rs->edit();
 }
@@ -149,21 +168,40 @@ void Cadastro::cancelar()
 
 bool Cadastro::excluir()
 {
-    if (!m_def.permiteExcluir || !m_rs->isOpen() || m_rs->editing() || m_rs->currentRow() < 0)
+    if (!m_def.permiteExcluir || m_rs->editing() || semRegistro(m_def.avisoSemRegistroExcluir))
         return false;
     if (!semDependentes())
         return false;
-    if (shell::uniPERGUNTA(QStringLiteral("Deseja realmente excluir está linha?"), shell::DialogKind::Confirmation,
+    if (shell::uniPERGUNTA(m_def.perguntaExcluir, shell::DialogKind::Confirmation,
                            {shell::MessageButton::Yes, shell::MessageButton::No}, shell::MessageButton::Yes)
         != shell::MessageButton::Yes)
         return false;
     return excluirRegistro(*m_rs);
 }
 
+QList<RegraDef> Cadastro::regrasDaGravacao() const
+{
+    // The declared rules in their order, then the rules each editor checks
+    // when left: a value refused on leaving is refused by the save too, even
+    // when the editor was never left after it was typed.
+    QList<RegraDef> regras = m_def.regras;
+    for (const CampoDef &campo : m_def.campos)
+        for (const RegraDef &regra : campo.aoSair) {
+            if (!regra.recusa)
+                continue; // leaving checks only rules that say what they refuse
+            const bool jaDeclarada = std::any_of(regras.cbegin(), regras.cend(), [&](const RegraDef &r) {
+                return r.field.compare(regra.field, Qt::CaseInsensitive) == 0 && r.mensagem == regra.mensagem;
+            });
+            if (!jaDeclarada)
+                regras << regra;
+        }
+    return regras;
+}
+
 bool Cadastro::cumpreRegras()
 {
     m_campoRecusado.clear();
-    for (const RegraDef &regra : m_def.regras) {
+    for (const RegraDef &regra : regrasDaGravacao()) {
         bool recusa = false;
         if (regra.recusa) {
             recusa = regra.recusa(*m_rs);
@@ -280,6 +318,9 @@ bool Cadastro::pesquisar(const QString &texto, bool porCodigo)
             shell::uniShowMessage(m_def.avisoPesquisaVazia, shell::DialogKind::Warning);
         return false;
     }
+    const QString coluna = porCodigo ? m_def.pesquisaCodigo : m_def.pesquisaDescricao;
+    if (!t.isEmpty() && coluna.isEmpty())
+        return false;
     m_rs->clearParams();
     if (t.isEmpty()) {
         m_rs->setSelectSql(selectCom(QString()));
@@ -287,14 +328,26 @@ bool Cadastro::pesquisar(const QString &texto, bool porCodigo)
         bool numero = false;
         const int codigo = t.toInt(&numero);
         // A code that is not a whole number finds nothing.
-        m_rs->setSelectSql(selectCom(numero ? m_def.filtroCodigo : QStringLiteral("1 = 0")));
+        m_rs->setSelectSql(selectCom(numero ? coluna + QStringLiteral(" = :VALOR") : QStringLiteral("1 = 0")));
         if (numero)
             m_rs->setParam(QStringLiteral("VALOR"), codigo);
     } else {
-        m_rs->setSelectSql(selectCom(m_def.filtroDescricao));
-        m_rs->setParam(QStringLiteral("VALOR"), QLatin1Char('%') + t + QLatin1Char('%'));
+        // The pattern is the text and its two wildcards: the engine would
+        // otherwise type the parameter as the column and refuse a text as
+        // wide as the column.
+        const QString padrao = QLatin1Char('%') + t + QLatin1Char('%');
+        m_rs->setSelectSql(selectCom(coluna + QStringLiteral(" LIKE CAST(:VALOR AS VARCHAR(%1))").arg(padrao.size())));
+        m_rs->setParam(QStringLiteral("VALOR"), padrao);
     }
-    m_rs->open();
+    try {
+        m_rs->open();
+    } catch (...) {
+        // The list stays usable (Inserir, Alterar) whatever the search met.
+        m_rs->clearParams();
+        m_rs->setSelectSql(selectCom(QString()));
+        m_rs->open();
+        throw;
+    }
     return true;
 }
 

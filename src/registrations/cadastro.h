@@ -27,7 +27,8 @@ public:
 
     /// A new row with its key values; true when it was started.
     bool inserir();
-    /// Edits the current row; false when there is none.
+    /// Edits the current row; false when there is none (the declared
+    /// warning is shown).
     bool alterar();
     /// Saves the row being edited; false leaves it in edit with the user's
     /// values (the reason has been shown).
@@ -58,6 +59,9 @@ public:
     }
     /// The characters a text field's column holds (0: no limit known).
     int largura(const QString &field) const;
+    /// The characters the search box takes for a search by code or by
+    /// description (0: no limit known).
+    int larguraPesquisa(bool porCodigo) const;
     /// The field of the last rule confirm refused; empty after a save.
     QString campoRecusado() const { return m_campoRecusado; }
 
@@ -74,7 +78,9 @@ private:
     QString selectCom(const QString &filtro) const;
     void lerUltimoNumero();
     bool cumpreRegras();
-    void lerLarguras();
+    QList<RegraDef> regrasDaGravacao() const;
+    /// No current row: the warning (when there is one) is shown.
+    bool semRegistro(const QString &aviso) const;
     bool semDependentes();
     bool semDependentes(const DependenteDef &dep, bool valoresLidos);
 
@@ -83,6 +89,7 @@ private:
     int m_ultimoNumero = 0;
     QString m_campoRecusado;
     QHash<QString, int> m_larguras; ///< declared widths of the base table's text columns
+    bool m_largurasLidas = false;
 };
 
 } // namespace registrations

@@ -36,7 +36,9 @@ struct CampoDef {
     Tipo tipo = Tipo::Texto;
     ListaValores itens{};   ///< Lista
     QString mascara{};      ///< Mascara: a QLineEdit input mask
-    int maxLength = 0;    ///< 0: the column's width
+    /// Characters the editor takes: this, when given, but never more than
+    /// the column's width (0: the column's width).
+    int maxLength = 0;
     /// A lookup beside the editor (a button, live in edit mode): the chosen
     /// row's fields copied into the record, lookup field -> record field.
     PesquisaDef (*pesquisa)() = nullptr;
@@ -47,8 +49,9 @@ struct CampoDef {
     /// when `limpaSeAusente`).
     QString verificacao{};
     bool limpaSeAusente = false;
-    /// Rules checked when the editor is left (message, focus to the rule's
-    /// field, which is cleared when the rule says so).
+    /// Rules checked every time the editor is left (message, focus to the
+    /// rule's field, which is cleared when the rule says so), and again by a
+    /// save before it writes.
     QList<RegraDef> aoSair{};
     /// Lista filled from the database instead: value, then the text shown.
     QString itensSql{};
@@ -117,7 +120,10 @@ struct CadastroDef {
     bool relataExibicao = false; ///< the window reports its showing (usage statistics)
     QString conexao = QStringLiteral("dm"); ///< Qt connection name
 
-    QString select;   ///< without WHERE filter of the search and without ORDER BY
+    QString select;   ///< without WHERE and without ORDER BY
+    /// The select's own condition (without the word WHERE), empty for none;
+    /// a search's filter is joined to it, never pasted into the select.
+    QString where;
     QString orderBy;  ///< " ORDER BY ..." or empty
     QString baseTable;
     QStringList keyFields;
@@ -129,10 +135,11 @@ struct CadastroDef {
     QString campoNumero;                ///< ProximoNumero
     QList<QPair<QString, QVariant>> novos; ///< values of a new row
 
-    /// Search: the condition with ":VALOR" for a code and for a text
-    /// (without "%": they are added to the value); empty: no search.
-    QString filtroCodigo;
-    QString filtroDescricao;
+    /// Search: the column ("alias.FIELD") equal to the code typed, and the
+    /// column that contains the text typed; empty: no such search. The
+    /// search box takes at most the column's width.
+    QString pesquisaCodigo;
+    QString pesquisaDescricao;
     /// A search with an empty text: lists every row when true; otherwise
     /// shows `avisoPesquisaVazia` (when there is one) and lists nothing new.
     bool pesquisaVaziaListaTudo = true;
@@ -142,6 +149,10 @@ struct CadastroDef {
     bool perguntaAoSalvar = true; ///< "Deseja realmente salvar o registro?"
     bool permiteExcluir = true;
     bool permiteInserir = true; ///< false: existing rows are only changed
+    QString perguntaExcluir = QStringLiteral("Deseja realmente excluir está linha?");
+    /// Alterar / Excluir with no row to act on: this warning (empty: nothing is said).
+    QString avisoSemRegistroAlterar;
+    QString avisoSemRegistroExcluir;
 
     QList<ColunaDef> colunas;
     QList<CampoDef> campos;

@@ -122,8 +122,14 @@ bool gravarContado(RecordSet &rs)
         return false;
     }
     if (g_erros != 0) {
+        // A row another user changed or removed since it was read: the
+        // user is told, or they would retry the same save for ever.
+        const QString reason = primeiroErro(rs);
+        const bool conflict = reason.startsWith(RecordSet::conflictText());
         voltaAEditar(rs);
-        shell::uniShowMessage(QStringLiteral("Erro ao Gravar o Registro!"), shell::DialogKind::Warning);
+        shell::uniShowMessage(QStringLiteral("Erro ao Gravar o Registro!")
+                                  + (conflict ? QStringLiteral("\r\r") + reason : QString()),
+                              shell::DialogKind::Warning);
         return false;
     }
     rs.refresh();

@@ -23,13 +23,15 @@ bool sameValue(const QVariant &a, const QVariant &b)
 QString rowsAffectedMessage(const QString &table, int rows)
 {
     if (rows == 0)
-        return QStringLiteral("Registro não encontrado ou alterado por outro usuário (tabela %1).").arg(table);
+        return RecordSet::conflictText() + QStringLiteral(" (tabela %1).").arg(table);
     return QStringLiteral("A gravação alteraria %1 registros da tabela %2 em vez de um; nada foi gravado.").arg(rows).arg(table);
 }
 
 } // namespace
 
 RecordSet::RecordSet(QObject *parent) : QAbstractTableModel(parent) {}
+
+QString RecordSet::conflictText() { return QStringLiteral("Registro não encontrado ou alterado por outro usuário"); }
 
 RecordSet::~RecordSet() = default;
 
@@ -355,12 +357,17 @@ void RecordSet::cancel()
     if (auto *s = controls::RecordEditState::of(this))
         s->cancel();
     if (m_state == State::Insert) {
+        // Browsing, with no current row, before the row goes: a view that
+        // moves its current row while the row is removed must not post the
+        // insert being dropped.
         const int at = m_current;
+        m_state = State::Browse;
+        m_current = -1;
         beginRemoveRows({}, at, at);
         m_rows.remove(at);
         endRemoveRows();
         m_current = m_rows.isEmpty() ? -1 : qMin(at, int(m_rows.count()) - 1);
-        setState(State::Browse);
+        emit stateChanged(m_state);
         emit currentRowChanged(m_current);
         return;
     }

@@ -132,6 +132,9 @@ public:
     /// number of errors. The cache is not merged: call mergeChangeLog once
     /// the transaction committed, or keep the changes after a rollback.
     int applyUpdates(int maxErrors = -1);
+    /// How an error text of applyUpdates begins when a statement found no
+    /// row: another user changed or deleted it since it was read.
+    static QString conflictText();
     /// The error texts of the last applyUpdates, in order.
     QStringList lastErrors() const { return m_errors; }
     /// Takes the applied changes as the rows' read values.

@@ -23,8 +23,8 @@ CadastroDef responsaveis()
     d.politicaChave = PoliticaChave::ProximoNumero;
     d.campoNumero = QStringLiteral("CODIGO");
     d.novos = {{QStringLiteral("PK_TCMCE_RESP"), -1}, {QStringLiteral("DB"), -1}};
-    d.filtroCodigo = QStringLiteral("CODIGO = :VALOR");
-    d.filtroDescricao = QStringLiteral("GESTOR_NOME LIKE :VALOR");
+    d.pesquisaCodigo = QStringLiteral("CODIGO");
+    d.pesquisaDescricao = QStringLiteral("GESTOR_NOME");
     d.permiteExcluir = false;
     d.rotuloFechar = QStringLiteral("Sai&r");
     d.colunas = {{QStringLiteral("CODIGO"), QStringLiteral("Código")},

@@ -331,15 +331,20 @@ TEST_F(ImportacaoTest, FailedWriteRollsBackTheFileAndGoesOn)
     EXPECT_EQ(r.falhas, QStringList({"GE202301.BAS"}));
     EXPECT_EQ(r.importados, QStringList({"UO202301.BAS"}));
     EXPECT_FALSE(r.interrompida);
-    ASSERT_EQ(mensagens.size(), 1); // the database's own message
+    ASSERT_EQ(mensagens.size(), 1);
+    // Named file, line, field and width; the engine's own text below.
+    EXPECT_TRUE(mensagens[0].text.startsWith("Arquivo GE202301.BAS não importado: linha 2: o campo NOMEGEST tem 60 "
+                                             "caracteres; a coluna aceita no máximo 40.\r\n"))
+        << mensagens[0].text.toStdString();
     EXPECT_TRUE(mensagens[0].text.contains("string right truncation")) << mensagens[0].text.toStdString();
-    // Named file and line, then the text of the application's translator.
-    EXPECT_TRUE(mensagens[0].text.startsWith("Arquivo GE202301.BAS não importado: erro do banco de dados na linha 2.\r\n"
-                                             "Nenhuma linha do arquivo foi gravada; os dados do mês 01 foram mantidos.\r\n"
-                                             "O seguinte erro ocorreu...\rErro:"))
+    EXPECT_TRUE(mensagens[0].text.endsWith("Nenhuma linha do arquivo foi gravada; os dados do mês 01 foram mantidos."))
         << mensagens[0].text.toStdString();
     EXPECT_EQ(mensagens[0].icon, shell::MessageIcon::Warning);
-    EXPECT_EQ(r.motivos.value("GE202301.BAS"), "erro do banco de dados na linha 2");
+    EXPECT_EQ(r.motivos.value("GE202301.BAS"), "linha 2: o campo NOMEGEST tem 60 caracteres; a coluna aceita no máximo 40");
+    // The summary the window shows in its message box says the same.
+    EXPECT_TRUE(textoResumo(r).contains("    GE202301.BAS: linha 2: o campo NOMEGEST tem 60 caracteres; a coluna aceita "
+                                        "no máximo 40"))
+        << textoResumo(r).toStdString();
     EXPECT_EQ(mensagens[0].caption, "Atenção");
     EXPECT_EQ(linhasDaTabela("TBASGE101", "01"), antes); // the month's earlier rows stay
     EXPECT_EQ(linhasDaTabela("TBASUO104", "01"), linhasDoArquivo("UO202301.BAS"));
@@ -635,6 +640,7 @@ TEST_F(ImportacaoTest, RowRefusedInsideABlockNamesItsOwnLine)
     ASSERT_EQ(linhasDaTabela("TBASUO104", "03"), ordenada(antes));
 
     const QString longo(300, QLatin1Char('X')); // wider than the column
+    const QString largo = QStringLiteral("o campo NOMEUNIDORC tem 300 caracteres; a coluna aceita no máximo 80");
     struct Caso {
         const char *nome;
         QByteArray bytes;
@@ -646,9 +652,9 @@ TEST_F(ImportacaoTest, RowRefusedInsideABlockNamesItsOwnLine)
     QByteArray depois = arquivoLongo(450, comNomeLongo(150), nullptr);
     depois.replace("\"AÇÃO Nº 400 GESTÃO\",\"D\"", "\"AÇÃO Nº 400 GESTÃO\"");
     const QList<Caso> casos = {
-        {"in the middle of the file", arquivoLongo(450, comNomeLongo(233), nullptr), "erro do banco de dados na linha 233"},
-        {"on the last line", arquivoLongo(450, comNomeLongo(449), nullptr), "erro do banco de dados na linha 449"},
-        {"before a later line's fault", depois, "erro do banco de dados na linha 150"},
+        {"in the middle of the file", arquivoLongo(450, comNomeLongo(233), nullptr), "linha 233: " + largo},
+        {"on the last line", arquivoLongo(450, comNomeLongo(449), nullptr), "linha 449: " + largo},
+        {"before a later line's fault", depois, "linha 150: " + largo},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

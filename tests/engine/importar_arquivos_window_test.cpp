@@ -45,6 +45,14 @@ protected:
         TestConnection check(db.open("check"), "check");
         return check.scalar("SELECT COUNT(*) FROM KALDE_BAS_UO104 WHERE MES_REF = '" + mes + "'").toInt();
     }
+    /// Imports the folder in the window and waits for its end.
+    bool importaAteOFim(TFrmImportarArquivos &w)
+    {
+        w.caminho()->setText(pasta.path());
+        QSignalSpy fim(&w, &TFrmImportarArquivos::importacaoTerminada);
+        w.importar();
+        return fim.wait(60000);
+    }
     QList<QWidget *> entradas(TFrmImportarArquivos &w)
     {
         QList<QWidget *> out{w.findChild<QLineEdit *>("edtCaminho"), w.findChild<QPushButton *>("btn1"),
@@ -118,10 +126,7 @@ TEST_F(ImportarArquivosWindowTest, MessagesOfTheImportNameTheFileInTheWindow)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     TFrmImportarArquivos w;
-    w.caminho()->setText(pasta.path());
-    QSignalSpy fim(&w, &TFrmImportarArquivos::importacaoTerminada);
-    w.importar();
-    ASSERT_TRUE(fim.wait(60000));
+    ASSERT_TRUE(importaAteOFim(w));
 
     const QString log = w.findChild<QPlainTextEdit *>("memMensagens")->toPlainText();
     EXPECT_TRUE(log.contains("Arquivo GE202301.BAS vazio: nada foi importado e os dados do mês 01 foram mantidos."))
@@ -129,6 +134,28 @@ TEST_F(ImportarArquivosWindowTest, MessagesOfTheImportNameTheFileInTheWindow)
     ASSERT_EQ(captured.messages().size(), 1);
     EXPECT_TRUE(captured.messages()[0].text.contains("    GE202301.BAS: arquivo vazio; os dados do mês 01 foram mantidos"));
     EXPECT_EQ(w.resumo().importados, QStringList({"UO202301.BAS"}));
+}
+
+// Once: the box said only "erro do banco de dados na linha 2"; the field and
+// its width were in the engine's text in the memo.
+TEST_F(ImportarArquivosWindowTest, AValueWiderThanItsColumnIsNamedInTheMessageBox)
+{
+    QFile f(pasta.filePath("UO202301.BAS"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"104\",\"057\",202300,\"09\",\"01\",\"01\",\"GESTÃO\",\"D\"\r\n");
+    f.write("\"104\",\"057\",202300,\"09\",\"01\",\"02\",\"" + QByteArray(81, 'N') + "\",\"D\"\r\n");
+    f.close();
+    TFrmImportarArquivos w;
+    ASSERT_TRUE(importaAteOFim(w));
+
+    const QString porque = QStringLiteral("linha 2: o campo NOMEUNIDORC tem 81 caracteres; a coluna aceita no máximo 80");
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages()[0].text.contains(QStringLiteral("    UO202301.BAS: ") + porque))
+        << captured.messages()[0].text.toStdString();
+    EXPECT_EQ(captured.messages()[0].icon, shell::MessageIcon::Warning);
+    EXPECT_TRUE(w.findChild<QPlainTextEdit *>("memMensagens")->toPlainText().contains(
+        QStringLiteral("Arquivo UO202301.BAS não importado: ") + porque));
+    EXPECT_EQ(contar("01"), 0);
 }
 
 TEST_F(ImportarArquivosWindowTest, ClosingDuringAnImportNeitherBlocksNorLeavesAHalfMonth)

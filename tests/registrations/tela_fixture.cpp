@@ -111,6 +111,21 @@ QVariant TelaCadastro::valor(const QString &field) { return w->cadastro()->dados
 
 bool TelaCadastro::emEdicao() { return w->botao(QStringLiteral("btnConfirmar"))->isEnabled(); }
 
+void TelaCadastroFD::SetUp()
+{
+    TelaCadastro::SetUp();
+    dmFD = std::make_unique<shell::TdmFD>();
+    ASSERT_TRUE(dmFD->open());
+}
+
+// The window goes before the data modules it reads through.
+void TelaCadastroFD::TearDown()
+{
+    w.reset();
+    dmFD.reset();
+    TelaCadastro::TearDown();
+}
+
 void TelaCodigos::TearDown()
 {
     w.reset();

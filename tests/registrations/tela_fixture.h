@@ -52,6 +52,16 @@ protected:
     std::unique_ptr<registrations::JanelaCadastro> w;
 };
 
+/// A registration form window with both data modules open, as the bodies
+/// and managers (on `dmFD`) and the other screens (on `dm`) find them.
+class TelaCadastroFD : public TelaCadastro {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<shell::TdmFD> dmFD;
+};
+
 /// A grid of court codes, driven like a user.
 class TelaCodigos : public TelaBanco {
 protected:

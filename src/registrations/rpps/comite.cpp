@@ -11,6 +11,9 @@ CadastroDef comite()
     CadastroDef d = padrao(QStringLiteral("FrmRPPSComite"), QStringLiteral("Comitê do RPPS"),
                            QStringLiteral("Digitação do Comitê do RPPS"), QStringLiteral("RPPS_COMITE"),
                            {QStringLiteral("COD_COMITE")});
+    // A row is found by every value it was read with: another user's change
+    // since then fails this save instead of being overwritten.
+    d.updateMode = UpdateMode::AllFields;
     d.colunas = {{QStringLiteral("COD_COMITE"), QStringLiteral("Cód. Comitê")},
                  {QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")},
                  {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação")},

@@ -12,6 +12,9 @@ CadastroDef conselho()
     CadastroDef d = padrao(QStringLiteral("FrmRPPSConselho"), QStringLiteral("Conselho do RPPS"),
                            QStringLiteral("Digitação do Conselho do RPPS"), QStringLiteral("RPPS_CONSELHO"),
                            {QStringLiteral("COD_CONSELHO")});
+    // A row is found by every value it was read with: another user's change
+    // since then fails this save instead of being overwritten.
+    d.updateMode = UpdateMode::AllFields;
     d.colunas = {{QStringLiteral("COD_CONSELHO"), QStringLiteral("Cód. Conselho")},
                  {QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")},
                  {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação")},

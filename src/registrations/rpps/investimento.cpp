@@ -50,6 +50,9 @@ CadastroDef investimento()
     CadastroDef d = padrao(QStringLiteral("FrmRPPSInvestimento"), QStringLiteral("Investimentos do RPPS"),
                            QStringLiteral("Digitação de Investimentos do RPPS"), QStringLiteral("RPPS_INVESTIMENTO"),
                            {QStringLiteral("COD_INVEST")});
+    // A row is found by every value it was read with: another user's change
+    // since then fails this save instead of being overwritten.
+    d.updateMode = UpdateMode::AllFields;
     d.colunas = {{QStringLiteral("COD_INVEST"), QStringLiteral("Cód. Invest.")},
                  {QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")},
                  {QStringLiteral("COD_CONTA"), QStringLiteral("Conta Corrente")},

@@ -12,6 +12,9 @@ CadastroDef legislacao()
     CadastroDef d = padrao(QStringLiteral("FrmRPPSLegislacao"), QStringLiteral("Legislação do RPPS"),
                            QStringLiteral("Digitação da Legislação do RPPS"), QStringLiteral("RPPS_LEGISLACAO"),
                            {QStringLiteral("NUM_INSTR_LEGAL")});
+    // A row is found by every value it was read with: another user's change
+    // since then fails this save instead of being overwritten.
+    d.updateMode = UpdateMode::AllFields;
     d.focoInserir = d.focoAlterar = QStringLiteral("NUM_INSTR_LEGAL");
     d.colunas = {{QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Nº Instrum. Legal")},
                  {QStringLiteral("DATA_PUBL"), QStringLiteral("Data Public.")},

@@ -39,6 +39,9 @@ CadastroDef padrao(const QString &objectName, const QString &caption, const QStr
     d.rotuloConfirmar = QStringLiteral("Confirmar");
     d.rotuloCancelar = QStringLiteral("Cancelar");
     d.rotuloFechar = QStringLiteral("Fechar");
+    d.avisoSemRegistroAlterar = QStringLiteral("Não há Registros para Alterar!");
+    d.avisoSemRegistroExcluir = QStringLiteral("Não há Registros para Excluir!");
+    d.perguntaExcluir = QStringLiteral("Deseja realmente Excluir o Registro?");
     // One page: the editors above the whole table; a double click edits.
     d.umaPagina = true;
     d.duploCliqueAltera = true;

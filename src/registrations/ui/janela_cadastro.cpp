@@ -7,6 +7,8 @@
 #include "db_date_edit.h"
 #include "db_num_edit.h"
 #include "db_time_edit.h"
+#include "delegate_formulario.h"
+#include "focus_return.h"
 #include "edit_mascara.h"
 #include "edit_valor.h"
 #include "lista_formatada.h"
@@ -21,7 +23,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDataWidgetMapper>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -185,7 +189,7 @@ QWidget *JanelaCadastro::criaConsulta()
     page->setObjectName(QStringLiteral("tsConsulta"));
     auto *column = new QVBoxLayout(page);
 
-    if (!def.filtroCodigo.isEmpty() || !def.filtroDescricao.isEmpty()) {
+    if (!def.pesquisaCodigo.isEmpty() || !def.pesquisaDescricao.isEmpty()) {
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(QStringLiteral("Compo para Pesquisa:"), page));
         m_pesquisa = new QLineEdit(page);
@@ -198,10 +202,12 @@ QWidget *JanelaCadastro::criaConsulta()
         auto *porDescricao = new QRadioButton(QStringLiteral("&Descrição"), page);
         porDescricao->setObjectName(QStringLiteral("rbDescricao"));
         porDescricao->setChecked(true);
-        m_porCodigo->setEnabled(!def.filtroCodigo.isEmpty());
-        porDescricao->setEnabled(!def.filtroDescricao.isEmpty());
-        if (def.filtroDescricao.isEmpty())
+        m_porCodigo->setEnabled(!def.pesquisaCodigo.isEmpty());
+        porDescricao->setEnabled(!def.pesquisaDescricao.isEmpty());
+        if (def.pesquisaDescricao.isEmpty())
             m_porCodigo->setChecked(true);
+        // The box takes at most the width of the column searched.
+        connect(m_porCodigo, &QRadioButton::toggled, this, &JanelaCadastro::limitaPesquisa);
         row->addWidget(m_porCodigo);
         row->addWidget(porDescricao);
         auto *pesquisar = botaoJanela(QStringLiteral("btnPesquisar"), QStringLiteral("Pesquisar"), page, 0);
@@ -319,8 +325,6 @@ QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
             edit->setReadOnly(true);
             edit->setProperty("Tag", 66);
         }
-        if (campo.maxLength > 0)
-            edit->setMaxLength(campo.maxLength);
         return edit;
     }
     }
@@ -345,6 +349,8 @@ QWidget *JanelaCadastro::criaFormulario()
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     m_mapper->setModel(m_cadastro->dados());
+    m_delegate = new DelegateFormulario(m_mapper);
+    m_mapper->setItemDelegate(m_delegate);
     // Fields of an inner page go to a tab of their own under the form.
     QHash<QString, QFormLayout *> paginas;
     const auto formDe = [&](const CampoDef &campo) -> QFormLayout * {
@@ -368,8 +374,17 @@ QWidget *JanelaCadastro::criaFormulario()
         editor->setObjectName(QStringLiteral("ed") + campo.field);
         m_editores.insert(campo.field.toUpper(), editor);
         if (auto *edit = qobject_cast<QLineEdit *>(editor);
-            edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty() || !campo.completa.isEmpty()))
-            connect(edit, &QLineEdit::editingFinished, this, [this, campo] { saiuDoCampo(campo); });
+            edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty() || !campo.completa.isEmpty())) {
+            // A changed text is checked as the editor reports its end; an
+            // unchanged one, which it does not report, when the focus left.
+            connect(edit, &QLineEdit::editingFinished, this, [this, edit, campo] {
+                m_saidasPendentes.remove(edit);
+                if (!m_saidasIgnoradas.remove(edit))
+                    saiuDoCampo(campo);
+            });
+            edit->installEventFilter(this);
+            m_conferidos.insert(edit, campo.field);
+        }
         if (!campo.pesquisa && !campo.rotulo) {
             form->addRow(campo.label, editor);
             continue;
@@ -430,16 +445,8 @@ void JanelaCadastro::showEvent(QShowEvent *event)
                 link->setDataSource(rs);
                 link->setDataField(campo.field);
                 link->followMapper(m_mapper);
-            } else if (qobject_cast<QPlainTextEdit *>(w)) {
-                m_mapper->addMapping(w, column, "plainText");
             } else {
-                if (auto *edit = qobject_cast<QLineEdit *>(w); edit && campo.maxLength == 0) {
-                    // A number's length is its size in bytes, not a width.
-                    const QSqlField f = rs->fields().field(column);
-                    const int width = f.metaType().id() == QMetaType::QString ? m_cadastro->largura(campo.field) : 0;
-                    if (width > 0 && campo.tipo != CampoDef::Tipo::Mascara)
-                        edit->setMaxLength(width);
-                }
+                limitaEditor(campo, w);
                 m_mapper->addMapping(w, column);
             }
             if (campo.tipo == CampoDef::Tipo::Valor)
@@ -447,8 +454,72 @@ void JanelaCadastro::showEvent(QShowEvent *event)
         }
         mostraColunas(m_grade, rs, m_cadastro->def().colunas);
         mostraLinha(rs->currentRow());
+        limitaPesquisa();
     });
     aplicaModo(false);
+}
+
+int JanelaCadastro::limiteDoEditor(const CampoDef &campo) const
+{
+    // A number's driver length is its size in bytes, not a width; a mask
+    // has its own.
+    RecordSet *rs = m_cadastro->dados();
+    const int column = rs->fieldIndex(campo.field);
+    const bool texto = column >= 0 && rs->fields().field(column).metaType().id() == QMetaType::QString;
+    const int largura = texto && campo.tipo != CampoDef::Tipo::Mascara ? m_cadastro->largura(campo.field) : 0;
+    if (campo.maxLength > 0 && largura > 0)
+        return qMin(campo.maxLength, largura);
+    return campo.maxLength > 0 ? campo.maxLength : largura;
+}
+
+void JanelaCadastro::limitaEditor(const CampoDef &campo, QWidget *w)
+{
+    const int limite = limiteDoEditor(campo);
+    if (limite <= 0)
+        return;
+    // A memo keeps what was typed: the save names its column's width.
+    if (auto *edit = qobject_cast<QLineEdit *>(w); edit && campo.tipo != CampoDef::Tipo::Mascara)
+        edit->setMaxLength(limite);
+}
+
+void JanelaCadastro::limitaPesquisa()
+{
+    if (!m_pesquisa)
+        return;
+    const int limite = m_cadastro->larguraPesquisa(m_porCodigo && m_porCodigo->isChecked());
+    m_pesquisa->setMaxLength(limite > 0 ? limite : 32767);
+}
+
+bool JanelaCadastro::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit || !m_conferidos.contains(edit))
+        return TForm::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        m_saidasPendentes.remove(edit);
+        m_saidasIgnoradas.remove(edit);
+    } else if (event->type() == QEvent::FocusOut
+               && (!controls::saidaDoCampo(static_cast<QFocusEvent *>(event))
+                   || QApplication::focusWidget() == botao(QStringLiteral("btnCancelar")))) {
+        // Another window, the focus taken back to a refused field, or the
+        // way to Cancelar (which drops what was typed): the end report that
+        // may follow is no leaving either.
+        m_saidasIgnoradas.insert(edit);
+    } else if (event->type() == QEvent::FocusOut) {
+        // Checked once the editor has finished with the focus out, unless
+        // its end report (a changed text) checked it first.
+        m_saidasPendentes.insert(edit);
+        QMetaObject::invokeMethod(
+            this,
+            [this, edit] {
+                if (!m_saidasPendentes.remove(edit))
+                    return;
+                if (const CampoDef *campo = campoDe(m_conferidos.value(edit)))
+                    saiuDoCampo(*campo);
+            },
+            Qt::QueuedConnection);
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void JanelaCadastro::limpaNulos()
@@ -467,6 +538,9 @@ void JanelaCadastro::limpaNulos()
             e->clear();
         else if (auto *memo = qobject_cast<QPlainTextEdit *>(editor(campo.field)))
             memo->clear();
+        else
+            continue;
+        m_delegate->marcaComoLido(editor(campo.field));
     }
 }
 
@@ -631,13 +705,16 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
                 continue;
             shell::uniShowMessage(regra.mensagem, shell::DialogKind::Warning);
             QWidget *w = editor(regra.field);
+            auto *e = qobject_cast<QLineEdit *>(w);
             if (regra.limpa) {
                 m_cadastro->dados()->setFieldValue(regra.field, QVariant());
-                if (auto *e = qobject_cast<QLineEdit *>(w))
+                if (e)
                     e->clear();
             }
-            if (w)
-                w->setFocus(Qt::OtherFocusReason);
+            // The refused value selected, so the next one typed replaces it.
+            if (e)
+                e->selectAll();
+            controls::devolverFoco(w);
             return;
         }
     });
@@ -781,10 +858,10 @@ void JanelaCadastro::confirmar()
             aplicaModo(false);
             mostraPagina(m_paginaLista);
         } else {
-            // The row stays in edit with what the user typed.
+            // The row stays in edit with what the user typed; the field
+            // refused gets the focus back (the one left is not checked).
             aplicaModo(true);
-            if (QWidget *w = editor(m_cadastro->campoRecusado()))
-                w->setFocus(Qt::OtherFocusReason);
+            controls::devolverFoco(editor(m_cadastro->campoRecusado()));
         }
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 
@@ -19,6 +20,7 @@ class TVORNDBGrid;
 
 namespace registrations {
 
+class DelegateFormulario;
 class JanelaPesquisa;
 class ListaFormatada;
 
@@ -60,6 +62,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -81,6 +84,11 @@ private:
     void atualizaRotulos();
     void pesquisaDoCampo(const CampoDef &campo);
     bool entradasCabem();
+    /// Characters the field's editor takes: the declared length, never
+    /// more than the column's width (0: no limit).
+    int limiteDoEditor(const CampoDef &campo) const;
+    void limitaEditor(const CampoDef &campo, QWidget *editor);
+    void limitaPesquisa();
     void limpaNulos();
     void saiuDoCampo(const CampoDef &campo);
     bool escreveCampo(const CampoDef &campo);
@@ -89,6 +97,7 @@ private:
 
     Cadastro *m_cadastro;
     QDataWidgetMapper *m_mapper = nullptr;
+    DelegateFormulario *m_delegate = nullptr;
     ListaFormatada *m_lista = nullptr;
     TVORNDBGrid *m_grade = nullptr;
     QTabWidget *m_paginas = nullptr;
@@ -98,6 +107,9 @@ private:
     QRadioButton *m_porCodigo = nullptr;
     QHash<QString, QWidget *> m_editores;
     QHash<QString, QLabel *> m_rotulos;
+    QHash<QObject *, QString> m_conferidos;  ///< editors checked when left -> their field
+    QSet<QObject *> m_saidasPendentes;      ///< left, their check not run yet
+    QSet<QObject *> m_saidasIgnoradas;      ///< lost the focus without being left
     std::function<bool(JanelaPesquisa &)> m_mostraPesquisa;
     int m_paginaLista = 0;
     int m_paginaForm = 1;

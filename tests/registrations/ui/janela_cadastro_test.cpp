@@ -25,21 +25,8 @@ using namespace registrations;
 
 namespace {
 
-class JanelaCadastroTest : public TelaCadastro {
+class JanelaCadastroTest : public TelaCadastroFD {
 protected:
-    void SetUp() override
-    {
-        TelaCadastro::SetUp();
-        dmFD = std::make_unique<shell::TdmFD>();
-        ASSERT_TRUE(dmFD->open());
-    }
-    void TearDown() override
-    {
-        w.reset();
-        dmFD.reset();
-        TelaCadastro::TearDown();
-    }
-
     QString texto(const QString &field) { return edit(field)->text(); }
     void duploClique(int row)
     {
@@ -48,8 +35,6 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
     }
-
-    std::unique_ptr<shell::TdmFD> dmFD;
 };
 
 TEST_F(JanelaCadastroTest, ResponsaveisInsertTakesTheNextCodeAndTheDatabaseKey)

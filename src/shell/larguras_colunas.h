@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace shell {
+
+/// Declared width in characters of every text column of `tabela` (field name
+/// in upper case -> width). The driver gives a column's size in bytes of the
+/// connection's character set, four times the width under UTF-8: what a user
+/// may type, or a file may hold, is the declared width. Throws SqlError.
+QHash<QString, int> largurasColunasTexto(const QSqlDatabase &db, const QString &tabela);
+
+} // namespace shell
