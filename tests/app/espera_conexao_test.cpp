@@ -3,25 +3,24 @@
 #include "data_modules.h"
 #include "espera_conexao_janela.h"
 #include "gauge.h"
+#include "silent_server.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTcpServer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(EsperaConexao, WaitWindowNamesTheServerAndCountsTheSecondsAllowed)
 {
     CapturedMessages captured;
-    QTcpServer silent; // listens, never accepts, never answers
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    SilentServer silent;
+    ASSERT_TRUE(silent.isListening());
     TestYearDb db;
     ASSERT_TRUE(db.isValid());
-    const QString server = QStringLiteral("127.0.0.1/%1").arg(silent.serverPort());
-    db.setIni("VORN", "Servidor", server);
-    db.setIni("BancoDados", "TempoConexao", "3");
+    silent.pointAt(db, 3);
+    const QString server = silent.address();
 
     EsperaConexaoJanela espera(nullptr);
     shell::setEsperaDeConexao(&espera);

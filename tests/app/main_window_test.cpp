@@ -120,6 +120,19 @@ protected:
     }
 };
 
+/// Starts a legacy run of the demo month from the legacy window into `out`
+/// (its lists into `listas`).
+void iniciarGeracaoLegada(legacy::TfrmGeraArquivoTXT &legado, const QString &out, const QString &listas)
+{
+    legado.setPastaListas(listas);
+    legado.findChild<QComboBox *>("cboMesSIM")->setCurrentIndex(1);
+    legado.findChild<QComboBox *>("ComboResponsavel")->setCurrentIndex(0);
+    legado.findChild<QLineEdit *>("edCaminho")->setText(out);
+    legado.findChild<QLineEdit *>("edMunicipio")->setText("57");
+    legado.findChild<QLineEdit *>("edEmpresa")->setText("1");
+    legado.gerar();
+}
+
 /// Any modal window that comes up is closed at once and counted, so a test
 /// that expects none does not hang when one appears.
 class ModalWatch {
@@ -442,14 +455,8 @@ TEST_F(MainWindowTest, AnotherActionDuringALegacyRunIsRefused)
     auto *legado = qobject_cast<legacy::TfrmGeraArquivoTXT *>(w.mdiArea()->activeSubWindow()->widget());
     ASSERT_NE(legado, nullptr);
     QTemporaryDir out, listas;
-    legado->setPastaListas(listas.path());
-    legado->findChild<QComboBox *>("cboMesSIM")->setCurrentIndex(1);
-    legado->findChild<QComboBox *>("ComboResponsavel")->setCurrentIndex(0);
-    legado->findChild<QLineEdit *>("edCaminho")->setText(out.path());
-    legado->findChild<QLineEdit *>("edMunicipio")->setText("57");
-    legado->findChild<QLineEdit *>("edEmpresa")->setText("1");
     QSignalSpy fim(legado, &legacy::TfrmGeraArquivoTXT::geracaoTerminada);
-    legado->gerar();
+    iniciarGeracaoLegada(*legado, out.path(), listas.path());
     ASSERT_TRUE(legado->running());
     w.action("actGerarNovo")->trigger();
     EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget(), legado);
@@ -560,13 +567,7 @@ TEST_F(MainWindowTest, SairDuringALegacyRunStopsTheRunBeforeItsWindowGoes)
         qobject_cast<legacy::TfrmGeraArquivoTXT *>(w.mdiArea()->activeSubWindow()->widget());
     ASSERT_FALSE(legado.isNull());
     QTemporaryDir out, listas;
-    legado->setPastaListas(listas.path());
-    legado->findChild<QComboBox *>("cboMesSIM")->setCurrentIndex(1);
-    legado->findChild<QComboBox *>("ComboResponsavel")->setCurrentIndex(0);
-    legado->findChild<QLineEdit *>("edCaminho")->setText(out.path());
-    legado->findChild<QLineEdit *>("edMunicipio")->setText("57");
-    legado->findChild<QLineEdit *>("edEmpresa")->setText("1");
-    legado->gerar();
+    iniciarGeracaoLegada(*legado, out.path(), listas.path());
     ASSERT_TRUE(legado->running());
     ASSERT_TRUE(shell::execucaoEmCurso(shell::TipoExecucao::Geracao));
 

@@ -2,6 +2,7 @@
 // and the settings that must not let the INI file run or reveal anything.
 #include "data_modules.h"
 #include "message_sink.h"
+#include "silent_server.h"
 #include "termination.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
@@ -12,7 +13,6 @@
 #include <QLibrary>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTcpServer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
@@ -224,13 +224,12 @@ TEST(StartupFailures, DamagedDataPagesAreNamedWithTheFileAndTheEngineText)
 TEST(StartupFailures, ServerThatNeverAnswersIsGivenUpAtTheTimeLimit)
 {
     CapturedMessages captured;
-    QTcpServer silent; // listens, never accepts, never answers
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    SilentServer silent;
+    ASSERT_TRUE(silent.isListening());
     TestYearDb db;
     ASSERT_TRUE(db.isValid());
-    const QString server = QStringLiteral("127.0.0.1/%1").arg(silent.serverPort());
-    db.setIni("VORN", "Servidor", server);
-    db.setIni("BancoDados", "TempoConexao", "2");
+    silent.pointAt(db, 2);
+    const QString server = silent.address();
     EXPECT_EQ(tempoDeConexao(), 2);
 
     QElapsedTimer clock;
