@@ -11,7 +11,3 @@ class TFrmPrincipalKALDE;
 /// windows and connections close. `aoMostrar` runs once the main window is
 /// shown. Returns the program's exit status.
 int executarPrograma(KaldeApplication &app, const std::function<void(TFrmPrincipalKALDE &)> &aoMostrar = {});
-
-/// How long the end waits for the runs (each checks for a stop between rows,
-/// and its statement is cancelled) before leaving without them.
-constexpr int kEsperaPelasExecucoesMs = 20000;

@@ -2,8 +2,8 @@
 
 #include "app_errors.h"
 #include "cad_cli.h"
-#include "message_sink.h"
 #include "firebird_client.h"
+#include "message_sink.h"
 #include "termination.h"
 
 #include <QSqlError>

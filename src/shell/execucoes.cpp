@@ -11,10 +11,6 @@
 namespace shell {
 namespace {
 
-// A run asked to stop looks at the request between rows; its statement is
-// cancelled, so this is only reached when the database does not answer.
-constexpr int kEsperaPelaParadaMs = 20000;
-
 struct Execucao {
     QPointer<QThread> thread;
     TipoExecucao tipo;
@@ -103,10 +99,10 @@ bool cancelarGeracaoAntesDeFechar()
                                 MessageButton::No};
     if (messageSink().ask(pergunta) != MessageButton::Yes)
         return false;
-    // A stopped run finishes the file it is writing under its temporary name
-    // and writes no other; the statement it waits for is cancelled.
+    // A stopped run leaves no file half written: the one under way is either
+    // finished or dropped, and no other is begun.
     pedirParadaDasExecucoes();
-    return aguardarExecucoes(QDeadlineTimer(kEsperaPelaParadaMs)) || !execucaoEmCurso(TipoExecucao::Geracao);
+    return aguardarExecucoes(QDeadlineTimer(kEsperaPelasExecucoesMs)) || !execucaoEmCurso(TipoExecucao::Geracao);
 }
 
 } // namespace shell

@@ -28,6 +28,11 @@ bool execucaoEmCurso();
 /// a long query.
 void pedirParadaDasExecucoes();
 
+/// How long a stop is waited for: a run looks at the request between rows and
+/// its statement is cancelled, so this is only reached when the database
+/// does not answer.
+constexpr int kEsperaPelasExecucoesMs = 20000;
+
 /// Waits until every run has finished, at most until `prazo`. True when none
 /// is left going.
 bool aguardarExecucoes(QDeadlineTimer prazo);

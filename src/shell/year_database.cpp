@@ -74,7 +74,7 @@ bool loginDoBanco(QString *user, QString *password, FalhaConexao *falha)
     const QString path = QFileInfo(iniPath).absoluteDir().absoluteFilePath(file);
     const auto refuse = [&](const QString &motivo) {
         if (falha)
-            *falha = {motivo, path};
+            *falha = {motivo, path, {}};
         return false;
     };
     if (!QFileInfo(path).isFile())
@@ -140,7 +140,7 @@ bool StatusConexao(const QString &fileName, const QString &code, FalhaConexao *f
         const platform::ClientLibrary library =
             platform::firebirdClientLibrary(ini.readString(kVorn, QStringLiteral("DLL")), programFolder());
         if (library.path.isEmpty()) {
-            out = {library.error, iniPath};
+            out = {library.error, iniPath, {}};
             return false;
         }
         QString pathCode = code;
@@ -155,7 +155,7 @@ bool StatusConexao(const QString &fileName, const QString &code, FalhaConexao *f
         // file would not name the cause as plainly.
         const bool local = ini.readString(kVorn, QStringLiteral("Servidor")).trimmed().isEmpty();
         if (local && !QFileInfo(database).isFile()) {
-            out = {QStringLiteral("Arquivo da base de dados não encontrado"), database};
+            out = {QStringLiteral("Arquivo da base de dados não encontrado"), database, {}};
             return false;
         }
         platform::AttachResult r;
@@ -190,7 +190,7 @@ bool StatusConexao(const QString &fileName, const QString &code, FalhaConexao *f
             out.detalhe = r.message;
         return false;
     } catch (const std::exception &e) {
-        out = {QString::fromUtf8(e.what()), iniPath};
+        out = {QString::fromUtf8(e.what()), iniPath, {}};
         return false;
     }
 }
@@ -208,11 +208,11 @@ bool testarBaseDoAno(const QString &ano, FalhaConexao *falha)
 {
     const QString programIni = programFolder() + QStringLiteral("VORN.INI");
     if (!QFileInfo(programIni).isFile()) {
-        *falha = {QStringLiteral("Arquivo de configuração VORN.INI não encontrado na pasta do programa"), programIni};
+        *falha = {QStringLiteral("Arquivo de configuração VORN.INI não encontrado na pasta do programa"), programIni, {}};
         return false;
     }
     if (ano.trimmed().isEmpty()) {
-        *falha = {QStringLiteral("Ano do exercício não informado (chave ano da seção [VORN])"), programIni};
+        *falha = {QStringLiteral("Ano do exercício não informado (chave ano da seção [VORN])"), programIni, {}};
         return false;
     }
     return StatusConexao(QStringLiteral("VORN") + ano + QStringLiteral(".FDB"), QStringLiteral("D"), falha);

@@ -48,7 +48,8 @@ TEST(EsperaConexao, WaitWindowNamesTheServerAndCountsTheSecondsAllowed)
     EXPECT_EQ(maximum, 3);
     EXPECT_GE(progress, 2);
     ASSERT_EQ(captured.messages().size(), 1);
-    EXPECT_TRUE(captured.messages()[0].text.contains("não respondeu em 3 segundos")) << captured.messages()[0].text.toStdString();
+    const QString text = captured.messages()[0].text;
+    EXPECT_TRUE(text.contains("não respondeu em 3 segundos")) << text.toStdString();
     for (QWidget *top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<Tfrmaguarde *>(top) && top->isVisible());
 }

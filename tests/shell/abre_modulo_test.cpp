@@ -53,7 +53,8 @@ TEST(AbreModulo, StartedProgramInheritsOnlyTheStandardDescriptors)
     ASSERT_TRUE(shell::AbreModulo(sleep, {"30"}, &pid));
     ASSERT_GT(pid, 0);
     // Until it has become `sleep`, the process is still this program's copy.
-    for (int i = 0; i < 200 && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != QFileInfo(sleep).canonicalFilePath(); ++i)
+    const QString exe = QStringLiteral("/proc/%1/exe").arg(pid);
+    for (int i = 0; i < 200 && QFileInfo(exe).symLinkTarget() != QFileInfo(sleep).canonicalFilePath(); ++i)
         QTest::qWait(10);
     const QStringList fds = openDescriptors(pid);
     ::kill(pid_t(pid), SIGKILL);
