@@ -54,9 +54,17 @@ TEST(AbreModulo, StartedProgramInheritsOnlyTheStandardDescriptors)
     ASSERT_GT(pid, 0);
     // Until it has become `sleep`, the process is still this program's copy.
     const QString exe = QStringLiteral("/proc/%1/exe").arg(pid);
-    for (int i = 0; i < 200 && QFileInfo(exe).symLinkTarget() != QFileInfo(sleep).canonicalFilePath(); ++i)
+    const auto started = [&] { return QFileInfo(exe).symLinkTarget() == QFileInfo(sleep).canonicalFilePath(); };
+    for (int i = 0; i < 1000 && !started(); ++i)
         QTest::qWait(10);
-    const QStringList fds = openDescriptors(pid);
+    ASSERT_TRUE(started()) << QFileInfo(exe).symLinkTarget().toStdString();
+    // The loader opens files of its own while `sleep` starts; an inherited
+    // descriptor would stay.
+    QStringList fds = openDescriptors(pid);
+    for (int i = 0; i < 300 && fds.size() != 3; ++i) {
+        QTest::qWait(10);
+        fds = openDescriptors(pid);
+    }
     ::kill(pid_t(pid), SIGKILL);
     ::close(plain);
 
