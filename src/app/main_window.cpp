@@ -6,6 +6,7 @@
 #include "app_settings.h"
 #include "build_info.h"
 #include "data_modules.h"
+#include "execucoes.h"
 #include "gera_arquivo_txt_window.h"
 #include "gerar_arquivos_window.h"
 #include "focus_color.h"
@@ -22,6 +23,7 @@
 #include "payroll_actions.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QDesktopServices>
@@ -250,6 +252,8 @@ void TFrmPrincipalKALDE::buildActions()
 
     // The editor path: a plain modal window from the side bar.
     connect(action(QStringLiteral("AcUtilEditor")), &QAction::triggered, this, [this] {
+        if (shell::recusarDuranteGeracao())
+            return;
         registrations::JanelaCaminhoNotas window(this);
         window.exec();
     });
@@ -387,6 +391,10 @@ void TFrmPrincipalKALDE::formShow()
 
 QMdiSubWindow *TFrmPrincipalKALDE::abrirFilha(QWidget *window)
 {
+    if (shell::recusarDuranteGeracao()) {
+        delete window;
+        return nullptr;
+    }
     // A window that refuses to close (a run going on) keeps its place.
     if (QMdiSubWindow *active = m_mdi->activeSubWindow(); active && active->isVisible() && !active->close()) {
         delete window;
@@ -401,6 +409,8 @@ QMdiSubWindow *TFrmPrincipalKALDE::abrirFilha(QWidget *window)
 
 void TFrmPrincipalKALDE::abrirTolvane()
 {
+    if (shell::recusarDuranteGeracao())
+        return;
     const QString file = QStringLiteral("Tolvane.exe");
     const QString path = shell::programFolder() + file;
     if (!QFileInfo::exists(path)) {
@@ -445,9 +455,20 @@ void TFrmPrincipalKALDE::abrirManual()
 void TFrmPrincipalKALDE::sair()
 {
     if (QMdiSubWindow *active = m_mdi->activeSubWindow(); active && active->isVisible()) {
-        active->close();
-        active->deleteLater();
+        // A run's window goes only once its run has stopped, and only when
+        // it agrees to close.
+        if (shell::cancelarGeracaoAntesDeFechar() && active->close())
+            active->deleteLater();
         return;
     }
     close();
+}
+
+void TFrmPrincipalKALDE::closeEvent(QCloseEvent *event)
+{
+    if (!shell::cancelarGeracaoAntesDeFechar()) {
+        event->ignore();
+        return;
+    }
+    TForm::closeEvent(event);
 }

@@ -4,9 +4,13 @@
 #include "termination_signal.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QtEndian>
 #include <QLibrary>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <cstring>
 
 #include <ibase.h>
 
@@ -49,9 +53,7 @@ AttachFailure classify(const QList<qint64> &codes, const QString &message)
         return AttachFailure::InUse;
     if (has(isc_no_priv) || has(isc_read_only_database))
         return AttachFailure::NoWriteAccess;
-    // A file too short to read reports only an I/O error on "read".
-    if (has(isc_bad_db_format) || has(isc_db_corrupt) || has(isc_io_read_err)
-        || (has(isc_io_error) && message.contains(QLatin1String("during \"read\" operation"))))
+    if (has(isc_bad_db_format) || has(isc_db_corrupt) || has(isc_io_read_err) || isDamageText(message))
         return AttachFailure::Damaged;
     if (has(isc_io_open_err) && message.contains(QLatin1String("No such file"), Qt::CaseInsensitive))
         return AttachFailure::Missing;
@@ -61,6 +63,18 @@ AttachFailure classify(const QList<qint64> &codes, const QString &message)
 }
 
 } // namespace
+
+bool isDamageText(const QString &engineText)
+{
+    // A file too short to read reports only an I/O error on "read".
+    static const char *const kDamage[] = {"file appears corrupt", "wrong page type", "consistency check",
+                                          "checksum error", "not a valid database", "unsupported on-disk structure",
+                                          "during \"read\" operation"};
+    for (const char *text : kDamage)
+        if (engineText.contains(QLatin1String(text), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 ClientLibrary firebirdClientLibrary(const QString &dllSetting, const QString &programFolder)
 {
@@ -83,7 +97,8 @@ ClientLibrary firebirdClientLibrary(const QString &dllSetting, const QString &pr
     return result;
 }
 
-AttachResult tryAttach(const QString &library, const QString &database, const QString &user, const QString &password)
+AttachResult tryAttach(const QString &library, const QString &database, const QString &user, const QString &password,
+                       int connectTimeoutSeconds)
 {
     AttachResult result;
     QLibrary lib(library);
@@ -107,10 +122,16 @@ AttachResult tryAttach(const QString &library, const QString &database, const QS
         appendParameter(dpb, isc_dpb_password, password.toUtf8());
     appendParameter(dpb, isc_dpb_lc_ctype, "UTF8");
     appendParameter(dpb, isc_dpb_utf8_filename, QByteArray());
+    if (connectTimeoutSeconds > 0) {
+        const qint32 seconds = qToLittleEndian(qint32(connectTimeoutSeconds));
+        appendParameter(dpb, isc_dpb_connect_timeout, QByteArray(reinterpret_cast<const char *>(&seconds), 4));
+    }
 
     ISC_STATUS status[ISC_STATUS_LENGTH] = {};
     isc_db_handle handle = 0;
     const QByteArray name = database.toUtf8();
+    QElapsedTimer clock;
+    clock.start();
     {
         const TerminationSignal::AttachGuard guard;
         attach(status, static_cast<short>(name.size()), name.constData(), &handle, static_cast<short>(dpb.size()),
@@ -121,11 +142,31 @@ AttachResult tryAttach(const QString &library, const QString &database, const QS
         result.codes = statusCodes(status);
         result.message = statusText(interpret, status);
         result.failure = classify(result.codes, result.message);
+        // A server that took the connection and kept silent is given up at
+        // the time limit, as a rejected or failed connection.
+        const bool networkFailure = result.failure == AttachFailure::Unreachable
+            || result.codes.contains(isc_connect_reject);
+        if (connectTimeoutSeconds > 0 && networkFailure && clock.elapsed() >= connectTimeoutSeconds * 1000 - 500)
+            result.failure = AttachFailure::NoAnswer;
         return result;
     }
     detach(status, &handle);
     result.ok = true;
     return result;
+}
+
+bool cancelOperation(const QVariant &driverHandle)
+{
+    // The driver hands its attachment handle over as a plain number.
+    if (!driverHandle.isValid() || driverHandle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
+        return false;
+    isc_db_handle handle = 0;
+    std::memcpy(&handle, driverHandle.constData(), sizeof handle);
+    if (!handle)
+        return false;
+    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+    fb_cancel_operation(status, &handle, fb_cancel_raise);
+    return !(status[0] == 1 && status[1] != 0);
 }
 
 } // namespace platform

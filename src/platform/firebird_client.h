@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace platform {
 
@@ -28,6 +29,7 @@ enum class AttachFailure {
     NoAccess,      ///< the system refuses to open the file at all
     Damaged,       ///< not a database, or a damaged one
     Missing,       ///< no such file
+    NoAnswer,      ///< the server took the connection and did not answer in time
     Other,
 };
 
@@ -41,8 +43,20 @@ struct AttachResult {
 };
 
 /// Loads the client library, attaches to `database` ("path" for the embedded
-/// engine, "host[/port]:path" for a server) and detaches again.
+/// engine, "host[/port]:path" for a server) and detaches again. A server
+/// that does not answer is given up after `connectTimeoutSeconds` (0: the
+/// client's own limit, about three minutes).
 AttachResult tryAttach(const QString &library, const QString &database, const QString &user,
-                       const QString &password);
+                       const QString &password, int connectTimeoutSeconds = 0);
+
+/// Whether an engine text tells of a damaged database file (corrupt or
+/// unreadable pages, not a database at all), however the failure reached us.
+bool isDamageText(const QString &engineText);
+
+/// Cancels the statement that another thread runs on a connection, given
+/// the native handle that Qt's driver reports (QSqlDriver::handle()); the
+/// statement fails with the engine's "operation was cancelled". False when
+/// the handle is not a Firebird one or nothing could be cancelled.
+bool cancelOperation(const QVariant &driverHandle);
 
 } // namespace platform

@@ -58,17 +58,22 @@ TerminationSignal::AttachGuard::AttachGuard()
     m_held = ::pthread_sigmask(SIG_BLOCK, &block, nullptr) == 0;
 }
 
+void TerminationSignal::restoreHandler()
+{
+    if (g_pipe[0] < 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
 TerminationSignal::AttachGuard::~AttachGuard()
 {
     if (!m_held)
         return;
-    if (g_pipe[0] >= 0) {
-        struct sigaction action = {};
-        action.sa_handler = onTerminate;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, nullptr);
-    }
+    restoreHandler();
     sigset_t block;
     sigemptyset(&block);
     sigaddset(&block, SIGTERM);
@@ -103,6 +108,7 @@ TerminationSignal::TerminationSignal(QObject *parent) : QObject(parent) {}
 TerminationSignal::~TerminationSignal() = default;
 TerminationSignal::AttachGuard::AttachGuard() {}
 TerminationSignal::AttachGuard::~AttachGuard() {}
+void TerminationSignal::restoreHandler() {}
 void TerminationSignal::readPending() {}
 
 #endif

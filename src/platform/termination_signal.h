@@ -21,6 +21,12 @@ public:
     /// refused it).
     bool isActive() const { return m_notifier != nullptr; }
 
+    /// Puts this program's handler back in place. The Firebird client
+    /// installs its own at its first attachment, from whatever thread attaches;
+    /// a thread that waits for another one's attachment calls this so the
+    /// request still reaches the program.
+    static void restoreHandler();
+
     /// Held around every database attachment. The Firebird engine installs
     /// its own handler at its first attachment, which shuts the engine down
     /// under the program's open connections (their next query fails, or the

@@ -1,13 +1,14 @@
 #include "abre_modulo.h"
 
+#include "detached_process.h"
+
 #include <QFileInfo>
-#include <QProcess>
 
 namespace shell {
 
-bool AbreModulo(const QString &program, const QStringList &arguments)
+bool AbreModulo(const QString &program, const QStringList &arguments, qint64 *pid)
 {
-    return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
+    return platform::startDetached(program, arguments, QFileInfo(program).absolutePath(), pid);
 }
 
 } // namespace shell

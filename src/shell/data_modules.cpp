@@ -2,10 +2,12 @@
 
 #include "app_errors.h"
 #include "cad_cli.h"
+#include "firebird_client.h"
 #include "message_sink.h"
 #include "termination.h"
 
 #include <QSqlError>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -13,7 +15,11 @@ QString g_mexer;
 Tdm *g_dm = nullptr;
 TdmFD *g_dmFD = nullptr;
 
-const QString kNaoEncontrada = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+void recusarBase(const FalhaConexao &falha, MessageIcon icon)
+{
+    messageSink().show({QStringLiteral("Erro na Base de Dados"), mensagemFalhaDaBase(falha), icon});
+    requestTermination();
+}
 
 // The connection test both data modules run before connecting. The reason
 // and the path go on a line under the product's message: without them the
@@ -23,9 +29,27 @@ bool testYearDatabase(const QString &ano, MessageIcon icon)
     FalhaConexao falha;
     if (testarBaseDoAno(ano, &falha))
         return true;
-    messageSink().show({QStringLiteral("Erro na Base de Dados"), kNaoEncontrada + QLatin1Char('\r') + falha.texto(), icon});
-    requestTermination();
+    recusarBase(falha, icon);
     return false;
+}
+
+// Damaged data pages pass the trial attachment (it reads the header only)
+// and fail at the first read; start-up reads the client record first.
+std::optional<FalhaConexao> paginasDanificadas(QSqlDatabase con, const QString &caminho)
+{
+    QString engine;
+    if (!con.isOpen()) {
+        engine = con.lastError().databaseText();
+    } else {
+        QSqlQuery probe(con);
+        probe.setForwardOnly(true);
+        if (probe.exec(QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI")))
+            return std::nullopt;
+        engine = probe.lastError().databaseText();
+    }
+    if (!platform::isDamageText(engine))
+        return std::nullopt;
+    return FalhaConexao{motivoArquivoDanificado(), caminho, engine};
 }
 } // namespace
 
@@ -61,6 +85,11 @@ bool Tdm::open()
     if (!conexaoBeforeConnect())
         return false;
     QSqlDatabase con = openYearConnection(QLatin1String(kConnectionName), m_database);
+    if (const std::optional<FalhaConexao> danificada = paginasDanificadas(con, m_database.path)) {
+        closeYearConnection(QLatin1String(kConnectionName));
+        recusarBase(*danificada, MessageIcon::Error);
+        return false;
+    }
     if (!con.isOpen())
         throw SqlError(con.lastError());
     m_shared.reset();

@@ -1,15 +1,21 @@
 #include "year_database.h"
 
 #include "caminho_db.h"
+#include "espera_conexao.h"
 #include "firebird_client.h"
 #include "ini_file.h"
 #include "ini_paths.h"
 #include "private_file.h"
 #include "termination_signal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSqlDriver>
+#include <QThread>
 
 namespace shell {
 
@@ -19,6 +25,31 @@ const QString kSection = QStringLiteral("BancoDados");
 } // namespace
 
 QString FalhaConexao::texto() const { return motivo + QStringLiteral(": ") + caminho; }
+
+QString mensagemFalhaDaBase(const FalhaConexao &falha)
+{
+    QString text = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\r")
+        + falha.texto();
+    const QString detalhe = falha.detalhe.trimmed();
+    if (!detalhe.isEmpty())
+        text += QStringLiteral("\r\rMensagem do banco de dados:\r") + detalhe;
+    return text;
+}
+
+QString motivoArquivoDanificado()
+{
+    return QStringLiteral("Arquivo danificado ou que não é uma base de dados Firebird");
+}
+
+int tempoDeConexao()
+{
+    bool ok = false;
+    const int seconds = platform::IniFile(iniEmUso(QStringLiteral("VORN.INI")))
+                            .readString(kSection, QStringLiteral("TempoConexao"))
+                            .trimmed()
+                            .toInt(&ok);
+    return ok && seconds > 0 ? seconds : 30;
+}
 
 QString anoDoPrograma()
 {
@@ -43,7 +74,7 @@ bool loginDoBanco(QString *user, QString *password, FalhaConexao *falha)
     const QString path = QFileInfo(iniPath).absoluteDir().absoluteFilePath(file);
     const auto refuse = [&](const QString &motivo) {
         if (falha)
-            *falha = {motivo, path};
+            *falha = {motivo, path, {}};
         return false;
     };
     if (!QFileInfo(path).isFile())
@@ -78,13 +109,14 @@ QString motivoDaFalha(const platform::AttachResult &r)
     using platform::AttachFailure;
     switch (r.failure) {
     case AttachFailure::Unreachable: return QStringLiteral("Servidor de banco de dados inacessível");
+    case AttachFailure::NoAnswer: break; // said with its waiting time by the caller
     case AttachFailure::Login: return QStringLiteral("Usuário ou senha recusados pela base de dados");
     case AttachFailure::InUse:
         return QStringLiteral("Base de dados em uso por outro programa (o motor embutido do Firebird "
                               "abre o arquivo para um só processo)");
     case AttachFailure::NoWriteAccess: return QStringLiteral("Arquivo da base de dados sem permissão de gravação");
     case AttachFailure::NoAccess: return QStringLiteral("Sem permissão de acesso ao arquivo da base de dados");
-    case AttachFailure::Damaged: return QStringLiteral("Arquivo danificado ou que não é uma base de dados Firebird");
+    case AttachFailure::Damaged: return motivoArquivoDanificado();
     case AttachFailure::Missing: return QStringLiteral("Arquivo da base de dados não encontrado");
     case AttachFailure::Library:
         return QStringLiteral("Biblioteca cliente do Firebird não carregada (%1)").arg(r.message);
@@ -108,7 +140,7 @@ bool StatusConexao(const QString &fileName, const QString &code, FalhaConexao *f
         const platform::ClientLibrary library =
             platform::firebirdClientLibrary(ini.readString(kVorn, QStringLiteral("DLL")), programFolder());
         if (library.path.isEmpty()) {
-            out = {library.error, iniPath};
+            out = {library.error, iniPath, {}};
             return false;
         }
         QString pathCode = code;
@@ -123,16 +155,42 @@ bool StatusConexao(const QString &fileName, const QString &code, FalhaConexao *f
         // file would not name the cause as plainly.
         const bool local = ini.readString(kVorn, QStringLiteral("Servidor")).trimmed().isEmpty();
         if (local && !QFileInfo(database).isFile()) {
-            out = {QStringLiteral("Arquivo da base de dados não encontrado"), database};
+            out = {QStringLiteral("Arquivo da base de dados não encontrado"), database, {}};
             return false;
         }
-        const platform::AttachResult r = platform::tryAttach(library.path, database, user, password);
+        platform::AttachResult r;
+        if (local) {
+            r = platform::tryAttach(library.path, database, user, password);
+        } else {
+            // A server may take the connection and never answer: the wait is
+            // bounded, and the application shows it meanwhile.
+            const int segundos = tempoDeConexao();
+            esperarConexao(database, segundos,
+                           [&] { r = platform::tryAttach(library.path, database, user, password, segundos); });
+            if (r.failure == platform::AttachFailure::NoAnswer) {
+                out = {QStringLiteral("O servidor de banco de dados não respondeu em %1 segundos (chave TempoConexao "
+                                      "da seção [BancoDados] de %2)")
+                           .arg(segundos)
+                           .arg(QDir::toNativeSeparators(iniPath)),
+                       database, QString()};
+                return false;
+            }
+        }
         if (r.ok)
             return true;
-        out = {motivoDaFalha(r), r.failure == platform::AttachFailure::Library ? library.path : database};
+        out = {motivoDaFalha(r), r.failure == platform::AttachFailure::Library ? library.path : database, QString()};
+        using platform::AttachFailure;
+        if (r.failure == AttachFailure::Login && password.isEmpty())
+            // A server wants a password and none was given: say where it goes.
+            out.motivo = QStringLiteral("Nenhuma senha configurada para a base de dados no servidor (defina a "
+                                        "variável de ambiente KALDE_DB_SENHA ou a chave ArquivoSenha da seção "
+                                        "[BancoDados] de %1)")
+                             .arg(QDir::toNativeSeparators(iniPath));
+        if (r.failure == AttachFailure::Login || r.failure == AttachFailure::Damaged)
+            out.detalhe = r.message;
         return false;
     } catch (const std::exception &e) {
-        out = {QString::fromUtf8(e.what()), iniPath};
+        out = {QString::fromUtf8(e.what()), iniPath, {}};
         return false;
     }
 }
@@ -150,24 +208,47 @@ bool testarBaseDoAno(const QString &ano, FalhaConexao *falha)
 {
     const QString programIni = programFolder() + QStringLiteral("VORN.INI");
     if (!QFileInfo(programIni).isFile()) {
-        *falha = {QStringLiteral("Arquivo de configuração VORN.INI não encontrado na pasta do programa"), programIni};
+        *falha = {QStringLiteral("Arquivo de configuração VORN.INI não encontrado na pasta do programa"), programIni, {}};
         return false;
     }
     if (ano.trimmed().isEmpty()) {
-        *falha = {QStringLiteral("Ano do exercício não informado (chave ano da seção [VORN])"), programIni};
+        *falha = {QStringLiteral("Ano do exercício não informado (chave ano da seção [VORN])"), programIni, {}};
         return false;
     }
     return StatusConexao(QStringLiteral("VORN") + ano + QStringLiteral(".FDB"), QStringLiteral("D"), falha);
 }
+
+namespace {
+// Native handles of the connections opened on worker threads, by name. The
+// lock is held while a statement is cancelled and while an entry goes, so a
+// handle is never used after its connection closed.
+QMutex g_conexoesMutex;
+QHash<QString, QVariant> g_conexoesDeExecucoes;
+
+bool foraDaThreadPrincipal()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() != app->thread();
+}
+} // namespace
 
 QSqlDatabase openYearConnection(const QString &connectionName, const YearDatabase &db)
 {
     if (QSqlDatabase::contains(connectionName))
         closeYearConnection(connectionName);
     QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
-    if (con.isValid())
-        reopenYearConnection(con, db);
+    if (con.isValid() && reopenYearConnection(con, db) && foraDaThreadPrincipal()) {
+        const QMutexLocker lock(&g_conexoesMutex);
+        g_conexoesDeExecucoes.insert(connectionName, con.driver()->handle());
+    }
     return con;
+}
+
+void cancelarConsultasDasExecucoes()
+{
+    const QMutexLocker lock(&g_conexoesMutex);
+    for (const QVariant &handle : std::as_const(g_conexoesDeExecucoes))
+        platform::cancelOperation(handle);
 }
 
 bool reopenYearConnection(QSqlDatabase &con, const YearDatabase &db)
@@ -184,6 +265,10 @@ bool reopenYearConnection(QSqlDatabase &con, const YearDatabase &db)
 
 void closeYearConnection(const QString &connectionName)
 {
+    {
+        const QMutexLocker lock(&g_conexoesMutex);
+        g_conexoesDeExecucoes.remove(connectionName);
+    }
     {
         QSqlDatabase con = QSqlDatabase::database(connectionName, false);
         if (con.isOpen())

@@ -24,9 +24,23 @@ struct YearDatabase {
 struct FalhaConexao {
     QString motivo;
     QString caminho;
+    /// The engine's own words, shown below the reason when they add to it.
+    QString detalhe;
     /// "motivo: caminho", the line shown under the start-up message.
     QString texto() const;
 };
+
+/// The start-up message for a year database that cannot be used: the
+/// product's sentence, then the reason and the path, then the engine's text.
+QString mensagemFalhaDaBase(const FalhaConexao &falha);
+
+/// The reason given for a damaged database file.
+QString motivoArquivoDanificado();
+
+/// How long a trial attachment waits for a database server that does not
+/// answer: key `TempoConexao` (seconds) of section `BancoDados` of the
+/// VORN.INI in use; 30 when missing or not a positive number.
+int tempoDeConexao();
 
 /// Exercise year of key `ano` in the VORN.INI of the program's folder.
 QString anoDoPrograma();
@@ -62,5 +76,11 @@ bool reopenYearConnection(QSqlDatabase &connection, const YearDatabase &db);
 
 /// Closes and removes a Qt connection opened by openYearConnection.
 void closeYearConnection(const QString &connectionName);
+
+/// Cancels the statement running on every connection that a thread other
+/// than the application's opened through openYearConnection (the runs'
+/// own connections), so a run asked to stop does not first finish a long
+/// query.
+void cancelarConsultasDasExecucoes();
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "cad_cli.h"
 #include "data_modules.h"
+#include "execucoes.h"
 #include "form_back.h"
 #include "app_errors.h"
 #include "gera_arquivo_txt_window.h"
@@ -23,6 +24,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QThread>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -96,6 +100,58 @@ void PrintTo(ButtonState s, std::ostream *os)
 }
 
 class SideBarCaption : public MainWindowTest, public ::testing::WithParamInterface<ButtonState> {};
+
+/// A run that goes on until asked to stop, registered as the generators'
+/// runs are: the main window cannot tell it from a real one.
+class RunAteParar : public QThread {
+public:
+    RunAteParar() { shell::registrarExecucao(this, shell::TipoExecucao::Geracao); }
+    ~RunAteParar() override
+    {
+        requestInterruption();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        while (!isInterruptionRequested())
+            msleep(5);
+    }
+};
+
+/// Starts a legacy run of the demo month from the legacy window into `out`
+/// (its lists into `listas`).
+void iniciarGeracaoLegada(legacy::TfrmGeraArquivoTXT &legado, const QString &out, const QString &listas)
+{
+    legado.setPastaListas(listas);
+    legado.findChild<QComboBox *>("cboMesSIM")->setCurrentIndex(1);
+    legado.findChild<QComboBox *>("ComboResponsavel")->setCurrentIndex(0);
+    legado.findChild<QLineEdit *>("edCaminho")->setText(out);
+    legado.findChild<QLineEdit *>("edMunicipio")->setText("57");
+    legado.findChild<QLineEdit *>("edEmpresa")->setText("1");
+    legado.gerar();
+}
+
+/// Any modal window that comes up is closed at once and counted, so a test
+/// that expects none does not hang when one appears.
+class ModalWatch {
+public:
+    ModalWatch()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++shown;
+                modal->reject();
+            }
+        });
+        m_poll.start(20);
+    }
+    int shown = 0;
+
+private:
+    QTimer m_poll;
+};
 
 } // namespace
 
@@ -399,14 +455,8 @@ TEST_F(MainWindowTest, AnotherActionDuringALegacyRunIsRefused)
     auto *legado = qobject_cast<legacy::TfrmGeraArquivoTXT *>(w.mdiArea()->activeSubWindow()->widget());
     ASSERT_NE(legado, nullptr);
     QTemporaryDir out, listas;
-    legado->setPastaListas(listas.path());
-    legado->findChild<QComboBox *>("cboMesSIM")->setCurrentIndex(1);
-    legado->findChild<QComboBox *>("ComboResponsavel")->setCurrentIndex(0);
-    legado->findChild<QLineEdit *>("edCaminho")->setText(out.path());
-    legado->findChild<QLineEdit *>("edMunicipio")->setText("57");
-    legado->findChild<QLineEdit *>("edEmpresa")->setText("1");
     QSignalSpy fim(legado, &legacy::TfrmGeraArquivoTXT::geracaoTerminada);
-    legado->gerar();
+    iniciarGeracaoLegada(*legado, out.path(), listas.path());
     ASSERT_TRUE(legado->running());
     w.action("actGerarNovo")->trigger();
     EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget(), legado);
@@ -416,4 +466,121 @@ TEST_F(MainWindowTest, AnotherActionDuringALegacyRunIsRefused)
     ASSERT_FALSE(fim.isEmpty());
     w.action("actGerarNovo")->trigger();
     EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget()->objectName(), "FrmGerarArquivos");
+}
+
+TEST_F(MainWindowTest, OtherScreensAreRefusedWhileAGenerationRuns)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    RunAteParar run;
+    run.start();
+    ModalWatch modal;
+    const char *const actions[] = {"AcCadDadosOrgaos", "AcCadGestores", "AcCadDiarias", "AcRelFolha", "AcRelExtra",
+                                   "AcUtilEditor", "actGerarNovo", "AcGerar", "AcCadRPPS",
+                                   "CadastrodeOrgoparaPrestaodeContas1", "ImportaoArquivosdaFolhadePagto1",
+                                   "CompararArquivoExternodaFolhadePagamento1", "ImportarArquivos1",
+                                   "CaminhodoEditordeTextoBlocodeNotas1", "AcertaCadastrosDuplicadorFornecedores1"};
+    for (const char *name : actions) {
+        sink.messages.clear();
+        QAction *a = w.findChild<QAction *>(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        QTest::qWait(30);
+        ASSERT_EQ(sink.messages.size(), 1) << name;
+        EXPECT_EQ(sink.messages[0].text, mensagemGeracaoEmCurso()) << name;
+        EXPECT_EQ(modal.shown, 0) << name;
+        EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty()) << name;
+    }
+    EXPECT_TRUE(run.isRunning());
+
+    // Once the run has ended, the screens open again.
+    run.requestInterruption();
+    run.wait();
+    sink.messages.clear();
+    w.action("actGerarNovo")->trigger();
+    EXPECT_TRUE(sink.messages.isEmpty());
+    ASSERT_NE(w.mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget()->objectName(), "FrmGerarArquivos");
+}
+
+TEST_F(MainWindowTest, SairDuringAGenerationAsksToCancelAndWaitsForTheRun)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    QPointer<QLabel> child = new QLabel("janela da geração");
+    w.abrirFilha(child);
+    RunAteParar run;
+    run.start();
+    QPushButton *sair = w.findChild<QPushButton *>("SpeedButton1");
+
+    // No: nothing is stopped and nothing closes.
+    sink.answers = {MessageButton::No};
+    sair->click();
+    QTest::qWait(20);
+    ASSERT_EQ(sink.questions.size(), 1);
+    EXPECT_EQ(sink.questions[0].defaultButton, MessageButton::No);
+    EXPECT_TRUE(run.isRunning());
+    ASSERT_FALSE(child.isNull());
+    EXPECT_TRUE(child->isVisible());
+
+    // Yes: the run stops, and only then does its window go.
+    sink.answers = {MessageButton::Yes};
+    sair->click();
+    EXPECT_TRUE(run.isFinished());
+    QTest::qWait(20);
+    EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(sink.questions.size(), 2);
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowDuringAGenerationAsksToCancelFirst)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    RunAteParar run;
+    run.start();
+    sink.answers = {MessageButton::No};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(run.isRunning());
+
+    sink.answers = {MessageButton::Yes};
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(run.isFinished());
+    EXPECT_EQ(sink.questions.size(), 2);
+
+    // Without a run nothing is asked.
+    TFrmPrincipalKALDE again({"KALDE2023"});
+    again.show();
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(sink.questions.size(), 2);
+}
+
+// The legacy run itself: "Sair" used to delete its window after the refusal
+// and leave the folder half done.
+TEST_F(MainWindowTest, SairDuringALegacyRunStopsTheRunBeforeItsWindowGoes)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    w.show();
+    w.action("AcGerar")->trigger();
+    QPointer<legacy::TfrmGeraArquivoTXT> legado =
+        qobject_cast<legacy::TfrmGeraArquivoTXT *>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_FALSE(legado.isNull());
+    QTemporaryDir out, listas;
+    iniciarGeracaoLegada(*legado, out.path(), listas.path());
+    ASSERT_TRUE(legado->running());
+    ASSERT_TRUE(shell::execucaoEmCurso(shell::TipoExecucao::Geracao));
+
+    sink.answers = {MessageButton::Yes};
+    w.findChild<QPushButton *>("SpeedButton1")->click();
+    ASSERT_EQ(sink.questions.size(), 1);
+    EXPECT_FALSE(shell::execucaoEmCurso());
+    for (int i = 0; i < 100 && !legado.isNull(); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(legado.isNull()) << "the stopped run's window closes";
+    // Whatever the run wrote before it stopped is whole: no file is left
+    // under a temporary name ("<name>.XXXXXX").
+    static const QRegularExpression temporary("\\.[^.]+\\.[A-Za-z0-9]{6}$");
+    for (const QString &name : QDir(out.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(temporary.match(name).hasMatch()) << name.toStdString();
 }

@@ -1,12 +1,16 @@
 // The program itself, started as a process on a test database, ended by the
 // system's termination request: it must leave through its own shutdown.
 #include "firebird_client.h"
+#include "silent_server.h"
 #include "test_year_db.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,11 +21,11 @@
 namespace {
 
 /// The program copied into the test's folder, where its VORN.INI is.
-QString installProgram(const TestYearDb &db)
+QString installProgram(const TestYearDb &db, const QString &program = QStringLiteral(KALDE_PROGRAM))
 {
-    const QString target = db.folder() + QFileInfo(QStringLiteral(KALDE_PROGRAM)).fileName();
+    const QString target = db.folder() + QFileInfo(program).fileName();
     QFile::remove(target);
-    if (!QFile::copy(QStringLiteral(KALDE_PROGRAM), target))
+    if (!QFile::copy(program, target))
         return {};
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return target;
@@ -37,7 +41,118 @@ bool holdsFile(qint64 pid, const QString &path)
     return false;
 }
 
+/// Starts the installed program with those arguments.
+bool startProgram(QProcess &p, const QString &program, const QStringList &arguments,
+                  QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels)
+{
+    p.setProgram(program);
+    p.setArguments(arguments);
+    p.setProcessChannelMode(channels);
+    p.start();
+    return p.waitForStarted(5000);
+}
+
+/// Reads the program's output until it says its run works on the database.
+bool waitUntilRunning(QProcess &p, int timeoutMs)
+{
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs && p.state() == QProcess::Running) {
+        p.waitForReadyRead(100);
+        out += p.readAllStandardOutput();
+        if (out.contains("EXECUTANDO"))
+            return true;
+    }
+    return false;
+}
+
+/// Starts the program with a run going (mode and arguments after the user)
+/// and waits until its run works on the database.
+bool startWithRun(QProcess &p, const TestYearDb &db, const QStringList &modeAndArguments)
+{
+    const QString program = installProgram(db, QStringLiteral(KALDE_PROGRAM_WITH_RUN));
+    return !program.isEmpty()
+        && startProgram(p, program, QStringList{QString(), QStringLiteral("teste")} + modeAndArguments,
+                        QProcess::ForwardedErrorChannel)
+        && waitUntilRunning(p, 15000);
+}
+
+/// Sends the termination request and waits for the program's end; how long
+/// it took goes to `elapsedMs`.
+bool terminate(QProcess &p, qint64 *elapsedMs = nullptr)
+{
+    QElapsedTimer clock;
+    clock.start();
+#ifndef Q_OS_WIN
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+#endif
+    const bool ended = p.waitForFinished(15000);
+    if (elapsedMs)
+        *elapsedMs = clock.elapsed();
+    return ended;
+}
+
+/// The program closed its connections: the next program can open the file.
+void expectDatabaseFree(const TestYearDb &db)
+{
+    const platform::AttachResult again =
+        platform::tryAttach(QStringLiteral("libfbclient.so.2"), db.databasePath(), QStringLiteral("QTRVORN8"), {});
+    EXPECT_TRUE(again.ok) << again.message.toStdString();
+}
+
 } // namespace
+
+// A run's thread holds its connection, busy with a query that would take
+// minutes, when the request arrives: the run is stopped and waited for before
+// the engine shuts down, and the program ends well within the wait.
+TEST(ProgramSignal, SigtermWhileARunHoldsAConnectionEndsCleanly)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "no termination signal reaches a window program on Windows";
+#else
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    QProcess p;
+    ASSERT_TRUE(startWithRun(p, db, {QStringLiteral("consulta")})) << "the run did not start";
+    QTest::qWait(500); // the query is under way
+
+    qint64 elapsed = 0;
+    ASSERT_TRUE(terminate(p, &elapsed)) << "the program did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_LT(elapsed, 10000) << "the run's query was not cancelled";
+    expectDatabaseFree(db);
+#endif
+}
+
+// The generation window's run, stopped by the request: the program ends
+// cleanly and the folder holds only whole record files.
+TEST(ProgramSignal, SigtermDuringAGenerationLeavesNoHalfFile)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "no termination signal reaches a window program on Windows";
+#else
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    QTemporaryDir out;
+    QProcess p;
+    ASSERT_TRUE(startWithRun(p, db, {QStringLiteral("geracao"), out.path()})) << "the generation did not start";
+
+    ASSERT_TRUE(terminate(p)) << "the program did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+
+    static const QRegularExpression recordFile(QStringLiteral("^[A-Z]{2}\\d{6}\\.[A-Z]{3}$"));
+    for (const QFileInfo &f : QDir(out.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+        EXPECT_TRUE(recordFile.match(f.fileName()).hasMatch()) << "left behind: " << f.fileName().toStdString();
+        QFile file(f.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().endsWith("\r\n")) << "cut: " << f.fileName().toStdString();
+    }
+    expectDatabaseFree(db);
+#endif
+}
 
 TEST(ProgramSignal, SigtermEndsTheRunningProgramCleanly)
 {
@@ -50,11 +165,7 @@ TEST(ProgramSignal, SigtermEndsTheRunningProgramCleanly)
     ASSERT_FALSE(program.isEmpty());
 
     QProcess p;
-    p.setProgram(program);
-    p.setArguments({QString(), QStringLiteral("teste")});
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start();
-    ASSERT_TRUE(p.waitForStarted(5000));
+    ASSERT_TRUE(startProgram(p, program, {QString(), QStringLiteral("teste")}));
     // Up and working: the program has the year database open.
     bool opened = false;
     for (int i = 0; i < 300 && !opened && p.state() == QProcess::Running; ++i) {
@@ -65,16 +176,39 @@ TEST(ProgramSignal, SigtermEndsTheRunningProgramCleanly)
     ASSERT_TRUE(opened) << "the program did not open its database";
     QTest::qWait(1000); // the main window is up
 
-
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not end";
+    ASSERT_TRUE(terminate(p)) << "the program did not end";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
-
     // Its connections were closed: the file is free for the next program.
-    const platform::AttachResult again =
-        platform::tryAttach(QStringLiteral("libfbclient.so.2"), db.databasePath(), QStringLiteral("QTRVORN8"), {});
-    EXPECT_TRUE(again.ok) << again.message.toStdString();
+    expectDatabaseFree(db);
+#endif
+}
+
+// Start-up waits for a server that took the connection and keeps silent:
+// the request ends the program during the wait, not after it.
+TEST(ProgramSignal, SigtermEndsTheProgramWaitingForASilentServer)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "no termination signal reaches a window program on Windows";
+#else
+    SilentServer silent;
+    ASSERT_TRUE(silent.isListening());
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    silent.pointAt(db, 120);
+    const QString program = installProgram(db);
+    ASSERT_FALSE(program.isEmpty());
+
+    QProcess p;
+    ASSERT_TRUE(startProgram(p, program, {}));
+    QTest::qWait(2000);
+    ASSERT_EQ(p.state(), QProcess::Running) << "the program should be waiting for the server";
+
+    qint64 elapsed = 0;
+    ASSERT_TRUE(terminate(p, &elapsed)) << "the program did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_LT(elapsed, 5000);
 #endif
 }
 
@@ -90,15 +224,11 @@ TEST(ProgramSignal, SigtermEndsTheProgramWaitingOnItsStartupMessage)
     ASSERT_FALSE(program.isEmpty());
 
     QProcess p;
-    p.setProgram(program);
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start();
-    ASSERT_TRUE(p.waitForStarted(5000));
+    ASSERT_TRUE(startProgram(p, program, {}));
     QTest::qWait(1500);
     ASSERT_EQ(p.state(), QProcess::Running) << "the message box should keep the program waiting";
 
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not end";
+    ASSERT_TRUE(terminate(p)) << "the program did not end";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
 #endif
 }

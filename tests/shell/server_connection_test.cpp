@@ -41,12 +41,30 @@ TEST(ServerConnection, OpensTheYearDatabaseThroughAServer)
     EXPECT_FALSE(StatusConexao("VORN2023.FDB", "D", &error));
     const QString reason = "Usuário ou senha recusados pela base de dados: " + server + ":" + db.databasePath();
     EXPECT_EQ(error, reason);
+    const QString head = "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\r";
+    const QString below = "\r\rMensagem do banco de dados:\r";
     {
         Tdm d;
         EXPECT_FALSE(d.open());
         ASSERT_EQ(sink.messages.size(), 1);
-        EXPECT_EQ(sink.messages[0].text,
-                  "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\r" + reason);
+        EXPECT_TRUE(sink.messages[0].text.startsWith(head + reason + below)) << sink.messages[0].text.toStdString();
+    }
+
+    // No password at all: the message says which settings give one.
+    sink.messages.clear();
+    resetTerminationRequest();
+    qunsetenv("KALDE_DB_SENHA");
+    {
+        Tdm d;
+        EXPECT_FALSE(d.open());
+        ASSERT_EQ(sink.messages.size(), 1);
+        const QString text = sink.messages[0].text;
+        EXPECT_TRUE(text.startsWith(head + "Nenhuma senha configurada para a base de dados no servidor (defina a "
+                                           "variável de ambiente KALDE_DB_SENHA ou a chave ArquivoSenha da seção "
+                                           "[BancoDados] de " + db.iniPath() + "): " + server + ":"
+                                    + db.databasePath() + below))
+            << text.toStdString();
+        EXPECT_GT(text.indexOf(below) + below.size(), 0);
     }
     qputenv("KALDE_DB_SENHA", password);
     resetTerminationRequest();

@@ -2,6 +2,7 @@
 // and the settings that must not let the INI file run or reveal anything.
 #include "data_modules.h"
 #include "message_sink.h"
+#include "silent_server.h"
 #include "termination.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -93,6 +96,7 @@ TEST(StartupFailures, EachClassShowsItsReasonAndPath)
         std::function<void(TestYearDb &)> breakIt;
         QString reason;
         std::function<QString(const TestYearDb &)> path;
+        bool engineTextBelow = false;
     } cases[] = {
         {"missing VORN.INI", [](TestYearDb &b) { QFile::remove(b.iniPath()); },
          "Arquivo de configuração VORN.INI não encontrado na pasta do programa",
@@ -108,10 +112,10 @@ TEST(StartupFailures, EachClassShowsItsReasonAndPath)
              f.write(QByteArray(4096, '\x5A'));
          },
          "Arquivo danificado ou que não é uma base de dados Firebird",
-         [](const TestYearDb &b) { return b.databasePath(); }},
+         [](const TestYearDb &b) { return b.databasePath(); }, true},
         {"truncated file", [](TestYearDb &b) { writeFile(b.databasePath(), "x", kOwnerOnly); },
          "Arquivo danificado ou que não é uma base de dados Firebird",
-         [](const TestYearDb &b) { return b.databasePath(); }},
+         [](const TestYearDb &b) { return b.databasePath(); }, true},
         {"read-only file",
          [](TestYearDb &b) { QFile::setPermissions(b.databasePath(), QFile::ReadOwner | QFile::ReadGroup); },
          "Arquivo da base de dados sem permissão de gravação", [](const TestYearDb &b) { return b.databasePath(); }},
@@ -142,9 +146,109 @@ TEST(StartupFailures, EachClassShowsItsReasonAndPath)
         const QString expected = kNaoEncontrada + "\r" + c.reason + ": " + c.path(broken);
         ASSERT_EQ(captured.messages().size(), 1) << c.name;
         EXPECT_EQ(captured.messages()[0].caption, "Erro na Base de Dados") << c.name;
-        EXPECT_EQ(captured.messages()[0].text, expected) << c.name << "\n" << captured.messages()[0].text.toStdString();
+        const QString text = captured.messages()[0].text;
+        if (c.engineTextBelow) {
+            // The engine's own words follow, under their heading.
+            const QString below = "\r\rMensagem do banco de dados:\r";
+            EXPECT_TRUE(text.startsWith(expected + below)) << c.name << "\n" << text.toStdString();
+            EXPECT_GT(text.size(), expected.size() + below.size() + 10) << c.name;
+        } else {
+            EXPECT_EQ(text, expected) << c.name << "\n" << text.toStdString();
+        }
         EXPECT_EQ(captured.messages()[0].icon, MessageIcon::Error) << c.name;
         EXPECT_TRUE(terminationRequested()) << c.name;
+    }
+}
+
+TEST(StartupFailures, MessageNamesTheReasonThePathAndTheEngineText)
+{
+    const struct {
+        FalhaConexao falha;
+        QString text;
+    } cases[] = {
+        {{"Arquivo da base de dados não encontrado", "/dados/VORN2023.FDB", ""},
+         kNaoEncontrada + "\rArquivo da base de dados não encontrado: /dados/VORN2023.FDB"},
+        {{"Arquivo danificado ou que não é uma base de dados Firebird", "/dados/VORN2023.FDB",
+          "database file appears corrupt (/dados/VORN2023.FDB)\nwrong page type"},
+         kNaoEncontrada + "\rArquivo danificado ou que não é uma base de dados Firebird: /dados/VORN2023.FDB"
+                          "\r\rMensagem do banco de dados:\rdatabase file appears corrupt (/dados/VORN2023.FDB)\n"
+                          "wrong page type"},
+        {{"Nenhuma senha configurada", "srv:/dados/VORN2023.FDB", "  \n"},
+         kNaoEncontrada + "\rNenhuma senha configurada: srv:/dados/VORN2023.FDB"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mensagemFalhaDaBase(c.falha), c.text) << c.text.toStdString();
+}
+
+// The header page is sound, so the trial attachment passes; the pages of the
+// client record are not, and start-up reads them first.
+TEST(StartupFailures, DamagedDataPagesAreNamedWithTheFileAndTheEngineText)
+{
+    CapturedMessages captured;
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    qint64 page = 0;
+    {
+        QSqlDatabase con = db.open("paginas");
+        QSqlQuery q(con);
+        ASSERT_TRUE(q.exec("SELECT P.RDB$PAGE_NUMBER FROM RDB$PAGES P JOIN RDB$RELATIONS R "
+                           "ON R.RDB$RELATION_ID = P.RDB$RELATION_ID "
+                           "WHERE R.RDB$RELATION_NAME = 'CADCLI' AND P.RDB$PAGE_TYPE = 4"));
+        ASSERT_TRUE(q.next());
+        page = q.value(0).toLongLong();
+        con.close();
+    }
+    QSqlDatabase::removeDatabase("paginas");
+    {
+        QFile f(db.databasePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(page * 8192));
+        ASSERT_EQ(f.write(QByteArray(8192, '\x5A')), 8192);
+    }
+    FalhaConexao falha;
+    ASSERT_TRUE(StatusConexao("VORN2023.FDB", "D", &falha)) << "the header must still pass: " << falha.texto().toStdString();
+
+    Tdm d;
+    EXPECT_FALSE(d.open());
+    ASSERT_EQ(captured.messages().size(), 1);
+    const QString text = captured.messages()[0].text;
+    EXPECT_TRUE(text.startsWith(kNaoEncontrada + "\rArquivo danificado ou que não é uma base de dados Firebird: "
+                                + db.databasePath() + "\r\rMensagem do banco de dados:\r"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("page " + QString::number(page))) << text.toStdString();
+    EXPECT_TRUE(terminationRequested());
+}
+
+// A server that takes the connection and never answers: given up at the
+// time limit of the settings, and the message names the server.
+TEST(StartupFailures, ServerThatNeverAnswersIsGivenUpAtTheTimeLimit)
+{
+    CapturedMessages captured;
+    SilentServer silent;
+    ASSERT_TRUE(silent.isListening());
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    silent.pointAt(db, 2);
+    const QString server = silent.address();
+    EXPECT_EQ(tempoDeConexao(), 2);
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        Tdm d;
+        EXPECT_FALSE(d.open());
+    }
+    EXPECT_GE(clock.elapsed(), 1500);
+    EXPECT_LT(clock.elapsed(), 15000);
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text,
+              kNaoEncontrada + "\rO servidor de banco de dados não respondeu em 2 segundos (chave TempoConexao da "
+                               "seção [BancoDados] de " + db.iniPath() + "): " + server + ":" + db.databasePath());
+
+    // Without the key, or with nonsense in it, the limit is 30 seconds.
+    for (const char *value : {"", "0", "-5", "abc"}) {
+        db.setIni("BancoDados", "TempoConexao", value);
+        EXPECT_EQ(tempoDeConexao(), 30) << value;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "dados_linha_dialog.h"
 #include "data_modules.h"
 #include "exception_handler.h"
+#include "execucoes.h"
 #include "geracao.h"
 #include "kalde.h"
 #include "kalde_param.h"
@@ -360,6 +361,7 @@ void TFrmGerarArquivos::gerar()
     connect(m_run.get(), &engine::TKALDE::fim, this, &TFrmGerarArquivos::aoTerminar);
     m_running = true;
     atualizarComandos();
+    shell::registrarExecucao(m_run.get(), shell::TipoExecucao::Geracao);
     m_run->start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cad_cli.h"
 #include "data_modules.h"
+#include "execucoes.h"
 #include "importacao_thread.h"
 #include "kalde_param.h"
 #include "message_sink.h"
@@ -124,6 +125,7 @@ void TFrmImportarArquivos::importar()
     connect(m_importacao, &engine::ImportacaoThread::progresso, this, &TFrmImportarArquivos::aoProgresso);
     connect(m_importacao, &engine::ImportacaoThread::aviso, this, &TFrmImportarArquivos::mostrar);
     connect(m_importacao, &engine::ImportacaoThread::fim, this, &TFrmImportarArquivos::aoTerminar);
+    shell::registrarExecucao(m_importacao, shell::TipoExecucao::Importacao);
     m_importacao->start();
 }
 

@@ -23,6 +23,7 @@
 #include "message_sink.h"
 #include "preparacao_geracao.h"
 #include "relatorios.h"
+#include "execucoes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -425,8 +426,9 @@ void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
 
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
 {
-    if (m_run) {
-        // Half a run is worse than none: the user cancels it first.
+    if (m_run && m_run->isRunning()) {
+        // Half a run is worse than none: the user cancels it first (a run
+        // that has ended may still have its end notice on the way).
         avisar(QStringLiteral("Há uma geração em andamento. Clique em \"Cancelar\" e aguarde o seu fim antes de fechar."));
         event->ignore();
         return;
@@ -616,6 +618,7 @@ void TfrmGeraArquivoTXT::gerar()
     connect(m_run.get(), &GeracaoLegada::listaArquivos, this, &TfrmGeraArquivoTXT::mostrarLista);
     connect(m_run.get(), &GeracaoLegada::terminou, this, &TfrmGeraArquivoTXT::aoTerminar);
     habilitar(false);
+    shell::registrarExecucao(m_run.get(), shell::TipoExecucao::Geracao);
     m_run->start();
 }
 

@@ -1,6 +1,7 @@
 #include "importa_folha_window.h"
 
 #include "data_modules.h"
+#include "execucoes.h"
 #include "importacao_folha_thread.h"
 #include "meses.h"
 #include "message_sink.h"
@@ -181,6 +182,7 @@ void TfrmImportaFolha::importar()
     connect(m_importacao, &payroll::ImportacaoFolhaThread::aviso, this,
             [](const shell::UserMessage &m) { shell::messageSink().show(m); });
     connect(m_importacao, &payroll::ImportacaoFolhaThread::fim, this, &TfrmImportaFolha::aoTerminar);
+    shell::registrarExecucao(m_importacao, shell::TipoExecucao::Importacao);
     m_importacao->start();
 }
 

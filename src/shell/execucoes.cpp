@@ -1,0 +1,108 @@
+#include "execucoes.h"
+
+#include "message_sink.h"
+#include "year_database.h"
+
+#include <QList>
+#include <QPointer>
+#include <QThread>
+#include <optional>
+
+namespace shell {
+namespace {
+
+struct Execucao {
+    QPointer<QThread> thread;
+    TipoExecucao tipo;
+};
+
+QList<Execucao> &execucoes()
+{
+    static QList<Execucao> lista;
+    return lista;
+}
+
+// Entries of destroyed threads go; the others stay, finished or not.
+QList<QThread *> vivas(std::optional<TipoExecucao> tipo = std::nullopt)
+{
+    QList<Execucao> &lista = execucoes();
+    lista.removeIf([](const Execucao &e) { return e.thread.isNull(); });
+    QList<QThread *> out;
+    for (const Execucao &e : lista)
+        if (!tipo || e.tipo == *tipo)
+            out << e.thread.data();
+    return out;
+}
+
+} // namespace
+
+void registrarExecucao(QThread *thread, TipoExecucao tipo)
+{
+    if (thread)
+        execucoes().append({thread, tipo});
+}
+
+bool execucaoEmCurso(TipoExecucao tipo)
+{
+    for (QThread *t : vivas(tipo))
+        if (t->isRunning())
+            return true;
+    return false;
+}
+
+bool execucaoEmCurso()
+{
+    for (QThread *t : vivas())
+        if (t->isRunning())
+            return true;
+    return false;
+}
+
+void pedirParadaDasExecucoes()
+{
+    for (QThread *t : vivas())
+        t->requestInterruption();
+    cancelarConsultasDasExecucoes();
+}
+
+bool aguardarExecucoes(QDeadlineTimer prazo)
+{
+    bool todas = true;
+    for (QThread *t : vivas())
+        todas = t->wait(prazo) && todas;
+    return todas;
+}
+
+QString mensagemGeracaoEmCurso()
+{
+    return QStringLiteral("Há uma geração de arquivos em andamento. Aguarde o seu fim (ou cancele-a) antes de abrir "
+                          "outra tela.");
+}
+
+bool recusarDuranteGeracao()
+{
+    if (!execucaoEmCurso(TipoExecucao::Geracao))
+        return false;
+    messageSink().show({QStringLiteral("Atenção"), mensagemGeracaoEmCurso(), MessageIcon::Information});
+    return true;
+}
+
+bool cancelarGeracaoAntesDeFechar()
+{
+    if (!execucaoEmCurso(TipoExecucao::Geracao))
+        return true;
+    const UserQuestion pergunta{{QStringLiteral("Atenção"),
+                                 QStringLiteral("Há uma geração de arquivos em andamento.\r\r"
+                                                "Deseja cancelá-la? A janela só fecha depois que a geração parar."),
+                                 MessageIcon::Question},
+                                {MessageButton::Yes, MessageButton::No},
+                                MessageButton::No};
+    if (messageSink().ask(pergunta) != MessageButton::Yes)
+        return false;
+    // A stopped run leaves no file half written: the one under way is either
+    // finished or dropped, and no other is begun.
+    pedirParadaDasExecucoes();
+    return aguardarExecucoes(QDeadlineTimer(kEsperaPelasExecucoesMs)) || !execucaoEmCurso(TipoExecucao::Geracao);
+}
+
+} // namespace shell
