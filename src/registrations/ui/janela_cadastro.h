@@ -79,6 +79,8 @@ private:
     void mostraRotulo(const CampoDef &campo, const std::function<QVariant(const QString &)> &valor);
     /// The name label for the field's value as the current row holds it.
     void atualizaRotulos();
+    /// The amounts shown beside editors (`valorAoLado`), as their fields hold them.
+    void mostraValoresAoLado();
     void pesquisaDoCampo(const CampoDef &campo);
     bool entradasCabem();
     void limpaNulos();
@@ -98,6 +100,7 @@ private:
     QRadioButton *m_porCodigo = nullptr;
     QHash<QString, QWidget *> m_editores;
     QHash<QString, QLabel *> m_rotulos;
+    QHash<QString, QLabel *> m_valoresAoLado; ///< field -> its amount beside an editor
     std::function<bool(JanelaPesquisa &)> m_mostraPesquisa;
     int m_paginaLista = 0;
     int m_paginaForm = 1;

@@ -13,6 +13,10 @@ class QCheckBox;
 
 class TVORNDBGrid;
 
+namespace shell {
+class ClientDataSet;
+}
+
 namespace registrations {
 
 /// The court-code grid window built from a declaration: edits stay in the
@@ -25,6 +29,8 @@ public:
 
     RecordSet *dados() const { return m_rs; }
     TVORNDBGrid *grade() const { return m_grade; }
+    /// The grid's cell of a record-set cell (the grid may be sorted otherwise).
+    QModelIndex naGrade(const QModelIndex &celula) const;
     /// Background of the code cell of a row: green when filled, red when empty or blank.
     static QColor corDoCodigo(const QVariant &codigo);
     /// How the F2 lookup is shown (modally over the backdrop unless set);
@@ -48,6 +54,7 @@ private:
 
     GradeCodigosDef m_def;
     RecordSet *m_rs;
+    shell::ClientDataSet *m_lista;
     TVORNDBGrid *m_grade;
     QAbstractItemDelegate *m_delegate = nullptr;
     QAbstractItemDelegate *m_delegateLista = nullptr;
