@@ -2,6 +2,7 @@
 // window, no window wider or taller than the screen, no caption of the side
 // bar and no column of a registration grid cut short.
 // The offscreen screens are given by tests/data/office_screens.json.
+#include "colunas_grade.h"
 #include "form_back.h"
 #include "group_bar.h"
 #include "importar_arquivos_window.h"
@@ -168,7 +169,7 @@ QString cutColumns(QWidget *window)
         if (!grid->isVisible() || !grid->model())
             continue;
         const QHeaderView *titles = grid->horizontalHeader();
-        const int widest = grid->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60;
+        const int widest = registrations::larguraMaximaColuna(grid);
         for (int c = 0; c < titles->count(); ++c) {
             if (grid->isColumnHidden(c))
                 continue;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 namespace registrations {
+
 JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     : TForm(parent), m_def(def), m_rs(new RecordSet(this))
 {
