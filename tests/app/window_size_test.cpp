@@ -6,7 +6,9 @@
 #include "form_back.h"
 #include "group_bar.h"
 #include "importar_arquivos_window.h"
+#include "janela_cadastro.h"
 #include "main_window.h"
+#include "telas_rpps.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
@@ -277,6 +279,22 @@ TEST_P(WindowSize, EveryWindowOfTheMainWindowFitsTheScreen)
                              "ImportaoArquivosdaFolhadePagto1", "CompararArquivoExternodaFolhadePagamento1"})
         EXPECT_TRUE(opened.contains(QLatin1String(name))) << name;
     EXPECT_EQ(shell::backdropLevelsInUse(), 0);
+}
+
+// The pension-regime screens, opened from the menu tree, fit as well.
+TEST_P(WindowSize, PensionRegimeWindowsFitTheScreen)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    showMain(w);
+    for (int registro = 965; registro <= 972; ++registro) {
+        registrations::CadastroDef def;
+        ASSERT_TRUE(registrations::rpps::telaDoRegistro(registro, def)) << registro;
+        registrations::JanelaCadastro window(def, &w);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        checkWindow(&window, workArea(screen), def.objectName);
+    }
+    EXPECT_TRUE(captured.messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowSize, ::testing::Values("1280x1024", "1366x768"),
