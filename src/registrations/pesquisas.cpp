@@ -103,8 +103,9 @@ PesquisaDef pesquisaCategoria()
     using F = FiltroPesquisaDef::Tipo;
     d.filtros = {{QStringLiteral("Código:"), F::Prefixo, QStringLiteral("CATEC LIKE CAST(:CATEC AS VARCHAR(20))"), QStringLiteral("CATEC"),
                   QString(), mascaraCategoria()},
-                 {QStringLiteral("Nome:"), F::Contem, QStringLiteral("UPPER(NOME) LIKE UPPER(CAST(:NOME AS VARCHAR(1000)))"),
+                 {QStringLiteral("Nome:"), F::Contem, QStringLiteral("UPPER(NOME) LIKE UPPER(CAST(:NOME AS VARCHAR(122)))"),
                   QStringLiteral("NOME")}};
+    d.filtros[1].maxLength = 120; // TABCATEC.NOME
     return d;
 }
 

@@ -22,6 +22,7 @@ struct FiltroPesquisaDef {
     QString parametro;
     QString rotuloAte = QStringLiteral("até");
     QString mascara{}; ///< Prefixo: a QLineEdit input mask
+    int maxLength = 0; ///< the most characters the box takes; 0: no limit
 };
 
 /// A lookup: a read-only query (named parameters allowed, bound by the

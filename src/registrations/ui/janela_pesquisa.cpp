@@ -174,6 +174,8 @@ void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
             edit->setObjectName(QStringLiteral("ed") + f.parametro);
             if (f.tipo == FiltroPesquisaDef::Tipo::Prefixo)
                 edit->setInputMask(f.mascara);
+            if (f.maxLength > 0)
+                edit->setMaxLength(f.maxLength);
             linha->addWidget(edit, 1);
         }
     }

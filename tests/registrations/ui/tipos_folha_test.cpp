@@ -151,6 +151,8 @@ TEST_F(TiposFolhaTest, TheCategoryLookupFiltersByCodePrefixAndName)
     EXPECT_EQ(lista(QStringLiteral("33"), QStringLiteral("MATERIAL")),
               (QStringList{QStringLiteral("3.3.90.30.00"), QStringLiteral("3.3.90.32.00")}));
     EXPECT_TRUE(lista(QStringLiteral("31"), QStringLiteral("material")).isEmpty());
+    // A paste longer than any name is cut to the column's width, not refused by the database.
+    EXPECT_EQ(lista(QString(), QString(5000, QLatin1Char('a'))).size(), 0);
     EXPECT_TRUE(captured.messages().isEmpty()) << captured.messages().value(0).text.toStdString();
 }
 
