@@ -104,7 +104,7 @@ GradeCodigosDef relacionaContaCorrente()
                  {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA")},
                  {QStringLiteral("CONTA"), QStringLiteral("CONTA")},
                  {QStringLiteral("DTLAN"), QStringLiteral("DTLAN")},
-                 {QStringLiteral("SALDOINICIAL"), QStringLiteral("SALDOINICIAL")},
+                 {QStringLiteral("SALDOINICIAL"), QStringLiteral("SALDOINICIAL"), true},
                  {QStringLiteral("BALCO"), QStringLiteral("BALCO")},
                  {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO")},
                  {QStringLiteral("EMPRESA"), QStringLiteral("EMP")},

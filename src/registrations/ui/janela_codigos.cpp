@@ -7,6 +7,7 @@
 #include "funcoes_ui.h"
 #include "gravacao.h"
 #include "janela_pesquisa.h"
+#include "lista_formatada.h"
 #include "form_back.h"
 #include "vorn_db_grid.h"
 
@@ -53,8 +54,9 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
                              | (def.pesquisaF2 ? QAbstractItemView::NoEditTriggers : QAbstractItemView::EditKeyPressed));
     // The grid shows the rows through a client dataset: a title click
-    // sorts them by that column, the record set keeps its own order.
-    m_lista = new shell::ClientDataSet(this);
+    // sorts them by that column, the record set keeps its own order;
+    // amounts read as amounts.
+    m_lista = new ListaFormatada(this);
     m_lista->setSourceModel(m_rs);
     m_grade->setModel(m_lista);
     if (def.ordemAlternada) {
@@ -149,6 +151,9 @@ void JanelaCodigos::showEvent(QShowEvent *event)
         m_rs->open();
         // Sorting by a title orders every row, not only those read so far.
         m_rs->fetchAll();
+        for (const ColunaDef &coluna : m_def.colunas)
+            if (const int c = m_rs->fieldIndex(coluna.field); coluna.valor && c >= 0)
+                m_lista->setColunaValor(c);
         mostraColunas(m_grade, m_rs, m_def.colunas);
         ajustaLarguras(m_grade);
         // The editable columns are typed as text; the grid paints every cell.

@@ -13,11 +13,10 @@ class QCheckBox;
 
 class TVORNDBGrid;
 
-namespace shell {
-class ClientDataSet;
-}
 
 namespace registrations {
+
+class ListaFormatada;
 
 /// The court-code grid window built from a declaration: edits stay in the
 /// record set until "&OK" saves them all in one transaction; "&Voltar" (or
@@ -54,7 +53,7 @@ private:
 
     GradeCodigosDef m_def;
     RecordSet *m_rs;
-    shell::ClientDataSet *m_lista;
+    ListaFormatada *m_lista;
     TVORNDBGrid *m_grade;
     QAbstractItemDelegate *m_delegate = nullptr;
     QAbstractItemDelegate *m_delegateLista = nullptr;

@@ -84,6 +84,15 @@ TEST_P(RelacionamentosGradeTest, ATitleClickSortsByThatColumn)
     EXPECT_EQ(w->dados()->rowCount(), grade->rowCount()) << "every row is sorted, not only those read";
 }
 
+// A bank account's opening balance reads as an amount: "184.326,51".
+TEST_F(RelacionamentosTest, BankAccountBalancesShowInTheBrazilianForm)
+{
+    abre(relacionaContaCorrente());
+    const int r = linha("CONTA", QStringLiteral("23115-X"));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(w->naGrade(celula(r, "SALDOINICIAL")).data().toString(), QStringLiteral("184.326,51"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Grades, RelacionamentosGradeTest,
     ::testing::Values(Grade{"Extra", &relacionaExtra, {QStringLiteral("BALCO_TIPO"), QStringLiteral("BALCO_TCE")},
