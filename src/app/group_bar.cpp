@@ -1,6 +1,7 @@
 #include "group_bar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -86,4 +87,39 @@ void GroupBar::setOpen(int group, bool open)
         m_groups[i].header->setChecked(on);
         m_groups[i].items->setVisible(on);
     }
+}
+
+int GroupBar::widthForAll() const
+{
+    // Closed groups are hidden and left out of the layout's own hint: ask
+    // each button.
+    int widest = 0;
+    for (const Group &g : m_groups) {
+        widest = qMax(widest, g.header->sizeHint().width());
+        for (int i = 0; i < g.itemsLayout->count(); ++i)
+            if (QWidget *w = g.itemsLayout->itemAt(i)->widget())
+                widest = qMax(widest, w->sizeHint().width());
+    }
+    const QMargins m = m_layout->contentsMargins();
+    return widest + m.left() + m.right();
+}
+
+QSize GroupBar::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return {qMax(hint.width(), widthForAll()), hint.height()};
+}
+
+QSize GroupBar::minimumSizeHint() const
+{
+    const QSize hint = QWidget::minimumSizeHint();
+    return {qMax(hint.width(), widthForAll()), hint.height()};
+}
+
+bool GroupBar::event(QEvent *event)
+{
+    // A font or style that reaches the buttons later changes their width.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+        updateGeometry();
+    return QWidget::event(event);
 }

@@ -23,6 +23,14 @@ public:
     QString groupCaption(int group) const;
     bool isOpen(int group) const;
     void setOpen(int group, bool open);
+    /// The width that shows every header and every button whole, open or not.
+    int widthForAll() const;
+    /// At least widthForAll() wide: a group opened later never cuts a caption.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     struct Group {

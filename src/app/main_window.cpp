@@ -123,6 +123,9 @@ const MenuEntry kMenuUtilitarios[] = {
 
 const int kPanelWidths[] = {108, 360, 110, 40};
 
+// The side bar's narrowest width; its captions may widen it.
+constexpr int kLarguraLateral = 150;
+
 } // namespace
 
 TFrmPrincipalKALDE::TFrmPrincipalKALDE(const QStringList &arguments, QWidget *parent)
@@ -263,7 +266,6 @@ void TFrmPrincipalKALDE::buildSideBar(QWidget *parent)
 {
     auto *side = new QFrame(parent);
     side->setObjectName(QStringLiteral("sideBar"));
-    side->setFixedWidth(150);
     side->setStyleSheet(QStringLiteral("QFrame#sideBar { background: #008080; }"));
     auto *column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 4);
@@ -283,6 +285,10 @@ void TFrmPrincipalKALDE::buildSideBar(QWidget *parent)
             button->setEnabled(false); // disabled in the window's definition, not its action
     }
     column->addWidget(m_groupBar, 1);
+    // As wide as the longest caption ("Gestores e Ordenadores") asks, never
+    // cut: the group bar's hint counts every button, open or not.
+    side->setMinimumWidth(kLarguraLateral);
+    side->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto *help = new QPushButton(QStringLiteral("Manual Sim 2023"), side);
     help->setObjectName(QStringLiteral("BitHelp"));

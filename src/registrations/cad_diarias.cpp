@@ -59,7 +59,7 @@ CadastroDef cadDiarias()
     d.colunas = {{QStringLiteral("NEMPG"), QStringLiteral("EMPENHO")},
                  {QStringLiteral("PKEMP"), QStringLiteral(" LIQUIDAÇÃO")},
                  {QStringLiteral("NUMSUB"), QStringLiteral(" PARCELA")},
-                 {QStringLiteral("VADEM"), QStringLiteral(" VALOR")},
+                 {QStringLiteral("VADEM"), QStringLiteral(" VALOR"), true},
                  {QStringLiteral("NOME"), QStringLiteral(" AGENTE")},
                  {QStringLiteral("DT_SAIDA"), QStringLiteral("SAÍDA")},
                  {QStringLiteral("CIDADE"), QStringLiteral("CIDADE")}};
@@ -81,6 +81,8 @@ CadastroDef cadDiarias()
     parcela.verificacaoCampos = {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")};
     parcela.pesquisaDe = QStringLiteral("PKEMP");
     parcela.aoSair = {{QStringLiteral("PKEMP"), kObrigatorio, &semLiquidacao}};
+    // The liquidation's group shows the per diem's total beside it.
+    parcela.valorAoLado = QStringLiteral("VLR_TOTAL");
     CampoDef motivo{QStringLiteral("MOTIVO"), QStringLiteral("Motivo:"), T::Memo};
     CampoDef cpf{QStringLiteral("CPF"), QStringLiteral("CPF do Agente:"), T::Texto};
     // A company's 14 digits stay visible, so the check before saving names them.
@@ -104,8 +106,8 @@ CadastroDef cadDiarias()
                 naPagina({QStringLiteral("HORA_SAIDA"), QStringLiteral("Hora da Saída:"), T::Hora}, financeiros),
                 naPagina({QStringLiteral("HORA_CHEGADA"), QStringLiteral("Hora da Chegada:"), T::Hora}, financeiros),
                 naPagina(quantidade, financeiros),
-                naPagina({QStringLiteral("VLR_UNI"), QStringLiteral("Valor Unitário:"), T::Numero}, financeiros),
-                naPagina({QStringLiteral("VLR_TOTAL"), QStringLiteral("Valor Total:"), T::Numero}, financeiros),
+                naPagina({QStringLiteral("VLR_UNI"), QStringLiteral("Valor Unitário:"), T::Valor}, financeiros),
+                naPagina({QStringLiteral("VLR_TOTAL"), QStringLiteral("Valor Total:"), T::Valor}, financeiros),
                 naPagina({QStringLiteral("DT_EMISSAO"), QStringLiteral("Data da Emissão:"), T::Data}, financeiros)};
     d.regras = {{QStringLiteral("PKEMP"), kObrigatorio, &semLiquidacao},
                 {QStringLiteral("PKEMP"),

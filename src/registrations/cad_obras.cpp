@@ -76,7 +76,7 @@ CadastroDef cadObras()
          {{QStringLiteral("Administração Direta"), QStringLiteral("D")},
           {QStringLiteral("Administração Indireta"), QStringLiteral("I")},
           {QStringLiteral("Administração Mista"), QStringLiteral("M")}}},
-        {QStringLiteral("VALOR_OBR"), QStringLiteral("Valor da Obra/Serv.:"), T::Numero},
+        {QStringLiteral("VALOR_OBR"), QStringLiteral("Valor da Obra/Serv.:"), T::Valor},
         {QStringLiteral("REGISTRO_OBR"), QStringLiteral("Reg. Obra/Serv. no CREA:"), T::Texto},
         unidade,
         {QStringLiteral("NOMEORGAO"), QStringLiteral("Unidade:"), T::Chave},

@@ -28,7 +28,7 @@ struct RegraDef {
 
 /// One editor of a registration's form page.
 struct CampoDef {
-    /// Valor: an amount of money, shown "#,0.00" in the Brazilian form
+    /// Valor: an amount of money, shown "###,##0.00" in the Brazilian form
     /// ("1.234,50") in its editor and in its grid column; empty stays NULL.
     enum class Tipo { Texto, Chave, Lista, Data, Mascara, Memo, Numero, Hora, Valor };
     QString field{};
@@ -86,6 +86,10 @@ struct CampoDef {
     /// shown, the row `verificacao` finds for its value. Cleared when the
     /// lookup opens, when the code is empty or not found.
     QString (*rotulo)(const std::function<QVariant(const QString &)> &valor) = nullptr;
+    /// An amount of the record shown beside the editor, read-only and as a
+    /// Valor field shows it (the liquidation's total beside its instalment);
+    /// it follows that field's own editor as the user types.
+    QString valorAoLado{};
 };
 
 /// Rows of another table that name a row of this one (a master's details):
@@ -100,6 +104,9 @@ struct DependenteDef {
 struct ColunaDef {
     QString field;
     QString title;
+    /// An amount shown as a Valor field is ("###,##0.00" in the Brazilian
+    /// form, right-aligned), for a column that has no editor of that type.
+    bool valor = false;
 };
 
 /// How a new row gets its key.

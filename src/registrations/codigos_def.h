@@ -41,6 +41,9 @@ struct GradeCodigosDef {
     QList<QPair<QString, QString>> copiaF2;
     QList<ColunaDef> colunas;
     QStringList centralizadas;
+    /// A click on a column's title sorts by it ascending; with this, each
+    /// further click on the same title turns the order.
+    bool ordemAlternada = false;
 };
 
 /// Court codes of the powers (OR 103; `TFSIMPoder`, table TABPODER).

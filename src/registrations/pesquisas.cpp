@@ -87,17 +87,25 @@ PesquisaDef pesquisaBalcoSim()
     return d;
 }
 
+QString mascaraCategoria() { return QStringLiteral("0.0.00.00.00;_"); }
+
 PesquisaDef pesquisaCategoria()
 {
     PesquisaDef d;
     d.objectName = QStringLiteral("FrmPesCATEC");
     d.caption = QStringLiteral("Pesquisa Categoria Econômica");
-    d.select = QStringLiteral("SELECT CATEC, NOME FROM TABCATEC ORDER BY CATEC");
+    d.select = QStringLiteral("SELECT CATEC, NOME FROM TABCATEC");
+    d.ordem = QStringLiteral(" ORDER BY CATEC");
     d.colunas = {{QStringLiteral("CATEC"), QStringLiteral("CATEC")}, {QStringLiteral("NOME"), QStringLiteral("NOME")}};
-    // A code's first levels or a piece of the name: the code as typed
-    // begins the category, the name anywhere.
-    d.selectBusca = QStringLiteral("SELECT CATEC, NOME FROM TABCATEC "
-                                   "WHERE CATEC LIKE :BUSCA OR UPPER(NOME) LIKE :BUSCA ORDER BY CATEC");
+    // The code as typed begins the category; the name is found anywhere,
+    // whatever the letter case. The patterns are cast: the database would
+    // take them for values of the columns' own width.
+    using F = FiltroPesquisaDef::Tipo;
+    d.filtros = {{QStringLiteral("Código:"), F::Prefixo, QStringLiteral("CATEC LIKE CAST(:CATEC AS VARCHAR(20))"), QStringLiteral("CATEC"),
+                  QString(), mascaraCategoria()},
+                 {QStringLiteral("Nome:"), F::Contem, QStringLiteral("UPPER(NOME) LIKE UPPER(CAST(:NOME AS VARCHAR(122)))"),
+                  QStringLiteral("NOME")}};
+    d.filtros[1].maxLength = 120; // TABCATEC.NOME
     return d;
 }
 

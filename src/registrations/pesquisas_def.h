@@ -10,13 +10,19 @@ struct FiltroPesquisaDef {
     enum class Tipo {
         Numero,  ///< :PARAM = the whole number typed (other text finds nothing)
         Contem,  ///< :PARAM = "%" + the text + "%"
-        Periodo  ///< two dates, :PARAM and :PARAM_ATE, used only when both are filled
+        Periodo, ///< two dates, :PARAM and :PARAM_ATE, used only when both are filled
+        /// A code typed in `mascara` (used once a digit is typed): :PARAM = its
+        /// positions with every unfilled one "_" (one character to LIKE),
+        /// followed by "%", so the first levels typed list every code under them.
+        Prefixo
     };
     QString rotulo;
     Tipo tipo = Tipo::Contem;
     QString condicao;
     QString parametro;
     QString rotuloAte = QStringLiteral("até");
+    QString mascara{}; ///< Prefixo: a QLineEdit input mask
+    int maxLength = 0; ///< the most characters the box takes; 0: no limit
 };
 
 /// A lookup: a read-only query (named parameters allowed, bound by the
@@ -66,7 +72,10 @@ PesquisaDef pesquisaUnidadeOrcamentaria();
 /// Court extra-budget codes of KALDE_BALCO_SIM beginning with :TIPO, the
 /// entity's type (`TFrmPesquisaTCE`).
 PesquisaDef pesquisaBalcoSim();
-/// Economic categories of expense of TABCATEC (`TFrmPesCATEC`).
+/// How an economic category is typed: d.d.dd.dd.dd, "_" where unfilled.
+QString mascaraCategoria();
+/// Economic categories of expense of TABCATEC (`TFrmPesCATEC`), found by
+/// the beginning of the code and a piece of the name, each in its own box.
 PesquisaDef pesquisaCategoria();
 /// Liquidations of per-diem commitments (expense element 14) with their
 /// creditor (`TFrmPesquisaLiquidacao`).

@@ -32,6 +32,7 @@ GradeCodigosDef relacionaExtra()
                               "WHERE RECDIS.EXTRA = 'S' AND DESDIS.EXTRA = 'S'");
     d.filtroVazios = QStringLiteral(" AND (EXTRA.BALCO_TCE = '' OR EXTRA.BALCO_TCE IS NULL) ");
     d.ordem = QStringLiteral("ORDER BY EXTRA.BALCO");
+    d.ordemAlternada = true; // the title click turns the order (SortColumn)
     d.releAoGravar = true;
     d.baseTable = QStringLiteral("EXTRA");
     d.keyFields = {QStringLiteral("PK_EXTRA"), QStringLiteral("DB")};
@@ -103,7 +104,7 @@ GradeCodigosDef relacionaContaCorrente()
                  {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA")},
                  {QStringLiteral("CONTA"), QStringLiteral("CONTA")},
                  {QStringLiteral("DTLAN"), QStringLiteral("DTLAN")},
-                 {QStringLiteral("SALDOINICIAL"), QStringLiteral("SALDOINICIAL")},
+                 {QStringLiteral("SALDOINICIAL"), QStringLiteral("SALDOINICIAL"), true},
                  {QStringLiteral("BALCO"), QStringLiteral("BALCO")},
                  {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO")},
                  {QStringLiteral("EMPRESA"), QStringLiteral("EMP")},

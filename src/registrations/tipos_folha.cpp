@@ -34,7 +34,7 @@ CadastroDef tiposFolha()
                  {QStringLiteral("TIPO_FOLHA"), QStringLiteral("TIPO_FOLHA")}};
     using T = CampoDef::Tipo;
     CampoDef categoria{QStringLiteral("CATEC"), QStringLiteral("Categoria Econômica :"), T::Mascara, {},
-                       QStringLiteral("0.0.00.00.00;_"), 0, &pesquisaCategoria,
+                       mascaraCategoria(), 0, &pesquisaCategoria,
                        {{QStringLiteral("CATEC"), QStringLiteral("CATEC")}}};
     // The payroll comparison matches categories with LIKE: an unfilled
     // position is its one-character wildcard.

@@ -3,6 +3,7 @@
 #include "app_errors.h"
 #include "file_sink.h"
 #include "leitor_linhas.h"
+#include "linha_folha.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,6 @@
 #include <QSqlQuery>
 
 namespace payroll {
-
-namespace {
-constexpr int kCamposFp = 18;
-}
 
 PeriodoFolha periodoFolha(int ano, int mes)
 {
@@ -78,44 +75,55 @@ bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, Q
         *erro = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, file.errorString());
         return false;
     }
+    // The line is read as the import reads the same file: what the import
+    // takes is compared, what it refuses is refused with the same words.
+    const TabelaFolha &fp = *tabelaDoPrefixo(QStringLiteral("FP"));
+    const auto coluna = [&fp](const char *nome) {
+        for (int c = 0; c < fp.colunas.size(); ++c)
+            if (fp.colunas[c].nome == QLatin1String(nome))
+                return c;
+        return -1;
+    };
+    const int arq = coluna("TPDOCUMENT"), mun = coluna("CDTCMCE"), orgao = coluna("CDORGAO"), unid = coluna("CDUNIDADE"),
+              competencia = coluna("DTCOMPFPAG"), tipo = coluna("TPFOPAGAME"), emissao = coluna("DTEMISFPAG"),
+              total = coluna("TTPROVORCA");
     engine::LeitorLinhas leitor(&file);
     QString linha;
+    QStringList v;
+    QString porque;
     QList<LinhaArquivoFolha> lidas;
-    const auto falha = [&](const QString &porque) {
-        *erro = QStringLiteral("Arquivo %1, linha %2: %3.\r\nNenhuma linha do arquivo foi considerada.")
+    const auto falha = [&](const QString &motivo) {
+        *erro = QStringLiteral("Arquivo %1, linha %2, %3.\r\nNenhuma linha do arquivo foi considerada.")
                     .arg(nome)
                     .arg(leitor.numero())
-                    .arg(porque);
+                    .arg(motivo);
         return false;
+    };
+    const auto campo = [&fp](int c, const QString &valor, const QString &motivo) {
+        return QStringLiteral("campo %1 (%2) \"%3\": %4").arg(c + 1).arg(fp.colunas[c].nome, valor, motivo);
     };
     while (leitor.proxima(&linha)) {
         if (linha.trimmed().isEmpty())
             continue;
-        const QStringList c = linha.split(QLatin1Char(','));
-        if (c.size() < 10)
-            return falha(QStringLiteral("a linha tem %1 campos; o arquivo FP tem ao menos 10").arg(c.size()));
-        // More fields than the record has means a comma inside a value (a
-        // decimal comma, a quoted text): the amounts read would be others.
-        if (c.size() > kCamposFp)
-            return falha(QStringLiteral("a linha tem %1 campos; o registro FP tem %2 (vírgula dentro de um valor?)")
-                             .arg(c.size())
-                             .arg(kCamposFp));
-        const auto semAspas = [](QString s) { return s.remove(QLatin1Char('"')); };
+        if (!lerLinhaFolha(fp, linha, QString(), &v, &porque))
+            return falha(porque);
         LinhaArquivoFolha l;
-        l.arq = semAspas(c[0]);
-        l.mun = semAspas(c[1]);
-        l.orgao = semAspas(c[3]);
-        l.unid = semAspas(c[4]);
-        const QString ref = c[5].trimmed();
+        l.arq = v[arq];
+        l.mun = v[mun];
+        l.orgao = v[orgao];
+        l.unid = v[unid];
+        const QString ref = v[competencia];
         l.ref = ref.mid(4, 2) + QLatin1Char('/') + ref.left(4);
-        l.tipo = semAspas(c[6]);
-        const QString data = c[7].trimmed();
+        l.tipo = v[tipo];
+        const QString data = v[emissao];
         l.data = data.size() == 8 ? QDate(data.left(4).toInt(), data.mid(4, 2).toInt(), data.mid(6, 2).toInt()) : QDate();
-        if (!l.data.isValid())
-            return falha(QStringLiteral("campo 8 (data de emissão) \"%1\" não é uma data aaaammdd").arg(c[7]));
-        const std::optional<Centavos> valor = lerCentavos(c[9].trimmed());
+        if (!data.isEmpty() && !l.data.isValid())
+            return falha(campo(emissao, data, QStringLiteral("não é uma data aaaammdd")));
+        // An amount the import stores empty adds nothing; one with
+        // fractions of a cent cannot be compared to the cent.
+        const std::optional<Centavos> valor = v[total].isEmpty() ? Centavos(0) : lerCentavos(v[total]);
         if (!valor)
-            return falha(QStringLiteral("campo 10 (total das remunerações) \"%1\" não é um valor com ponto decimal").arg(c[9]));
+            return falha(campo(total, v[total], QStringLiteral("não é um valor em reais e centavos")));
         l.valor = *valor;
         lidas << l;
     }

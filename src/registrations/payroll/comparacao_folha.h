@@ -52,10 +52,10 @@ PeriodoFolha periodoFolha(int ano, int mes);
 /// shell::SqlError when the database refuses the query.
 QList<LiquidacaoFolha> lerLiquidacoesFolha(QSqlDatabase db, const PeriodoFolha &periodo);
 
-/// Reads an FP file: every comma splits (quotes do not protect it), fields
-/// 0, 1, 3, 4, 5, 6, 7 and 9. False with `erro` (naming the line and the
-/// field) for a line that does not convert or has more fields than the FP
-/// record (a comma inside a value); `linhas` is then left empty.
+/// Reads an FP file line by line as the import reads it (`lerLinhaFolha`,
+/// any month), fields 0, 1, 3, 4, 5, 6, 7 and 9. False with `erro` (naming
+/// the file, the line and the field) for a line the import would refuse or
+/// whose date or amount does not convert; `linhas` is then left empty.
 bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, QString *erro);
 
 Centavos totalLiquidacoes(const QList<LiquidacaoFolha> &lista);

@@ -1,8 +1,7 @@
 #include "importacao_folha.h"
 
 #include "app_errors.h"
-#include "campos_linha.h"
-#include "centavos.h"
+#include "linha_folha.h"
 #include "error_translation.h"
 #include "leitor_linhas.h"
 #include "transaction_scope.h"
@@ -21,14 +20,6 @@ namespace {
 const QString kQuebra = QStringLiteral("\r\n");
 /// Lines between two progress notices and stop checks.
 constexpr int kLinhasPorAviso = 1000;
-
-bool soDigitos(const QString &s)
-{
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 
 /// A line the file should not have.
 struct LinhaRecusada {
@@ -110,7 +101,8 @@ ImportadorFolha::ImportadorFolha(QSqlDatabase db, const QString &ano, const QStr
 QString ImportadorFolha::localizar(const QString &pasta, const QString &nome)
 {
     // The files come from other systems, often in upper case, sometimes not.
-    const QFileInfo procurado(pasta + nome);
+    // A folder typed without its closing separator still holds the files.
+    const QFileInfo procurado(QDir(pasta).filePath(nome));
     const QDir dir = procurado.dir();
     if (!dir.exists())
         return {};
@@ -138,7 +130,7 @@ ResumoFolha ImportadorFolha::importar(const QString &pasta)
         if (caminho.isEmpty()) {
             r.indice = i;
             r.situacao = SituacaoArquivo::NaoEncontrado;
-            r.arquivo = pasta + nome;
+            r.arquivo = QDir(pasta).filePath(nome);
             r.motivo = QStringLiteral("arquivo não encontrado");
         } else {
             r = importarArquivo(i, caminho);
@@ -285,10 +277,8 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
             return 0;
         };
 
-        const int esperados = int(t.colunas.size());
         engine::LeitorLinhas leitor(&file);
         QString linha;
-        QStringList campos;
         QString erro;
         int n = 0;
         while (leitor.proxima(&linha)) {
@@ -303,53 +293,9 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
             }
             if (linha.trimmed().isEmpty())
                 continue;
-            if (!separarCampos(linha, &campos, &erro))
-                throw LinhaRecusada{numero, erro};
-            // A file in the court's layout carries the exercise the table does not keep.
-            const bool comExercicio = t.campoExercicio >= 0 && campos.size() > esperados;
-            if (campos.size() < esperados)
-                throw LinhaRecusada{numero, QStringLiteral("a linha tem %1 campos; o arquivo %2 exige %3")
-                                                .arg(campos.size()).arg(t.prefixo).arg(esperados)};
-
-            // Keys -1, -2 ... in the run's own numbering; the table's trigger
-            // gives each row its real key.
             QStringList valores;
-            valores.reserve(esperados);
-            for (int c = 0; c < esperados; ++c) {
-                const ColunaFolha &col = t.colunas[c];
-                const int posicao = comExercicio && c >= t.campoExercicio ? c + 1 : c;
-                const QString &bruto = campos[posicao];
-                const auto recusar = [&](const QString &porque) {
-                    return LinhaRecusada{numero, QStringLiteral("campo %1 (%2) \"%3\": %4").arg(posicao + 1).arg(col.nome, bruto, porque)};
-                };
-                QString valor;
-                switch (col.tipo) {
-                case TipoCampo::Bruto:
-                    valor = bruto;
-                    break;
-                case TipoCampo::Texto:
-                    valor = valorTexto(bruto);
-                    break;
-                case TipoCampo::Valor:
-                    valor = bruto.trimmed();
-                    if (valor.contains(QLatin1Char(',')))
-                        throw recusar(QStringLiteral("valor com vírgula; o separador decimal do arquivo é o ponto"));
-                    if (!valor.isEmpty() && !valorDecimalValido(valor))
-                        throw recusar(QStringLiteral("não é um valor numérico"));
-                    break;
-                case TipoCampo::Numero:
-                    valor = bruto.trimmed();
-                    if (!soDigitos(valor))
-                        throw recusar(QStringLiteral("deve conter apenas algarismos"));
-                    break;
-                case TipoCampo::Referencia:
-                    valor = bruto.trimmed();
-                    if (valor != referencia)
-                        throw recusar(QStringLiteral("a referência não é o período selecionado (%1)").arg(referencia));
-                    break;
-                }
-                valores << valor;
-            }
+            if (!lerLinhaFolha(t, linha, referencia, &valores, &erro))
+                throw LinhaRecusada{numero, erro};
             pendentes << valores;
             linhasPendentes << numero;
             ++n;

@@ -61,12 +61,12 @@ public:
     void setProgresso(Progresso f) { m_progresso = std::move(f); }
     void setCancelar(Cancelar f) { m_cancelar = std::move(f); }
 
-    /// `pasta` is the folder text as typed, ending with a separator; the file
-    /// names are appended to it as they are.
+    /// `pasta` is the folder as typed, with or without its closing separator.
     ResumoFolha importar(const QString &pasta);
 
-    /// Path of the file `pasta` + `nome`, whose name is found in its folder
-    /// without regard to letter case; empty when there is none.
+    /// Path of the file `nome` in the folder `pasta` (with or without its
+    /// closing separator), the name found without regard to letter case;
+    /// empty when there is none.
     static QString localizar(const QString &pasta, const QString &nome);
 
 private:

@@ -23,4 +23,20 @@ void mostraColunas(QTableView *grade, const RecordSet *rs, const QList<ColunaDef
     }
 }
 
+int larguraMaximaColuna(const QTableView *grade) { return grade->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60; }
+
+void ajustaLarguras(QTableView *grade)
+{
+    QHeaderView *titulos = grade->horizontalHeader();
+    titulos->setStretchLastSection(true);
+    const int maximo = larguraMaximaColuna(grade);
+    for (int c = 0; c < titulos->count(); ++c) {
+        if (grade->isColumnHidden(c))
+            continue;
+        grade->resizeColumnToContents(c);
+        if (grade->columnWidth(c) > maximo)
+            grade->setColumnWidth(c, maximo);
+    }
+}
+
 } // namespace registrations

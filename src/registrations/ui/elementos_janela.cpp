@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace registrations {
 
@@ -55,6 +57,52 @@ bool NavegacaoPorTeclas::eventFilter(QObject *watched, QEvent *event)
     }
     default:
         return false;
+    }
+}
+
+namespace {
+
+// A scroll area hints the whole form, not at most a few dozen lines of it.
+class AreaFormulario : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QSize moldura(2 * frameWidth(), 2 * frameWidth());
+        return widget() ? widget()->sizeHint() + moldura : QScrollArea::sizeHint();
+    }
+};
+
+// What a window's frame and title bar take around it.
+constexpr int kMolduraLateral = 16;
+constexpr int kBarraTitulo = 40;
+
+} // namespace
+
+QWidget *formularioRolavel(QWidget *form)
+{
+    auto *area = new AreaFormulario;
+    area->setObjectName(form->objectName() + QStringLiteral("Rolagem"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(form);
+    // As tall as the form where there is room; the grid below takes the rest.
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    return area;
+}
+
+void cabeNaTela(QWidget *janela)
+{
+    const QScreen *tela = janela->screen();
+    if (!tela)
+        return;
+    const QRect livre = tela->availableGeometry();
+    const QSize maximo = livre.size() - QSize(kMolduraLateral, kBarraTitulo);
+    janela->resize(janela->size().expandedTo(janela->sizeHint()).boundedTo(maximo));
+    QRect r = janela->geometry();
+    if (!livre.contains(r)) {
+        r.moveCenter(livre.center());
+        janela->move(r.topLeft());
     }
 }
 

@@ -15,6 +15,13 @@ QLabel *faixaTitulo(const QString &text, const QString &objectName, QWidget *par
 /// A button that never takes Enter for itself (the editors use Enter to move on).
 QPushButton *botaoJanela(const QString &objectName, const QString &caption, QWidget *parent, int tag = 0);
 
+/// The form in a scroll area that asks for the whole form: where the screen
+/// has room it is seen whole, where not it scrolls instead of being cut.
+QWidget *formularioRolavel(QWidget *form);
+/// The window as large as its layout asks, within the free area of its
+/// screen (room left for the title bar), and wholly on that screen.
+void cabeNaTela(QWidget *janela);
+
 /// In the form's edits, Enter and Down move to the next control and Up to
 /// the previous one; the Enter key itself goes no further.
 class NavegacaoPorTeclas : public QObject {

@@ -132,6 +132,9 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
         protegido([&] { total = m_cadastro->dados()->totalRows(); });
         GerenciaObjeto(QStringLiteral("PANEL"), QStringLiteral("ATRIBUI"), m_pnMsg,
                        QStringLiteral(".: %1 Registros encontrados.").arg(total));
+        // Another search, other texts: the columns follow them.
+        if (m_aberta)
+            ajustaLarguras(m_grade);
     });
     // One page holds the editors and the grid: taller.
     resize(def.umaPagina ? QSize(900, 660) : QSize(760, 520));
@@ -156,7 +159,7 @@ void JanelaCadastro::criaPaginas(QVBoxLayout *column)
         pagina->setObjectName(QStringLiteral("pnPrincipal"));
         auto *layout = new QVBoxLayout(pagina);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(criaFormulario());
+        layout->addWidget(formularioRolavel(criaFormulario()));
         layout->addWidget(criaConsulta(), 1);
         column->addWidget(pagina, 1);
         m_paginaLista = m_paginaForm = 0;
@@ -165,7 +168,8 @@ void JanelaCadastro::criaPaginas(QVBoxLayout *column)
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("rzpgcPrincipal"));
     QWidget *consulta = criaConsulta();
-    QWidget *form = criaFormulario();
+    // A form taller than the screen scrolls instead of pushing the buttons off it.
+    QWidget *form = formularioRolavel(criaFormulario());
     if (def.formPrimeiro) {
         m_paginaForm = m_paginas->addTab(form, def.paginaForm);
         m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
@@ -385,7 +389,7 @@ QWidget *JanelaCadastro::criaFormulario()
             edit->installEventFilter(this);
             m_conferidos.insert(edit, campo.field);
         }
-        if (!campo.pesquisa && !campo.rotulo) {
+        if (!campo.pesquisa && !campo.rotulo && campo.valorAoLado.isEmpty()) {
             form->addRow(campo.label, editor);
             continue;
         }
@@ -403,8 +407,20 @@ QWidget *JanelaCadastro::criaFormulario()
             m_rotulos.insert(campo.field.toUpper(), nome);
             row->addWidget(nome, 2);
         }
+        if (!campo.valorAoLado.isEmpty()) {
+            auto *valor = new QLabel(page);
+            valor->setObjectName(QStringLiteral("vl") + campo.valorAoLado);
+            valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            valor->setFrameShape(QFrame::StyledPanel);
+            valor->setMinimumWidth(valor->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 8);
+            m_valoresAoLado.insert(campo.valorAoLado.toUpper(), valor);
+            row->addWidget(valor);
+        }
         form->addRow(campo.label, row);
     }
+    for (auto it = m_valoresAoLado.cbegin(); it != m_valoresAoLado.cend(); ++it)
+        if (auto *valor = qobject_cast<EditValor *>(editor(it.key())))
+            connect(valor, &QLineEdit::textChanged, this, &JanelaCadastro::mostraValoresAoLado);
     column->addLayout(colunas);
     if (m_paginasInternas)
         column->addWidget(m_paginasInternas);
@@ -425,6 +441,7 @@ void JanelaCadastro::showEvent(QShowEvent *event)
     if (m_aberta)
         return;
     m_aberta = true;
+    cabeNaTela(this);
     protegido([this] {
         m_cadastro->abrir();
         // Editors are mapped once the record set knows its fields.
@@ -452,7 +469,11 @@ void JanelaCadastro::showEvent(QShowEvent *event)
             if (campo.tipo == CampoDef::Tipo::Valor)
                 m_lista->setColunaValor(column);
         }
+        for (const ColunaDef &coluna : m_cadastro->def().colunas)
+            if (const int c = rs->fieldIndex(coluna.field); coluna.valor && c >= 0)
+                m_lista->setColunaValor(c);
         mostraColunas(m_grade, rs, m_cadastro->def().colunas);
+        ajustaLarguras(m_grade);
         mostraLinha(rs->currentRow());
         limitaPesquisa();
     });
@@ -550,6 +571,7 @@ void JanelaCadastro::mostraLinha(int row)
         return;
     m_mapper->setCurrentIndex(row);
     limpaNulos();
+    mostraValoresAoLado();
     if (row < 0) {
         for (QLabel *nome : std::as_const(m_rotulos))
             nome->clear();
@@ -567,6 +589,22 @@ void JanelaCadastro::mostraLinha(int row)
     if (proxy.isValid() && m_grade->currentIndex().row() != proxy.row()) {
         const QSignalBlocker block(m_grade->selectionModel());
         m_grade->selectionModel()->setCurrentIndex(proxy, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void JanelaCadastro::mostraValoresAoLado()
+{
+    RecordSet *rs = m_cadastro->dados();
+    for (auto it = m_valoresAoLado.cbegin(); it != m_valoresAoLado.cend(); ++it) {
+        // What the amount's editor holds, typed or shown; else the record's.
+        QVariant v;
+        if (auto *valor = qobject_cast<EditValor *>(editor(it.key())))
+            v = valor->valor();
+        else if (rs->currentRow() >= 0)
+            v = rs->fieldValue(it.key());
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        it.value()->setText(v.isNull() || !ok ? QString() : EditValor::formatar(d));
     }
 }
 

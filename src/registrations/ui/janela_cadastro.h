@@ -82,6 +82,8 @@ private:
     void mostraRotulo(const CampoDef &campo, const std::function<QVariant(const QString &)> &valor);
     /// The name label for the field's value as the current row holds it.
     void atualizaRotulos();
+    /// The amounts shown beside editors (`valorAoLado`), as their fields hold them.
+    void mostraValoresAoLado();
     void pesquisaDoCampo(const CampoDef &campo);
     bool entradasCabem();
     /// Characters the field's editor takes: the declared length, never
@@ -110,6 +112,7 @@ private:
     QHash<QObject *, QString> m_conferidos;  ///< editors checked when left -> their field
     QSet<QObject *> m_saidasPendentes;      ///< left, their check not run yet
     QSet<QObject *> m_saidasIgnoradas;      ///< lost the focus without being left
+    QHash<QString, QLabel *> m_valoresAoLado; ///< field -> its amount beside an editor
     std::function<bool(JanelaPesquisa &)> m_mostraPesquisa;
     int m_paginaLista = 0;
     int m_paginaForm = 1;

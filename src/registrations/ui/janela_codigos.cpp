@@ -7,6 +7,7 @@
 #include "funcoes_ui.h"
 #include "gravacao.h"
 #include "janela_pesquisa.h"
+#include "lista_formatada.h"
 #include "form_back.h"
 #include "vorn_db_grid.h"
 
@@ -52,7 +53,24 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     // With a lookup on F2, F2 no longer opens the cell's editor.
     m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
                              | (def.pesquisaF2 ? QAbstractItemView::NoEditTriggers : QAbstractItemView::EditKeyPressed));
-    m_grade->setModel(m_rs);
+    // The grid shows the rows through a client dataset: a title click
+    // sorts them by that column, the record set keeps its own order;
+    // amounts read as amounts.
+    m_lista = new ListaFormatada(this);
+    m_lista->setSourceModel(m_rs);
+    m_grade->setModel(m_lista);
+    if (def.ordemAlternada) {
+        // Each click on the same title turns the order.
+        disconnect(m_grade->horizontalHeader(), &QHeaderView::sectionClicked, m_grade, &TVORNDBGrid::Indexar);
+        connect(m_grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+            try {
+                shell::SortColumn(m_lista, m_rs->fieldName(column));
+            } catch (const std::exception &e) {
+                shell::handleException(e);
+            }
+            m_grade->horizontalHeader()->viewport()->update();
+        });
+    }
     m_grade->installEventFilter(this);
     m_delegate = new DelegateTexto(m_grade->itemDelegate(), this);
     auto *delegateLista = new DelegateTexto(m_grade->itemDelegate(), this);
@@ -65,9 +83,10 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
         const QString field = m_rs->fieldName(index.column());
         if (!m_def.camposCodigo.contains(field, Qt::CaseInsensitive))
             return;
+        const int row = m_lista->mapToSource(index).row();
         QVariant todos = QStringLiteral("x");
         for (const QString &c : m_def.camposCodigo)
-            if (corDoCodigo(m_rs->index(index.row(), m_rs->fieldIndex(c)).data(Qt::EditRole)) != corDoCodigo(todos))
+            if (corDoCodigo(m_rs->index(row, m_rs->fieldIndex(c)).data(Qt::EditRole)) != corDoCodigo(todos))
                 todos = QVariant();
         p->fillRect(rect, corDoCodigo(todos));
         p->setPen(Qt::black);
@@ -115,6 +134,8 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
     resize(720, 480);
 }
 
+QModelIndex JanelaCodigos::naGrade(const QModelIndex &celula) const { return m_lista->mapFromSource(celula); }
+
 QColor JanelaCodigos::corDoCodigo(const QVariant &codigo)
 {
     return codigo.isNull() || codigo.toString().trimmed().isEmpty() ? QColor(255, 128, 128) : QColor(192, 220, 192);
@@ -128,7 +149,13 @@ void JanelaCodigos::showEvent(QShowEvent *event)
     m_aberta = true;
     try {
         m_rs->open();
+        // Sorting by a title orders every row, not only those read so far.
+        m_rs->fetchAll();
+        for (const ColunaDef &coluna : m_def.colunas)
+            if (const int c = m_rs->fieldIndex(coluna.field); coluna.valor && c >= 0)
+                m_lista->setColunaValor(c);
         mostraColunas(m_grade, m_rs, m_def.colunas);
+        ajustaLarguras(m_grade);
         // The editable columns are typed as text; the grid paints every cell.
         for (const QString &field : m_def.editaveis)
             if (const int c = m_rs->fieldIndex(field); c >= 0)
@@ -155,8 +182,10 @@ void JanelaCodigos::abreSql()
         m_rs->close();
         m_rs->setSelectSql(comando());
         m_rs->open();
-        if (m_rs->rowCount() > 0)
-            m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
+        m_rs->fetchAll();
+        ajustaLarguras(m_grade);
+        if (m_lista->rowCount() > 0)
+            m_grade->setCurrentIndex(m_lista->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {
         shell::handleException(e);
     }
@@ -174,7 +203,7 @@ bool JanelaCodigos::eventFilter(QObject *watched, QEvent *event)
 
 bool JanelaCodigos::pesquisar()
 {
-    const int row = m_grade->currentIndex().row();
+    const int row = m_lista->mapToSource(m_grade->currentIndex()).row();
     if (!m_def.pesquisaF2 || row < 0 || row >= m_rs->rowCount())
         return false;
     JanelaPesquisa pesquisa(m_def.pesquisaF2(), this);

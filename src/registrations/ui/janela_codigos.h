@@ -13,7 +13,10 @@ class QCheckBox;
 
 class TVORNDBGrid;
 
+
 namespace registrations {
+
+class ListaFormatada;
 
 /// The court-code grid window built from a declaration: edits stay in the
 /// record set until "&OK" saves them all in one transaction; "&Voltar" (or
@@ -25,6 +28,8 @@ public:
 
     RecordSet *dados() const { return m_rs; }
     TVORNDBGrid *grade() const { return m_grade; }
+    /// The grid's cell of a record-set cell (the grid may be sorted otherwise).
+    QModelIndex naGrade(const QModelIndex &celula) const;
     /// Background of the code cell of a row: green when filled, red when empty or blank.
     static QColor corDoCodigo(const QVariant &codigo);
     /// How the F2 lookup is shown (modally over the backdrop unless set);
@@ -48,6 +53,7 @@ private:
 
     GradeCodigosDef m_def;
     RecordSet *m_rs;
+    ListaFormatada *m_lista;
     TVORNDBGrid *m_grade;
     QAbstractItemDelegate *m_delegate = nullptr;
     QAbstractItemDelegate *m_delegateLista = nullptr;

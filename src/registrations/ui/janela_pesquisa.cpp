@@ -9,6 +9,8 @@
 #include "gravacao.h"
 #include "vorn_db_grid.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -146,6 +148,7 @@ void JanelaPesquisa::pesquisar()
             m_rs->setParam(QStringLiteral("BUSCA"), QLatin1Char('%') + texto.toUpper() + QLatin1Char('%'));
         }
         m_rs->open();
+        ajustaLarguras(m_grade);
         if (m_rs->rowCount() > 0)
             m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {
@@ -169,6 +172,10 @@ void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
         } else {
             auto *edit = new QLineEdit(this);
             edit->setObjectName(QStringLiteral("ed") + f.parametro);
+            if (f.tipo == FiltroPesquisaDef::Tipo::Prefixo)
+                edit->setInputMask(f.mascara);
+            if (f.maxLength > 0)
+                edit->setMaxLength(f.maxLength);
             linha->addWidget(edit, 1);
         }
     }
@@ -205,6 +212,16 @@ QString JanelaPesquisa::selectFiltrado()
         }
         const auto *edit = findChild<QLineEdit *>(QStringLiteral("ed") + f.parametro);
         const QString texto = edit ? edit->text().trimmed() : QString();
+        if (f.tipo == FiltroPesquisaDef::Tipo::Prefixo) {
+            if (std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+                continue;
+            // Every position of the mask: typed, literal, or "_" where unfilled.
+            QString codigo = edit->displayText();
+            codigo.replace(QLatin1Char(' '), QLatin1Char('_'));
+            junta(f.condicao);
+            m_rs->setParam(f.parametro, codigo.trimmed() + QLatin1Char('%'));
+            continue;
+        }
         if (texto.isEmpty())
             continue;
         if (f.tipo == FiltroPesquisaDef::Tipo::Numero) {
@@ -231,6 +248,7 @@ void JanelaPesquisa::filtrar()
         m_rs->close();
         m_rs->setSelectSql(selectFiltrado());
         m_rs->open();
+        ajustaLarguras(m_grade);
         if (m_rs->rowCount() > 0)
             m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {
@@ -410,6 +428,7 @@ void JanelaPesquisa::showEvent(QShowEvent *event)
         }
         if (!m_filtrados || !m_def.colunas.isEmpty()) // the filtering lookup shows the query's columns
             mostraColunas(m_grade, m_rs, m_def.colunas);
+        ajustaLarguras(m_grade);
         if (m_grade->model()->rowCount() > 0)
             m_grade->setCurrentIndex(m_grade->model()->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {

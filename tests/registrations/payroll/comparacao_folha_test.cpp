@@ -62,3 +62,27 @@ TEST_F(ComparacaoFolhaTest, OnlyListedCategoriesTypesAndDatesCount)
     liq = lerLiquidacoesFolha(con.db(), periodoFolha(2023, 1));
     EXPECT_EQ(totalLiquidacoes(liq), 83821217 + 2 * (10 + 20));
 }
+
+// Each filter of the query has a row it must leave out: an extra-budget
+// liquidation of a payroll category and a reversal (a negative instalment)
+// beside its liquidation. Either one counted changes the total.
+TEST_F(ComparacaoFolhaTest, ExtraBudgetLiquidationsAndReversalsAreLeftOut)
+{
+    db.exec({"INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) VALUES ('3.1.90.11.00', 'F', 'AN')",
+             // Item 9011 is an extra-budget item (DESDIS.EXTRA = 'S').
+             "INSERT INTO DESPES (PK_DESPES, PKEMP, FICHA, CODIF, DB, DATAE, NEMPG, TPEM, VADEM, CATEC, TCMCE_TIPOFOLHA) "
+             "VALUES (990101, 990101, 9011, 300002, -1, DATE '2023-01-10', 990101, 'OR', 500.00, '3.1.90.11.00', 'AN')",
+             "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+             "VALUES (990101, 990101, 1, DATE '2023-01-15', 500.00, 'AN')",
+             // A budgetary liquidation of 0.30 and its reversal the same day.
+             "INSERT INTO DESPES (PK_DESPES, PKEMP, FICHA, CODIF, DB, DATAE, NEMPG, TPEM, VADEM, CATEC, TCMCE_TIPOFOLHA) "
+             "VALUES (990102, 990102, 17, 300002, -1, DATE '2023-01-10', 990102, 'OR', 0.30, '3.1.90.11.00', 'AN')",
+             "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+             "VALUES (990102, 990102, 1, DATE '2023-01-20', 0.30, 'AN')",
+             "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+             "VALUES (990103, 990102, 2, DATE '2023-01-20', -0.30, 'AN')"});
+    TestConnection con(db.open("cmp"), "cmp");
+    const QList<LiquidacaoFolha> liq = lerLiquidacoesFolha(con.db(), periodoFolha(2023, 1));
+    EXPECT_EQ(totalLiquidacoes(liq), 83821217 + 30);
+    EXPECT_EQ(std::count_if(liq.cbegin(), liq.cend(), [](const LiquidacaoFolha &l) { return l.nempg == 990101; }), 0);
+}

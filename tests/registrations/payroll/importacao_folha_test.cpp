@@ -229,8 +229,24 @@ TEST_F(ImportacaoFolhaTest, NamesAreFoundWhateverTheirCaseAndEncoding)
     EXPECT_EQ(valor("SELECT TPDOCUMENT || '|' || DEITEMREMU FROM SIM954").toString(), QStringLiteral("954|GRATIFICAÇÃO"));
     EXPECT_EQ(valor("SELECT DEITEMREMU FROM SIM955").toString(), QStringLiteral("EXTINÇÃO"));
     EXPECT_EQ(ImportadorFolha::localizar(dir(), QStringLiteral("FP202301.CPF")), pasta.filePath("fp202301.cpf"));
-    // A folder text without its separator names other files: nothing is found.
-    EXPECT_TRUE(ImportadorFolha::localizar(pasta.path(), QStringLiteral("FP202301.CPF")).isEmpty());
+}
+
+// "…/baseAP202301.CPF: arquivo não encontrado" for every file: the folder
+// typed without its closing separator was glued to the names.
+TEST_F(ImportacaoFolhaTest, AFolderTypedWithoutItsSeparatorStillHoldsTheFiles)
+{
+    ASSERT_TRUE(QFile::rename(pasta.filePath("FP202301.CPF"), pasta.filePath("fp202301.cpf")));
+    EXPECT_EQ(ImportadorFolha::localizar(pasta.path(), QStringLiteral("FP202301.CPF")), pasta.filePath("fp202301.cpf"));
+    TestConnection con(db.open("import"), "import");
+    ImportadorFolha importador(con.db(), QStringLiteral("2023"), QStringLiteral("01"), false);
+    const ResumoFolha r = importador.importar(pasta.path());
+    ASSERT_EQ(r.arquivos.size(), 9);
+    for (const ResultadoArquivo &a : r.arquivos)
+        EXPECT_EQ(a.situacao, SituacaoArquivo::Importado) << a.arquivo.toStdString() << ": " << a.motivo.toStdString();
+    EXPECT_EQ(contar("SIM958"), 5);
+    ASSERT_TRUE(QFile::remove(pasta.filePath("DS202301.CPF")));
+    const ResumoFolha semDs = importador.importar(pasta.path());
+    EXPECT_EQ(semDs.arquivos[1].arquivo, pasta.filePath("DS202301.CPF")) << "the missing file is named inside its folder";
 }
 
 TEST_F(ImportacaoFolhaTest, ItemsInTheCourtsLayoutSkipTheExercise)

@@ -154,16 +154,20 @@ TEST(PayrollComparison, TotalsCompareExactlyWhateverTheOrder)
     EXPECT_TRUE(textoVeredito(Veredito::Nenhum).isEmpty());
 }
 
-TEST(PayrollComparison, ReadsTheFpFileAndRefusesWhatDoesNotConvert)
+// The comparison reads an FP line as the import of the same file does: a
+// trailing field past the record is ignored, a short line, a decimal comma
+// or an amount that is none is refused naming the file, the line and the field.
+TEST(PayrollComparison, ReadsTheFpFileAsTheImportReadsIt)
 {
     QTemporaryDir dir;
     const QString fp = dir.filePath("FP202301.CPF");
-    escrever(fp, "\xEF\xBB\xBF\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,3000.10,1,2\r\n"
-                 "\"958\",\"057\",202300,\"06\",\"02\",202301,\"AC\",20230131,202301,895.45,1,2\r\n\r\n");
+    const QByteArray resto = ",0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00";
+    escrever(fp, "\xEF\xBB\xBF\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,3000.10" + resto + "\r\n"
+                 "\"958\",\"057\",202300,\"06\",\"02\",202301,\"AC\",20230131,202301,895.45" + resto + ",\"extra\"\r\n\r\n");
     QList<LinhaArquivoFolha> linhas;
     QString erro;
     ASSERT_TRUE(lerArquivoFolha(fp, &linhas, &erro)) << erro.toStdString();
-    ASSERT_EQ(linhas.size(), 2);
+    ASSERT_EQ(linhas.size(), 2) << "a trailing field past the record is ignored, as the import ignores it";
     EXPECT_EQ(linhas[0].arq, QStringLiteral("958")); // the byte-order mark is not part of the first field
     EXPECT_EQ(linhas[0].mun, QStringLiteral("057"));
     EXPECT_EQ(linhas[0].orgao, QStringLiteral("06"));
@@ -174,24 +178,29 @@ TEST(PayrollComparison, ReadsTheFpFileAndRefusesWhatDoesNotConvert)
     EXPECT_EQ(totalArquivo(linhas), 389555);
 
     struct Caso {
-        const char *linha;
+        QByteArray linha;
         const char *mensagem;
     } ruins[] = {
-        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230230,202301,10.00\r\n", "campo 8"},
-        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,1500,00,0,0,0,0,0,0,0,0\r\n",
-         "19 campos; o registro FP tem 18"},
-        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,abc\r\n", "campo 10"},
-        // A comma inside quotes splits too: the amount is then a text.
-        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"A,N\",20230130,202301,10.00\r\n", "campo 8"},
-        {"\"958\",\"057\"\r\n", "2 campos"},
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230230,202301,10.00" + resto,
+         "campo 8 (DTEMISFPAG) \"20230230\": não é uma data aaaammdd"},
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,\"1500,00\"" + resto,
+         "campo 10 (TTPROVORCA) \"1500,00\": valor com vírgula; o separador decimal do arquivo é o ponto"},
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,abc" + resto,
+         "campo 10 (TTPROVORCA) \"abc\": não é um valor numérico"},
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,10.005" + resto,
+         "campo 10 (TTPROVORCA) \"10.005\": não é um valor em reais e centavos"},
+        // A decimal comma outside quotes splits the amount: too few fields.
+        {"\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,1500,00", "a linha tem 11 campos; o arquivo FP exige 18"},
+        {"\"958\",\"057\"", "a linha tem 2 campos; o arquivo FP exige 18"},
     };
     for (const Caso &c : ruins) {
-        escrever(fp, QByteArray("\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,1.00\r\n") + c.linha);
+        escrever(fp, "\"958\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,202301,1.00" + resto + "\r\n" + c.linha
+                         + "\r\n");
         linhas = {arq(0)};
-        EXPECT_FALSE(lerArquivoFolha(fp, &linhas, &erro)) << c.linha;
+        EXPECT_FALSE(lerArquivoFolha(fp, &linhas, &erro)) << c.linha.constData();
         EXPECT_TRUE(linhas.isEmpty());
-        EXPECT_TRUE(erro.contains(QStringLiteral("linha 2"))) << erro.toStdString();
-        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.mensagem))) << erro.toStdString();
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Arquivo FP202301.CPF, linha 2, ") + QString::fromUtf8(c.mensagem)))
+            << erro.toStdString();
     }
 
     escrever(fp, "");

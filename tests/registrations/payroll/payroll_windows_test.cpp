@@ -82,13 +82,15 @@ TEST_F(PayrollWindowsTest, ImportChecksFolderAndMonthAndKeepsTheFolder)
     EXPECT_EQ(captured.messages()[0].text,
               QStringLiteral("Diretório informado não existe ou não está acessível, confira antes de continuar."));
 
-    w.caminho()->setText(dir());
+    // Typed without its closing separator, the folder gets it.
+    w.caminho()->setText(pasta.path());
     w.findChild<QPushButton *>("btnImportar")->click();
     ASSERT_EQ(captured.messages().size(), 2);
     EXPECT_EQ(captured.messages()[1].text, QStringLiteral("Selecione o Mês de Referência Antes de Continuar!"));
     EXPECT_FALSE(w.importando());
+    EXPECT_EQ(w.caminho()->text(), QDir::toNativeSeparators(dir()));
     // The folder is kept even when the month is missing.
-    EXPECT_EQ(platform::IniFile(param()).readString("TCMCE", "CAMINHOFOLHA"), dir());
+    EXPECT_EQ(platform::IniFile(param()).readString("TCMCE", "CAMINHOFOLHA"), QDir::toNativeSeparators(dir()));
 }
 
 TEST_F(PayrollWindowsTest, ImportShowsEachRowsMarkAndCountAfterItsCommit)
@@ -171,7 +173,7 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
 
     QFile g(pasta.filePath("FP_diferente.CPF"));
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    g.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,838212.16\r\n");
+    g.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,838212.16,0,0,0,0,0,0,0,0\r\n");
     g.close();
     w.arquivo()->setText(g.fileName());
     w.findChild<QPushButton *>("btnProcessar")->click();

@@ -31,6 +31,14 @@ class DiariasObrasTest : public TelaCadastro {
 protected:
     QString pnMsg() { return w->findChild<QLabel *>(QStringLiteral("pnMsg"))->text(); }
 
+    /// The grid's text of a field in the current row.
+    QString textoNaLista(const QString &field)
+    {
+        RecordSet *rs = w->cadastro()->dados();
+        const QModelIndex i = w->grade()->currentIndex();
+        return w->grade()->model()->index(i.row(), rs->fieldIndex(field)).data().toString();
+    }
+
     /// DA 805 of January 2023 for one entity: its lines.
     QStringList geraDA805(const QString &entidade)
     {
@@ -246,7 +254,47 @@ TEST_F(DiariasObrasTest, PerDiemSearchNeedsATextAndFindsByCommitment)
     EXPECT_EQ(pnMsg(), QStringLiteral(".: 2 Registros encontrados.")) << "both trips of the driver's commitment";
 }
 
+// The commitment's value in the list, the per diem's amounts on the form and
+// its total beside the liquidation: "###,##0.00" in the Brazilian form; the
+// total follows what is typed into "Valor Total:".
+TEST_F(DiariasObrasTest, PerDiemAmountsShowInTheBrazilianForm)
+{
+    abre(cadDiarias());
+    vaiPara({QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")}, {80501, 1});
+    EXPECT_EQ(textoNaLista(QStringLiteral("VADEM")), QStringLiteral("1.575,00"));
+    EXPECT_EQ(edit("VLR_UNI")->text(), QStringLiteral("450,00"));
+    EXPECT_EQ(edit("VLR_TOTAL")->text(), QStringLiteral("1.575,00"));
+    auto *total = w->findChild<QLabel *>(QStringLiteral("vlVLR_TOTAL"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->text(), QStringLiteral("1.575,00"));
+    clica("btnAlterar");
+    digita("VLR_TOTAL", QStringLiteral("1600,5"));
+    EXPECT_EQ(total->text(), QStringLiteral("1.600,50"));
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao());
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT VLR_TOTAL FROM TCMCE_DIARIA WHERE PKEMP = 80501 AND NUMSUB = 1")).toDouble(),
+                     1600.5);
+    vaiPara({QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")}, {80503, 1});
+    EXPECT_EQ(total->text(), QStringLiteral("375,00"));
+}
+
 // ---- Public works ---------------------------------------------------------
+
+// The works' values in the list and on the form: "318.904,12" and
+// "1.124.870,40", never "318.904" or "1,12487E+06".
+TEST_F(DiariasObrasTest, WorksValuesShowInTheBrazilianForm)
+{
+    abre(cadObras());
+    const struct {
+        int codigo;
+        const char *texto;
+    } casos[] = {{9, "318.904,12"}, {15, "1.124.870,40"}, {12, "486.320,75"}};
+    for (const auto &c : casos) {
+        vaiPara({QStringLiteral("CODIGO_OBR")}, {c.codigo});
+        EXPECT_EQ(textoNaLista(QStringLiteral("VALOR_OBR")), QString::fromUtf8(c.texto)) << c.codigo;
+        EXPECT_EQ(edit("VALOR_OBR")->text(), QString::fromUtf8(c.texto)) << c.codigo;
+    }
+}
 
 TEST_F(DiariasObrasTest, WorksInsertTakesTheBudgetUnitAndAlterKeepsTheHiddenColumns)
 {

@@ -111,7 +111,7 @@ TEST_F(JanelaCodigosTest, GridCellsAreTypedAsText)
     RecordSet *rs = w->dados();
     TVORNDBGrid *g = w->grade();
     const auto digita = [&](const char *field, const QString &texto) {
-        const QModelIndex i = celula(0, field);
+        const QModelIndex i = w->naGrade(celula(0, field));
         g->setCurrentIndex(i);
         g->edit(i);
         auto *editor = g->findChild<QLineEdit *>();
@@ -132,8 +132,8 @@ TEST_F(JanelaCodigosTest, GridCellsAreTypedAsText)
     digita("LEI_NUMERO", QString());
     EXPECT_TRUE(rs->value(0, QStringLiteral("LEI_NUMERO")).isNull());
     const QVariant codigo = rs->value(1, QStringLiteral("CODTCE"));
-    g->setCurrentIndex(celula(1, "CODTCE"));
-    g->edit(celula(1, "CODTCE"));
+    g->setCurrentIndex(w->naGrade(celula(1, "CODTCE")));
+    g->edit(w->naGrade(celula(1, "CODTCE")));
     QTest::keyClick(g->findChild<QLineEdit *>(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(rs->rowStatus(1), RecordSet::RowStatus::Unmodified);

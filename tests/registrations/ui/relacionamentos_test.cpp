@@ -5,6 +5,7 @@
 #include "data_modules.h"
 #include "janela_codigos.h"
 #include "janela_pesquisa.h"
+#include "ordem_valores.h"
 #include "registry.h"
 #include "test_helpers.h"
 #include "tela_fixture.h"
@@ -12,6 +13,7 @@
 #include "vorn_db_grid.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +38,8 @@ struct Grade {
     const char *nome;
     GradeCodigosDef (*def)();
     QStringList editaveis;
+    QString ordena; ///< a text column the list does not come sorted by
+    bool alterna;   ///< each further title click turns the order
 };
 void PrintTo(const Grade &g, std::ostream *os) { *os << g.nome; }
 
@@ -52,12 +56,52 @@ TEST_P(RelacionamentosGradeTest, OnlyTheCourtColumnsAreEditable)
     }
 }
 
+// A click on a column's title sorts the grid by it: the extra-budget grid
+// turns the order with each further click, the others sort ascending.
+TEST_P(RelacionamentosGradeTest, ATitleClickSortsByThatColumn)
+{
+    abre(GetParam().def());
+    const QAbstractItemModel *grade = w->grade()->model();
+    ASSERT_GT(grade->rowCount(), 2);
+    const int coluna = w->dados()->fieldIndex(GetParam().ordena);
+    ASSERT_GE(coluna, 0);
+    const shell::OrdemValores ordem;
+    // -1: every row before the next (or equal), 1: after it, 0: neither.
+    const auto sentido = [&] {
+        bool crescente = true, decrescente = true;
+        for (int r = 0; r + 1 < grade->rowCount(); ++r) {
+            const int c = ordem.compara(grade->index(r, coluna).data(Qt::EditRole), grade->index(r + 1, coluna).data(Qt::EditRole));
+            crescente = crescente && c <= 0;
+            decrescente = decrescente && c >= 0;
+        }
+        return crescente ? -1 : decrescente ? 1 : 0;
+    };
+    ASSERT_EQ(sentido(), 0) << "the list must not come sorted by this column already";
+    emit w->grade()->horizontalHeader()->sectionClicked(coluna);
+    EXPECT_EQ(sentido(), -1);
+    emit w->grade()->horizontalHeader()->sectionClicked(coluna);
+    EXPECT_EQ(sentido(), GetParam().alterna ? 1 : -1);
+    EXPECT_EQ(w->dados()->rowCount(), grade->rowCount()) << "every row is sorted, not only those read";
+}
+
+// A bank account's opening balance reads as an amount: "184.326,51".
+TEST_F(RelacionamentosTest, BankAccountBalancesShowInTheBrazilianForm)
+{
+    abre(relacionaContaCorrente());
+    const int r = linha("CONTA", QStringLiteral("23115-X"));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(w->naGrade(celula(r, "SALDOINICIAL")).data().toString(), QStringLiteral("184.326,51"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Grades, RelacionamentosGradeTest,
-    ::testing::Values(Grade{"Extra", &relacionaExtra, {QStringLiteral("BALCO_TIPO"), QStringLiteral("BALCO_TCE")}},
-                      Grade{"FonteRecurso", &relacionaFonteRecurso, {QStringLiteral("FONGRUPOTCE")}},
+    ::testing::Values(Grade{"Extra", &relacionaExtra, {QStringLiteral("BALCO_TIPO"), QStringLiteral("BALCO_TCE")},
+                            QStringLiteral("DESCRICAO"), true},
+                      Grade{"FonteRecurso", &relacionaFonteRecurso, {QStringLiteral("FONGRUPOTCE")},
+                            QStringLiteral("FONGRUPODESC"), false},
                       Grade{"ContaCorrente", &relacionaContaCorrente,
-                            {QStringLiteral("ORGAO_TCE"), QStringLiteral("UNIDADE_TCE"), QStringLiteral("COD_RELACIONAMENTO_TCE")}}),
+                            {QStringLiteral("ORGAO_TCE"), QStringLiteral("UNIDADE_TCE"), QStringLiteral("COD_RELACIONAMENTO_TCE")},
+                            QStringLiteral("DESCRICAO"), false}),
     [](const ::testing::TestParamInfo<Grade> &info) { return std::string(info.param.nome); });
 
 TEST_F(RelacionamentosTest, ExtraSavesTheCourtCodesAndReadsTheListAgain)
@@ -105,7 +149,7 @@ TEST_F(RelacionamentosTest, ExtraF2TakesACodeOfTheEntitysPower)
         p.grade()->setCurrentIndex(p.dados()->index(1, p.dados()->fieldIndex(QStringLiteral("BALCO"))));
         return true;
     });
-    w->grade()->setCurrentIndex(celula(r, "EXTRA"));
+    w->grade()->setCurrentIndex(w->naGrade(celula(r, "EXTRA")));
     QTest::keyClick(w->grade(), Qt::Key_F2);
     // Entity 1 is the town hall (type 1): only the codes beginning with 1.
     EXPECT_EQ(listados, QStringList({QStringLiteral("113810800"), QStringLiteral("113810900")}));
@@ -196,7 +240,7 @@ TEST_F(RelacionamentosTest, BankAccountTakesTheUnitFromF2AndReachesCB106)
         unidade = p.valor(QStringLiteral("UNIDADE")).toString();
         return true;
     });
-    w->grade()->setCurrentIndex(celula(r, "CONTA"));
+    w->grade()->setCurrentIndex(w->naGrade(celula(r, "CONTA")));
     QTest::keyClick(w->grade(), Qt::Key_F2);
     ASSERT_FALSE(orgao.isEmpty());
     EXPECT_EQ(rs->value(r, QStringLiteral("ORGAO_TCE")).toString(), orgao);

@@ -1,4 +1,6 @@
 #include "janela_cadastro.h"
+#include "janela_pesquisa.h"
+#include "pesquisas_def.h"
 
 #include "combo_valor.h"
 #include "data_modules.h"
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace registrations;
@@ -110,6 +113,47 @@ TEST_F(TiposFolhaTest, AltersAndDeletesOnlyTheChosenOfRowsSharingCategoryAndKind
     clica("btnExcluir");
     EXPECT_EQ(linhas(), (QStringList{QStringLiteral("3.1.90.11.00|F|01"), QStringLiteral("3.1.90.11.00|F|PN")}));
     EXPECT_TRUE(captured.messages().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The category lookup: the beginning of a code in the masked box, a piece
+// of the name in the other; each narrows the list, both together too.
+TEST_F(TiposFolhaTest, TheCategoryLookupFiltersByCodePrefixAndName)
+{
+    JanelaPesquisa p(pesquisaCategoria());
+    p.show();
+    auto *codigo = p.findChild<QLineEdit *>(QStringLiteral("edCATEC"));
+    auto *nome = p.findChild<QLineEdit *>(QStringLiteral("edNOME"));
+    ASSERT_NE(codigo, nullptr);
+    ASSERT_NE(nome, nullptr);
+    const auto lista = [&](const QString &c, const QString &n) {
+        codigo->clear();
+        codigo->setCursorPosition(0);
+        QTest::keyClicks(codigo, c);
+        nome->setText(n);
+        p.findChild<QPushButton *>(QStringLiteral("btnPesquisar"))->click();
+        p.dados()->fetchAll();
+        QStringList catec;
+        for (int r = 0; r < p.dados()->rowCount(); ++r)
+            catec << p.dados()->value(r, QStringLiteral("CATEC")).toString();
+        return catec;
+    };
+    EXPECT_EQ(lista(QString(), QString()).size(), 10) << "nothing typed: every category";
+    EXPECT_EQ(lista(QStringLiteral("3190"), QString()),
+              (QStringList{QStringLiteral("3.1.90.11.00"), QStringLiteral("3.1.90.13.00")}));
+    // A code is its beginning, never a piece found anywhere: "90" starts none.
+    EXPECT_TRUE(lista(QStringLiteral("90"), QString()).isEmpty());
+    EXPECT_EQ(lista(QString(), QStringLiteral("material")),
+              (QStringList{QStringLiteral("3.3.90.30.00"), QStringLiteral("3.3.90.32.00"), QStringLiteral("4.4.90.52.00")}));
+    EXPECT_EQ(lista(QStringLiteral("33"), QStringLiteral("MATERIAL")),
+              (QStringList{QStringLiteral("3.3.90.30.00"), QStringLiteral("3.3.90.32.00")}));
+    EXPECT_TRUE(lista(QStringLiteral("31"), QStringLiteral("material")).isEmpty());
+    // A paste longer than any name is cut to the column's width, not refused by the database.
+    EXPECT_EQ(lista(QString(), QString(5000, QLatin1Char('a'))).size(), 0);
+    EXPECT_TRUE(captured.messages().isEmpty()) << captured.messages().value(0).text.toStdString();
 }
 
 } // namespace

@@ -141,13 +141,16 @@ void TfrmImportaFolha::importar()
 {
     if (m_importacao)
         return;
-    const QString pasta = m_caminho->text();
-    if (pasta.trimmed().isEmpty() || !QDir(pasta).exists()) {
+    if (m_caminho->text().trimmed().isEmpty() || !QDir(m_caminho->text()).exists()) {
         shell::messageSink().show(
             atencao(QStringLiteral("Diretório informado não existe ou não está acessível, confira antes de continuar.")));
         m_caminho->setFocus();
         return;
     }
+    // A folder typed without its closing separator gets it, as the picker
+    // gives it: the folder kept for the next import is written the same way.
+    const QString pasta = comSeparador(m_caminho->text());
+    m_caminho->setText(pasta);
     m_progresso->setValue(0);
     for (QLabel *l : std::as_const(m_registros))
         l->setText(QStringLiteral("0 Registros"));
