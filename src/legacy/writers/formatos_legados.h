@@ -187,13 +187,19 @@ inline CampoEscritor TipoBalancete(const char *nome)
 {
     return campo(nome, [](engine::RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.VarTipoBal, 1); });
 }
-/// A resource source's group (its first character) and specification (the
-/// next nine), each between double quotes as they stand.
+/// A resource source code (`FONRO`) is written as stored: its group (the
+/// first character) and its specification (the next nine), each between
+/// double quotes; a quote, CR or LF in the code becomes a blank so that the
+/// line keeps its fields.
+inline QString grupoFonte(const QString &fonro) { return aspas(semQuebra(fonro.left(1))); }
+inline QString especificacaoFonte(const QString &fonro) { return aspas(semQuebra(fonro.mid(1, 9))); }
+
+/// The group and specification fields of the source code in column `col`.
 inline QList<CampoEscritor> FonteAspas(const char *nomeGrupo, const char *nomeEspec, const char *col)
 {
     return {
-        campo(nomeGrupo, [col](engine::RowReader &r, const ValoresExecucao &) { return aspas(texto(r, col).left(1)); }),
-        campo(nomeEspec, [col](engine::RowReader &r, const ValoresExecucao &) { return aspas(texto(r, col).mid(1, 9)); }),
+        campo(nomeGrupo, [col](engine::RowReader &r) { return grupoFonte(texto(r, col)); }),
+        campo(nomeEspec, [col](engine::RowReader &r) { return especificacaoFonte(texto(r, col)); }),
     };
 }
 /// ZeroDireita n -> T n: codes the court reads filled on the right.

@@ -125,11 +125,12 @@ Escritor bal::BC_305()
         unidadeGestora(),
         ZDT("CodConta", "BALCO", 15),
         Fixo("CodAtribSupFinanc", aspas(QStringLiteral("N"))),
+        // The account's source as stored, zero-filled where it is missing.
         campo("CodGrupFont", [](RowReader &r, const ValoresExecucao &) {
-            return aspas(shell::STRZERO(texto(r, "FONRO").left(1), 1));
+            return aspas(shell::STRZERO(semQuebra(texto(r, "FONRO").left(1)), 1));
         }),
         campo("CodEspecFont", [](RowReader &r, const ValoresExecucao &) {
-            return aspas(shell::STRZERO(texto(r, "FONRO").mid(1, 9), 9));
+            return aspas(shell::STRZERO(semQuebra(texto(r, "FONRO").mid(1, 9)), 9));
         }),
         campo("CodComplemFont", [](RowReader &r, const ValoresExecucao &) { return aspas(shell::STRZERO(texto(r, "FCO"), 4)); }),
         campo("DtRefDoc", [](RowReader &r, const ValoresExecucao &v) {
@@ -231,8 +232,8 @@ Escritor bal::BE_307()
         unidadeGestora(),
         ZDT("CodConta", "BALCO", 15),
         ZDT("CodNatReceitOrc", "CODRE", 15),
-        campo("CodGrupFont", [](RowReader &r, const ValoresExecucao &) { return aspas(texto(r, "GRUPO_FONTE")); }),
-        campo("CodEspecFont", [](RowReader &r, const ValoresExecucao &) { return aspas(texto(r, "ESPEC_FONTE")); }),
+        AspasGuardado("CodGrupFont", "GRUPO_FONTE"),
+        AspasGuardado("CodEspecFont", "ESPEC_FONTE"),
         campo("CodComplemFont", [](RowReader &r, const ValoresExecucao &) {
             return aspas(shell::ZeroDireita(4, texto(r, "COMP_FONTE")));
         }),
