@@ -8,6 +8,7 @@
 #include "sequencia_no_dia.h"
 #include "valores_execucao.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
@@ -72,6 +73,10 @@ public:
     /// The manager of the managing unit `codlo` (read once per run from the
     /// managers' table); all empty when the unit has none.
     GestorLegado PegaGestor(const QString &codlo);
+    /// The manager of `codlo` in office on `data` (the first registered when
+    /// two are); all empty when none is: a unit that changed hands names,
+    /// for each document, the manager of its day.
+    GestorLegado PegaGestor(const QString &codlo, const QDate &data);
     /// The budget-expense balance of the run's period and entities for the
     /// BD 302 writer. The window shows its wait window with the build's
     /// progress meanwhile, and closes it on every way out (a failed query
@@ -143,7 +148,12 @@ private:
     bool m_parar = false;
     bool m_exportar = false;
     SequenciaNoDia m_sequenciaNoDia;
-    QHash<QString, GestorLegado> m_gestores;
+    struct GestorNoPeriodo {
+        GestorLegado gestor;
+        QDate inicio, fim; ///< invalid: open
+    };
+    const QList<GestorNoPeriodo> &gestoresDe(const QString &codlo);
+    QHash<QString, QList<GestorNoPeriodo>> m_gestores;
     bool m_gestoresLidos = false;
 };
 

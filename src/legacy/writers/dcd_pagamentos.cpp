@@ -3,6 +3,7 @@
 #include "dcd_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
+#include "sql_pieces.h"
 
 namespace legacy {
 
@@ -200,9 +201,13 @@ Escritor dcd::EG_611()
                 "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
                 "INNER JOIN ORDPAG OP_ANUL ON OP_ANUL.ORDPG = OP.ORDPG_ANULA\n"
                 "%1"
-                "LEFT JOIN TCMCE_GEST TG ON TG.CODLO = E.CODLO_TCE AND TG.CARGO IN ('02', '03')\n"
+                "%4"
                 "WHERE DS.VADEM < 0 AND %2 AND DD.EXTRA = 'N' AND E.EMPRESA IN (%3)")
-                .arg(unidade("LEFT JOIN", "DD"), periodo(v, "DS.DATAE"), v.marcadoresEntidades()),
+                .arg(unidade("LEFT JOIN", "DD"), periodo(v, "DS.DATAE"), v.marcadoresEntidades(),
+                     // The manager in office on the reversal's day: a unit that
+                     // changed hands would otherwise write each reversal once per
+                     // manager.
+                     engine::sql::gestoresNaData("LEFT JOIN", QStringLiteral("E.CODLO_TCE"), QStringLiteral("DS.DATAE"))),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("611") + QList<CampoEscritor>{
@@ -327,8 +332,9 @@ Escritor dcd::EL_610()
         Data("DtLiqDesp", "DTLIQ"),
         Data("DtEstornLiq", "DTEST"),
         AnoMes("DtRefDoc"),
+        // The manager in office on the reversal's day.
         campo("NomeAssessorRespEstornLiq", [](RowReader &r, TDM_GerarArquivos &dm) {
-            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO")).NOME, 40);
+            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO"), r.value(QStringLiteral("DTEST")).toDate()).NOME, 40);
         }),
         Fixo("JustifEstornLiq", shell::CAMPOTEXTO(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255)),
     };
