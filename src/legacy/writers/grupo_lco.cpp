@@ -142,7 +142,12 @@ Escritor LI_501()
                 "       A.NUMLIC\n"
                 "FROM CADLIC A\n"
                 "INNER JOIN COMISSAO M ON M.CODCOMISS = 1\n"
-                "INNER JOIN MEMBROS B ON B.CODCOMISS = M.CODCOMISS AND B.CARGO = 'Presidente'\n")
+                // One president per process. Members carry no term of office, so
+                // every president of the commission is in office on the process's
+                // date: the first in the commission's order of its members (their
+                // CPF) signs, and a commission with two never writes a process twice.
+                "INNER JOIN MEMBROS B ON B.CODCOMISS = M.CODCOMISS AND B.CARGO = 'Presidente'\n"
+                "  AND B.CPF = (SELECT MIN(P.CPF) FROM MEMBROS P WHERE P.CODCOMISS = M.CODCOMISS AND P.CARGO = 'Presidente')\n")
                     .arg(QString::fromLatin1(kNumProc))
                 + QString::fromLatin1(kModalidade)
                 + QStringLiteral("INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA\n"
