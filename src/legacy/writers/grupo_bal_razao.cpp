@@ -167,7 +167,9 @@ Escritor bal::BB_306()
                 "INNER JOIN DESCON A ON A.CONTA = CT.CONTA AND A.BALCO_TCE = CT.BALCO AND A.BANCO <> '000'\n"
                 "LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = CT.CONTA AND DD.CONTAD = CT.CONTAD\n"
                 "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA\n"
-                "INNER JOIN CONPLA_TCE_MES C ON C.BALCO = CT.BALCO AND C.UG = CT.UG\n"
+                // Each entry meets its own database's balance row: an account
+                // kept under two databases would otherwise count twice.
+                "INNER JOIN CONPLA_TCE_MES C ON C.BALCO = CT.BALCO AND C.UG = CT.UG AND C.DB = CT.DB\n"
                 "                            AND C.MES = EXTRACT(MONTH FROM CT.DATAE)\n"
                 "WHERE %1 <= %2 AND CT.IE NOT IN (33, 34) AND B.EMPRESA IN (%4)\n"
                 "GROUP BY CT.BALCO, A.BANCO, A.AGENCIA, A.CONTAC, B.CODAUDESP\n"
