@@ -210,8 +210,9 @@ inline CampoEscritor ZDT(const char *nome, const char *col, int n)
     });
 }
 
-/// The pieces every line head is made of, for the writers whose head holds
-/// them in another order or with fields between them.
+// The pieces every line head is made of, for the writers whose head holds
+// them in another order or with fields between them.
+
 /// The record code, T 3.
 inline CampoEscritor Registro(const QString &codigo, const char *nome = "CodARQ")
 {
