@@ -340,23 +340,39 @@ void TDM_GerarArquivos::VerificaTamMin(int seq, const QString &campo, const QStr
     STATUS_TXT = QStringLiteral("0");
 }
 
-GestorLegado TDM_GerarArquivos::PegaGestor(const QString &codlo)
+const QList<TDM_GerarArquivos::GestorNoPeriodo> &TDM_GerarArquivos::gestoresDe(const QString &codlo)
 {
     if (!m_gestoresLidos) {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT CODLO, CPF, NOME, INGRESSO, VINCULO, NOMEACAO FROM TCMCE_GEST "
+        if (!q.exec(QStringLiteral("SELECT CODLO, CPF, NOME, INGRESSO, VINCULO, NOMEACAO, DT_INICIO, DT_FIM FROM TCMCE_GEST "
                                    "ORDER BY CODLO, PK_TCMCE_GEST")))
             throw shell::SqlError(q.lastError());
-        while (q.next()) {
-            const QString chave = q.value(0).toString().trimmed();
-            if (!m_gestores.contains(chave))
-                m_gestores.insert(chave, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                          q.value(4).toString(), q.value(5).toString()});
-        }
+        while (q.next())
+            m_gestores[q.value(0).toString().trimmed()] << GestorNoPeriodo{
+                {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                 q.value(5).toString()},
+                q.value(6).toDate(),
+                q.value(7).toDate()};
         m_gestoresLidos = true;
     }
-    return m_gestores.value(codlo.trimmed());
+    static const QList<GestorNoPeriodo> nenhum;
+    const auto it = m_gestores.constFind(codlo.trimmed());
+    return it == m_gestores.constEnd() ? nenhum : *it;
+}
+
+GestorLegado TDM_GerarArquivos::PegaGestor(const QString &codlo)
+{
+    const QList<GestorNoPeriodo> &gestores = gestoresDe(codlo);
+    return gestores.isEmpty() ? GestorLegado{} : gestores.first().gestor;
+}
+
+GestorLegado TDM_GerarArquivos::PegaGestor(const QString &codlo, const QDate &data)
+{
+    for (const GestorNoPeriodo &g : gestoresDe(codlo))
+        if ((!g.inicio.isValid() || g.inicio <= data) && (!g.fim.isValid() || g.fim >= data))
+            return g.gestor;
+    return {};
 }
 
 void TDM_GerarArquivos::mostrarSql(const QStringList &linhas)
@@ -385,13 +401,15 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
             return !m_parar && !cancelado();
         CacheVALOR = CacheVALOR1 = CacheVALOR2 = 0;
         Quant = 1;
+        somasArquivo.clear();
+        m_sequenciaNoDia.reiniciar();
         if (e.antes)
             e.antes(*this);
         const auto porLinha = [&](engine::RowReader &row) {
             QStringList campos;
             campos.reserve(e.campos.size());
             for (const CampoEscritor &c : e.campos)
-                campos << c.formatar(row, m_valores);
+                campos << c.formatar(row, *this);
             GravaLinha(campos.join(QLatin1Char(',')));
             if (e.checar)
                 e.checar(*this, row);

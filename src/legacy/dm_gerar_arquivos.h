@@ -5,8 +5,10 @@
 #include "escritor.h"
 #include "listas.h"
 #include "row_loop.h"
+#include "sequencia_no_dia.h"
 #include "valores_execucao.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
@@ -71,6 +73,10 @@ public:
     /// The manager of the managing unit `codlo` (read once per run from the
     /// managers' table); all empty when the unit has none.
     GestorLegado PegaGestor(const QString &codlo);
+    /// The manager of `codlo` in office on `data` (the first registered when
+    /// two are); all empty when none is: a unit that changed hands names,
+    /// for each document, the manager of its day.
+    GestorLegado PegaGestor(const QString &codlo, const QDate &data);
     /// The budget-expense balance of the run's period and entities for the
     /// BD 302 writer. The window shows its wait window with the build's
     /// progress meanwhile, and closes it on every way out (a failed query
@@ -85,10 +91,17 @@ public:
     /// A blocking problem: the run ends once the current file is finished.
     void pararAposArquivo() { m_parar = true; }
 
+    /// The current file's row dated `data` ("yyyymmdd") numbered within
+    /// its day; every file counts afresh.
+    int NumeroNoDia(const QString &data) { return m_sequenciaNoDia.proxima(data); }
+
     QString STATUS_TXT;
     QString LinhaATUAL;
     double CacheVALOR = 0, CacheVALOR1 = 0, CacheVALOR2 = 0;
     int Quant = 0;
+    /// The current file's sums by name, for a writer that totals more than
+    /// the three CacheVALOR fields hold; every file starts with none.
+    QMap<QString, double> somasArquivo;
     /// Totals one writer hands to a later one (BR 301 to TR 401, LQ 612 to
     /// FP 958), by name; every run starts with none.
     QMap<QString, double> totais;
@@ -146,7 +159,13 @@ private:
         QString codigo, titulo, nome, caminho;
     };
     QList<ArquivoGravado> m_gravados;
-    QHash<QString, GestorLegado> m_gestores;
+    SequenciaNoDia m_sequenciaNoDia;
+    struct GestorNoPeriodo {
+        GestorLegado gestor;
+        QDate inicio, fim; ///< invalid: open
+    };
+    const QList<GestorNoPeriodo> &gestoresDe(const QString &codlo);
+    QHash<QString, QList<GestorNoPeriodo>> m_gestores;
     bool m_gestoresLidos = false;
 };
 

@@ -560,6 +560,26 @@ TEST_F(BalLayoutsTest, BankBalanceOpensWithItsSideAndAbsoluteValue)
                            "\"C\",130.00,400.00,50.00,\"D\",220.00\r\n");
 }
 
+TEST_F(BalLayoutsTest, BankBalanceOfAnAccountUnderTwoDatabasesCountsEachEntryOnce)
+{
+    mes(1);
+    db.exec({
+        conta("119991900"),
+        saldoMes("119991900", 900001, 1, "0.00", "0.00", "0.00", "0.00"),
+        // The same account's balance row kept under a second database.
+        "INSERT INTO CONPLA_TCE_MES (BALCO, UG, DB, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+        "VALUES ('119991900', 900001, 7, 1, 0, 0, 0, 0)",
+        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, BALCO_TCE, DB) "
+        "VALUES ('F900011', 900001, '001', '1234-5', '55.001-X', '312101', '119991900', -1)",
+        lancamento("119991900", 900001, "01.01.2023", "0.00", "250.00", "CONTA", "'F900011'", 1),
+        lancamento("119991900", 900001, "16.01.2023", "100.00", "0.00", "CONTA", "'F900011'"),
+    });
+    auto a = run("TBALBB306");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(written(*a), "\"306\",\"187\",202300,91,\"119991900000000\",\"0001\",\"012345\",\"000055001X\",202301,"
+                           "\"C\",250.00,100.00,0.00,\"C\",150.00\r\n");
+}
+
 // --- BE 307 -----------------------------------------------------------------
 
 TEST_F(BalLayoutsTest, RevenueItemBalanceNaturesFollowTheRealSide)

@@ -226,6 +226,23 @@ TEST_F(DcdLayoutsTest, ContractSignerIsTheManagerInOfficeOnTheCommitmentDate)
     EXPECT_EQ(a->Linhas()[0].campo("CpfOrdenDesp"), "\"51239084390\"");
 }
 
+TEST_F(DcdLayoutsTest, SourceCodeWithAQuoteCannotBreakTheLine)
+{
+    // The source fields are the code's digits: a quote stored in the code is
+    // left out, and the short specification is reported.
+    exec({"UPDATE DESDIS SET FONRO = '1\"00000000' WHERE FICHA = 11",
+          empenho({.pk = 900001, .data = "20.03.2023", .valor = "25000"})});
+    auto a = run("TDCDNE601");
+    EXPECT_EQ(written(*a),
+              "\"601\",\"187\",202300,\"03\",\"01\",20230320,\"00900001\",202303,\"04\",\"123\",\"0003\",\"2\","
+              "\"005\",\"2005\",\"33903900\",\"1\",\"00000000\",\"\",\"O\",\"SERVICOS DE MANUTENCAO\",125000.00,"
+              "25000.00,100000.00,\"\",\"\",0,\"\",0,\"F\",\"1\",\"45206918000120\","
+              "\"FRIO FORTE CLIMATIZACAO E SERVICOS LTDA\",\"RUA TENENTE AMAURI 702  CENTRO\",\"8835241180\","
+              "\"63900000\",\"QUIXADA\",\"CE\",0,\"\",\"\",\"00000000000\",0,\"\",\"\",\"0000\"\r\n");
+    ASSERT_EQ(findings.size(), 1u) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(findings[0].coluna, 17);
+}
+
 // --- LQ 612 -----------------------------------------------------------------
 
 TEST_F(DcdLayoutsTest, LiquidationsOfTheMonth)

@@ -7,7 +7,8 @@ namespace engine::records {
 
 // Entries of the accounts with a bank, up to the month. The opening entries
 // (kinds 0 and 1) count into the opening balance, not into the month's
-// movement.
+// movement. Each entry meets the balance row of its own database: an account
+// kept under two databases would otherwise count twice.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -18,7 +19,7 @@ static QString sql(const RunParams &p)
                "  INNER JOIN DESCON A ON A.CONTA = CT.CONTA AND A.BALCO_TCE = CT.BALCO AND A.BANCO <> '000'\n"
                "  LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = CT.CONTA AND DD.CONTAD = CT.CONTAD\n"
                "  INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA\n"
-               "  INNER JOIN CONPLA_TCE_MES C ON C.BALCO = CT.BALCO AND C.UG = CT.UG\n"
+               "  INNER JOIN CONPLA_TCE_MES C ON C.BALCO = CT.BALCO AND C.UG = CT.UG AND C.DB = CT.DB\n"
                "                             AND C.MES = EXTRACT(MONTH FROM CT.DATAE) AND %2 <= %3\n"
                "  WHERE CT.IE NOT IN ('33', '34')\n"
                "    AND B.EMPRESA IN %4\n"

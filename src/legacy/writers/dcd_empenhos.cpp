@@ -117,8 +117,7 @@ Escritor dcd::NE_601()
         campo("CodElemenDesp", [](RowReader &r, const ValoresExecucao &) {
             return shell::CAMPOTEXTO(shell::ZeroEsquerda(8, shell::PEGANUMERO(texto(r, "CATEC")).left(6) + QStringLiteral("00")), 8);
         }),
-        campo("CodGrupFont", [](RowReader &r, const ValoresExecucao &) { return aspas(texto(r, "ESPECFONTE").left(1)); }),
-        campo("CodEspecFont", [](RowReader &r, const ValoresExecucao &) { return aspas(texto(r, "ESPECFONTE").mid(1, 9)); }),
+    } + FonteAspas("CodGrupFont", "CodEspecFont", "ESPECFONTE") + QList<CampoEscritor>{
         Fixo("CodIdentTransfMunic", QStringLiteral("\"\"")),
         campo("ModNotaEmp", [](RowReader &r, const ValoresExecucao &) {
             return shell::CAMPOTEXTO(modalidadeEmpenho(texto(r, "TPEM")), 1);

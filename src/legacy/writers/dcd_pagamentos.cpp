@@ -3,8 +3,7 @@
 #include "dcd_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
-
-#include <memory>
+#include "sql_pieces.h"
 
 namespace legacy {
 
@@ -202,9 +201,13 @@ Escritor dcd::EG_611()
                 "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
                 "INNER JOIN ORDPAG OP_ANUL ON OP_ANUL.ORDPG = OP.ORDPG_ANULA\n"
                 "%1"
-                "LEFT JOIN TCMCE_GEST TG ON TG.CODLO = E.CODLO_TCE AND TG.CARGO IN ('02', '03')\n"
+                "%4"
                 "WHERE DS.VADEM < 0 AND %2 AND DD.EXTRA = 'N' AND E.EMPRESA IN (%3)")
-                .arg(unidade("LEFT JOIN", "DD"), periodo(v, "DS.DATAE"), v.marcadoresEntidades()),
+                .arg(unidade("LEFT JOIN", "DD"), periodo(v, "DS.DATAE"), v.marcadoresEntidades(),
+                     // The manager in office on the reversal's day: a unit that
+                     // changed hands would otherwise write each reversal once per
+                     // manager.
+                     engine::sql::gestoresNaData("LEFT JOIN", QStringLiteral("E.CODLO_TCE"), QStringLiteral("DS.DATAE"))),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("611") + QList<CampoEscritor>{
@@ -283,8 +286,6 @@ Escritor dcd::NP_604()
                 .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
-    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
-    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
     e.campos = cabecalho("604") + QList<CampoEscritor>{
         Data("DtEmissNotaEmp", "DTEMP"),
         DZT("NumNotaEmp", "NEMPG", 8, 8),
@@ -295,11 +296,11 @@ Escritor dcd::NP_604()
         Data("DtNotaPag", "DTPAG"),
         V("ValNotaPag", "VAPAG"),
         V("ValEmpAPagar", "PAGAR"),
-        campo("NumCpfRespPag", [frame](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO(shell::PEGANUMERO((*frame)->PegaGestor(texto(r, "CODLO")).CPF), 11);
+        campo("NumCpfRespPag", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(shell::PEGANUMERO(dm.PegaGestor(texto(r, "CODLO")).CPF), 11);
         }),
-        campo("NomeRespPag", [frame](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO")).NOME, 40);
+        campo("NomeRespPag", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO")).NOME, 40);
         }),
     };
     return e;
@@ -325,18 +326,15 @@ Escritor dcd::EL_610()
                 .arg(orgaoDaEntidade("Z", "B"), periodo(v, "A.DATAE"), v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
-    // The manager look-up is the frame's: the field reaches it through the
-    // frame the writer was started on.
-    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
-    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
     e.campos = cabecalho("610") + QList<CampoEscritor>{
         Data("DtEmissNotaEmp", "DTEMP"),
         DZT("NumNotaEmp", "NEMPG", 8, 8),
         Data("DtLiqDesp", "DTLIQ"),
         Data("DtEstornLiq", "DTEST"),
         AnoMes("DtRefDoc"),
-        campo("NomeAssessorRespEstornLiq", [frame](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO")).NOME, 40);
+        // The manager in office on the reversal's day.
+        campo("NomeAssessorRespEstornLiq", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO"), r.value(QStringLiteral("DTEST")).toDate()).NOME, 40);
         }),
         Fixo("JustifEstornLiq", shell::CAMPOTEXTO(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255)),
     };

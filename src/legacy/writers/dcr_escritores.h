@@ -30,11 +30,9 @@ Contribuinte contribuinteOrcamentario(const QString &insmf, const QString &nome,
 /// entry, kind 6 for a named payer and 7 for the anonymous ones.
 Contribuinte contribuinteExtra(const QString &insmf, const QString &nome, const QString &lancamento);
 
-/// The source parts of a revenue item's FONRO, each between quotes as
-/// stored (a quote, CR or LF blanked): group (character 1), specification
-/// (2 to 10) and complement (5 to 8).
-QString grupoFonte(const QString &fonro);
-QString especificacaoFonte(const QString &fonro);
+/// The complement of a revenue item's FONRO (characters 5 to 8) between
+/// quotes as stored, a quote, CR or LF blanked; its group and specification
+/// are every source's (fmt::FonteAspas).
 QString complementoFonte(const QString &fonro);
 
 /// The month's receipts agree with the balance BR 301 when both totals

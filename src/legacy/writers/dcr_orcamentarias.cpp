@@ -15,13 +15,11 @@ namespace {
 /// source's group and specification.
 QList<CampoEscritor> receitaEFonte()
 {
-    return {
+    return QList<CampoEscritor>{
         campo("CodReceitOrc", [](RowReader &r, const ValoresExecucao &) {
             return shell::CAMPOTEXTO(shell::PEGANUMERO(texto(r, "CODRE")) + QStringLiteral("000"), 15);
         }),
-        campo("CodGrupFont", [](RowReader &r, const ValoresExecucao &) { return dcr::grupoFonte(texto(r, "ESPECFONTE")); }),
-        campo("CodEspecFont", [](RowReader &r, const ValoresExecucao &) { return dcr::especificacaoFonte(texto(r, "ESPECFONTE")); }),
-    };
+    } + FonteAspas("CodGrupFont", "CodEspecFont", "ESPECFONTE");
 }
 
 CampoEscritor campoComplemento()

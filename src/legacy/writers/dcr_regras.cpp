@@ -74,8 +74,6 @@ Contribuinte contribuinteExtra(const QString &insmf, const QString &nome, const 
     return c;
 }
 
-QString grupoFonte(const QString &fonro) { return fmt::aspas(fmt::semQuebra(fonro.left(1))); }
-QString especificacaoFonte(const QString &fonro) { return fmt::aspas(fmt::semQuebra(fonro.mid(1, 9))); }
 QString complementoFonte(const QString &fonro) { return fmt::aspas(fmt::semQuebra(fonro.mid(4, 4))); }
 
 bool totaisConferem(double totalBr301, double totalTr401)

@@ -125,11 +125,12 @@ Escritor bal::BC_305()
         unidadeGestora(),
         ZDT("CodConta", "BALCO", 15),
         Fixo("CodAtribSupFinanc", aspas(QStringLiteral("N"))),
+        // The account's source as stored, zero-filled where it is missing.
         campo("CodGrupFont", [](RowReader &r, const ValoresExecucao &) {
-            return aspas(shell::STRZERO(texto(r, "FONRO").left(1), 1));
+            return aspas(shell::STRZERO(semQuebra(texto(r, "FONRO").left(1)), 1));
         }),
         campo("CodEspecFont", [](RowReader &r, const ValoresExecucao &) {
-            return aspas(shell::STRZERO(texto(r, "FONRO").mid(1, 9), 9));
+            return aspas(shell::STRZERO(semQuebra(texto(r, "FONRO").mid(1, 9)), 9));
         }),
         campo("CodComplemFont", [](RowReader &r, const ValoresExecucao &) { return aspas(shell::STRZERO(texto(r, "FCO"), 4)); }),
         campo("DtRefDoc", [](RowReader &r, const ValoresExecucao &v) {
@@ -166,7 +167,9 @@ Escritor bal::BB_306()
                 "INNER JOIN DESCON A ON A.CONTA = CT.CONTA AND A.BALCO_TCE = CT.BALCO AND A.BANCO <> '000'\n"
                 "LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = CT.CONTA AND DD.CONTAD = CT.CONTAD\n"
                 "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA\n"
-                "INNER JOIN CONPLA_TCE_MES C ON C.BALCO = CT.BALCO AND C.UG = CT.UG\n"
+                // Each entry meets its own database's balance row: an account
+                // kept under two databases would otherwise count twice.
+                "INNER JOIN CONPLA_TCE_MES C ON C.BALCO = CT.BALCO AND C.UG = CT.UG AND C.DB = CT.DB\n"
                 "                            AND C.MES = EXTRACT(MONTH FROM CT.DATAE)\n"
                 "WHERE %1 <= %2 AND CT.IE NOT IN (33, 34) AND B.EMPRESA IN (%4)\n"
                 "GROUP BY CT.BALCO, A.BANCO, A.AGENCIA, A.CONTAC, B.CODAUDESP\n"
@@ -231,8 +234,8 @@ Escritor bal::BE_307()
         unidadeGestora(),
         ZDT("CodConta", "BALCO", 15),
         ZDT("CodNatReceitOrc", "CODRE", 15),
-        campo("CodGrupFont", [](RowReader &r, const ValoresExecucao &) { return aspas(texto(r, "GRUPO_FONTE")); }),
-        campo("CodEspecFont", [](RowReader &r, const ValoresExecucao &) { return aspas(texto(r, "ESPEC_FONTE")); }),
+        AspasGuardado("CodGrupFont", "GRUPO_FONTE"),
+        AspasGuardado("CodEspecFont", "ESPEC_FONTE"),
         campo("CodComplemFont", [](RowReader &r, const ValoresExecucao &) {
             return aspas(shell::ZeroDireita(4, texto(r, "COMP_FONTE")));
         }),

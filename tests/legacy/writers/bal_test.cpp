@@ -160,6 +160,21 @@ TEST_F(EscritorBalanceteTest, BB306BankAccountBalances)
         EXPECT_EQ(linha.count(','), 13) << linha.toStdString();
 }
 
+// The monthly balances keep every account under a second database too: each
+// entry still counts once.
+TEST_F(EscritorBalanceteTest, BB306AccountUnderTwoDatabasesCountsEachEntryOnce)
+{
+    db.exec({"INSERT INTO CONPLA_TCE_MES (BALCO, UG, DB, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+             "SELECT BALCO, UG, 7, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL FROM CONPLA_TCE_MES WHERE DB = -1"});
+    executar(bal::BB_306());
+    const QStringList l = linhas("BB202301.BAL");
+    EXPECT_TRUE(l.contains("\"306\",\"057\",202300,1,\"111111900000000\",\"0004\",\"001482\",202301,\"C\",0.00,"
+                           "250000.00,0.00,\"D\",250000.00"))
+        << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains("\"306\",\"057\",202300,1,\"111115000000000\",\"0001\",\"015230\",202301,\"D\",412905.33,"
+                           "128150.40,0.00,\"D\",541055.73"));
+}
+
 // Revenue items' ledger: credit less debit, so a credit balance is "C".
 TEST_F(EscritorBalanceteTest, BE307RevenueItemBalances)
 {

@@ -200,3 +200,18 @@ TEST_F(EscritorTodasEntidadesTest, LiquidationOfAUnitWithoutManager)
     EXPECT_EQ(listas().erros[0].id, "VAZIO");
     EXPECT_EQ(listas().erros[0].erro.toStdString(), "GESTOR NÃO CADASTRADO PARA A UNIDADE 020101");
 }
+
+// A source code stored with a double quote (as a user's data may hold one)
+// keeps the line's fields: written as stored, the quote becomes a blank.
+TEST_F(EscritorTodasEntidadesTest, SourceCodeWithAQuoteKeepsItsLineWhole)
+{
+    db.exec({"UPDATE DESDIS SET FONRO = '1\"00000000' WHERE PK_DESDIS = (SELECT FK_DESDIS FROM DESPES WHERE PKEMP = 400001)"});
+    executar(dcd::NE_601());
+    EXPECT_EQ(linhaCom(linhas("NE202301.DCD"), "\"00400001\""),
+              "\"601\",\"057\",202300,\"03\",\"01\",20230117,\"00400001\",202301,\"04\",\"123\",\"0003\",\"2\",\"005\",\"2005\","
+              "\"33903900\",\"1\",\" 00000000\",\"\",\"G\",\"VALOR QUE SE EMPENHA PARA MANUTENCAO PREVENTIVA E CORRETIVA DOS "
+              "APARELHOS DE ARCONDICIONADO CONFORME CONTRATO N 003/2023 (DISPENSA N 001/2023).\",382150.00,14800.00,367350.00,"
+              "\"45782163305\",\"0032023\",20230116,\"20230001DL\",20230112,\"F\",\"1\",\"45206918000120\",\"FRIO FORTE "
+              "CLIMATIZACAO E SERVICOS LTDA\",\"RUA TENENTE AMAURI 702  CENTRO\",\"8835241180\",\"63900000\",\"QUIXADA\",\"CE\","
+              "0,\"\",\"\",\"45782163305\",0,\"\",\"\",\"0000\"");
+}

@@ -152,3 +152,31 @@ TEST_F(EscritorTodasEntidadesTest, PaymentNotesNameTheUnitsManager)
                     "20230113,450.00,0.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"");
     EXPECT_TRUE(listas().erros.isEmpty());
 }
+
+// A unit whose manager changed: each reversal names the manager in office on
+// its own day, once.
+TEST_F(EscritorTodasEntidadesTest, PaymentReversalNamesTheManagerOfItsDayOnce)
+{
+    // The câmara's location had another manager until the end of 2022.
+    db.exec({"INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, INGRESSO, VINCULO, NOMEACAO, NUMEXP, DT_INICIO, DT_FIM, "
+             "NOME, CARGO, TIPO, CODLO, DB) VALUES (900001, 900001, '111.222.333-96', 'E', 'L', '001/2021', '001/2021', "
+             "DATE '2021-01-01', DATE '2022-12-31', 'Pedro Anterior da Silva', '02', '1', '020101', -1)"});
+    valores.tipoEnvio = "E";
+    executar(dcd::EG_611());
+    EXPECT_EQ(linhas("EG202301.DCD"),
+              (QStringList{"\"611\",\"057\",202300,\"01\",\"01\",20230105,\"00600007\",\"002\",\"1\",20230113,202301,"
+                           "\"MARIA DO SOCORRO ALENCAR FEITOSA\",\"ESTORNO DE PAGAMENTO\""}));
+}
+
+TEST_F(EscritorTodasEntidadesTest, LiquidationReversalNamesTheManagerOfItsDay)
+{
+    // The health fund's location changes hands on 1 April: the reversal,
+    // moved to 10 April, names the new manager.
+    db.exec({"UPDATE VIEWLIQ_BASE SET DATAE = DATE '2023-04-10' WHERE PK_VIEWLIQ = 600003"});
+    valores.tipoEnvio = "E";
+    valores.mudarMes("04 - Abril");
+    executar(dcd::EL_610());
+    EXPECT_EQ(linhas("EL202304.DCD"),
+              QStringList{"\"610\",\"057\",202300,\"03\",\"05\",20230103,\"00600001\",20230124,20230410,202304,"
+                          "\"ANA CLAUDIA MORAIS TAVARES\",\"ESTORNO DE LIQUIDACAO\""});
+}

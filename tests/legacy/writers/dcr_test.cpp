@@ -2,6 +2,7 @@
 // the rules of their derived fields.
 #include "writers/dcr_escritores.h"
 #include "writers/grupos.h"
+#include "writers/formatos_legados.h"
 #include "escritor_fixture.h"
 #include "funcoes_shell.h"
 
@@ -85,15 +86,15 @@ TEST(DcrRegras, PayerOfAnExtraBudgetReceipt)
 
 TEST(DcrRegras, SourcePartsAreQuotedAsStoredWithoutBreaks)
 {
-    EXPECT_EQ(dcr::grupoFonte("1500000000"), "\"1\"");
-    EXPECT_EQ(dcr::especificacaoFonte("1500000000"), "\"500000000\"");
+    EXPECT_EQ(fmt::grupoFonte("1500000000"), "\"1\"");
+    EXPECT_EQ(fmt::especificacaoFonte("1500000000"), "\"500000000\"");
     EXPECT_EQ(dcr::complementoFonte("1540001070"), "\"0010\"");
     // A quote, CR or LF kept in the column would end the field or the line.
     const QString fonro = QStringLiteral("1\"0\r0\n0000");
-    EXPECT_EQ(dcr::grupoFonte(fonro), "\"1\"");
-    EXPECT_EQ(dcr::especificacaoFonte(fonro), "\" 0 0 0000\"");
+    EXPECT_EQ(fmt::grupoFonte(fonro), "\"1\"");
+    EXPECT_EQ(fmt::especificacaoFonte(fonro), "\" 0 0 0000\"");
     EXPECT_EQ(dcr::complementoFonte(fonro), "\"0 00\"");
-    EXPECT_EQ(dcr::especificacaoFonte(""), "\"\"");
+    EXPECT_EQ(fmt::especificacaoFonte(""), "\"\"");
 }
 
 TEST(DcrRegras, MonthTotalAgreesWithTheBalanceToTheCent)

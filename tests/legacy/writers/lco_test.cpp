@@ -174,3 +174,27 @@ TEST_F(EscritorLegadoTest, LI501ManagerIsTheFramesLookUp)
     EXPECT_TRUE(li.contains(",\"45782163305\",\"FRANCISCO AURELIO BEZERRA SAMPAIO\",")) << li.left(400).constData();
     EXPECT_FALSE(li.contains("11144477735"));
 }
+
+// A commission with two presidents: each process once, signed by the first
+// president in the commission's order.
+TEST_F(EscritorLegadoTest, LI501CommissionWithTwoPresidentsWritesEachProcessOnce)
+{
+    valores.entidades = {1, 2, 3, 4};
+    db.exec({"UPDATE MEMBROS SET CODCOMISS = 1 WHERE CODCOMISS = 41",
+             "UPDATE COMISSAO SET CODCOMISS = 1 WHERE CODCOMISS = 41",
+             "UPDATE MEMBROS SET CARGO = 'Presidente' WHERE CPF = '527.184.903-14'"});
+    executar(escritor(escritoresLCO(), "501"));
+    const QStringList l = linhas("LI202301.LCO");
+    QStringList processos;
+    for (const QString &linha : l) {
+        processos << linha.section(',', 3, 3);
+        EXPECT_EQ(linha.section(',', 9, 9), "\"40927513382\"") << linha.left(200).toStdString();
+    }
+    processos.removeDuplicates();
+    EXPECT_EQ(processos.size(), l.size()) << l.join('\n').left(2000).toStdString();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_TRUE(l[0].startsWith(
+        "\"501\",\"057\",20230105,\"20230003PE\",\"N\",\"AQUISICAO DE MATERIAL DE EXPEDIENTE PARA ATENDER AS "
+        "NECESSIDADES DAS SECRETARIAS MUNICIPAIS\",13480.00,\"45782163305\",\"FRANCISCO AURELIO BEZERRA SAMPAIO\","
+        "\"40927513382\",20230102,\"01\","));
+}
