@@ -328,13 +328,15 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
             return !m_parar && !cancelado();
         CacheVALOR = CacheVALOR1 = CacheVALOR2 = 0;
         Quant = 1;
+        somasArquivo.clear();
+        m_sequenciaNoDia.reiniciar();
         if (e.antes)
             e.antes(*this);
         const auto porLinha = [&](engine::RowReader &row) {
             QStringList campos;
             campos.reserve(e.campos.size());
             for (const CampoEscritor &c : e.campos)
-                campos << c.formatar(row, m_valores);
+                campos << c.formatar(row, *this);
             GravaLinha(campos.join(QLatin1Char(',')));
             if (e.checar)
                 e.checar(*this, row);

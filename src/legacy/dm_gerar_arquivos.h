@@ -5,6 +5,7 @@
 #include "escritor.h"
 #include "listas.h"
 #include "row_loop.h"
+#include "sequencia_no_dia.h"
 #include "valores_execucao.h"
 
 #include <QHash>
@@ -87,10 +88,17 @@ public:
     /// A blocking problem: the run ends once the current file is finished.
     void pararAposArquivo() { m_parar = true; }
 
+    /// The current file's row dated `data` ("yyyymmdd") numbered within
+    /// its day; every file counts afresh.
+    int NumeroNoDia(const QString &data) { return m_sequenciaNoDia.proxima(data); }
+
     QString STATUS_TXT;
     QString LinhaATUAL;
     double CacheVALOR = 0, CacheVALOR1 = 0, CacheVALOR2 = 0;
     int Quant = 0;
+    /// The current file's sums by name, for a writer that totals more than
+    /// the three CacheVALOR fields hold; every file starts with none.
+    QMap<QString, double> somasArquivo;
     /// Totals one writer hands to a later one (BR 301 to TR 401, LQ 612 to
     /// FP 958), by name; every run starts with none.
     QMap<QString, double> totais;
@@ -136,6 +144,7 @@ private:
     bool m_advertencia = false;
     bool m_parar = false;
     bool m_exportar = false;
+    SequenciaNoDia m_sequenciaNoDia;
     QHash<QString, GestorLegado> m_gestores;
     bool m_gestoresLidos = false;
 };

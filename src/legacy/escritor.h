@@ -20,10 +20,13 @@ struct Consulta {
 };
 
 /// One field of a legacy line: its name (for the error rows) and how its
-/// text is made from the current row and the run's values.
+/// text is made from the current row on the run's frame. Whatever a field
+/// needs of the run (its values, the manager look-up, the current file's
+/// counts) it reads from that frame, never from state kept in the
+/// declaration: one declaration may serve several runs.
 struct CampoEscritor {
     QString nome;
-    std::function<QString(engine::RowReader &, const ValoresExecucao &)> formatar;
+    std::function<QString(engine::RowReader &, TDM_GerarArquivos &)> formatar;
 };
 
 /// A legacy record writer, declared over the frame: which file, for whom,

@@ -40,9 +40,9 @@ Escritor escritorNomes()
                         v.entidadesParaLigar()};
     };
     e.campos = {
-        {"ID", [](engine::RowReader &r, const ValoresExecucao &) { return shell::STRZERO(texto(r, "ID"), 3); }},
-        {"NOME", [](engine::RowReader &r, const ValoresExecucao &) { return '"' + texto(r, "NOME") + '"'; }},
-        {"VALOR", [](engine::RowReader &r, const ValoresExecucao &) {
+        {"ID", [](engine::RowReader &r, TDM_GerarArquivos &) { return shell::STRZERO(texto(r, "ID"), 3); }},
+        {"NOME", [](engine::RowReader &r, TDM_GerarArquivos &) { return '"' + texto(r, "NOME") + '"'; }},
+        {"VALOR", [](engine::RowReader &r, TDM_GerarArquivos &) {
              return shell::VALOR_TCM(r.value("VALOR").toDouble(), 2);
          }},
     };
@@ -67,7 +67,7 @@ Escritor escritorVazio()
     e.responsaveis = {"PR", "--", "--"};
     e.envios = {"M", "-", "-", "-"};
     e.consulta = [](const ValoresExecucao &) { return Consulta{"SELECT ID FROM TST_LEGADO WHERE ID < 0", {}}; };
-    e.campos = {{"ID", [](engine::RowReader &r, const ValoresExecucao &) { return texto(r, "ID"); }}};
+    e.campos = {{"ID", [](engine::RowReader &r, TDM_GerarArquivos &) { return texto(r, "ID"); }}};
     e.obrigatorio = [](const ValoresExecucao &v) { return v.VarMes == "01"; };
     e.solucaoObrigatorio = "Cadastre os dados.";
     return e;
@@ -177,7 +177,7 @@ TEST_F(LegacyFrameTest, CharactersOutsideTheCodePageAreMarkedAndWarned)
 {
     db.exec({"UPDATE TST_LEGADO SET NOME = 'NOME COM X' WHERE ID = 3"});
     Escritor e = escritorNomes();
-    e.campos[1].formatar = [](engine::RowReader &r, const ValoresExecucao &) {
+    e.campos[1].formatar = [](engine::RowReader &r, TDM_GerarArquivos &) {
         const QString nome = texto(r, "NOME");
         return nome.startsWith("NOME COM") ? QStringLiteral("\"Ā€中\"") : '"' + nome + '"';
     };

@@ -10,7 +10,6 @@
 #include "valor_folha.h"
 
 #include <QMap>
-#include <memory>
 
 namespace legacy {
 
@@ -60,10 +59,8 @@ Escritor cpf::FP_958()
     e.obrigatorio = [](const ValoresExecucao &) { return true; };
     e.solucaoObrigatorio = kSolucaoImportacao;
 
-    // This file's totals per payroll type; each start of the writer begins at zero.
-    auto porTipo = std::make_shared<QMap<QString, double>>();
-    e.antes = [porTipo](TDM_GerarArquivos &) { porTipo->clear(); };
-    e.acumular = [porTipo](TDM_GerarArquivos &dm, engine::RowReader &r) {
+    // This file's totals per payroll type are the file's sums by type.
+    e.acumular = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         const QString texto = fmt::texto(r, "TTPROVORCA");
         if (texto.trimmed().isEmpty())
             return;
@@ -78,11 +75,11 @@ Escritor cpf::FP_958()
         dm.CacheVALOR += *valor;
         const QString tipo = fmt::texto(r, "TPFOPAGAME");
         if (kTipos.contains(tipo))
-            (*porTipo)[tipo] += *valor;
+            dm.somasArquivo[tipo] += *valor;
     };
-    e.oficio = [porTipo](TDM_GerarArquivos &dm) {
+    e.oficio = [](TDM_GerarArquivos &dm) {
         for (const QString &tipo : kTipos) {
-            const double folha = porTipo->value(tipo);
+            const double folha = dm.somasArquivo.value(tipo);
             const double liquidado = dm.totais.value(dcd::totalFolha(tipo));
             if (totaisDiferem(folha, liquidado))
                 erroDeTotal(dm, QStringLiteral("SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"%1\"").arg(tipo),

@@ -6,8 +6,6 @@
 #include "formatos_legados.h"
 #include "funcoes_shell.h"
 
-#include <memory>
-
 namespace legacy {
 
 using namespace fmt;
@@ -174,10 +172,6 @@ Escritor dcd::XE_615()
                 .arg(v.marcadoresEntidades(), periodo(v, "A.DATAE")),
             v.entidadesParaLigar()};
     };
-    // The manager look-up is the frame's: the fields reach it through the
-    // frame the writer was started on.
-    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
-    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
     e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{
         // Written without quotes: a quote, CR or LF kept in the code would
         // break the line.
@@ -193,8 +187,8 @@ Escritor dcd::XE_615()
         }),
         Data("DtEstornDespExtra", "DTLAN"),
         AnoMes("DtRefDoc"),
-        campo("NomeRespEstorn", [frame](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO")).NOME, 40);
+        campo("NomeRespEstorn", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO")).NOME, 40);
         }),
         T("JustifEstornDespExtra", "PRODU", 255),
     };

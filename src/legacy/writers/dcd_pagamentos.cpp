@@ -4,8 +4,6 @@
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
 
-#include <memory>
-
 namespace legacy {
 
 using namespace fmt;
@@ -312,8 +310,6 @@ Escritor dcd::NP_604()
                 .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
-    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
-    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
     e.campos = cabecalho("604") + QList<CampoEscritor>{
         Data("DtEmissNotaEmp", "DTEMP"),
         DZT("NumNotaEmp", "NEMPG", 8, 8),
@@ -324,11 +320,11 @@ Escritor dcd::NP_604()
         Data("DtNotaPag", "DTPAG"),
         V("ValNotaPag", "VAPAG"),
         V("ValEmpAPagar", "PAGAR"),
-        campo("NumCpfRespPag", [frame](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO(shell::PEGANUMERO((*frame)->PegaGestor(texto(r, "CODLO")).CPF), 11);
+        campo("NumCpfRespPag", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(shell::PEGANUMERO(dm.PegaGestor(texto(r, "CODLO")).CPF), 11);
         }),
-        campo("NomeRespPag", [frame](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO")).NOME, 40);
+        campo("NomeRespPag", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO")).NOME, 40);
         }),
     };
     return e;
@@ -354,18 +350,14 @@ Escritor dcd::EL_610()
                 .arg(orgaoDaEntidade("Z", "B"), periodo(v, "A.DATAE"), v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
-    // The manager look-up is the frame's: the field reaches it through the
-    // frame the writer was started on.
-    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
-    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
     e.campos = cabecalho("610") + QList<CampoEscritor>{
         Data("DtEmissNotaEmp", "DTEMP"),
         DZT("NumNotaEmp", "NEMPG", 8, 8),
         Data("DtLiqDesp", "DTLIQ"),
         Data("DtEstornLiq", "DTEST"),
         AnoMes("DtRefDoc"),
-        campo("NomeAssessorRespEstornLiq", [frame](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO")).NOME, 40);
+        campo("NomeAssessorRespEstornLiq", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO")).NOME, 40);
         }),
         Fixo("JustifEstornLiq", shell::CAMPOTEXTO(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255)),
     };

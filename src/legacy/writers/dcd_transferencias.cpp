@@ -4,8 +4,6 @@
 #include "formatos_legados.h"
 #include "funcoes_shell.h"
 
-#include <memory>
-
 namespace legacy {
 
 using namespace fmt;
@@ -44,23 +42,14 @@ Escritor dcd::EF_607()
                 + QStringLiteral("ORDER BY 2, 1"),
             v.entidadesParaLigar() + v.entidadesParaLigar()};
     };
-    // The number of the transfer within its day.
-    struct Sequencia {
-        QString dia;
-        int numero = 0;
-    };
-    auto seq = std::make_shared<Sequencia>();
-    e.antes = [seq](TDM_GerarArquivos &) { *seq = Sequencia{}; };
     const auto documento = [](RowReader &r, QString *tipo) {
         return documentoBancario(texto(r, "CHEQUE").trimmed(), texto(r, "LANC"), tipo);
     };
-    e.campos = inicio("607").mid(0, 2) + QList<CampoEscritor>{
+    e.campos = QList<CampoEscritor>{Registro(e.codigo), Municipio()} + QList<CampoEscritor>{
         Data("DtEstornTransf", "DATA"),
-        campo("NumEstornTransf", [seq](RowReader &r, const ValoresExecucao &) {
-            const QString dia = data(r.value(QStringLiteral("DATA")));
-            seq->numero = dia == seq->dia ? seq->numero + 1 : 1;
-            seq->dia = dia;
-            return QString::number(seq->numero);
+        // The number of the transfer within its day.
+        campo("NumEstornTransf", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return QString::number(dm.NumeroNoDia(data(r.value(QStringLiteral("DATA")))));
         }),
         T("TipoRegFinan", "TIPO", 1),
         ZT("NumBancoOrig", "BANCO_ORIG", 4, 4),

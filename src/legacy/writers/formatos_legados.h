@@ -72,11 +72,20 @@ inline bool chequeAcimaDeZero(const QString &s)
     return soDigitos(s) && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c != QLatin1Char('0'); });
 }
 
-inline CampoEscritor campo(const char *nome, Formatar f) { return {QLatin1String(nome), std::move(f)}; }
+/// A field that needs the run's frame: the manager look-up or the current
+/// file's counts.
+using FormatarNoQuadro = std::function<QString(engine::RowReader &, TDM_GerarArquivos &)>;
+
+inline CampoEscritor campo(const char *nome, FormatarNoQuadro f) { return {QLatin1String(nome), std::move(f)}; }
+/// A field made from the row and the run's values.
+inline CampoEscritor campo(const char *nome, Formatar f)
+{
+    return {QLatin1String(nome), [f = std::move(f)](engine::RowReader &r, TDM_GerarArquivos &dm) { return f(r, dm.valores()); }};
+}
 /// A field made from the row alone.
 inline CampoEscritor campo(const char *nome, std::function<QString(engine::RowReader &)> f)
 {
-    return {QLatin1String(nome), [f = std::move(f)](engine::RowReader &r, const ValoresExecucao &) { return f(r); }};
+    return {QLatin1String(nome), [f = std::move(f)](engine::RowReader &r, TDM_GerarArquivos &) { return f(r); }};
 }
 
 /// T n
@@ -195,15 +204,26 @@ inline CampoEscritor ZDT(const char *nome, const char *col, int n)
     });
 }
 
-/// Fields 1 to 3: the record code, the municipality and the exercise + "00".
-inline QList<CampoEscritor> inicio(const QString &codigo)
+/// The pieces every line head is made of, for the writers whose head holds
+/// them in another order or with fields between them.
+/// The record code, T 3.
+inline CampoEscritor Registro(const QString &codigo, const char *nome = "CodARQ")
 {
-    return {
-        Fixo("CodARQ", shell::CAMPOTEXTO(codigo, 3)),
-        campo("_CodMunicipio", [](engine::RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.CodMunicipio, 3); }),
-        campo("mexer", [](engine::RowReader &, const ValoresExecucao &v) { return v.exercicio + QStringLiteral("00"); }),
-    };
+    return Fixo(nome, shell::CAMPOTEXTO(codigo, 3));
 }
+/// The municipality's court code, T 3.
+inline CampoEscritor Municipio(const char *nome = "_CodMunicipio")
+{
+    return campo(nome, [](engine::RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.CodMunicipio, 3); });
+}
+/// The exercise followed by "00", raw.
+inline CampoEscritor Exercicio()
+{
+    return campo("mexer", [](engine::RowReader &, const ValoresExecucao &v) { return v.exercicio + QStringLiteral("00"); });
+}
+
+/// Fields 1 to 3: the record code, the municipality and the exercise + "00".
+inline QList<CampoEscritor> inicio(const QString &codigo) { return {Registro(codigo), Municipio(), Exercicio()}; }
 /// Fields 1 to 5: the start, then ORGAO and UNIDADE -> Z 2 -> T 2.
 inline QList<CampoEscritor> cabecalho(const QString &codigo)
 {

@@ -11,7 +11,6 @@
 
 #include <QSqlField>
 #include <array>
-#include <memory>
 
 namespace legacy {
 
@@ -202,22 +201,23 @@ Escritor bal::BD_302()
     for (const char *nome : {"ValSubMovFontNoMes", "ValSubMovFontAteMes", "ValAcrescMovFontNoMes", "ValAcrescMovFontAteMes"})
         e.campos << Fixo(nome, shell::VALOR_TCM(0, 2));
 
-    // Committed, liquidated, paid, supplemented and annulled in the month.
-    auto totais = std::make_shared<std::array<double, 5>>();
-    e.antes = [totais](TDM_GerarArquivos &) { totais->fill(0); };
-    e.acumular = [totais](TDM_GerarArquivos &, RowReader &r) {
-        (*totais)[0] += numero(r, "VLREMPENHO_MES");
-        (*totais)[1] += numero(r, "VLRLIQ_MES");
-        (*totais)[2] += numero(r, "VLRPAGO_MES");
-        (*totais)[3] += numero(r, "VLRSUPLEMENTADO_MES");
-        (*totais)[4] += numero(r, "VLRANULACAODOTAC_MES");
+    // Committed, liquidated, paid, supplemented and annulled in the month,
+    // each a cover-letter row under its remark.
+    static constexpr std::array<std::pair<const char *, const char *>, 5> kTotais{{
+        {"VLREMPENHO_MES", "Empenhado"},
+        {"VLRLIQ_MES", "Liquidado"},
+        {"VLRPAGO_MES", "Pago"},
+        {"VLRSUPLEMENTADO_MES", "Suplementado"},
+        {"VLRANULACAODOTAC_MES", "Dot. anulação"},
+    }};
+    e.acumular = [](TDM_GerarArquivos &dm, RowReader &r) {
+        for (const auto &[coluna, obs] : kTotais)
+            dm.somasArquivo[QLatin1String(coluna)] += numero(r, coluna);
     };
-    e.oficio = [totais](TDM_GerarArquivos &dm) {
-        dm.ESCREVE_OFICIO(2, (*totais)[0], QStringLiteral("Empenhado"));
-        dm.ESCREVE_OFICIO(3, (*totais)[1], QStringLiteral("Liquidado"));
-        dm.ESCREVE_OFICIO(4, (*totais)[2], QStringLiteral("Pago"));
-        dm.ESCREVE_OFICIO(5, (*totais)[3], QStringLiteral("Suplementado"));
-        dm.ESCREVE_OFICIO(6, (*totais)[4], QStringLiteral("Dot. anulação"));
+    e.oficio = [](TDM_GerarArquivos &dm) {
+        int ordem = 2;
+        for (const auto &[coluna, obs] : kTotais)
+            dm.ESCREVE_OFICIO(ordem++, dm.somasArquivo.value(QLatin1String(coluna)), QString::fromUtf8(obs));
     };
     return e;
 }

@@ -180,9 +180,7 @@ Escritor XC_107()
     e.campos = inicio(e.codigo);
     e.campos += {
         campo("BALCO_TIPO", [](engine::RowReader &r) { return shell::ZeroEsquerda(9, texto(r, "BALCO_TIPO")); }),
-        {QStringLiteral("DT_REF"), [](engine::RowReader &, const ValoresExecucao &v) {
-             return v.exercicio + v.SDtIni.mid(4, 2);
-         }},
+        campo("DT_REF", [](engine::RowReader &, const ValoresExecucao &v) { return v.exercicio + v.SDtIni.mid(4, 2); }),
         T("DESCRICAO", "DESCRICAO", 60),
         V("SALDO_INICIAL", "SALDO_INICIAL"),
     };
@@ -216,15 +214,15 @@ Escritor UG_108()
     };
     e.campos = inicio(e.codigo);
     e.campos += {
-        {QStringLiteral("UG"), [](engine::RowReader &r, const ValoresExecucao &v) {
-             return v.responsavel == QLatin1String("CA") ? QStringLiteral("99") : codigoInteiro(texto(r, "UG"));
-         }},
+        campo("UG", [](engine::RowReader &r, const ValoresExecucao &v) {
+            return v.responsavel == QLatin1String("CA") ? QStringLiteral("99") : codigoInteiro(texto(r, "UG"));
+        }),
         ZT("ORGAO", "ORGAO", 2, 2),
         ZT("UNIDADE", "UNIDADE", 2, 2),
-        {QStringLiteral("DataINC"), [](engine::RowReader &, const ValoresExecucao &v) { return v.DataINC; }},
-        {QStringLiteral("DataREF"), [](engine::RowReader &, const ValoresExecucao &v) { return v.DataREF; }},
+        campo("DataINC", [](engine::RowReader &, const ValoresExecucao &v) { return v.DataINC; }),
+        campo("DataREF", [](engine::RowReader &, const ValoresExecucao &v) { return v.DataREF; }),
         T("NOME", "NOME", 80),
-        {QStringLiteral("DataINC"), [](engine::RowReader &, const ValoresExecucao &v) { return v.DataINC; }},
+        campo("DataINC", [](engine::RowReader &, const ValoresExecucao &v) { return v.DataINC; }),
         campo("LEI", [](engine::RowReader &r) {
             const QString lei = shell::STRZERO(texto(r, "LEI_NUMERO"), 3) + QLatin1Char('/')
                 + shell::STRZERO(texto(r, "DT_LEI"), 4);
@@ -264,9 +262,7 @@ Escritor OD_109()
         T("VINCULO", "VINCULO", 1),
         T("NUMEXP", "NUMEXP", 10),
         Data("DT_INICIO", "DT_INICIO"),
-        {QStringLiteral("DT_REF"), [](engine::RowReader &, const ValoresExecucao &v) {
-             return v.exercicio + v.VarMes;
-         }},
+        campo("DT_REF", [](engine::RowReader &, const ValoresExecucao &v) { return v.exercicio + v.VarMes; }),
         T("NOME", "NOME", 40),
         Data("DT_FIM", "DT_FIM"),
         ZT("CARGO", "CARGO", 2, 2),

@@ -4,8 +4,6 @@
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
 
-#include <memory>
-
 namespace legacy {
 
 using namespace fmt;
@@ -40,16 +38,12 @@ Consulta consultaAjustes(const ValoresExecucao &v, const char *mais, const char 
 
 /// Fields 1 to 5: record, municipality, exercise, date and the row's number
 /// within its day (counted afresh for every file).
-QList<CampoEscritor> inicioCrd(const QString &codigo, const std::shared_ptr<crd::SequenciaNoDia> &sequencia)
+QList<CampoEscritor> inicioCrd(const QString &codigo)
 {
-    return {
-        Fixo("CodARQ", shell::CAMPOTEXTO(codigo, 3)),
-        campo("_CodMunicipio", [](RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.CodMunicipio, 3); }),
-        campo("mexer", [](RowReader &, const ValoresExecucao &v) { return v.exercicio + QStringLiteral("00"); }),
+    return inicio(codigo) + QList<CampoEscritor>{
         Data("DTLAN", "DTLAN"),
-        // Fields are made once per row, in order: the count moves here.
-        campo("Quant", [sequencia](RowReader &r, const ValoresExecucao &) {
-            return QString::number(sequencia->proxima(fmt::data(r.value(QStringLiteral("DTLAN")))));
+        campo("Quant", [](RowReader &r, TDM_GerarArquivos &dm) {
+            return QString::number(dm.NumeroNoDia(fmt::data(r.value(QStringLiteral("DTLAN")))));
         }),
     };
 }
@@ -78,21 +72,17 @@ CampoEscritor numeroAno(const char *nome, const char *numero, const char *dataCo
     });
 }
 
-Escritor escritorCrd(const char *codigo, const char *arquivo, const char *titulo, const QStringList &responsaveis,
-                     const std::shared_ptr<crd::SequenciaNoDia> &sequencia)
+Escritor escritorCrd(const char *codigo, const char *arquivo, const char *titulo, const QStringList &responsaveis)
 {
-    Escritor e = declara(QString::fromLatin1(codigo), QString::fromLatin1(arquivo), QString::fromUtf8(titulo), responsaveis,
-                         {"-", "-", "E", "-"});
-    e.antes = [sequencia](TDM_GerarArquivos &) { sequencia->reiniciar(); };
-    return e;
+    return declara(QString::fromLatin1(codigo), QString::fromLatin1(arquivo), QString::fromUtf8(titulo), responsaveis,
+                   {"-", "-", "E", "-"});
 }
 
 // Credits opened in the month by any adjustment that adds money, with the
 // kind of credit and where its money comes from.
 Escritor CA_701()
 {
-    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
-    Escritor e = escritorCrd("701", "CA.CRD", "ABERTURA DE CRÉDITOS ADICIONAIS", {"PR", "CA", "--"}, sequencia);
+    Escritor e = escritorCrd("701", "CA.CRD", "ABERTURA DE CRÉDITOS ADICIONAIS", {"PR", "CA", "--"});
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v, ", C.LEI, C.DTLEI, C.DECRETO, I.DOTAC, I.CREDITO, S.IE", "", "(S.VALOR > 0)", "3, 1, 2");
     };
@@ -102,7 +92,7 @@ Escritor CA_701()
             return fonte(r).coluna == coluna ? shell::VALOR_TCM(numero(r, "VALOR"), 2) : QStringLiteral("0.00");
         };
     };
-    e.campos = inicioCrd(e.codigo, sequencia) + orgaoUnidade() + dotacao() + QList<CampoEscritor>{
+    e.campos = inicioCrd(e.codigo) + orgaoUnidade() + dotacao() + QList<CampoEscritor>{
         AnoMes("AnoMes"),
         numeroAno("LEI", "LEI", "DTLEI"),
         numeroAno("DECRETO", "DECRETO", "DTLAN"),
@@ -142,12 +132,11 @@ Escritor CA_701()
 // The appropriations annulled to open credits (negative values).
 Escritor FA_702()
 {
-    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
-    Escritor e = escritorCrd("702", "FA.CRD", "FONTES PARA ABERT. DE CRÉDITO POR ANULAÇÃO DE DOTAÇÃO", {"PR", "CA", "--"}, sequencia);
+    Escritor e = escritorCrd("702", "FA.CRD", "FONTES PARA ABERT. DE CRÉDITO POR ANULAÇÃO DE DOTAÇÃO", {"PR", "CA", "--"});
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v, "", "", "(S.IE = 1) AND (S.VALOR < 0)", "1, 2, 3");
     };
-    e.campos = inicioCrd(e.codigo, sequencia) + orgaoUnidade() + dotacao() + QList<CampoEscritor>{
+    e.campos = inicioCrd(e.codigo) + orgaoUnidade() + dotacao() + QList<CampoEscritor>{
         V("VALOR", "VALOR"),
         campo("DataDOC", [](RowReader &, const ValoresExecucao &v) { return v.DataDOC; }),
     };
@@ -159,13 +148,11 @@ Escritor FA_702()
 // The side that gives money in reallocations, transpositions and transfers.
 Escritor RT_703()
 {
-    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
-    Escritor e = escritorCrd("703", "RT.CRD", "REMANEJAMENTOS, TRANSPOSIÇÕES E TRANSFERÊNCIAS DE DOTAÇÕES", {"PR", "--", "--"},
-                             sequencia);
+    Escritor e = escritorCrd("703", "RT.CRD", "REMANEJAMENTOS, TRANSPOSIÇÕES E TRANSFERÊNCIAS DE DOTAÇÕES", {"PR", "--", "--"});
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v, ", C.LEI, C.DTLEI", "", "(S.IE = 8 OR S.IE = 9) AND (S.VALOR < 0)", "1, 2, 3");
     };
-    e.campos = inicioCrd(e.codigo, sequencia) + orgaoUnidade() + dotacao() + QList<CampoEscritor>{
+    e.campos = inicioCrd(e.codigo) + orgaoUnidade() + dotacao() + QList<CampoEscritor>{
         AnoMes("AnoMes"),
         numeroAno("LEI", "LEI", "DTLEI"),
         Fixo("Tipo", shell::CAMPOTEXTO(QStringLiteral("R"), 1)),
@@ -177,13 +164,11 @@ Escritor RT_703()
 // The side that receives it.
 Escritor DT_704()
 {
-    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
-    Escritor e = escritorCrd("704", "DT.CRD", "DESTINAÇÃO DE REMANEJAM., TRANSPOSIÇÕES E TRANSF. DE DOTAÇÃO", {"PR", "--", "--"},
-                             sequencia);
+    Escritor e = escritorCrd("704", "DT.CRD", "DESTINAÇÃO DE REMANEJAM., TRANSPOSIÇÕES E TRANSF. DE DOTAÇÃO", {"PR", "--", "--"});
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v, "", "", "(S.IE = 8 OR S.IE = 9) AND (S.VALOR > 0)", "1, 2, 3");
     };
-    e.campos = inicioCrd(e.codigo, sequencia) + orgaoUnidade() + dotacao() + QList<CampoEscritor>{
+    e.campos = inicioCrd(e.codigo) + orgaoUnidade() + dotacao() + QList<CampoEscritor>{
         AnoMes("AnoMes"),
         V("VALOR", "VALOR"),
     };
@@ -195,8 +180,7 @@ Escritor DT_704()
 // decree.
 Escritor MF_705()
 {
-    const auto sequencia = std::make_shared<crd::SequenciaNoDia>();
-    Escritor e = escritorCrd("705", "MF.CRD", "MOVIMENTAÇÃO DE FONTE DE RECURSOS", {"PR", "--", "--"}, sequencia);
+    Escritor e = escritorCrd("705", "MF.CRD", "MOVIMENTAÇÃO DE FONTE DE RECURSOS", {"PR", "--", "--"});
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v,
                                ",\n       (SELECT FIRST 1 FG.FONGRUPOTCE FROM FONGRUPO FG WHERE FG.FONGRUPO IN\n"
@@ -204,7 +188,7 @@ Escritor MF_705()
                                "           WHERE X.DECRETO = S.DECRETO AND X.VALOR > 0.00)) AS ESPECFONTE2",
                                "LEFT JOIN DESORC DE ON DE.FICHA = S.FICHA\n", "(S.IE = 7) AND (S.VALOR < 0.00)", "1, 2, 3");
     };
-    e.campos = inicioCrd(e.codigo, sequencia) + QList<CampoEscritor>{Fixo("Tipo", QStringLiteral("\"1\""))} + orgaoUnidade()
+    e.campos = inicioCrd(e.codigo) + QList<CampoEscritor>{Fixo("Tipo", QStringLiteral("\"1\""))} + orgaoUnidade()
         + dotacao() + QList<CampoEscritor>{
             AspasTrecho("GrupoFonteDestino", "ESPECFONTE2", 0, 1),
             AspasTrecho("EspecFonteDestino", "ESPECFONTE2", 1, 9),

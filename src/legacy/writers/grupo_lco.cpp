@@ -5,8 +5,6 @@
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
 
-#include <memory>
-
 namespace legacy {
 
 using namespace fmt;
@@ -23,7 +21,7 @@ QList<CampoEscritor> cabecalhoLco(const QString &codigo)
 /// The last field of every procurement line: exercise and reference month.
 CampoEscritor dataDoc()
 {
-    return {QStringLiteral("DataDOC"), [](engine::RowReader &, const ValoresExecucao &v) { return v.DataDOC; }};
+    return campo("DataDOC", [](engine::RowReader &, const ValoresExecucao &v) { return v.DataDOC; });
 }
 
 CampoEscritor cpf(const char *nome, const char *coluna)
@@ -159,14 +157,12 @@ Escritor LI_501()
     };
     // Both responsible persons are the entity's manager, found by the frame's
     // look-up like every other writer's manager.
-    auto frame = std::make_shared<TDM_GerarArquivos *>(nullptr);
-    e.antes = [frame](TDM_GerarArquivos &dm) { *frame = &dm; };
-    const CampoEscritor gestorCpf = campo("VarCPF", [frame](engine::RowReader &r) {
+    const CampoEscritor gestorCpf = campo("VarCPF", [](engine::RowReader &r, TDM_GerarArquivos &dm) {
         return shell::CAMPOTEXTO(
-            shell::ZeroEsquerda(11, shell::PEGANUMERO((*frame)->PegaGestor(texto(r, "CODLO_TCE")).CPF)), 11);
+            shell::ZeroEsquerda(11, shell::PEGANUMERO(dm.PegaGestor(texto(r, "CODLO_TCE")).CPF)), 11);
     });
-    const CampoEscritor gestorNome = campo("VarNOME", [frame](engine::RowReader &r) {
-        return shell::CAMPOTEXTO((*frame)->PegaGestor(texto(r, "CODLO_TCE")).NOME, 40);
+    const CampoEscritor gestorNome = campo("VarNOME", [](engine::RowReader &r, TDM_GerarArquivos &dm) {
+        return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO_TCE")).NOME, 40);
     });
     const CampoEscritor vazio510 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 510); });
     const CampoEscritor vazio255 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 255); });
@@ -231,10 +227,6 @@ QString codigoVeiculo(const QString &tipo)
 Escritor PE_502()
 {
     Escritor e = doCatalogo("PE_502");
-    // The publications are numbered across the whole file.
-    auto numero = std::make_shared<int>(1);
-    e.antes = [numero](TDM_GerarArquivos &) { *numero = 1; };
-    e.acumular = [numero](TDM_GerarArquivos &, engine::RowReader &) { ++*numero; };
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{QStringLiteral("SELECT %1, A.DATAE, X.TIPOPUBL, X.NOMPUBL, X.DTPUB\n"
                                        "FROM CADLIC A\n")
@@ -250,8 +242,10 @@ Escritor PE_502()
     e.campos += {
         Data("DATAE", "DATAE"),
         T("NUMPROC", "NUMPROC", 15),
-        campo("NUMERO", [numero](engine::RowReader &) {
-            return shell::CAMPOTEXTO(shell::STRZERO(QString::number(*numero), 2), 2);
+        // The publications are numbered across the whole file: the frame's
+        // row count.
+        campo("NUMERO", [](engine::RowReader &, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(shell::STRZERO(QString::number(dm.Quant), 2), 2);
         }),
         campo("VEICULO", [](engine::RowReader &r) { return shell::CAMPOTEXTO(codigoVeiculo(texto(r, "TIPOPUBL")), 1); }),
         T("NOMPUBL", "NOMPUBL", 255),
@@ -378,9 +372,7 @@ Escritor DL_507()
     e.campos += QList<CampoEscritor>{
         Data("DATAE", "DATAE"),
         T("NUMPROC", "NUMPROC", 15),
-        {QStringLiteral("EXERCICIO"), [](engine::RowReader &, const ValoresExecucao &v) {
-             return v.exercicio + QStringLiteral("00");
-         }},
+        Exercicio(),
         ZT("ORGAO", "ORGAO", 2, 2),
         ZT("UNIDADE", "UNIDADE", 2, 2),
     } + Programatica() + QList<CampoEscritor>{

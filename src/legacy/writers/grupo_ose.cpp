@@ -34,12 +34,12 @@ Escritor OS_901()
                         {}};
     };
     e.campos = {
-        Fixo("CodARQ", shell::CAMPOTEXTO(e.codigo, 3)),
-        campo("_CodMunicipio", [](RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.CodMunicipio, 3); }),
+        Registro(e.codigo),
+        Municipio(),
         Data("DATA_INI_OBR", "DATA_INI_OBR"),
         T("TIPO_OBR", "TIPO_OBR", 1),
         ZT("CODIGO_OBR", "CODIGO_OBR", 4, 4),
-        campo("mexer", [](RowReader &, const ValoresExecucao &v) { return v.exercicio + QStringLiteral("00"); }),
+        Exercicio(),
         ZT("ORGAO", "ORGAO", 2, 2),
         ZT("UNIDADE", "UNIDADE", 2, 2),
         T("DESCRICAO_OBR", "DESCRICAO_OBR", 510),

@@ -109,8 +109,8 @@ Escritor TF_807()
         return shell::CAMPOTEXTO(origem + shell::STRZERO(texto(r, "NLANC") + v.exercicio + v.VarMes, 12), 15);
     });
     e.campos = {
-        Fixo("TipoDoc", shell::CAMPOTEXTO(e.codigo, 3)),
-        campo("MuniCod", [](RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.CodMunicipio, 3); }),
+        Registro(e.codigo, "TipoDoc"),
+        Municipio("MuniCod"),
         identificacao,
         campo("DtRefDoc", [](RowReader &r, const ValoresExecucao &) { return texto(r, "ANO") + shell::STRZERO(texto(r, "MES"), 2); }),
         campo("CodNatReceitIdentTransf", [](RowReader &r, const ValoresExecucao &) {

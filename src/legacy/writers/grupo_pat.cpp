@@ -8,7 +8,6 @@
 #include "formatos_legados.h"
 
 #include <QLocale>
-#include <memory>
 
 namespace legacy {
 
@@ -80,18 +79,9 @@ QString numeroTexto(RowReader &r, const char *coluna)
     return v.toString();
 }
 
-CampoEscritor registro(const QString &codigo) { return Fixo("CodARQ", shell::CAMPOTEXTO(codigo, 3)); }
-CampoEscritor municipio()
-{
-    return campo("_CodMunicipio", [](RowReader &, const ValoresExecucao &v) { return shell::CAMPOTEXTO(v.CodMunicipio, 3); });
-}
 CampoEscritor numeroBem() { return ZT("CODIGO_PAT_MOV", "CODIGO_PAT_MOV", 20, 20); }
 CampoEscritor dataMovimento() { return Data("DATA_MOV", "DATA_MOV"); }
 CampoEscritor mesMovimento() { return AnoMes("ANO_MES"); }
-CampoEscritor exercicio()
-{
-    return campo("mexer", [](RowReader &, const ValoresExecucao &v) { return v.exercicio + QStringLiteral("00"); });
-}
 CampoEscritor orgao() { return ZT("ORGAO", "ORGAO", 2, 2); }
 CampoEscritor unidade() { return ZT("UNIDADE", "UNIDADE", 2, 2); }
 CampoEscritor vidaUtil()
@@ -101,30 +91,20 @@ CampoEscritor vidaUtil()
     });
 }
 
-/// The frame the writer runs on, for the manager look-up of each row.
-using Quadro = std::shared_ptr<TDM_GerarArquivos *>;
-
-Quadro quadroDo(Escritor &e)
-{
-    auto quadro = std::make_shared<TDM_GerarArquivos *>(nullptr);
-    e.antes = [quadro](TDM_GerarArquivos &dm) { *quadro = &dm; };
-    return quadro;
-}
-
 /// The manager of the row's managing unit: CPF, entry form, bond and
 /// appointment act; all empty for a unit without one. The CPF is kept with
 /// its mask in the managers' table, so only its digits go out.
-QList<CampoEscritor> blocoGestor(const Quadro &quadro)
+QList<CampoEscritor> blocoGestor()
 {
-    const auto gestor = [quadro](RowReader &r) { return (*quadro)->PegaGestor(texto(r, "CODLO")); };
+    const auto gestor = [](RowReader &r, TDM_GerarArquivos &dm) { return dm.PegaGestor(texto(r, "CODLO")); };
     return {
-        campo("VarCPF", [gestor](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO(shell::PEGANUMERO(gestor(r).CPF), 11);
+        campo("VarCPF", [gestor](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(shell::PEGANUMERO(gestor(r, dm).CPF), 11);
         }),
-        campo("VarINGRESSO", [gestor](RowReader &r, const ValoresExecucao &) { return shell::CAMPOTEXTO(gestor(r).INGRESSO, 1); }),
-        campo("VarVINCULO", [gestor](RowReader &r, const ValoresExecucao &) { return shell::CAMPOTEXTO(gestor(r).VINCULO, 1); }),
-        campo("VarNOMEACAO", [gestor](RowReader &r, const ValoresExecucao &) {
-            return shell::CAMPOTEXTO(shell::PEGANUMERO(gestor(r).NOMEACAO), 10);
+        campo("VarINGRESSO", [gestor](RowReader &r, TDM_GerarArquivos &dm) { return shell::CAMPOTEXTO(gestor(r, dm).INGRESSO, 1); }),
+        campo("VarVINCULO", [gestor](RowReader &r, TDM_GerarArquivos &dm) { return shell::CAMPOTEXTO(gestor(r, dm).VINCULO, 1); }),
+        campo("VarNOMEACAO", [gestor](RowReader &r, TDM_GerarArquivos &dm) {
+            return shell::CAMPOTEXTO(shell::PEGANUMERO(gestor(r, dm).NOMEACAO), 10);
         }),
     };
 }
@@ -144,13 +124,12 @@ Escritor BP_980()
         return consultaPat(v, kCodlo + kCadastro + kDepreciacao, kJuncoesCadastro, kIncorporacao,
                            QStringLiteral("M.CODIGO_PAT_MOV"));
     };
-    const Quadro quadro = quadroDo(e);
-    e.campos = {registro(e.codigo), municipio(), numeroBem(), mesMovimento(), dataMovimento(),
+    e.campos = {Registro(e.codigo), Municipio(), numeroBem(), mesMovimento(), dataMovimento(),
                 T("DISCR_PAT", "DISCR_PAT", 510),
                 // The asset module's own type code, as stored.
                 campo("CODIGO_TIP_PAT", [](RowReader &r, const ValoresExecucao &) { return semQuebra(texto(r, "CODIGO_TIP_PAT")); }),
-                Fixo("Fixo", QStringLiteral("1")), exercicio(), orgao(), unidade()};
-    e.campos += blocoGestor(quadro);
+                Fixo("Fixo", QStringLiteral("1")), Exercicio(), orgao(), unidade()};
+    e.campos += blocoGestor();
     e.campos += {
         V("VALOR_MOV", "VALOR_MOV"),
         V("ValorResidual", "VALORRESIDUAL"),
@@ -178,9 +157,8 @@ Escritor BO_981()
         return consultaPat(v, kCodlo + QStringLiteral(",\n  P.DISCR_PAT, P.CODIGO_TIP_PAT, M.VALOR_MOV"), QString(),
                            kIncorporacao, QStringLiteral("M.CODIGO_PAT_MOV"));
     };
-    const Quadro quadro = quadroDo(e);
-    e.campos = {registro(e.codigo), municipio(), numeroBem(), dataMovimento(), mesMovimento(), exercicio(), orgao(), unidade()};
-    e.campos += blocoGestor(quadro);
+    e.campos = {Registro(e.codigo), Municipio(), numeroBem(), dataMovimento(), mesMovimento(), Exercicio(), orgao(), unidade()};
+    e.campos += blocoGestor();
     return e;
 }
 
@@ -195,9 +173,8 @@ Escritor RB_982()
                                + kDepreciacao,
                            QString(), QStringLiteral("(M.TIPO_MOV IN ('R','B'))"), QStringLiteral("M.CODIGO_PAT_MOV"));
     };
-    const Quadro quadro = quadroDo(e);
-    e.campos = {registro(e.codigo), municipio(), numeroBem(), dataMovimento(), mesMovimento(), exercicio(), orgao(), unidade()};
-    e.campos += blocoGestor(quadro);
+    e.campos = {Registro(e.codigo), Municipio(), numeroBem(), dataMovimento(), mesMovimento(), Exercicio(), orgao(), unidade()};
+    e.campos += blocoGestor();
     e.campos += {
         // 1 revaluation, 2 write-off.
         campo("CACHE", [](RowReader &r, const ValoresExecucao &) {
@@ -220,7 +197,7 @@ Escritor BN_983()
     e.consulta = [](const ValoresExecucao &v) {
         return consultaPat(v, QStringLiteral(",\n  P.NEMPG_PAT"), QString(), kIncorporacao, QStringLiteral("1, 2, 3"));
     };
-    e.campos = {registro(e.codigo), municipio(), numeroBem(), exercicio(), orgao(), unidade(), dataMovimento(),
+    e.campos = {Registro(e.codigo), Municipio(), numeroBem(), Exercicio(), orgao(), unidade(), dataMovimento(),
                 campo("NEMPG_PAT", [](RowReader &r, const ValoresExecucao &) {
                     return shell::CAMPOTEXTO(shell::PEGANUMERO(numeroTexto(r, "NEMPG_PAT")), 8);
                 }),
@@ -235,10 +212,9 @@ Escritor RP_984()
         return consultaPat(v, kCodlo + kCadastro + QStringLiteral(",\n  M.HISTORICO_MOV"), kJuncoesCadastro,
                            QStringLiteral("(M.TIPO_MOV = 'R' AND M.DEPRECIACAO_MOV = 'S')"), QStringLiteral("M.CODIGO_PAT_MOV"));
     };
-    const Quadro quadro = quadroDo(e);
-    e.campos = {registro(e.codigo), municipio(), numeroBem(), dataMovimento(), Fixo("Fixo", QStringLiteral("1")),
-                mesMovimento(), exercicio(), orgao(), unidade()};
-    e.campos += blocoGestor(quadro);
+    e.campos = {Registro(e.codigo), Municipio(), numeroBem(), dataMovimento(), Fixo("Fixo", QStringLiteral("1")),
+                mesMovimento(), Exercicio(), orgao(), unidade()};
+    e.campos += blocoGestor();
     e.campos += {V("VALOR_MOV", "VALOR_MOV"), T("HISTORICO_MOV", "HISTORICO_MOV", 255)};
     return e;
 }

@@ -10,9 +10,7 @@ Escritor marcadorSemArquivo(const QString &codigo, const QString &arquivo, const
     Escritor e = fmt::declara(codigo, arquivo, titulo, responsaveis, envios);
     // MEXER holds four digits: comparing it with a number is safe.
     e.consulta = [](const ValoresExecucao &) { return Consulta{QStringLiteral("SELECT MEXER FROM CADCLI WHERE MEXER = -1"), {}}; };
-    e.campos = {{QStringLiteral("MEXER"), [](engine::RowReader &r, const ValoresExecucao &) {
-                     return r.value(QStringLiteral("MEXER")).toString();
-                 }}};
+    e.campos = {fmt::campo("MEXER", [](engine::RowReader &r) { return r.value(QStringLiteral("MEXER")).toString(); })};
     return e;
 }
 

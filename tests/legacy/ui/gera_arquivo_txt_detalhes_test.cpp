@@ -118,7 +118,7 @@ Escritor escritorBalancete(QList<LinhaBalanceteDespesa> *quadro, QList<int> *ent
         *entidades = dm.valores().entidades;
     };
     e.consulta = [](const ValoresExecucao &) { return Consulta{"SELECT 1 AS UM FROM RDB$DATABASE", {}}; };
-    e.campos = {{"UM", [](engine::RowReader &r, const ValoresExecucao &) { return texto(r, "UM"); }}};
+    e.campos = {{"UM", [](engine::RowReader &r, TDM_GerarArquivos &) { return texto(r, "UM"); }}};
     return e;
 }
 
@@ -136,7 +136,7 @@ Escritor escritorAchados()
                         "SELECT 1, 'NOME' FROM RDB$DATABASE UNION ALL SELECT 12, 'CARGO' FROM RDB$DATABASE",
                         {}};
     };
-    e.campos = {{"N", [](engine::RowReader &r, const ValoresExecucao &) { return texto(r, "N"); }}};
+    e.campos = {{"N", [](engine::RowReader &r, TDM_GerarArquivos &) { return texto(r, "N"); }}};
     e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
         if (texto(r, "N") == "1")
             dm.marcarAdvertencia();

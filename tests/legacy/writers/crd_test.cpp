@@ -45,7 +45,7 @@ TEST(CreditosRegras, KindSourceAndSequenceWithinTheDay)
         EXPECT_EQ(crd::fonteCredito(f.ie).letra, f.letra) << f.ie;
         EXPECT_EQ(crd::fonteCredito(f.ie).coluna, f.coluna) << f.ie;
     }
-    crd::SequenciaNoDia s;
+    SequenciaNoDia s;
     QList<int> n;
     for (const char *d : {"20230310", "20230310", "20230310", "20230311", "20230311", "20230310"})
         n << s.proxima(d);
