@@ -346,10 +346,10 @@ int legado(const QStringList &a)
                 escala, t.nsecsElapsed() / 1e9, qPrintable(empenhos), reps, carga());
     std::fflush(stdout);
 
-    std::map<QString, std::vector<double>> tempos;
+    std::map<QString, std::vector<double>> tempos, cpus;
     std::map<QString, qint64> linhas;
     QStringList ordem;
-    std::vector<double> mesLegado, mesNovo, cpuLegado, picos, cargas;
+    std::vector<double> mesLegado, mesNovo, cpuLegado, cpuNovo, picos, cargas;
     for (int r = 0; r < reps; ++r) {
         const QList<QByteArray> l = saidaDoFilho({"legacy-month", db, pasta + "/legado", mes}, 7200);
         if (l.isEmpty())
@@ -365,11 +365,13 @@ int legado(const QStringList &a)
                 ordem << chave;
             tempos[chave].push_back(c.value(2).toDouble());
             linhas[chave] = c.value(3).toLongLong();
+            cpus[chave].push_back(c.value(4).toDouble());
         }
         const QList<QByteArray> n = saidaDoFilho({"new-month", db, pasta + "/novo", kFevIni, kFevFim}, 7200);
         if (n.isEmpty())
             return 1;
-        mesNovo.push_back(n.first().toDouble());
+        mesNovo.push_back(n.first().split(' ').value(0).toDouble());
+        cpuNovo.push_back(n.first().split(' ').value(1).toDouble());
         cargas.push_back(carga());
     }
 
@@ -384,19 +386,21 @@ int legado(const QStringList &a)
     }
 
     const double mesMed = mediana(mesLegado);
-    std::printf("%-5s %-8s %8s %9s %9s %7s\n", "code", "file", "lines", "time_s", "isql_s", "%month");
+    std::printf("%-5s %-8s %8s %9s %9s %9s %7s\n", "code", "file", "lines", "time_s", "cpu_s", "isql_s", "%month");
     for (const QString &chave : ordem) {
         const double med = mediana(tempos[chave]);
         const auto isqlDe = isqlTempo.find(chave);
         const QString ti = isqlDe == isqlTempo.end() ? QStringLiteral("-")
             : isqlDe->second < 0                     ? QStringLiteral("> 1800")
                                                      : QString::number(isqlDe->second, 'f', 3);
-        std::printf("%-5s %-8s %8lld %9.3f %9s %6.1f%%\n", qPrintable(chave.section(' ', 0, 0)),
-                    qPrintable(chave.section(' ', 1, 1)), linhas[chave], med, qPrintable(ti), 100 * med / mesMed);
+        std::printf("%-5s %-8s %8lld %9.3f %9.3f %9s %6.1f%%\n", qPrintable(chave.section(' ', 0, 0)),
+                    qPrintable(chave.section(' ', 1, 1)), linhas[chave], med, mediana(cpus[chave]), qPrintable(ti),
+                    100 * med / mesMed);
     }
-    std::printf("# legacy month %.2f s (CPU %.2f s, resident peak %.0f MB); new generator's month %.2f s; "
-                "legacy/new %.2f\n",
-                mesMed, mediana(cpuLegado), mediana(picos) / 1e6, mediana(mesNovo), mesMed / mediana(mesNovo));
+    std::printf("# legacy month %.2f s (CPU %.2f s, resident peak %.0f MB); new generator's month %.2f s (CPU %.2f s); "
+                "legacy/new %.2f (CPU %.2f)\n",
+                mesMed, mediana(cpuLegado), mediana(picos) / 1e6, mediana(mesNovo), mediana(cpuNovo),
+                mesMed / mediana(mesNovo), mediana(cpuLegado) / mediana(cpuNovo));
     std::printf("# runs, legacy:");
     for (double v : mesLegado)
         std::printf(" %.2f", v);
@@ -433,11 +437,12 @@ int main(int argc, char **argv)
         const bench::MesLegado m = bench::medirMesLegado(a.value(2), a.value(3), a.value(4));
         std::printf("%.6f %.3f %lld\n", m.segundos, m.cpu, m.picoResidente);
         for (const bench::TempoEscritor &e : m.escritores)
-            std::printf("%s %s %.6f %lld\n", qPrintable(e.codigo), qPrintable(e.arquivo), e.segundos, e.linhas);
+            std::printf("%s %s %.6f %lld %.6f\n", qPrintable(e.codigo), qPrintable(e.arquivo), e.segundos, e.linhas, e.cpu);
         return 0;
     }
     if (modo == "new-month") {
-        std::printf("%.6f\n", bench::medirMesNovo(a.value(2), a.value(3), a.value(4), a.value(5)));
+        const auto [segundos, cpu] = bench::medirMesNovo(a.value(2), a.value(3), a.value(4), a.value(5));
+        std::printf("%.6f %.6f\n", segundos, cpu);
         return 0;
     }
     if (modo == "legacy-sql") {

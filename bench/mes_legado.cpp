@@ -102,10 +102,11 @@ MesLegado medirMesLegado(const QString &database, const QString &pasta, const QS
         dm.setVerificaSeFaz([](const QString &, const QString &) { return true; });
         for (const legacy::Escritor &e : escritores) {
             const qsizetype antes = dm.listas().arquivos.size();
+            const double cpu = cpuDoProcesso();
             QElapsedTimer t;
             t.start();
             const bool continuar = dm.executar(e);
-            TempoEscritor te{e.codigo, e.arquivo, t.nsecsElapsed() / 1e9, 0};
+            TempoEscritor te{e.codigo, e.arquivo, t.nsecsElapsed() / 1e9, 0, cpuDoProcesso() - cpu};
             if (dm.listas().arquivos.size() > antes)
                 te.linhas = dm.listas().arquivos.last().linhas;
             m.escritores << te;
@@ -136,14 +137,13 @@ QList<QPair<TempoEscritor, QString>> consultasLegadas(const QString &database, c
     return out;
 }
 
-double medirMesNovo(const QString &database, const QString &pasta, const QString &dataIni, const QString &dataFim)
+QPair<double, double> medirMesNovo(const QString &database, const QString &pasta, const QString &dataIni,
+                                   const QString &dataFim)
 {
-    double segundos = 0;
+    double segundos = 0, cpu = 0;
     QDir().mkpath(pasta);
     const engine::RunParams p = parametros(dataIni, dataFim);
     comConexao(database, [&](QSqlDatabase con) {
-        QElapsedTimer t;
-        t.start();
         engine::TKALDE run(p.muniCod, p.exercOrc, p.entidades, p.dataIni, p.dataFim);
         QSet<QString> grupos;
         for (const engine::RecordType &tipo : engine::registro())
@@ -151,13 +151,19 @@ double medirMesNovo(const QString &database, const QString &pasta, const QString
         for (const QString &g : grupos)
             run.setGerar(g, true);
         run.setPath(pasta);
+        // The history tables are made by a database's first run only: not
+        // the month's work.
         run.PrepararHistorico(con);
+        const double cpuAntes = cpuDoProcesso();
+        QElapsedTimer t;
+        t.start();
         run.Gerar(con);
         run.Validar();
         run.Exportar(pasta);
         segundos = t.nsecsElapsed() / 1e9;
+        cpu = cpuDoProcesso() - cpuAntes;
     });
-    return segundos;
+    return {segundos, cpu};
 }
 
 } // namespace bench

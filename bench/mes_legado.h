@@ -11,6 +11,7 @@ struct TempoEscritor {
     QString arquivo; ///< "NP.DCD"
     double segundos = 0;
     qint64 linhas = 0;
+    double cpu = 0; ///< CPU seconds of the process (the embedded engine's threads too)
 };
 
 /// A whole legacy month as the window runs it: every group ticked, every
@@ -31,8 +32,10 @@ MesLegado medirMesLegado(const QString &database, const QString &pasta, const QS
 /// can run it; writers without a query of their own are left out.
 QList<QPair<TempoEscritor, QString>> consultasLegadas(const QString &database, const QString &mesTexto);
 
-/// The new generator's whole month of every group (history tables, records,
-/// checks across records and files), in seconds.
-double medirMesNovo(const QString &database, const QString &pasta, const QString &dataIni, const QString &dataFim);
+/// The new generator's whole month of every group (records, checks across
+/// records and files; the history tables made beforehand): wall and CPU
+/// seconds.
+QPair<double, double> medirMesNovo(const QString &database, const QString &pasta, const QString &dataIni,
+                                   const QString &dataFim);
 
 } // namespace bench

@@ -37,12 +37,14 @@ QStringList par(const QString &valor, const QString &data, const QString &condic
 // The sums of every classification of the entities in one pass over the
 // movements: grouped by the items' classification (every item of the
 // entities, budgetary or not, as each classification's sums always took
-// them), with the entity list's markers in %1.
-QString consultaSomas(const QStringList &colunas, const QString &origem)
+// them), with the entity list's markers in %1. A movement dated after the
+// period counts in no sum, so it is left out before the grouping.
+QString consultaSomas(const QStringList &colunas, const QString &origem, const QString &data)
 {
     return QStringLiteral("SELECT ") + QLatin1String(kClassificacao) + QStringLiteral(", ")
         + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origem + QLatin1String(kPeriodo)
-        + QStringLiteral(" WHERE D.EMPRESA IN (%1) GROUP BY ") + QLatin1String(kClassificacao);
+        + QStringLiteral(" WHERE ") + data + QStringLiteral(" <= P.FIM AND D.EMPRESA IN (%1) GROUP BY ")
+        + QLatin1String(kClassificacao);
 }
 
 QString sqlDotacao()
@@ -51,13 +53,13 @@ QString sqlDotacao()
                              + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE <> 8 AND S.IE <> 9)")
                              + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE = 8 OR S.IE = 9)")
                              + par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE = 8 OR S.IE = 9)"),
-                         "DESDIS D INNER JOIN DESALD S ON D.FICHA = S.FICHA");
+                         "DESDIS D INNER JOIN DESALD S ON D.FICHA = S.FICHA", "S.DTLAN");
 }
 
 QString sqlEmpenho()
 {
     return consultaSomas(par("E.VADEM", "E.DATAE", "(E.VADEM > 0)") + par("-E.VADEM", "E.DATAE", "(E.VADEM < 0)"),
-                         "DESDIS D INNER JOIN DESPES E ON D.FICHA = E.FICHA");
+                         "DESDIS D INNER JOIN DESPES E ON D.FICHA = E.FICHA", "E.DATAE");
 }
 
 QString sqlLiquidacao()
@@ -66,14 +68,16 @@ QString sqlLiquidacao()
     return consultaSomas(par("L.VADEM", "L.DATAE", "(L.VADEM > 0)", " AND D.EXTRA = 'N'")
                              + par("-L.VADEM", "L.DATAE", "(L.VADEM < 0)"),
                          "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA");
+                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA",
+                         "L.DATAE");
 }
 
 QString sqlPagamento()
 {
     return consultaSomas(par("L.VADEM", "L.DTPAG", "(L.VADEM > 0)") + par("-L.VADEM", "L.DTPAG", "(L.VADEM < 0)"),
                          "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA");
+                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA",
+                         "L.DTPAG");
 }
 
 // A classification as a key: NULL matches NULL only, and trailing blanks
