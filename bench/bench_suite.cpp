@@ -130,20 +130,33 @@ double mediana(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-int mes(const QStringList &a)
+/// A fresh demo database in `pasta` made into the synthetic municipality of
+/// `escala` (in a child process); its path, or empty (said on stderr) when
+/// it could not be built.
+QString municipioSintetico(const QString &pasta, double escala, double *segundos)
 {
-    const double escala = a.value(2).toDouble();
-    const QString pasta = QDir(a.value(3)).absolutePath();
-    const int timeout = a.value(4, "600").toInt();
     const QString db = criarBase(pasta);
     QElapsedTimer t;
     t.start();
     const Resultado montagem = filho({"build", db, QString::number(escala)}, 3600);
     if (!montagem.ok) {
         std::fprintf(stderr, "build: %s\n", qPrintable(montagem.erro));
-        return 1;
+        return {};
     }
-    std::printf("# scale %.2f built in %.1f s; February 2023, every group\n", escala, t.nsecsElapsed() / 1e9);
+    *segundos = t.nsecsElapsed() / 1e9;
+    return db;
+}
+
+int mes(const QStringList &a)
+{
+    const double escala = a.value(2).toDouble();
+    const QString pasta = QDir(a.value(3)).absolutePath();
+    const int timeout = a.value(4, "600").toInt();
+    double montagem = 0;
+    const QString db = municipioSintetico(pasta, escala, &montagem);
+    if (db.isEmpty())
+        return 1;
+    std::printf("# scale %.2f built in %.1f s; February 2023, every group\n", escala, montagem);
     std::printf("%-6s %-7s %8s %10s %10s %9s %9s\n", "group", "record", "lines", "time_s", "isql_s", "kept_B/l", "peak_B/l");
     double soma = 0, somaIsql = 0;
     for (const engine::RecordType &tipo : engine::registro()) {
@@ -324,15 +337,11 @@ int legado(const QStringList &a)
     const double escala = a.value(2).toDouble();
     const QString pasta = QDir(a.value(3)).absolutePath();
     const int reps = a.value(4, "3").toInt();
-    const QString db = criarBase(pasta);
     const QString mes = QStringLiteral("02 - Fevereiro");
-    QElapsedTimer t;
-    t.start();
-    const Resultado montagem = filho({"build", db, QString::number(escala)}, 3600);
-    if (!montagem.ok) {
-        std::fprintf(stderr, "build: %s\n", qPrintable(montagem.erro));
+    double montagem = 0;
+    const QString db = municipioSintetico(pasta, escala, &montagem);
+    if (db.isEmpty())
         return 1;
-    }
     QFile contagem(pasta + "/count.sql");
     contagem.open(QIODevice::WriteOnly);
     contagem.write("SELECT COUNT(*) FROM DESPES WHERE VADEM > 0;\n");
@@ -343,7 +352,7 @@ int legado(const QStringList &a)
     const QString empenhos = QString::fromUtf8(isqlContagem.readAllStandardOutput()).simplified().section(' ', -1);
     std::printf("# scale %.3f built in %.1f s: %s commitments in the year; February 2023, every legacy group, "
                 "%d interleaved runs, load %.1f at start\n",
-                escala, t.nsecsElapsed() / 1e9, qPrintable(empenhos), reps, carga());
+                escala, montagem, qPrintable(empenhos), reps, carga());
     std::fflush(stdout);
 
     std::map<QString, std::vector<double>> tempos, cpus;
