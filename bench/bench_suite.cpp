@@ -6,10 +6,12 @@
 //   bench_suite month <scale> <folder> [timeout-seconds]   month of February, every group
 //   bench_suite single <folder> [repetitions]              CB 106 and NE 601, interleaved, medians
 //   bench_suite import <folder> [rows]                     NE 601 and CB 106 files imported
+//   bench_suite legacy <scale> <folder> [repetitions]      legacy month of February beside the new one
 //   bench_suite keep cb106|ne601                           builds one single-record database and keeps it
 #include "arquivo.h"
 #include "bases_grandes.h"
 #include "medidas.h"
+#include "mes_legado.h"
 #include "municipio_sintetico.h"
 #include "registry.h"
 #include "time_zone.h"
@@ -128,20 +130,33 @@ double mediana(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-int mes(const QStringList &a)
+/// A fresh demo database in `pasta` made into the synthetic municipality of
+/// `escala` (in a child process); its path, or empty (said on stderr) when
+/// it could not be built.
+QString municipioSintetico(const QString &pasta, double escala, double *segundos)
 {
-    const double escala = a.value(2).toDouble();
-    const QString pasta = QDir(a.value(3)).absolutePath();
-    const int timeout = a.value(4, "600").toInt();
     const QString db = criarBase(pasta);
     QElapsedTimer t;
     t.start();
     const Resultado montagem = filho({"build", db, QString::number(escala)}, 3600);
     if (!montagem.ok) {
         std::fprintf(stderr, "build: %s\n", qPrintable(montagem.erro));
-        return 1;
+        return {};
     }
-    std::printf("# scale %.2f built in %.1f s; February 2023, every group\n", escala, t.nsecsElapsed() / 1e9);
+    *segundos = t.nsecsElapsed() / 1e9;
+    return db;
+}
+
+int mes(const QStringList &a)
+{
+    const double escala = a.value(2).toDouble();
+    const QString pasta = QDir(a.value(3)).absolutePath();
+    const int timeout = a.value(4, "600").toInt();
+    double montagem = 0;
+    const QString db = municipioSintetico(pasta, escala, &montagem);
+    if (db.isEmpty())
+        return 1;
+    std::printf("# scale %.2f built in %.1f s; February 2023, every group\n", escala, montagem);
     std::printf("%-6s %-7s %8s %10s %10s %9s %9s\n", "group", "record", "lines", "time_s", "isql_s", "kept_B/l", "peak_B/l");
     double soma = 0, somaIsql = 0;
     for (const engine::RecordType &tipo : engine::registro()) {
@@ -296,6 +311,118 @@ int importacao(const QStringList &a)
     return 0;
 }
 
+/// A child's standard output, or an empty list on a failure or past the timeout.
+QList<QByteArray> saidaDoFilho(const QStringList &args, int timeoutSeg)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), args);
+    if (!p.waitForFinished(timeoutSeg * 1000)) {
+        p.kill();
+        p.waitForFinished();
+        std::fprintf(stderr, "%s: > %d s\n", qPrintable(args.value(0)), timeoutSeg);
+        return {};
+    }
+    if (p.exitCode() != 0) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(args.value(0)), p.readAllStandardError().left(600).constData());
+        return {};
+    }
+    return p.readAllStandardOutput().trimmed().split('\n');
+}
+
+/// February of every legacy writer on one frame, the whole legacy month and
+/// the new generator's month on the same database, interleaved; each
+/// writer's median beside isql-fb running its query.
+int legado(const QStringList &a)
+{
+    const double escala = a.value(2).toDouble();
+    const QString pasta = QDir(a.value(3)).absolutePath();
+    const int reps = a.value(4, "3").toInt();
+    const QString mes = QStringLiteral("02 - Fevereiro");
+    double montagem = 0;
+    const QString db = municipioSintetico(pasta, escala, &montagem);
+    if (db.isEmpty())
+        return 1;
+    QFile contagem(pasta + "/count.sql");
+    contagem.open(QIODevice::WriteOnly);
+    contagem.write("SELECT COUNT(*) FROM DESPES WHERE VADEM > 0;\n");
+    contagem.close();
+    QProcess isqlContagem;
+    isqlContagem.start("isql-fb", {"-q", "-user", "QTRVORN8", "-i", contagem.fileName(), db});
+    isqlContagem.waitForFinished(600000);
+    const QString empenhos = QString::fromUtf8(isqlContagem.readAllStandardOutput()).simplified().section(' ', -1);
+    std::printf("# scale %.3f built in %.1f s: %s commitments in the year; February 2023, every legacy group, "
+                "%d interleaved runs, load %.1f at start\n",
+                escala, montagem, qPrintable(empenhos), reps, carga());
+    std::fflush(stdout);
+
+    std::map<QString, std::vector<double>> tempos, cpus;
+    std::map<QString, qint64> linhas;
+    QStringList ordem;
+    std::vector<double> mesLegado, mesNovo, cpuLegado, cpuNovo, picos, cargas;
+    for (int r = 0; r < reps; ++r) {
+        const QList<QByteArray> l = saidaDoFilho({"legacy-month", db, pasta + "/legado", mes}, 7200);
+        if (l.isEmpty())
+            return 1;
+        const QList<QByteArray> total = l.first().split(' ');
+        mesLegado.push_back(total.value(0).toDouble());
+        cpuLegado.push_back(total.value(1).toDouble());
+        picos.push_back(total.value(2).toDouble());
+        for (qsizetype i = 1; i < l.size(); ++i) {
+            const QList<QByteArray> c = l[i].split(' ');
+            const QString chave = QString::fromUtf8(c.value(0) + ' ' + c.value(1));
+            if (r == 0)
+                ordem << chave;
+            tempos[chave].push_back(c.value(2).toDouble());
+            linhas[chave] = c.value(3).toLongLong();
+            cpus[chave].push_back(c.value(4).toDouble());
+        }
+        const QList<QByteArray> n = saidaDoFilho({"new-month", db, pasta + "/novo", kFevIni, kFevFim}, 7200);
+        if (n.isEmpty())
+            return 1;
+        mesNovo.push_back(n.first().split(' ').value(0).toDouble());
+        cpuNovo.push_back(n.first().split(' ').value(1).toDouble());
+        cargas.push_back(carga());
+    }
+
+    // isql-fb runs each writer's query once, between the measures.
+    std::map<QString, double> isqlTempo;
+    for (const QByteArray &l : saidaDoFilho({"legacy-sql", db, pasta + "/sql", mes}, 600)) {
+        const QList<QByteArray> c = l.split(' ');
+        QFile f(pasta + "/sql/" + QString::fromUtf8(c.value(0)) + ".sql");
+        f.open(QIODevice::ReadOnly);
+        const double ti = isql(db, QString::fromUtf8(f.readAll()), pasta, 1800);
+        isqlTempo[QString::fromUtf8(c.value(1) + ' ' + c.value(2))] = ti;
+    }
+
+    const double mesMed = mediana(mesLegado);
+    std::printf("%-5s %-8s %8s %9s %9s %9s %7s\n", "code", "file", "lines", "time_s", "cpu_s", "isql_s", "%month");
+    for (const QString &chave : ordem) {
+        const double med = mediana(tempos[chave]);
+        const auto isqlDe = isqlTempo.find(chave);
+        const QString ti = isqlDe == isqlTempo.end() ? QStringLiteral("-")
+            : isqlDe->second < 0                     ? QStringLiteral("> 1800")
+                                                     : QString::number(isqlDe->second, 'f', 3);
+        std::printf("%-5s %-8s %8lld %9.3f %9.3f %9s %6.1f%%\n", qPrintable(chave.section(' ', 0, 0)),
+                    qPrintable(chave.section(' ', 1, 1)), linhas[chave], med, mediana(cpus[chave]), qPrintable(ti),
+                    100 * med / mesMed);
+    }
+    std::printf("# legacy month %.2f s (CPU %.2f s, resident peak %.0f MB); new generator's month %.2f s (CPU %.2f s); "
+                "legacy/new %.2f (CPU %.2f)\n",
+                mesMed, mediana(cpuLegado), mediana(picos) / 1e6, mediana(mesNovo), mediana(cpuNovo),
+                mesMed / mediana(mesNovo), mediana(cpuLegado) / mediana(cpuNovo));
+    std::printf("# runs, legacy:");
+    for (double v : mesLegado)
+        std::printf(" %.2f", v);
+    std::printf("; new:");
+    for (double v : mesNovo)
+        std::printf(" %.2f", v);
+    std::printf("; load after each pair:");
+    for (double v : cargas)
+        std::printf(" %.1f", v);
+    std::printf("\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -313,6 +440,32 @@ int main(int argc, char **argv)
         return unico(a);
     if (modo == "import")
         return importacao(a);
+    if (modo == "legacy")
+        return legado(a);
+    if (modo == "legacy-month") {
+        const bench::MesLegado m = bench::medirMesLegado(a.value(2), a.value(3), a.value(4));
+        std::printf("%.6f %.3f %lld\n", m.segundos, m.cpu, m.picoResidente);
+        for (const bench::TempoEscritor &e : m.escritores)
+            std::printf("%s %s %.6f %lld %.6f\n", qPrintable(e.codigo), qPrintable(e.arquivo), e.segundos, e.linhas, e.cpu);
+        return 0;
+    }
+    if (modo == "new-month") {
+        const auto [segundos, cpu] = bench::medirMesNovo(a.value(2), a.value(3), a.value(4), a.value(5));
+        std::printf("%.6f %.6f\n", segundos, cpu);
+        return 0;
+    }
+    if (modo == "legacy-sql") {
+        QDir().mkpath(a.value(3));
+        int i = 0;
+        for (const auto &[e, sql] : bench::consultasLegadas(a.value(2), a.value(4))) {
+            const QString nome = QStringLiteral("%1").arg(++i, 3, 10, QLatin1Char('0'));
+            QFile f(a.value(3) + "/" + nome + ".sql");
+            f.open(QIODevice::WriteOnly);
+            f.write(sql.toUtf8());
+            std::printf("%s %s %s\n", qPrintable(nome), qPrintable(e.codigo), qPrintable(e.arquivo));
+        }
+        return 0;
+    }
     if (modo == "keep") {
         // A large database kept for profiling by hand: its path is printed.
         bench::BaseGrande base(a.value(2) == "ne601" ? bench::preencherNE601() : bench::preencherCB106());
@@ -345,7 +498,8 @@ int main(int argc, char **argv)
     else if (modo == "import-one")
         imprimir(bench::medirImportacao(a.value(2), a.value(3), a.value(4) == "batch"));
     else {
-        std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows] | keep cb106|ne601\n");
+        std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows] | "
+                             "legacy <scale> <folder> [reps] | keep cb106|ne601\n");
         return 2;
     }
     return 0;

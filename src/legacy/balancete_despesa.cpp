@@ -3,6 +3,7 @@
 #include "app_errors.h"
 #include "funcoes_shell.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -15,13 +16,10 @@ namespace {
 // The period is bound once and read as P.INI and P.FIM by every sum.
 const char *kPeriodo = " CROSS JOIN (SELECT CAST(? AS DATE) AS INI, CAST(? AS DATE) AS FIM FROM RDB$DATABASE) P ";
 
-// The row's classification: NULL matches NULL, so a movement of an item
-// whose column is empty still counts.
+// The classification of an item, in the order of its key (see chaveDe).
 const char *kClassificacao =
-    " WHERE D.EMPRESA = ? AND D.FUNCAO IS NOT DISTINCT FROM ? AND D.SUBFUNCAO IS NOT DISTINCT FROM ?"
-    " AND D.PROGRAMA IS NOT DISTINCT FROM ? AND D.PROJATIV IS NOT DISTINCT FROM ? AND D.ACAO IS NOT DISTINCT FROM ?"
-    " AND D.CATEC IS NOT DISTINCT FROM ? AND D.FONRO IS NOT DISTINCT FROM ? AND D.ORGAO IS NOT DISTINCT FROM ?"
-    " AND D.UNIDADE IS NOT DISTINCT FROM ?";
+    "D.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CATEC, D.FONRO, D.ORGAO, D.UNIDADE";
+constexpr int kColunasClassificacao = 10;
 
 QString soma(const QString &valor, const QString &condicao)
 {
@@ -36,66 +34,105 @@ QStringList par(const QString &valor, const QString &data, const QString &condic
     return {soma(valor, mes), soma(valor, ate)};
 }
 
-QString consultaSomas(const QStringList &colunas, const QString &origem)
+// The sums of every classification of the entities in one pass over the
+// movements: grouped by the items' classification (every item of the
+// entities, budgetary or not, as each classification's sums always took
+// them), with the entity list's markers in %1. A movement dated after the
+// period counts in no sum, so it is left out before the grouping.
+QString consultaSomas(const QStringList &colunas, const QString &origem, const QString &data)
 {
-    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origem
-        + QLatin1String(kPeriodo) + QLatin1String(kClassificacao);
+    return QStringLiteral("SELECT ") + QLatin1String(kClassificacao) + QStringLiteral(", ")
+        + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origem + QLatin1String(kPeriodo)
+        + QStringLiteral(" WHERE ") + data + QStringLiteral(" <= P.FIM AND D.EMPRESA IN (%1) GROUP BY ")
+        + QLatin1String(kClassificacao);
 }
 
-const QString &sqlDotacao()
+QString sqlDotacao()
 {
-    static const QString sql = consultaSomas(
-        par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE <> 8 AND S.IE <> 9)")
-            + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE <> 8 AND S.IE <> 9)")
-            + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE = 8 OR S.IE = 9)")
-            + par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE = 8 OR S.IE = 9)"),
-        "DESDIS D INNER JOIN DESALD S ON D.FICHA = S.FICHA");
-    return sql;
+    return consultaSomas(par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE <> 8 AND S.IE <> 9)")
+                             + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE <> 8 AND S.IE <> 9)")
+                             + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE = 8 OR S.IE = 9)")
+                             + par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE = 8 OR S.IE = 9)"),
+                         "DESDIS D INNER JOIN DESALD S ON D.FICHA = S.FICHA", "S.DTLAN");
 }
 
-const QString &sqlEmpenho()
+QString sqlEmpenho()
 {
-    static const QString sql = consultaSomas(par("E.VADEM", "E.DATAE", "(E.VADEM > 0)")
-                                                 + par("-E.VADEM", "E.DATAE", "(E.VADEM < 0)"),
-                                             "DESDIS D INNER JOIN DESPES E ON D.FICHA = E.FICHA");
-    return sql;
+    return consultaSomas(par("E.VADEM", "E.DATAE", "(E.VADEM > 0)") + par("-E.VADEM", "E.DATAE", "(E.VADEM < 0)"),
+                         "DESDIS D INNER JOIN DESPES E ON D.FICHA = E.FICHA", "E.DATAE");
 }
 
-const QString &sqlLiquidacao()
+QString sqlLiquidacao()
 {
     // Only the month's liquidation repeats the budget-item condition.
-    static const QString sql = consultaSomas(par("L.VADEM", "L.DATAE", "(L.VADEM > 0)", " AND D.EXTRA = 'N'")
-                                                 + par("-L.VADEM", "L.DATAE", "(L.VADEM < 0)"),
-                                             "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                                             "INNER JOIN DESDIS D ON D.FICHA = E.FICHA");
-    return sql;
+    return consultaSomas(par("L.VADEM", "L.DATAE", "(L.VADEM > 0)", " AND D.EXTRA = 'N'")
+                             + par("-L.VADEM", "L.DATAE", "(L.VADEM < 0)"),
+                         "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA",
+                         "L.DATAE");
 }
 
-const QString &sqlPagamento()
+QString sqlPagamento()
 {
-    static const QString sql = consultaSomas(par("L.VADEM", "L.DTPAG", "(L.VADEM > 0)")
-                                                 + par("-L.VADEM", "L.DTPAG", "(L.VADEM < 0)"),
-                                             "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                                             "INNER JOIN DESDIS D ON D.FICHA = E.FICHA");
-    return sql;
+    return consultaSomas(par("L.VADEM", "L.DTPAG", "(L.VADEM > 0)") + par("-L.VADEM", "L.DTPAG", "(L.VADEM < 0)"),
+                         "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA",
+                         "L.DTPAG");
 }
 
-QList<double> somar(QSqlQuery &q, const QString &sql, const QVariantList &valores)
+// A classification as a key: NULL matches NULL only, and trailing blanks
+// count for nothing, as the database compares texts.
+QString chaveDe(const QVariantList &valores)
 {
+    QStringList partes;
+    for (const QVariant &v : valores) {
+        if (v.isNull()) {
+            partes << QStringLiteral("\x01");
+            continue;
+        }
+        QString t = v.toString();
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        partes << t;
+    }
+    return partes.join(QLatin1Char('\x1f'));
+}
+
+/// The sums of one query per classification key.
+using Somas = QHash<QString, QList<double>>;
+
+Somas somar(QSqlDatabase db, const QString &sql, const QVariantList &valores)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw shell::SqlError(q.lastError());
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())
         throw shell::SqlError(q.lastError());
-    QList<double> out;
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            out << q.value(i).toDouble();
-    while (out.size() < 8)
-        out << 0.0;
-    q.finish();
+    Somas out;
+    const int colunas = q.record().count();
+    while (q.next()) {
+        QVariantList chave;
+        for (int i = 0; i < kColunasClassificacao; ++i)
+            chave << q.value(i);
+        QList<double> &s = out[chaveDe(chave)];
+        for (int i = kColunasClassificacao; i < colunas; ++i)
+            s << q.value(i).toDouble();
+    }
+    if (q.lastError().isValid())
+        throw shell::SqlError(q.lastError());
     return out;
+}
+
+// A classification without movements of a kind has its sums 0.
+QList<double> somasDe(const Somas &somas, const QString &chave)
+{
+    QList<double> s = somas.value(chave);
+    while (s.size() < 8)
+        s << 0.0;
+    return s;
 }
 
 double duas(double v)
@@ -122,9 +159,9 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
         "SELECT D.ORGAO, D.UNIDADE, E.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CATEC, "
         "CASE WHEN FGT.FONTIPO = 1 THEN '1' ELSE '2' END AS GRUPOFONTE, D.FONRO AS ESPECFONTE, SUM(D.DOTAC) AS DOTAC "
         "FROM DESDIS D "
-        "INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
+        "INNER JOIN TABCATEC T ON T.CATEC = D.CATEC AND T.DB = D.DB "
         "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-        "INNER JOIN TABPROJATIV PA ON PA.PROJATIV = D.PROJATIV "
+        "INNER JOIN TABPROJATIV PA ON PA.PROJATIV = D.PROJATIV AND PA.DB = D.DB "
         "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = D.FONGRUPO "
         "LEFT JOIN FONGRUPOTIPO FGT ON FGT.FONTIPO = FG.FONTIPO "
         "LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = D.FONCODIGO "
@@ -176,14 +213,29 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
             throw shell::SqlError(q.lastError());
     }
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    int feitas = 0;
+    if (classes.isEmpty())
+        return out;
+    // The gauge counts classifications, as the rows of the table: each of
+    // the four passes completes a quarter of them.
+    const int total = int(classes.size());
+    int passos = 0;
+    QVariantList parametros{inicio, fim};
+    parametros += valores;
+    const auto passo = [&](const QString &sql) {
+        Somas s = somar(db, sql.arg(marcadores.join(QStringLiteral(", "))), parametros);
+        if (progresso)
+            progresso(total * ++passos / 4, total);
+        return s;
+    };
+    const Somas dotacao = passo(sqlDotacao());
+    const Somas empenho = passo(sqlEmpenho());
+    const Somas liquidacao = passo(sqlLiquidacao());
+    const Somas pagamento = passo(sqlPagamento());
+
     for (Classe &c : classes) {
-        QVariantList parametros{inicio, fim};
-        parametros += c.chave;
+        const QString chave = chaveDe(c.chave);
         LinhaBalanceteDespesa &l = c.linha;
-        const QList<double> dot = somar(q, sqlDotacao(), parametros);
+        const QList<double> dot = somasDe(dotacao, chave);
         l.VLRSUPLEMENTADO_MES = dot[0];
         l.VLRSUPLEMENTADO = dot[1];
         l.VLRANULACAODOTAC_MES = dot[2];
@@ -192,17 +244,17 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
         l.VLRSUBTRAIDO = dot[5];
         l.VLRACRESCIMO_MES = dot[6];
         l.VLRACRESCIMO = dot[7];
-        const QList<double> emp = somar(q, sqlEmpenho(), parametros);
+        const QList<double> emp = somasDe(empenho, chave);
         l.VLREMPENHO_MES = emp[0];
         l.VLREMPENHO = emp[1];
         l.VLRANULACAOEMP_MES = emp[2];
         l.VLRANULACAOEMP = emp[3];
-        const QList<double> liq = somar(q, sqlLiquidacao(), parametros);
+        const QList<double> liq = somasDe(liquidacao, chave);
         l.VLRLIQ_MES = liq[0];
         l.VLRLIQ = liq[1];
         l.VLRESTORNOLIQ_MES = liq[2];
         l.VLRESTORNOLIQ = liq[3];
-        const QList<double> pag = somar(q, sqlPagamento(), parametros);
+        const QList<double> pag = somasDe(pagamento, chave);
         l.VLRPAGO_MES = pag[0];
         l.VLRPAGO = pag[1];
         l.VLRESTORNOPAG_MES = pag[2];
@@ -210,8 +262,6 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
         l.VLRSALDODOTAC = duas(l.VLRORCAMENTO + l.VLRSUPLEMENTADO + l.VLRACRESCIMO - l.VLRANULACAODOTAC - l.VLRSUBTRAIDO);
         l.VLREMPPAGAR = duas((l.VLREMPENHO - l.VLRANULACAOEMP) - (l.VLRPAGO - l.VLRESTORNOPAG));
         out << l;
-        if (progresso)
-            progresso(++feitas, int(classes.size()));
     }
     std::stable_sort(out.begin(), out.end(), [](const LinhaBalanceteDespesa &a, const LinhaBalanceteDespesa &b) {
         return std::tie(a.ORGAO, a.UNIDADE, a.EMPRESA, a.FUNCAO, a.SUBFUNCAO, a.PROGRAMA, a.PROJATIV, a.ACAO, a.CATEC)

@@ -39,12 +39,15 @@ struct LinhaBalanceteDespesa {
 /// per classification of the entities' budget items, with the dotation, its
 /// changes and the commitments, liquidations and payments of the month and
 /// up to its end. Every value is bound; a classification column left empty
-/// (NULL) matches the movements whose column is empty too.
+/// (NULL) matches the movements whose column is empty too. The sums come
+/// from one grouped query per kind of movement over the whole period, so the
+/// build grows with the year's movements, not with their product by the
+/// number of classifications.
 class TBalanceteDespesa {
 public:
     /// Shows a query (with its heading lines) where the run shows its SQL.
     using MostrarSql = std::function<void(const QStringList &linhas)>;
-    /// Rows done and rows in all, after each classification.
+    /// Rows done and rows in all, as the sums of the classifications are read.
     using Progresso = std::function<void(int feitas, int total)>;
 
     /// The table for the period, ordered by ORGAO, UNIDADE, EMPRESA,

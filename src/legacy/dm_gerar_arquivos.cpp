@@ -2,6 +2,7 @@
 
 #include "app_errors.h"
 #include "arquivo.h"
+#include "cancelamento_consulta.h"
 #include "file_sink.h"
 
 #include <QDate>
@@ -395,6 +396,9 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
     const auto s = [&](int i) { return e.envios.value(i, QStringLiteral("-")); };
     bool interrompido = false;
     bool iniciado = false;
+    // A query that runs long looks at nothing of ours: the user's Cancel
+    // reaches it through the client, and it fails at once.
+    const platform::CancelamentoConsulta vigia(m_db, m_cancelar);
     try {
         iniciado = IniciaArquivo_Novo(e.codigo, e.arquivo, r(0), r(1), r(2), s(0), s(1), s(2), s(3), e.titulo);
         if (!iniciado)
@@ -471,20 +475,25 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
             }
         }
     } catch (const std::exception &ex) {
-        // One writer's failure is that file's error: its half-written file
-        // is dropped and the run goes on with the next writer.
-        const bool comArquivo = iniciado || m_arquivo;
-        if (comArquivo)
-            fecharSemArquivo(int(EstadoArquivo::ComErros));
-        m_advertencia = false;
-        ESCREVE_ERRO(0, QStringLiteral("ERRO NA GERAÇÃO"), QString::fromUtf8(ex.what()).left(256),
-                     QStringLiteral("ARQUIVO NÃO GRAVADO"),
-                     QStringLiteral("Corrija a causa indicada e gere o arquivo novamente."));
-        if (comArquivo)
-            avisarArquivoAnterior();
-        comando("BARRA", "INC", ControleTela::ProgTotal);
-        listaMudou();
-        return !m_parar && !cancelado();
+        // A query cancelled at the user's request is the run's end, not the
+        // file's error.
+        if (!cancelado()) {
+            // One writer's failure is that file's error: its half-written
+            // file is dropped and the run goes on with the next writer.
+            const bool comArquivo = iniciado || m_arquivo;
+            if (comArquivo)
+                fecharSemArquivo(int(EstadoArquivo::ComErros));
+            m_advertencia = false;
+            ESCREVE_ERRO(0, QStringLiteral("ERRO NA GERAÇÃO"), QString::fromUtf8(ex.what()).left(256),
+                         QStringLiteral("ARQUIVO NÃO GRAVADO"),
+                         QStringLiteral("Corrija a causa indicada e gere o arquivo novamente."));
+            if (comArquivo)
+                avisarArquivoAnterior();
+            comando("BARRA", "INC", ControleTela::ProgTotal);
+            listaMudou();
+            return !m_parar && !cancelado();
+        }
+        interrompido = true;
     }
     if (interrompido) {
         // Half a file is no file: nothing of it reaches the folder.

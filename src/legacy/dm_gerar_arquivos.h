@@ -51,7 +51,9 @@ public:
     void setEnviarComando(EnviarComando fn) { m_comando = std::move(fn); }
     void setVerificaSeFaz(VerificaSeFaz fn) { m_verificaSeFaz = std::move(fn); }
     void setListaMudou(ListaMudou fn) { m_listaMudou = std::move(fn); }
-    /// The user's Cancel: looked at between rows and between writers.
+    /// The user's Cancel: looked at between rows and between writers, and
+    /// from a watching thread while a writer runs, which cancels a query
+    /// the request finds running (so it must be safe to call from there).
     void setPedidoParada(engine::PedidoParada fn) { m_cancelar = std::move(fn); }
 
     /// Runs one writer declaration from start to finish. False when the run

@@ -11,8 +11,11 @@
 #include "test_year_db.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -268,6 +271,48 @@ TEST_F(LegacyFrameTest, CancelBetweenRowsDropsTheHalfFileAndEndsTheRun)
     EXPECT_TRUE(run->listas().arquivos.isEmpty());
     // No temporary file is left behind either.
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A query that takes minutes before its first row: a writer's own query,
+// or one a writer runs to build its rows (as the expense balance does).
+TEST_F(LegacyFrameTest, CancelReachesALongQueryWithinASecond)
+{
+    const QString longa = "SELECT COUNT(*) AS ID FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN RDB$FIELDS C";
+    Escritor propria = escritorVazio();
+    propria.consulta = [longa](const ValoresExecucao &) { return Consulta{longa, {}}; };
+    Escritor construida = escritorVazio();
+    construida.consulta = nullptr;
+    construida.registros = [longa](TDM_GerarArquivos &dm) {
+        QSqlQuery q(dm.db());
+        if (!q.exec(longa) || !q.next())
+            throw shell::SqlError(q.lastError());
+        return QList<QSqlRecord>{q.record()};
+    };
+    for (const Escritor &e : {propria, construida}) {
+        GeracaoLegada run(base, valores, {e}, {"chvztst902"});
+        bool fim = false;
+        QObject::connect(&run, &GeracaoLegada::terminou, qApp, [&fim] { fim = true; });
+        run.start();
+        QTest::qWait(500);
+        if (fim) {
+            run.wait();
+            ADD_FAILURE() << "the run ended before the cancel: "
+                          << (run.listas().erros.isEmpty() ? QString() : run.listas().erros[0].erro).toStdString();
+            continue;
+        }
+        QElapsedTimer desdeOPedido;
+        desdeOPedido.start();
+        run.requestInterruption();
+        for (int i = 0; i < 120 && !fim; ++i)
+            QTest::qWait(25);
+        EXPECT_TRUE(fim);
+        EXPECT_LT(desdeOPedido.elapsed(), 1500);
+        run.wait();
+        EXPECT_EQ(run.resultado(), FimGeracao::Cancelada);
+        EXPECT_TRUE(run.listas().erros.isEmpty());
+        EXPECT_TRUE(run.listas().arquivos.isEmpty());
+        EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(LegacyFrameTest, BlockingProblemEndsTheRunAfterTheCurrentFile)

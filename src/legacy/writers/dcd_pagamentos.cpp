@@ -266,21 +266,50 @@ Escritor dcd::PF_613()
 Escritor dcd::NP_604()
 {
     Escritor e = base("604", "NP.DCD", "NOTAS DE PAGAMENTOS", "M");
+    // A line is one payment day of a sub-commitment and order number. The
+    // month's payments are summed per sub-commitment and day before they
+    // meet the orders, and the orders are taken once per number: an order
+    // paid in several sequences has a row for each, and joined loose each
+    // sequence met every payment and multiplied both amounts. What the
+    // commitment still had to pay at the period's end (its commitment and
+    // annulments up to that day less its payments up to that day) is
+    // worked out once per commitment in one pass over the year, not by a
+    // look-up of every commitment's payments.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
+                "WITH PAGOS AS (\n"
+                "  SELECT A.PKEMP, A.NUMSUB, A.DTPAG, SUM(A.VAPAG) AS VAPAG\n"
+                "  FROM VIEWVAPAG A\n"
+                "  WHERE %3 AND A.VAPAG > 0\n"
+                "  GROUP BY 1, 2, 3\n"
+                "),\n"
+                "ORDENS AS (\n"
+                "  SELECT DISTINCT W.PKEMP, W.NUMSUB, W.ORDPG FROM SUBORD W\n"
+                "),\n"
+                "SALDOS AS (\n"
+                "  SELECT M.PKEMP, SUM(M.VALOR) AS APAGAR\n"
+                "  FROM (\n"
+                "    SELECT COALESCE(NULLIF(E.PKEMPA, 0), E.PKEMP) AS PKEMP, COALESCE(E.VADEM, 0) AS VALOR, 1 AS EMPENHO\n"
+                "    FROM DESPES E WHERE E.DATAE <= %1\n"
+                "    UNION ALL\n"
+                "    SELECT S.PKEMP, -COALESCE(S.VAPAG, 0), 0 FROM DESSUB S WHERE S.DTPAG <= %1\n"
+                "  ) M\n"
+                "  GROUP BY M.PKEMP\n"
+                "  HAVING MAX(M.EMPENHO) = 1\n"
+                ")\n"
                 "SELECT U.ORGAO, U.UNIDADE, B.DATAE AS DTEMP, B.NEMPG, A.NUMSUB, A.PKEMP,\n"
                 "  EXTRACT(YEAR FROM A.DTPAG) AS ANO, EXTRACT(MONTH FROM A.DTPAG) AS MES, A.DTPAG, C.CODLO, W.ORDPG,\n"
-                "  SUM(A.VAPAG) AS VAPAG, SUM(S.APAGAR) AS PAGAR\n"
-                "FROM VIEWVAPAG A\n"
-                "INNER JOIN SITUACAO(%1) S ON S.PKEMP = A.PKEMP\n"
+                "  MAX(A.VAPAG) AS VAPAG, MAX(S.APAGAR) AS PAGAR\n"
+                "FROM PAGOS A\n"
+                "INNER JOIN SALDOS S ON S.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF\n"
                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
-                "INNER JOIN SUBORD W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB\n"
+                "INNER JOIN ORDENS W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB\n"
                 "%2"
-                "WHERE (C.EXTRA = 'N') AND %3 AND Z.EMPRESA IN (%4) AND (B.VADEM > 0) AND A.VAPAG > 0\n"
+                "WHERE (C.EXTRA = 'N') AND Z.EMPRESA IN (%4) AND (B.VADEM > 0)\n"
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
                 "ORDER BY 1, 2, 4, 5")
                 .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades()),

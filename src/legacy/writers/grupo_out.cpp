@@ -11,14 +11,16 @@ using engine::RowReader;
 namespace {
 
 // Per diem paid in the month, one line per trip (liquidation) of the run's
-// entities, with the payment's order and month.
+// entities, with the payment's order and month. A liquidation paid by one
+// order in several sequences meets the order once per sequence: the rows
+// alike are one line.
 Escritor DA_805()
 {
     Escritor e = declara("805", "DA.OUT", "DIÁRIAS", {"PR", "CA", "UG"}, {"-", "M", "E", "A"});
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
-                "SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, C.ORGAO AS UNIDADE, Z.EMPRESA, D.CPF, D.PORTARIA,\n"
+                "SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, C.ORGAO AS UNIDADE, Z.EMPRESA, D.CPF, D.PORTARIA,\n"
                 "       D.DT_PORTARIA, EXTRACT(YEAR FROM P.DTPAG) AS ANO, EXTRACT(MONTH FROM P.DTPAG) AS MES,\n"
                 "       D.MOTIVO, D.CIDADE, D.UF, D.DT_SAIDA, D.DT_CHEGADA, D.QTD, D.VLR_UNI, D.VLR_TOTAL,\n"
                 "       B.DATAE AS DTEMP, B.NEMPG, P.NUMSUB, P.ORDPG\n"
@@ -30,7 +32,7 @@ Escritor DA_805()
                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
                 "WHERE %3 AND Z.EMPRESA IN (%4) AND (C.EXTRA = 'N')\n"
-                "ORDER BY 1, 2, 6, B.NEMPG, P.NUMSUB")
+                "ORDER BY 1, 2, 6, 18, 19")
                 .arg(v.SDtIni, v.SDtFim, periodo(v, "A.DATAE"), v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };

@@ -274,6 +274,27 @@ TEST_F(EscritorBalanceteTest, BD302LinePerClassificationAndFiveLetterRows)
         EXPECT_EQ(linha.count(','), 42) << linha.toStdString();
 }
 
+// The element and the project are catalogued under a second database number
+// too: the item's dotation of 15,000.00 is counted once, not once per pair of
+// catalogue rows.
+TEST_F(EscritorBalanceteTest, BD302DotationOfACodeCataloguedUnderTwoDatabaseNumbersIsCountedOnce)
+{
+    db.exec({
+        "INSERT INTO TABEMPRESA (EMPRESA, TIPO, NOME) VALUES (90, 0, 'FUNDO DE TESTE')",
+        "INSERT INTO TABCATEC (PK_TABCATEC, CATEC, NOME, DB) VALUES (900501, '3.3.90.30.00', 'MATERIAL DE CONSUMO', 2)",
+        "INSERT INTO TABPROJATIV (PK_TABPROJATIV, PROJATIV, NOME, DB) VALUES (900501, '2003', 'MANUTENCAO', 2)",
+        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, PROJATIV,"
+        " CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (900501, 990501, 90, '01', '02', '01', '04', '122', '0001', '2001', '2003',"
+        " '3.3.90.30.00', '1500000000', 15000.00, 'N', -1)",
+    });
+    valores.entidades = {90};
+    executar(bal::BD_302());
+    EXPECT_EQ(linhas("BD202301.BAL"),
+              QStringList{"\"302\",\"057\",202300,\"02\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"003\",\"2001\",\"33903000\","
+                          "\"1\",\"500000000\",202301,\"C\",15000.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,15000.00,"
+                          "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00"});
+}
+
 // Entities without a budget expense item: no file and no cover letter.
 TEST_F(EscritorBalanceteTest, BD302WithoutBudgetItemsWritesNoFile)
 {

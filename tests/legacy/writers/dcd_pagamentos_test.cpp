@@ -180,3 +180,15 @@ TEST_F(EscritorTodasEntidadesTest, LiquidationReversalNamesTheManagerOfItsDay)
               QStringList{"\"610\",\"057\",202300,\"03\",\"05\",20230103,\"00600001\",20230124,20230410,202304,"
                           "\"ANA CLAUDIA MORAIS TAVARES\",\"ESTORNO DE LIQUIDACAO\""});
 }
+
+// Paid 600.00 + 400.00 of a 2,000.00 commitment by one order in two
+// sequences: one line that pays 1,000.00 and leaves 1,000.00 to pay.
+TEST_F(EscritorTodasEntidadesTest, PaymentNoteOfAnOrderPaidInTwoSequencesCountsEachPaymentOnce)
+{
+    diariaPagaEmDuasSequencias();
+    executar(dcd::NP_604());
+    EXPECT_EQ(linhas("NP202305.DCD"),
+              QStringList{"\"604\",\"057\",202300,\"01\",\"01\",20230503,\"00000777\",\"001\",\"00000077\",202305,\"90701\","
+                          "20230512,1000.00,1000.00,\"38910427361\",\"MARIA DO SOCORRO ALENCAR FEITOSA\""});
+    EXPECT_TRUE(listas().erros.isEmpty());
+}

@@ -159,6 +159,39 @@ protected:
         return {};
     }
 
+    /// A per diem of the câmara's item 51 in May 2023: commitment 90701 of
+    /// 2,000.00 (number 777, 3 May), liquidated 1,000.00 on 10 May and paid
+    /// on 12 May by order 77 in two sequences of 600.00 and 400.00, each a
+    /// payment row of the same sub-commitment with its own order row.
+    void diariaPagaEmDuasSequencias()
+    {
+        db.exec({
+            "INSERT INTO DESPES (PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, CODIF, DB, DATAE, NEMPG, TPEM, PRODU, VADEM,"
+            " SATUA, CATEC, ELEMENTO, TCMCE_TIPOFOLHA, SUBEM, FONRO) VALUES (90701, 90701, 51, 80501, 51, 80501, -1,"
+            " DATE '2023-05-03', 777, 'OR', 'Diárias da Presidente da Câmara', 2000.00, 0, '3.3.90.14.00', '14', '00', 0,"
+            " '1500000000')",
+            "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA)"
+            " VALUES (90701, 90701, 1, DATE '2023-05-10', 1000.00, '00')",
+            "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, VADEM, VAPAG)"
+            " VALUES (90701, 90701, 90701, 90701, 1, 1, DATE '2023-05-10', DATE '2023-05-12', 600.00, 600.00)",
+            "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, VADEM, VAPAG)"
+            " VALUES (90702, 90701, 90701, 90701, 1, 1, DATE '2023-05-10', DATE '2023-05-12', 400.00, 400.00)",
+            "INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR)"
+            " VALUES (90701, 77, 1, DATE '2023-05-12', DATE '2023-05-12', 600.00)",
+            "INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR)"
+            " VALUES (90702, 77, 2, DATE '2023-05-12', DATE '2023-05-12', 400.00)",
+            "INSERT INTO EMPORD (FK_DESPES, FK_ORDPAG) VALUES (90701, 90701)",
+            "INSERT INTO EMPORD (FK_DESPES, FK_ORDPAG) VALUES (90701, 90702)",
+            "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (90701, 90701, 90701, 1, 77)",
+            "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (90702, 90702, 90701, 1, 77)",
+            "INSERT INTO TCMCE_DIARIA (PKEMP, NUMSUB, CPF, PORTARIA, DT_PORTARIA, MOTIVO, CIDADE, UF, DT_SAIDA, DT_CHEGADA,"
+            " QTD, VLR_UNI, VLR_TOTAL, DT_EMISSAO, NOME) VALUES (90701, 1, '38910427361', '090/2023', DATE '2023-05-02',"
+            " 'Reunião na Assembleia Legislativa sobre o orçamento', 'Fortaleza', 'CE', DATE '2023-05-08',"
+            " DATE '2023-05-09', 2.5, 400.00, 1000.00, DATE '2023-05-02', 'Maria do Socorro Alencar Feitosa')",
+        });
+        valores.mudarMes("05 - Maio");
+    }
+
     /// The file's bytes, "<missing>" when there is none.
     QByteArray ler(const QString &nome)
     {

@@ -71,6 +71,17 @@ TEST_F(EscritorTodasEntidadesTest, DA805PerDiemPaidInTheMonth)
     EXPECT_EQ(listas().oficio[0].valor, 0);
 }
 
+TEST_F(EscritorTodasEntidadesTest, DA805PerDiemPaidByOneOrderInTwoSequencesIsOneLine)
+{
+    diariaPagaEmDuasSequencias();
+    executar(escritor(escritoresOUT(), "805"));
+    EXPECT_EQ(linhas("DA202305.OUT"),
+              QStringList{"\"805\",\"057\",202300,\"02\",\"01\",\"38910427361\",\"090/2023\",20230502,202305,"
+                          "\"REUNIAO NA ASSEMBLEIA LEGISLATIVA SOBRE O ORCAMENTO\",\"FORTALEZA\",\"CE\",20230508,20230509,"
+                          "2.5,400.00,1000.00,20230503,\"00000777\",\"001\",\"77\""});
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
 TEST_F(EscritorTodasEntidadesTest, DA805TripWithoutActIsWrittenWithItsErrors)
 {
     db.exec({"UPDATE TCMCE_DIARIA SET PORTARIA = NULL, CIDADE = 'Icó' WHERE PKEMP = 80502"});
