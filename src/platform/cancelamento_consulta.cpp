@@ -1,11 +1,9 @@
 #include "cancelamento_consulta.h"
 
-#include <QSqlDriver>
-#include <QVariant>
-#include <chrono>
-#include <cstring>
+#include "firebird_client.h"
 
-#include <ibase.h>
+#include <QSqlDriver>
+#include <chrono>
 
 namespace platform {
 
@@ -13,11 +11,9 @@ CancelamentoConsulta::CancelamentoConsulta(const QSqlDatabase &db, std::function
     : m_pedido(std::move(pedido))
 {
     // The driver hands out its attachment as a variant holding the client's handle.
-    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (!m_pedido || !handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_db_handle)
-        || db.driverName() != QLatin1String("QIBASE"))
+    m_attachment = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!m_pedido || !m_attachment.isValid() || db.driverName() != QLatin1String("QIBASE"))
         return;
-    std::memcpy(&m_attachment, handle.constData(), sizeof m_attachment);
     m_vigia = std::thread([this, intervaloMs] { vigiar(intervaloMs); });
 }
 
@@ -38,11 +34,9 @@ void CancelamentoConsulta::vigiar(int intervaloMs)
     while (!m_fim.wait_for(trava, std::chrono::milliseconds(intervaloMs), [this] { return m_terminar; })) {
         if (!m_pedido())
             continue;
-        ISC_STATUS_ARRAY status{};
-        isc_db_handle attachment = m_attachment;
         // Between two statements there is nothing to cancel: the next one
         // is cancelled at the next look.
-        if (fb_cancel_operation(status, &attachment, fb_cancel_raise) == 0) {
+        if (cancelOperation(m_attachment)) {
             m_cancelou = true;
             return;
         }

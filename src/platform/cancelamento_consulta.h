@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QVariant>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -32,7 +33,7 @@ public:
 private:
     void vigiar(int intervaloMs);
 
-    unsigned int m_attachment = 0;
+    QVariant m_attachment; ///< the driver's attachment handle
     std::function<bool()> m_pedido;
     std::mutex m_mutex;
     std::condition_variable m_fim;
