@@ -116,8 +116,8 @@ PesquisaDef pesquisaLiquidacao()
     d.cabecalho = QStringLiteral("Pesquisa de Liquidações");
     // Element 14 exactly: the pattern has no wildcard.
     d.select = QStringLiteral("SELECT S.NEMPG, V.DATAE, V.PKEMP, V.NUMSUB, S.VADEM, D.NOME, D.INSMF FROM VIEWLIQ V "
-                              "INNER JOIN DESPES S ON S.PKEMP = V.PKEMP INNER JOIN DESFOR D ON S.CODIF = D.CODIF "
-                              "WHERE S.ELEMENTO LIKE '14'");
+                              "INNER JOIN DESPES S ON S.PKEMP = V.PKEMP INNER JOIN DESFOR D ON S.CODIF = D.CODIF");
+    d.where = QStringLiteral("S.ELEMENTO LIKE '14'");
     d.ordem = QStringLiteral(" ORDER BY V.DATAE, S.NEMPG, V.NUMSUB");
     using F = FiltroPesquisaDef::Tipo;
     d.filtros = {{QStringLiteral("Empenho:"), F::Numero, QStringLiteral("S.NEMPG = :EMPENHO"), QStringLiteral("EMPENHO")},

@@ -32,7 +32,12 @@ struct PesquisaDef {
     bool relataExibicao = false; ///< the window reports its showing (usage statistics)
     QString caption = QStringLiteral("Pesquisa");
     QString cabecalho;          ///< header above the grid; empty: none
+    /// The query; with `where` or `filtros` declared, without WHERE and
+    /// without ORDER BY (those come from `where`, the filters and `ordem`).
     QString select;
+    /// The select's own condition (without the word WHERE), empty for none;
+    /// the filters are joined to it, never pasted into the select's text.
+    QString where;
     QList<ColunaDef> colunas;
     /// The filtering lookup (`TFrmPesquisar`): a title, a filter edit over
     /// the grid's current column, "Confirmar" and "Cancelar".
@@ -44,8 +49,8 @@ struct PesquisaDef {
     QString selectBusca;
 
     /// Filters above the grid with a "Pesquisar" button (the default one):
-    /// `select` (without ORDER BY) gets the filled ones' conditions, then
-    /// `ordem`. Showing lists every row.
+    /// the filled ones' conditions join `where`, then `ordem` follows.
+    /// Showing lists every row.
     QList<FiltroPesquisaDef> filtros;
     QString ordem;
 

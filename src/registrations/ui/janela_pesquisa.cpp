@@ -31,7 +31,7 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     telemetry::setReportedClass(this, QStringLiteral("T") + def.objectName, def.relataExibicao);
     setWindowTitle(def.caption);
     m_rs->setConnection(QSqlDatabase::database(QStringLiteral("dm"), false));
-    m_rs->setSelectSql(def.select + def.ordem);
+    m_rs->setSelectSql(selectBase());
     m_rs->setReadOnly(true);
     for (const ColunaDef &c : def.colunas)
         m_rs->setDisplayLabel(c.field, c.title);
@@ -138,7 +138,7 @@ void JanelaPesquisa::pesquisar()
     try {
         m_rs->close();
         if (texto.isEmpty()) {
-            m_rs->setSelectSql(m_def.select);
+            m_rs->setSelectSql(selectBase());
             m_rs->clearParams();
             for (auto it = m_parametros.cbegin(); it != m_parametros.cend(); ++it)
                 m_rs->setParam(it.key(), it.value());
@@ -191,14 +191,11 @@ QString JanelaPesquisa::selectFiltrado()
 {
     // Conditions are the declaration's; what the user typed only ever goes
     // in as a bound value.
-    QString sql = m_def.select;
+    QStringList condicoes{m_def.where};
     m_rs->clearParams();
     for (auto it = m_parametros.cbegin(); it != m_parametros.cend(); ++it)
         m_rs->setParam(it.key(), it.value());
-    const auto junta = [&sql](const QString &condicao) {
-        static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
-        sql += (sql.contains(where) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + condicao;
-    };
+    const auto junta = [&condicoes](const QString &condicao) { condicoes << condicao; };
     for (const FiltroPesquisaDef &f : m_def.filtros) {
         if (f.tipo == FiltroPesquisaDef::Tipo::Periodo) {
             const auto *de = findChild<TEvDateEdit *>(QStringLiteral("ed") + f.parametro);
@@ -239,8 +236,10 @@ QString JanelaPesquisa::selectFiltrado()
             m_rs->setParam(f.parametro, QLatin1Char('%') + texto + QLatin1Char('%'));
         }
     }
-    return sql + m_def.ordem;
+    return selectComCondicoes(m_def.select, condicoes, m_def.ordem);
 }
+
+QString JanelaPesquisa::selectBase() const { return selectComCondicoes(m_def.select, {m_def.where}, m_def.ordem); }
 
 void JanelaPesquisa::filtrar()
 {

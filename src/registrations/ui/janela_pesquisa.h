@@ -60,6 +60,8 @@ private:
     void criaFiltro(QVBoxLayout *column);
     void criaFiltros(QVBoxLayout *column);
     QString selectFiltrado();
+    /// The declared query with its own condition only.
+    QString selectBase() const;
     void escolheColuna(int column);
     void filtra(const QString &texto);
 

@@ -92,6 +92,55 @@ TEST_F(PesquisaTest, FilterIsABoundParameter)
     EXPECT_TRUE(captured.messages().isEmpty());
 }
 
+// A WHERE inside a column's subquery is not the select's own: "Pesquisar"
+// joins the filled filters to the declared condition, whatever the text holds.
+TEST_F(PesquisaTest, FiltersJoinTheDeclaredConditionNotAWhereOfASubquery)
+{
+    PesquisaDef def;
+    def.objectName = QStringLiteral("FrmPesquisaTeste");
+    def.select = QStringLiteral("SELECT E.EMPRESA, E.NOME, (SELECT COUNT(*) FROM TABEMPRESA X WHERE X.EMPRESA <= E.EMPRESA) "
+                                "AS ORDEM FROM TABEMPRESA E");
+    def.ordem = QStringLiteral(" ORDER BY E.EMPRESA");
+    def.colunas = {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}, {QStringLiteral("NOME"), QStringLiteral("NOME")}};
+    using F = FiltroPesquisaDef::Tipo;
+    def.filtros = {{QStringLiteral("Entidade:"), F::Numero, QStringLiteral("E.EMPRESA = :EMPRESA"), QStringLiteral("EMPRESA")},
+                   {QStringLiteral("Nome:"), F::Contem, QStringLiteral("E.NOME LIKE :NOME"), QStringLiteral("NOME")}};
+    const struct {
+        const char *where;
+        const char *empresa;
+        const char *nome;
+        QList<int> achadas;
+    } casos[] = {
+        {"", "", "", {1, 2, 3, 4}},
+        {"", "3", "", {3}},
+        {"", "", "Fundo", {3, 4}},
+        {"", "4", "Fundo", {4}},
+        {"", "x", "", {}},
+        {"E.EMPRESA <> 4", "", "", {1, 2, 3}},
+        {"E.EMPRESA <> 4", "", "Fundo", {3}},
+        {"E.EMPRESA <> 4 OR E.EMPRESA = 4", "2", "", {2}},
+    };
+    for (const auto &c : casos) {
+        const std::string caso = std::string(c.where) + " / " + c.empresa + " / " + c.nome;
+        def.where = QString::fromUtf8(c.where);
+        JanelaPesquisa w(def);
+        w.show();
+        w.findChild<QLineEdit *>(QStringLiteral("edEMPRESA"))->setText(QString::fromUtf8(c.empresa));
+        w.findChild<QLineEdit *>(QStringLiteral("edNOME"))->setText(QString::fromUtf8(c.nome));
+        w.findChild<QPushButton *>(QStringLiteral("btnPesquisar"))->click();
+        EXPECT_TRUE(textos().isEmpty()) << caso << ": " << textos().join(QLatin1Char('\n')).toStdString();
+        RecordSet *rs = w.dados();
+        rs->fetchAll();
+        QList<int> achadas;
+        for (int r = 0; r < rs->rowCount(); ++r) {
+            achadas << rs->value(r, QStringLiteral("EMPRESA")).toInt();
+            EXPECT_EQ(rs->value(r, QStringLiteral("ORDEM")).toInt(), achadas.last()) << caso;
+        }
+        EXPECT_EQ(achadas, c.achadas) << caso;
+        captured.messages().clear();
+    }
+}
+
 // ---- Editor path and parameter INI ----------------------------------------------
 
 TEST_F(PesquisaTest, EditorPathIsSavedAndTheEditorStartsOnlyWhenItExists)
