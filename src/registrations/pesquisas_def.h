@@ -22,7 +22,11 @@ struct FiltroPesquisaDef {
     QString parametro;
     QString rotuloAte = QStringLiteral("até");
     QString mascara{}; ///< Prefixo: a QLineEdit input mask
-    int maxLength = 0; ///< the most characters the box takes; 0: no limit
+    /// The most characters the box takes, when given; never more than the
+    /// declared width of `coluna` ("TABELA.CAMPO"). A Numero box takes the
+    /// digits of a 32-bit number.
+    int maxLength = 0;
+    QString coluna{};
 };
 
 /// A lookup: a read-only query (named parameters allowed, bound by the
@@ -47,6 +51,8 @@ struct PesquisaDef {
     /// "Descrição:" search above the grid: while its text is not blank this
     /// select runs instead of `select`, with :BUSCA = "%" + upper-cased text + "%".
     QString selectBusca;
+    /// "TABELA.CAMPO" searched by "Descrição:": the box takes at most its width.
+    QString colunaBusca;
 
     /// Filters above the grid with a "Pesquisar" button (the default one):
     /// the filled ones' conditions join `where`, then `ordem` follows.

@@ -7,6 +7,7 @@
 #include "exception_handler.h"
 #include "funcoes_shell.h"
 #include "gravacao.h"
+#include "larguras_colunas.h"
 #include "vorn_db_grid.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
         m_busca = new QLineEdit(this);
         m_busca->setObjectName(QStringLiteral("EdPesquisa"));
         m_busca->setToolTip(QStringLiteral("Digite para fazer a pesquisa por descrição"));
+        limita(m_busca, 0, def.colunaBusca);
         connect(m_busca, &QLineEdit::textChanged, this, &JanelaPesquisa::pesquisar);
         linha->addWidget(m_busca, 1);
         auto *botao = botaoJanela(QStringLiteral("btnPesquisa"), QStringLiteral("Pesquisa"), this);
@@ -174,8 +176,8 @@ void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
             edit->setObjectName(QStringLiteral("ed") + f.parametro);
             if (f.tipo == FiltroPesquisaDef::Tipo::Prefixo)
                 edit->setInputMask(f.mascara);
-            if (f.maxLength > 0)
-                edit->setMaxLength(f.maxLength);
+            else
+                limita(edit, f.tipo == FiltroPesquisaDef::Tipo::Numero ? 10 : f.maxLength, f.coluna);
             linha->addWidget(edit, 1);
         }
     }
@@ -185,6 +187,25 @@ void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
     connect(botao, &QPushButton::clicked, this, &JanelaPesquisa::filtrar);
     linha->addWidget(botao);
     column->addLayout(linha);
+}
+
+void JanelaPesquisa::limita(QLineEdit *edit, int maximo, const QString &coluna)
+{
+    int largura = 0;
+    if (!coluna.isEmpty()) {
+        const QString tabela = coluna.section(QLatin1Char('.'), 0, 0).toUpper();
+        if (!m_larguras.contains(tabela)) {
+            try {
+                m_larguras.insert(tabela, shell::largurasColunasTexto(m_rs->connection(), tabela));
+            } catch (const shell::SqlError &) {
+                m_larguras.insert(tabela, {}); // unknown: the declared maximum only
+            }
+        }
+        largura = m_larguras.value(tabela).value(coluna.section(QLatin1Char('.'), 1).toUpper(), 0);
+    }
+    const int limite = maximo > 0 && largura > 0 ? qMin(maximo, largura) : qMax(maximo, largura);
+    if (limite > 0)
+        edit->setMaxLength(limite);
 }
 
 QString JanelaPesquisa::selectFiltrado()

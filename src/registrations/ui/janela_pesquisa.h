@@ -63,6 +63,9 @@ private:
     /// The declared query with its own condition only.
     QString selectBase() const;
     void escolheColuna(int column);
+    /// A filter box takes at most `maximo` characters (0: no own limit) and
+    /// the declared width of `coluna` ("TABELA.CAMPO").
+    void limita(QLineEdit *edit, int maximo, const QString &coluna);
     void filtra(const QString &texto);
 
     PesquisaDef m_def;
@@ -78,6 +81,7 @@ private:
     QLabel *m_labCampo = nullptr;
     QString m_campoFiltro;
     QString m_tipoCampo;
+    QHash<QString, QHash<QString, int>> m_larguras; ///< table -> its text columns' widths
 };
 
 } // namespace registrations

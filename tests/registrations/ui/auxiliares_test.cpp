@@ -141,6 +141,46 @@ TEST_F(PesquisaTest, FiltersJoinTheDeclaredConditionNotAWhereOfASubquery)
     }
 }
 
+// A long paste into a lookup's filter box is cut to its column's width and
+// the search still runs (a pattern wider than its column would fail it).
+TEST_F(PesquisaTest, FilterBoxesTakeAtMostTheirColumnsWidth)
+{
+    const struct {
+        const char *lookup;
+        PesquisaDef (*def)();
+        const char *caixa;
+        int largura;
+    } casos[] = {
+        {"liquidação", &pesquisaLiquidacao, "edNOME", 100},  // DESFOR.NOME
+        {"liquidação", &pesquisaLiquidacao, "edEMPENHO", 10}, // a 32-bit number
+        {"categoria", &pesquisaCategoria, "edNOME", 120},     // TABCATEC.NOME
+        {"conta extra", &pesquisaBalcoSim, "EdPesquisa", 255}, // KALDE_BALCO_SIM.DESCRICAO
+    };
+    const QString colado = QString(4000, QLatin1Char('9'));
+    for (const auto &c : casos) {
+        const std::string caso = std::string(c.lookup) + " " + c.caixa;
+        JanelaPesquisa w(c.def());
+        w.setParametro(QStringLiteral("TIPO"), QStringLiteral("1"));
+        w.show();
+        auto *caixa = w.findChild<QLineEdit *>(QLatin1String(c.caixa));
+        ASSERT_NE(caixa, nullptr) << caso;
+        caixa->insert(colado);
+        EXPECT_EQ(caixa->text().size(), c.largura) << caso;
+        if (auto *pesquisar = w.findChild<QPushButton *>(QStringLiteral("btnPesquisar")))
+            pesquisar->click();
+        EXPECT_TRUE(textos().isEmpty()) << caso << ": " << textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(w.dados()->rowCount(), 0) << caso;
+        captured.messages().clear();
+    }
+    // The cast pattern still finds a name with accents.
+    JanelaPesquisa w(pesquisaLiquidacao());
+    w.show();
+    w.findChild<QLineEdit *>(QStringLiteral("edNOME"))->setText(QStringLiteral("Antônia Lúcia"));
+    w.findChild<QPushButton *>(QStringLiteral("btnPesquisar"))->click();
+    ASSERT_EQ(w.dados()->rowCount(), 1);
+    EXPECT_EQ(w.dados()->value(0, QStringLiteral("NOME")).toString(), QStringLiteral("Antônia Lúcia Pereira Nogueira"));
+}
+
 // ---- Editor path and parameter INI ----------------------------------------------
 
 TEST_F(PesquisaTest, EditorPathIsSavedAndTheEditorStartsOnlyWhenItExists)
