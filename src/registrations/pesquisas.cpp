@@ -134,7 +134,7 @@ PesquisaDef pesquisaLiquidacao()
                  {QStringLiteral("DATAE"), QStringLiteral("DATA")},
                  {QStringLiteral("PKEMP"), QStringLiteral(" LIQUIDAÇÃO")},
                  {QStringLiteral("NUMSUB"), QStringLiteral(" PARCELA")},
-                 {QStringLiteral("VADEM"), QStringLiteral("VALOR")},
+                 {QStringLiteral("VADEM"), QStringLiteral("VALOR"), true},
                  {QStringLiteral("NOME"), QStringLiteral("NOME")},
                  {QStringLiteral("INSMF"), QStringLiteral("INSMF")}};
     return d;

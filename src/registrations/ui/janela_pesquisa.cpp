@@ -7,6 +7,7 @@
 #include "exception_handler.h"
 #include "funcoes_shell.h"
 #include "gravacao.h"
+#include "lista_formatada.h"
 #include "larguras_colunas.h"
 #include "vorn_db_grid.h"
 
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSortFilterProxyModel>
 #include <QSqlField>
 #include <QLabel>
 #include <QPushButton>
@@ -70,14 +70,16 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     m_grade->setCorImpar(QColor(239, 239, 230));
     m_grade->setCorPar(QColor(247, 247, 239));
     m_grade->setCorFoco(QColor(247, 222, 156));
+    // Amount columns read "###,##0.00" in the Brazilian form, as in the
+    // registration lists.
+    m_lista = new ListaFormatada(this);
+    m_lista->setSourceModel(m_rs);
+    m_grade->setModel(m_lista);
     if (def.filtro) {
         m_grade->setCorImpar(QColor(0xEF, 0xEF, 0xE6));
         m_grade->setCorPar(QColor(0xF7, 0xF7, 0xEF));
         m_grade->setCorFoco(QColor(0xF7, 0xDE, 0x9C));
-        m_filtrados = new QSortFilterProxyModel(this);
-        m_filtrados->setSourceModel(m_rs);
-        m_filtrados->setFilterCaseSensitivity(Qt::CaseInsensitive);
-        m_grade->setModel(m_filtrados);
+        m_lista->setFilterCaseSensitivity(Qt::CaseInsensitive);
         connect(m_grade->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex &current) {
                     if (current.isValid())
@@ -85,7 +87,9 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
                 });
     } else {
         m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_grade->setModel(m_rs);
+        // Only the filtering lookup orders by a title click; the others
+        // keep the query's order.
+        disconnect(m_grade->horizontalHeader(), &QHeaderView::sectionClicked, m_grade, &TVORNDBGrid::Indexar);
     }
     m_grade->setEditTriggers(def.tabelaInsercao.isEmpty() ? QAbstractItemView::NoEditTriggers
                                                           : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
@@ -152,7 +156,7 @@ void JanelaPesquisa::pesquisar()
         m_rs->open();
         ajustaLarguras(m_grade);
         if (m_rs->rowCount() > 0)
-            m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
+            m_grade->setCurrentIndex(m_lista->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {
         shell::handleException(e);
     }
@@ -270,7 +274,7 @@ void JanelaPesquisa::filtrar()
         m_rs->open();
         ajustaLarguras(m_grade);
         if (m_rs->rowCount() > 0)
-            m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
+            m_grade->setCurrentIndex(m_lista->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {
         shell::handleException(e);
     }
@@ -284,7 +288,8 @@ void JanelaPesquisa::inserir()
     if (m_def.novosInsercao)
         for (const auto &[field, value] : m_def.novosInsercao(m_parametros))
             m_rs->setFieldValue(field, value);
-    m_grade->setCurrentIndex(m_rs->index(m_rs->currentRow(), m_rs->fieldIndex(m_def.editaveisInsercao.value(0))));
+    m_grade->setCurrentIndex(
+        m_lista->mapFromSource(m_rs->index(m_rs->currentRow(), m_rs->fieldIndex(m_def.editaveisInsercao.value(0)))));
     m_instrucao->show();
     m_salvar->setEnabled(true);
 }
@@ -352,8 +357,8 @@ void JanelaPesquisa::reject()
 QVariant JanelaPesquisa::valor(const QString &field) const
 {
     QModelIndex current = m_grade->currentIndex();
-    if (current.isValid() && m_filtrados)
-        current = m_filtrados->mapToSource(current);
+    if (current.isValid())
+        current = m_lista->mapToSource(current);
     return current.isValid() ? m_rs->value(current.row(), field) : QVariant();
 }
 
@@ -405,22 +410,22 @@ void JanelaPesquisa::escolheColuna(int column)
                                                                "por Coluna.")
                                                     .arg(m_campoFiltro)
                                               : QStringLiteral("Pesquisando por %1").arg(m_campoFiltro));
-    m_filtrados->setFilterKeyColumn(column);
+    m_lista->setFilterKeyColumn(column);
     filtra(m_filtro->text());
 }
 
 void JanelaPesquisa::filtra(const QString &texto)
 {
-    if (!m_filtrados)
+    if (!m_def.filtro)
         return;
     // The typed text is matched literally: it is never part of a query.
     const QString t = QRegularExpression::escape(texto);
     if (texto.isEmpty() || m_tipoCampo.isEmpty())
-        m_filtrados->setFilterRegularExpression(QString());
+        m_lista->setFilterRegularExpression(QString());
     else if (m_tipoCampo == QLatin1String("S"))
-        m_filtrados->setFilterRegularExpression(QRegularExpression(t, QRegularExpression::CaseInsensitiveOption));
+        m_lista->setFilterRegularExpression(QRegularExpression(t, QRegularExpression::CaseInsensitiveOption));
     else
-        m_filtrados->setFilterRegularExpression(QRegularExpression(QLatin1Char('^') + t + QLatin1Char('$')));
+        m_lista->setFilterRegularExpression(QRegularExpression(QLatin1Char('^') + t + QLatin1Char('$')));
 }
 
 void JanelaPesquisa::keyPressEvent(QKeyEvent *event)
@@ -440,13 +445,14 @@ void JanelaPesquisa::showEvent(QShowEvent *event)
     m_aberta = true;
     try {
         m_rs->open();
-        if (m_filtrados) {
+        if (m_def.filtro) {
             // Filtering works on every row, not only those read so far.
             m_rs->fetchAll();
-            m_filtrados->setFilterKeyColumn(0);
+            m_lista->setFilterKeyColumn(0);
             escolheColuna(0);
         }
-        if (!m_filtrados || !m_def.colunas.isEmpty()) // the filtering lookup shows the query's columns
+        m_lista->setColunasValor(*m_rs, m_def.colunas);
+        if (!m_def.filtro || !m_def.colunas.isEmpty()) // the filtering lookup shows the query's columns
             mostraColunas(m_grade, m_rs, m_def.colunas);
         ajustaLarguras(m_grade);
         if (m_grade->model()->rowCount() > 0)

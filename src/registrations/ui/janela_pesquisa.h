@@ -9,11 +9,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
 class QVBoxLayout;
 class TVORNDBGrid;
 
 namespace registrations {
+
+class ListaFormatada;
 
 /// The lookup window: opens its query when shown; "&Ok" (default) or a
 /// double click on a row accepts, "&Voltar" or Esc cancels. The caller
@@ -76,7 +77,7 @@ private:
     RecordSet *m_rs;
     TVORNDBGrid *m_grade;
     bool m_aberta = false;
-    QSortFilterProxyModel *m_filtrados = nullptr;
+    ListaFormatada *m_lista;
     QLineEdit *m_filtro = nullptr;
     QLabel *m_labCampo = nullptr;
     QString m_campoFiltro;

@@ -62,7 +62,7 @@ TEST_P(PesquisaLookupTest, DoubleClickReturnsTheClickedRowAndVoltarNothing)
     ASSERT_GE(rs->rowCount(), 2);
     TVORNDBGrid *g = w.grade();
     const int column = g->horizontalHeader()->logicalIndex(0);
-    const QPoint p = g->visualRect(rs->index(1, column)).center();
+    const QPoint p = g->visualRect(g->model()->index(1, column)).center();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -179,6 +179,26 @@ TEST_F(PesquisaTest, FilterBoxesTakeAtMostTheirColumnsWidth)
     w.findChild<QPushButton *>(QStringLiteral("btnPesquisar"))->click();
     ASSERT_EQ(w.dados()->rowCount(), 1);
     EXPECT_EQ(w.dados()->value(0, QStringLiteral("NOME")).toString(), QStringLiteral("Antônia Lúcia Pereira Nogueira"));
+}
+
+// The liquidation lookup's VALOR reads as the per-diem list's does.
+TEST_F(PesquisaTest, LiquidationValueShowsInTheBrazilianForm)
+{
+    JanelaPesquisa w(pesquisaLiquidacao());
+    w.show();
+    RecordSet *rs = w.dados();
+    rs->fetchAll();
+    const int r = rs->locate({QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")}, {80501, 1});
+    ASSERT_GE(r, 0);
+    const QModelIndex valor = w.grade()->model()->index(r, rs->fieldIndex(QStringLiteral("VADEM")));
+    EXPECT_EQ(valor.data().toString(), QStringLiteral("1.575,00"));
+    EXPECT_EQ(valor.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(w.grade()->model()->index(r, rs->fieldIndex(QStringLiteral("NEMPG"))).data().toInt(),
+              rs->value(r, QStringLiteral("NEMPG")).toInt());
+    // A lookup keeps its query's order: a title click sorts nothing.
+    emit w.grade()->horizontalHeader()->sectionClicked(rs->fieldIndex(QStringLiteral("NOME")));
+    EXPECT_EQ(w.grade()->sortedColumn(), -1);
+    EXPECT_EQ(w.grade()->model()->index(r, rs->fieldIndex(QStringLiteral("VADEM"))).data().toString(), QStringLiteral("1.575,00"));
 }
 
 // ---- Editor path and parameter INI ----------------------------------------------
