@@ -33,14 +33,7 @@ Cadastro::Cadastro(CadastroDef def, QObject *parent) : QObject(parent), m_def(st
 
 QString Cadastro::selectCom(const QString &filtro) const
 {
-    QStringList condicoes;
-    for (const QString &c : {m_def.where, filtro})
-        if (!c.trimmed().isEmpty())
-            condicoes << QLatin1Char('(') + c + QLatin1Char(')');
-    QString sql = m_def.select;
-    if (!condicoes.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    return sql + m_def.orderBy;
+    return selectComCondicoes(m_def.select, {m_def.where, filtro}, m_def.orderBy);
 }
 
 void Cadastro::lerUltimoNumero()

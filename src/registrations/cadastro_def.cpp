@@ -2,6 +2,18 @@
 
 namespace registrations {
 
+QString selectComCondicoes(const QString &select, const QStringList &condicoes, const QString &ordem)
+{
+    QStringList usadas;
+    for (const QString &c : condicoes)
+        if (!c.trimmed().isEmpty())
+            usadas << QLatin1Char('(') + c + QLatin1Char(')');
+    QString sql = select;
+    if (!usadas.isEmpty())
+        sql += QStringLiteral(" WHERE ") + usadas.join(QStringLiteral(" AND "));
+    return sql + ordem;
+}
+
 CadastroDef cadastroArquivoTce(const QString &objectName, const QString &caption, const QString &titulo,
                                const QString &topicoAjuda)
 {

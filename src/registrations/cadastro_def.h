@@ -197,6 +197,12 @@ struct CadastroDef {
     QList<DependenteDef> dependentes; ///< details that block a delete
 };
 
+/// `select` (without WHERE and ORDER BY) with every non-empty condition,
+/// each in parentheses, joined by AND after one WHERE, then `ordem`: a
+/// condition is never pasted after a WHERE found in the text, which may
+/// belong to a subquery.
+QString selectComCondicoes(const QString &select, const QStringList &condicoes, const QString &ordem);
+
 /// A registration of a court file opened on its form: the " Cadastro " page
 /// before " Visualizar ", the buttons with their accelerators ("&Ok",
 /// "&Voltar"), saved without a question, the list's hint below the grid.

@@ -67,8 +67,11 @@ PesquisaDef pesquisaBalcoSim()
                               "WHERE BALCO STARTING WITH :TIPO ORDER BY BALCO");
     d.colunas = {{QStringLiteral("BALCO"), QStringLiteral("Código")}, {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}};
     // A search looks through the codes of both powers.
+    // The pattern is cast: the database would take it for a value of the
+    // column's own width, two characters short for its wildcards.
     d.selectBusca = QStringLiteral("SELECT PK_KALDE_BALCO_SIM, DB, BALCO, DESCRICAO, CAMARA FROM KALDE_BALCO_SIM "
-                                   "WHERE UPPER(DESCRICAO) LIKE :BUSCA ORDER BY BALCO");
+                                   "WHERE UPPER(DESCRICAO) LIKE CAST(:BUSCA AS VARCHAR(257)) ORDER BY BALCO");
+    d.colunaBusca = QStringLiteral("KALDE_BALCO_SIM.DESCRICAO");
     d.tabelaInsercao = QStringLiteral("KALDE_BALCO_SIM");
     d.chaveInsercao = {QStringLiteral("PK_KALDE_BALCO_SIM")};
     d.editaveisInsercao = {QStringLiteral("BALCO"), QStringLiteral("DESCRICAO")};
@@ -105,7 +108,7 @@ PesquisaDef pesquisaCategoria()
                   QString(), mascaraCategoria()},
                  {QStringLiteral("Nome:"), F::Contem, QStringLiteral("UPPER(NOME) LIKE UPPER(CAST(:NOME AS VARCHAR(122)))"),
                   QStringLiteral("NOME")}};
-    d.filtros[1].maxLength = 120; // TABCATEC.NOME
+    d.filtros[1].coluna = QStringLiteral("TABCATEC.NOME");
     return d;
 }
 
@@ -116,19 +119,22 @@ PesquisaDef pesquisaLiquidacao()
     d.cabecalho = QStringLiteral("Pesquisa de Liquidações");
     // Element 14 exactly: the pattern has no wildcard.
     d.select = QStringLiteral("SELECT S.NEMPG, V.DATAE, V.PKEMP, V.NUMSUB, S.VADEM, D.NOME, D.INSMF FROM VIEWLIQ V "
-                              "INNER JOIN DESPES S ON S.PKEMP = V.PKEMP INNER JOIN DESFOR D ON S.CODIF = D.CODIF "
-                              "WHERE S.ELEMENTO LIKE '14'");
+                              "INNER JOIN DESPES S ON S.PKEMP = V.PKEMP INNER JOIN DESFOR D ON S.CODIF = D.CODIF");
+    d.where = QStringLiteral("S.ELEMENTO LIKE '14'");
     d.ordem = QStringLiteral(" ORDER BY V.DATAE, S.NEMPG, V.NUMSUB");
+    // The name's pattern is cast, two characters wider than DESFOR.NOME for
+    // its wildcards.
     using F = FiltroPesquisaDef::Tipo;
     d.filtros = {{QStringLiteral("Empenho:"), F::Numero, QStringLiteral("S.NEMPG = :EMPENHO"), QStringLiteral("EMPENHO")},
-                 {QStringLiteral("Nome:"), F::Contem, QStringLiteral("D.NOME LIKE :NOME"), QStringLiteral("NOME")},
+                 {QStringLiteral("Nome:"), F::Contem, QStringLiteral("D.NOME LIKE CAST(:NOME AS VARCHAR(102))"), QStringLiteral("NOME")},
                  {QStringLiteral("Data:"), F::Periodo, QStringLiteral("V.DATAE BETWEEN :DATA AND :DATA_ATE"),
                   QStringLiteral("DATA")}};
+    d.filtros[1].coluna = QStringLiteral("DESFOR.NOME");
     d.colunas = {{QStringLiteral("NEMPG"), QStringLiteral("EMPENHO")},
                  {QStringLiteral("DATAE"), QStringLiteral("DATA")},
                  {QStringLiteral("PKEMP"), QStringLiteral(" LIQUIDAÇÃO")},
                  {QStringLiteral("NUMSUB"), QStringLiteral(" PARCELA")},
-                 {QStringLiteral("VADEM"), QStringLiteral("VALOR")},
+                 {QStringLiteral("VADEM"), QStringLiteral("VALOR"), true},
                  {QStringLiteral("NOME"), QStringLiteral("NOME")},
                  {QStringLiteral("INSMF"), QStringLiteral("INSMF")}};
     return d;

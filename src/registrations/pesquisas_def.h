@@ -22,7 +22,11 @@ struct FiltroPesquisaDef {
     QString parametro;
     QString rotuloAte = QStringLiteral("até");
     QString mascara{}; ///< Prefixo: a QLineEdit input mask
-    int maxLength = 0; ///< the most characters the box takes; 0: no limit
+    /// The most characters the box takes, when given; never more than the
+    /// declared width of `coluna` ("TABELA.CAMPO"). A Numero box takes the
+    /// digits of a 32-bit number.
+    int maxLength = 0;
+    QString coluna{};
 };
 
 /// A lookup: a read-only query (named parameters allowed, bound by the
@@ -32,7 +36,12 @@ struct PesquisaDef {
     bool relataExibicao = false; ///< the window reports its showing (usage statistics)
     QString caption = QStringLiteral("Pesquisa");
     QString cabecalho;          ///< header above the grid; empty: none
+    /// The query; with `where` or `filtros` declared, without WHERE and
+    /// without ORDER BY (those come from `where`, the filters and `ordem`).
     QString select;
+    /// The select's own condition (without the word WHERE), empty for none;
+    /// the filters are joined to it, never pasted into the select's text.
+    QString where;
     QList<ColunaDef> colunas;
     /// The filtering lookup (`TFrmPesquisar`): a title, a filter edit over
     /// the grid's current column, "Confirmar" and "Cancelar".
@@ -42,10 +51,12 @@ struct PesquisaDef {
     /// "Descrição:" search above the grid: while its text is not blank this
     /// select runs instead of `select`, with :BUSCA = "%" + upper-cased text + "%".
     QString selectBusca;
+    /// "TABELA.CAMPO" searched by "Descrição:": the box takes at most its width.
+    QString colunaBusca;
 
     /// Filters above the grid with a "Pesquisar" button (the default one):
-    /// `select` (without ORDER BY) gets the filled ones' conditions, then
-    /// `ordem`. Showing lists every row.
+    /// the filled ones' conditions join `where`, then `ordem` follows.
+    /// Showing lists every row.
     QList<FiltroPesquisaDef> filtros;
     QString ordem;
 

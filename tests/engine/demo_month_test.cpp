@@ -88,8 +88,9 @@ TEST(DemoMonth, JanuaryOfEveryPartyHasNoErrorFinding)
         EXPECT_GE(QDir(out.path()).entryList(QDir::Files).size(), 10) << p.party;
         // The revenue receipts of a first month, on a database where nothing
         // was ever imported.
-        if (p.responsavel == 0)
+        if (p.responsavel == 0) {
             EXPECT_TRUE(QFile::exists(out.path() + "/TR202301.DCR")) << p.party;
+        }
     }
 }
 

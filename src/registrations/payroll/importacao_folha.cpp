@@ -3,13 +3,13 @@
 #include "app_errors.h"
 #include "linha_folha.h"
 #include "error_translation.h"
+#include "larguras_colunas.h"
 #include "leitor_linhas.h"
 #include "transaction_scope.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -32,26 +32,22 @@ constexpr int kBytesPorBloco = 60000;
 constexpr int kMaxLinhasPorBloco = 200;
 
 /// Declared length in characters of each text column of `tabela`; empty when
-/// any of `colunas` is not a text column (rows then go one by one).
-QList<int> tamanhosColunas(QSqlDatabase db, const QString &tabela, const QStringList &colunas)
+/// any of `colunas` is not a text column or the widths cannot be read (rows
+/// then go one by one).
+QList<int> tamanhosColunas(const QSqlDatabase &db, const QString &tabela, const QStringList &colunas)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE "
-                             "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                             "WHERE RF.RDB$RELATION_NAME = ?"));
-    q.addBindValue(tabela);
-    if (!q.exec())
+    QHash<QString, int> larguras;
+    try {
+        larguras = shell::largurasColunasTexto(db, tabela);
+    } catch (const shell::SqlError &) {
         return {};
-    QMap<QString, int> tamanhos;
-    while (q.next())
-        if (q.value(2).toInt() == 37 && !q.value(1).isNull()) // VARCHAR
-            tamanhos.insert(q.value(0).toString(), q.value(1).toInt());
+    }
     QList<int> out;
     for (const QString &c : colunas) {
-        if (!tamanhos.contains(c))
+        const auto it = larguras.constFind(c.toUpper());
+        if (it == larguras.constEnd())
             return {};
-        out << tamanhos.value(c);
+        out << it.value();
     }
     return out;
 }

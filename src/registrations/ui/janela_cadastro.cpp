@@ -469,9 +469,7 @@ void JanelaCadastro::showEvent(QShowEvent *event)
             if (campo.tipo == CampoDef::Tipo::Valor)
                 m_lista->setColunaValor(column);
         }
-        for (const ColunaDef &coluna : m_cadastro->def().colunas)
-            if (const int c = rs->fieldIndex(coluna.field); coluna.valor && c >= 0)
-                m_lista->setColunaValor(c);
+        m_lista->setColunasValor(*rs, m_cadastro->def().colunas);
         mostraColunas(m_grade, rs, m_cadastro->def().colunas);
         ajustaLarguras(m_grade);
         mostraLinha(rs->currentRow());

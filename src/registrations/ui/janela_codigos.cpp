@@ -151,9 +151,7 @@ void JanelaCodigos::showEvent(QShowEvent *event)
         m_rs->open();
         // Sorting by a title orders every row, not only those read so far.
         m_rs->fetchAll();
-        for (const ColunaDef &coluna : m_def.colunas)
-            if (const int c = m_rs->fieldIndex(coluna.field); coluna.valor && c >= 0)
-                m_lista->setColunaValor(c);
+        m_lista->setColunasValor(*m_rs, m_def.colunas);
         mostraColunas(m_grade, m_rs, m_def.colunas);
         ajustaLarguras(m_grade);
         // The editable columns are typed as text; the grid paints every cell.

@@ -7,6 +7,8 @@
 #include "exception_handler.h"
 #include "funcoes_shell.h"
 #include "gravacao.h"
+#include "lista_formatada.h"
+#include "larguras_colunas.h"
 #include "vorn_db_grid.h"
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSortFilterProxyModel>
 #include <QSqlField>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,7 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     telemetry::setReportedClass(this, QStringLiteral("T") + def.objectName, def.relataExibicao);
     setWindowTitle(def.caption);
     m_rs->setConnection(QSqlDatabase::database(QStringLiteral("dm"), false));
-    m_rs->setSelectSql(def.select + def.ordem);
+    m_rs->setSelectSql(selectBase());
     m_rs->setReadOnly(true);
     for (const ColunaDef &c : def.colunas)
         m_rs->setDisplayLabel(c.field, c.title);
@@ -50,6 +51,7 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
         m_busca = new QLineEdit(this);
         m_busca->setObjectName(QStringLiteral("EdPesquisa"));
         m_busca->setToolTip(QStringLiteral("Digite para fazer a pesquisa por descrição"));
+        limita(m_busca, 0, def.colunaBusca);
         connect(m_busca, &QLineEdit::textChanged, this, &JanelaPesquisa::pesquisar);
         linha->addWidget(m_busca, 1);
         auto *botao = botaoJanela(QStringLiteral("btnPesquisa"), QStringLiteral("Pesquisa"), this);
@@ -68,14 +70,16 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     m_grade->setCorImpar(QColor(239, 239, 230));
     m_grade->setCorPar(QColor(247, 247, 239));
     m_grade->setCorFoco(QColor(247, 222, 156));
+    // Amount columns read "###,##0.00" in the Brazilian form, as in the
+    // registration lists.
+    m_lista = new ListaFormatada(this);
+    m_lista->setSourceModel(m_rs);
+    m_grade->setModel(m_lista);
     if (def.filtro) {
         m_grade->setCorImpar(QColor(0xEF, 0xEF, 0xE6));
         m_grade->setCorPar(QColor(0xF7, 0xF7, 0xEF));
         m_grade->setCorFoco(QColor(0xF7, 0xDE, 0x9C));
-        m_filtrados = new QSortFilterProxyModel(this);
-        m_filtrados->setSourceModel(m_rs);
-        m_filtrados->setFilterCaseSensitivity(Qt::CaseInsensitive);
-        m_grade->setModel(m_filtrados);
+        m_lista->setFilterCaseSensitivity(Qt::CaseInsensitive);
         connect(m_grade->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex &current) {
                     if (current.isValid())
@@ -83,7 +87,9 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
                 });
     } else {
         m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_grade->setModel(m_rs);
+        // Only the filtering lookup orders by a title click; the others
+        // keep the query's order.
+        disconnect(m_grade->horizontalHeader(), &QHeaderView::sectionClicked, m_grade, &TVORNDBGrid::Indexar);
     }
     m_grade->setEditTriggers(def.tabelaInsercao.isEmpty() ? QAbstractItemView::NoEditTriggers
                                                           : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
@@ -138,7 +144,7 @@ void JanelaPesquisa::pesquisar()
     try {
         m_rs->close();
         if (texto.isEmpty()) {
-            m_rs->setSelectSql(m_def.select);
+            m_rs->setSelectSql(selectBase());
             m_rs->clearParams();
             for (auto it = m_parametros.cbegin(); it != m_parametros.cend(); ++it)
                 m_rs->setParam(it.key(), it.value());
@@ -150,7 +156,7 @@ void JanelaPesquisa::pesquisar()
         m_rs->open();
         ajustaLarguras(m_grade);
         if (m_rs->rowCount() > 0)
-            m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
+            m_grade->setCurrentIndex(m_lista->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {
         shell::handleException(e);
     }
@@ -174,8 +180,8 @@ void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
             edit->setObjectName(QStringLiteral("ed") + f.parametro);
             if (f.tipo == FiltroPesquisaDef::Tipo::Prefixo)
                 edit->setInputMask(f.mascara);
-            if (f.maxLength > 0)
-                edit->setMaxLength(f.maxLength);
+            else
+                limita(edit, f.tipo == FiltroPesquisaDef::Tipo::Numero ? 10 : f.maxLength, f.coluna);
             linha->addWidget(edit, 1);
         }
     }
@@ -187,18 +193,34 @@ void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
     column->addLayout(linha);
 }
 
+void JanelaPesquisa::limita(QLineEdit *edit, int maximo, const QString &coluna)
+{
+    int largura = 0;
+    if (!coluna.isEmpty()) {
+        const QString tabela = coluna.section(QLatin1Char('.'), 0, 0).toUpper();
+        if (!m_larguras.contains(tabela)) {
+            try {
+                m_larguras.insert(tabela, shell::largurasColunasTexto(m_rs->connection(), tabela));
+            } catch (const shell::SqlError &) {
+                m_larguras.insert(tabela, {}); // unknown: the declared maximum only
+            }
+        }
+        largura = m_larguras.value(tabela).value(coluna.section(QLatin1Char('.'), 1).toUpper(), 0);
+    }
+    const int limite = maximo > 0 && largura > 0 ? qMin(maximo, largura) : qMax(maximo, largura);
+    if (limite > 0)
+        edit->setMaxLength(limite);
+}
+
 QString JanelaPesquisa::selectFiltrado()
 {
     // Conditions are the declaration's; what the user typed only ever goes
     // in as a bound value.
-    QString sql = m_def.select;
+    QStringList condicoes{m_def.where};
     m_rs->clearParams();
     for (auto it = m_parametros.cbegin(); it != m_parametros.cend(); ++it)
         m_rs->setParam(it.key(), it.value());
-    const auto junta = [&sql](const QString &condicao) {
-        static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
-        sql += (sql.contains(where) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + condicao;
-    };
+    const auto junta = [&condicoes](const QString &condicao) { condicoes << condicao; };
     for (const FiltroPesquisaDef &f : m_def.filtros) {
         if (f.tipo == FiltroPesquisaDef::Tipo::Periodo) {
             const auto *de = findChild<TEvDateEdit *>(QStringLiteral("ed") + f.parametro);
@@ -239,8 +261,10 @@ QString JanelaPesquisa::selectFiltrado()
             m_rs->setParam(f.parametro, QLatin1Char('%') + texto + QLatin1Char('%'));
         }
     }
-    return sql + m_def.ordem;
+    return selectComCondicoes(m_def.select, condicoes, m_def.ordem);
 }
+
+QString JanelaPesquisa::selectBase() const { return selectComCondicoes(m_def.select, {m_def.where}, m_def.ordem); }
 
 void JanelaPesquisa::filtrar()
 {
@@ -250,7 +274,7 @@ void JanelaPesquisa::filtrar()
         m_rs->open();
         ajustaLarguras(m_grade);
         if (m_rs->rowCount() > 0)
-            m_grade->setCurrentIndex(m_rs->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
+            m_grade->setCurrentIndex(m_lista->index(0, m_grade->horizontalHeader()->logicalIndex(0)));
     } catch (const std::exception &e) {
         shell::handleException(e);
     }
@@ -264,7 +288,8 @@ void JanelaPesquisa::inserir()
     if (m_def.novosInsercao)
         for (const auto &[field, value] : m_def.novosInsercao(m_parametros))
             m_rs->setFieldValue(field, value);
-    m_grade->setCurrentIndex(m_rs->index(m_rs->currentRow(), m_rs->fieldIndex(m_def.editaveisInsercao.value(0))));
+    m_grade->setCurrentIndex(
+        m_lista->mapFromSource(m_rs->index(m_rs->currentRow(), m_rs->fieldIndex(m_def.editaveisInsercao.value(0)))));
     m_instrucao->show();
     m_salvar->setEnabled(true);
 }
@@ -332,8 +357,8 @@ void JanelaPesquisa::reject()
 QVariant JanelaPesquisa::valor(const QString &field) const
 {
     QModelIndex current = m_grade->currentIndex();
-    if (current.isValid() && m_filtrados)
-        current = m_filtrados->mapToSource(current);
+    if (current.isValid())
+        current = m_lista->mapToSource(current);
     return current.isValid() ? m_rs->value(current.row(), field) : QVariant();
 }
 
@@ -385,22 +410,22 @@ void JanelaPesquisa::escolheColuna(int column)
                                                                "por Coluna.")
                                                     .arg(m_campoFiltro)
                                               : QStringLiteral("Pesquisando por %1").arg(m_campoFiltro));
-    m_filtrados->setFilterKeyColumn(column);
+    m_lista->setFilterKeyColumn(column);
     filtra(m_filtro->text());
 }
 
 void JanelaPesquisa::filtra(const QString &texto)
 {
-    if (!m_filtrados)
+    if (!m_def.filtro)
         return;
     // The typed text is matched literally: it is never part of a query.
     const QString t = QRegularExpression::escape(texto);
     if (texto.isEmpty() || m_tipoCampo.isEmpty())
-        m_filtrados->setFilterRegularExpression(QString());
+        m_lista->setFilterRegularExpression(QString());
     else if (m_tipoCampo == QLatin1String("S"))
-        m_filtrados->setFilterRegularExpression(QRegularExpression(t, QRegularExpression::CaseInsensitiveOption));
+        m_lista->setFilterRegularExpression(QRegularExpression(t, QRegularExpression::CaseInsensitiveOption));
     else
-        m_filtrados->setFilterRegularExpression(QRegularExpression(QLatin1Char('^') + t + QLatin1Char('$')));
+        m_lista->setFilterRegularExpression(QRegularExpression(QLatin1Char('^') + t + QLatin1Char('$')));
 }
 
 void JanelaPesquisa::keyPressEvent(QKeyEvent *event)
@@ -420,13 +445,14 @@ void JanelaPesquisa::showEvent(QShowEvent *event)
     m_aberta = true;
     try {
         m_rs->open();
-        if (m_filtrados) {
+        if (m_def.filtro) {
             // Filtering works on every row, not only those read so far.
             m_rs->fetchAll();
-            m_filtrados->setFilterKeyColumn(0);
+            m_lista->setFilterKeyColumn(0);
             escolheColuna(0);
         }
-        if (!m_filtrados || !m_def.colunas.isEmpty()) // the filtering lookup shows the query's columns
+        m_lista->setColunasValor(*m_rs, m_def.colunas);
+        if (!m_def.filtro || !m_def.colunas.isEmpty()) // the filtering lookup shows the query's columns
             mostraColunas(m_grade, m_rs, m_def.colunas);
         ajustaLarguras(m_grade);
         if (m_grade->model()->rowCount() > 0)

@@ -9,11 +9,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
 class QVBoxLayout;
 class TVORNDBGrid;
 
 namespace registrations {
+
+class ListaFormatada;
 
 /// The lookup window: opens its query when shown; "&Ok" (default) or a
 /// double click on a row accepts, "&Voltar" or Esc cancels. The caller
@@ -60,7 +61,12 @@ private:
     void criaFiltro(QVBoxLayout *column);
     void criaFiltros(QVBoxLayout *column);
     QString selectFiltrado();
+    /// The declared query with its own condition only.
+    QString selectBase() const;
     void escolheColuna(int column);
+    /// A filter box takes at most `maximo` characters (0: no own limit) and
+    /// the declared width of `coluna` ("TABELA.CAMPO").
+    void limita(QLineEdit *edit, int maximo, const QString &coluna);
     void filtra(const QString &texto);
 
     PesquisaDef m_def;
@@ -71,11 +77,12 @@ private:
     RecordSet *m_rs;
     TVORNDBGrid *m_grade;
     bool m_aberta = false;
-    QSortFilterProxyModel *m_filtrados = nullptr;
+    ListaFormatada *m_lista;
     QLineEdit *m_filtro = nullptr;
     QLabel *m_labCampo = nullptr;
     QString m_campoFiltro;
     QString m_tipoCampo;
+    QHash<QString, QHash<QString, int>> m_larguras; ///< table -> its text columns' widths
 };
 
 } // namespace registrations

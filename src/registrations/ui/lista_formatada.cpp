@@ -4,6 +4,13 @@
 
 namespace registrations {
 
+void ListaFormatada::setColunasValor(const RecordSet &rs, const QList<ColunaDef> &colunas)
+{
+    for (const ColunaDef &coluna : colunas)
+        if (const int c = rs.fieldIndex(coluna.field); coluna.valor && c >= 0)
+            setColunaValor(c);
+}
+
 QVariant ListaFormatada::data(const QModelIndex &index, int role) const
 {
     if (index.isValid() && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "cadastro_def.h"
 #include "funcoes_ui.h"
 
 #include <QSet>
 
 namespace registrations {
 
-/// The registration grid's client dataset: amount columns shown "#,0.00"
+/// The registration and lookup grids' client dataset: amounts shown "#,0.00"
 /// in the Brazilian form and right-aligned; sorting still reads the values.
 class ListaFormatada : public shell::ClientDataSet {
     Q_OBJECT
@@ -15,6 +16,8 @@ public:
 
     /// A source column that holds amounts.
     void setColunaValor(int column) { m_valores.insert(column); }
+    /// The columns declared as amounts (ColunaDef::valor) among the record set's.
+    void setColunasValor(const RecordSet &rs, const QList<ColunaDef> &colunas);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

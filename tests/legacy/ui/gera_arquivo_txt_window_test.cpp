@@ -205,7 +205,7 @@ TEST_F(GeraArquivoTxtWindowTest, EntityLookupFillsEntityNameAndMunicipality)
     bool escolhe = true;
     w->setMostraPesquisa([&escolhe](registrations::JanelaPesquisa &p) {
         p.show();
-        p.grade()->setCurrentIndex(p.dados()->index(1, 0)); // the second entity
+        p.grade()->setCurrentIndex(p.grade()->model()->index(1, 0)); // the second entity
         return escolhe;
     });
     w->escolherEntidade();

@@ -1,10 +1,13 @@
 #include "rpps_fixture.h"
 
+#include <algorithm>
+
 #include "janela_pesquisa.h"
 #include "lista_manual.h"
 #include "pesquisas_rpps.h"
 #include "vorn_db_grid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +46,17 @@ TEST_F(RppsPesquisa, FiltersTheChosenColumnInUpperCaseAndReturnsTheRow)
     // Clearing the edit shows every row again.
     p.filtro()->clear();
     EXPECT_EQ(p.grade()->model()->rowCount(), todas);
+
+    // A title click orders by that column.
+    emit p.grade()->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(p.grade()->sortedColumn(), 1);
+    QStringList nomes;
+    for (int r = 0; r < p.grade()->model()->rowCount(); ++r)
+        nomes << p.grade()->model()->index(r, 1).data().toString();
+    QStringList ordenados = nomes;
+    std::sort(ordenados.begin(), ordenados.end(), [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    EXPECT_EQ(nomes, ordenados);
+    EXPECT_NE(nomes.first(), QStringLiteral("Prefeitura Municipal de São Joaquim do Açude Velho"));
 }
 
 TEST_F(RppsPesquisa, NumberColumnMatchesWholeValuesAndDatesOnlyOrder)

@@ -62,7 +62,7 @@ TEST_P(PesquisaLookupTest, DoubleClickReturnsTheClickedRowAndVoltarNothing)
     ASSERT_GE(rs->rowCount(), 2);
     TVORNDBGrid *g = w.grade();
     const int column = g->horizontalHeader()->logicalIndex(0);
-    const QPoint p = g->visualRect(rs->index(1, column)).center();
+    const QPoint p = g->visualRect(g->model()->index(1, column)).center();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -90,6 +90,115 @@ TEST_F(PesquisaTest, FilterIsABoundParameter)
     w.show();
     EXPECT_EQ(w.dados()->rowCount(), 0);
     EXPECT_TRUE(captured.messages().isEmpty());
+}
+
+// A WHERE inside a column's subquery is not the select's own: "Pesquisar"
+// joins the filled filters to the declared condition, whatever the text holds.
+TEST_F(PesquisaTest, FiltersJoinTheDeclaredConditionNotAWhereOfASubquery)
+{
+    PesquisaDef def;
+    def.objectName = QStringLiteral("FrmPesquisaTeste");
+    def.select = QStringLiteral("SELECT E.EMPRESA, E.NOME, (SELECT COUNT(*) FROM TABEMPRESA X WHERE X.EMPRESA <= E.EMPRESA) "
+                                "AS ORDEM FROM TABEMPRESA E");
+    def.ordem = QStringLiteral(" ORDER BY E.EMPRESA");
+    def.colunas = {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}, {QStringLiteral("NOME"), QStringLiteral("NOME")}};
+    using F = FiltroPesquisaDef::Tipo;
+    def.filtros = {{QStringLiteral("Entidade:"), F::Numero, QStringLiteral("E.EMPRESA = :EMPRESA"), QStringLiteral("EMPRESA")},
+                   {QStringLiteral("Nome:"), F::Contem, QStringLiteral("E.NOME LIKE :NOME"), QStringLiteral("NOME")}};
+    const struct {
+        const char *where;
+        const char *empresa;
+        const char *nome;
+        QList<int> achadas;
+    } casos[] = {
+        {"", "", "", {1, 2, 3, 4}},
+        {"", "3", "", {3}},
+        {"", "", "Fundo", {3, 4}},
+        {"", "4", "Fundo", {4}},
+        {"", "x", "", {}},
+        {"E.EMPRESA <> 4", "", "", {1, 2, 3}},
+        {"E.EMPRESA <> 4", "", "Fundo", {3}},
+        {"E.EMPRESA <> 4 OR E.EMPRESA = 4", "2", "", {2}},
+    };
+    for (const auto &c : casos) {
+        const std::string caso = std::string(c.where) + " / " + c.empresa + " / " + c.nome;
+        def.where = QString::fromUtf8(c.where);
+        JanelaPesquisa w(def);
+        w.show();
+        w.findChild<QLineEdit *>(QStringLiteral("edEMPRESA"))->setText(QString::fromUtf8(c.empresa));
+        w.findChild<QLineEdit *>(QStringLiteral("edNOME"))->setText(QString::fromUtf8(c.nome));
+        w.findChild<QPushButton *>(QStringLiteral("btnPesquisar"))->click();
+        EXPECT_TRUE(textos().isEmpty()) << caso << ": " << textos().join(QLatin1Char('\n')).toStdString();
+        RecordSet *rs = w.dados();
+        rs->fetchAll();
+        QList<int> achadas;
+        for (int r = 0; r < rs->rowCount(); ++r) {
+            achadas << rs->value(r, QStringLiteral("EMPRESA")).toInt();
+            EXPECT_EQ(rs->value(r, QStringLiteral("ORDEM")).toInt(), achadas.last()) << caso;
+        }
+        EXPECT_EQ(achadas, c.achadas) << caso;
+        captured.messages().clear();
+    }
+}
+
+// A long paste into a lookup's filter box is cut to its column's width and
+// the search still runs (a pattern wider than its column would fail it).
+TEST_F(PesquisaTest, FilterBoxesTakeAtMostTheirColumnsWidth)
+{
+    const struct {
+        const char *lookup;
+        PesquisaDef (*def)();
+        const char *caixa;
+        int largura;
+    } casos[] = {
+        {"liquidação", &pesquisaLiquidacao, "edNOME", 100},  // DESFOR.NOME
+        {"liquidação", &pesquisaLiquidacao, "edEMPENHO", 10}, // a 32-bit number
+        {"categoria", &pesquisaCategoria, "edNOME", 120},     // TABCATEC.NOME
+        {"conta extra", &pesquisaBalcoSim, "EdPesquisa", 255}, // KALDE_BALCO_SIM.DESCRICAO
+    };
+    const QString colado = QString(4000, QLatin1Char('9'));
+    for (const auto &c : casos) {
+        const std::string caso = std::string(c.lookup) + " " + c.caixa;
+        JanelaPesquisa w(c.def());
+        w.setParametro(QStringLiteral("TIPO"), QStringLiteral("1"));
+        w.show();
+        auto *caixa = w.findChild<QLineEdit *>(QLatin1String(c.caixa));
+        ASSERT_NE(caixa, nullptr) << caso;
+        caixa->insert(colado);
+        EXPECT_EQ(caixa->text().size(), c.largura) << caso;
+        if (auto *pesquisar = w.findChild<QPushButton *>(QStringLiteral("btnPesquisar")))
+            pesquisar->click();
+        EXPECT_TRUE(textos().isEmpty()) << caso << ": " << textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(w.dados()->rowCount(), 0) << caso;
+        captured.messages().clear();
+    }
+    // The cast pattern still finds a name with accents.
+    JanelaPesquisa w(pesquisaLiquidacao());
+    w.show();
+    w.findChild<QLineEdit *>(QStringLiteral("edNOME"))->setText(QStringLiteral("Antônia Lúcia"));
+    w.findChild<QPushButton *>(QStringLiteral("btnPesquisar"))->click();
+    ASSERT_EQ(w.dados()->rowCount(), 1);
+    EXPECT_EQ(w.dados()->value(0, QStringLiteral("NOME")).toString(), QStringLiteral("Antônia Lúcia Pereira Nogueira"));
+}
+
+// The liquidation lookup's VALOR reads as the per-diem list's does.
+TEST_F(PesquisaTest, LiquidationValueShowsInTheBrazilianForm)
+{
+    JanelaPesquisa w(pesquisaLiquidacao());
+    w.show();
+    RecordSet *rs = w.dados();
+    rs->fetchAll();
+    const int r = rs->locate({QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")}, {80501, 1});
+    ASSERT_GE(r, 0);
+    const QModelIndex valor = w.grade()->model()->index(r, rs->fieldIndex(QStringLiteral("VADEM")));
+    EXPECT_EQ(valor.data().toString(), QStringLiteral("1.575,00"));
+    EXPECT_EQ(valor.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(w.grade()->model()->index(r, rs->fieldIndex(QStringLiteral("NEMPG"))).data().toInt(),
+              rs->value(r, QStringLiteral("NEMPG")).toInt());
+    // A lookup keeps its query's order: a title click sorts nothing.
+    emit w.grade()->horizontalHeader()->sectionClicked(rs->fieldIndex(QStringLiteral("NOME")));
+    EXPECT_EQ(w.grade()->sortedColumn(), -1);
+    EXPECT_EQ(w.grade()->model()->index(r, rs->fieldIndex(QStringLiteral("VADEM"))).data().toString(), QStringLiteral("1.575,00"));
 }
 
 // ---- Editor path and parameter INI ----------------------------------------------

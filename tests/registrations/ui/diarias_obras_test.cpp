@@ -308,7 +308,7 @@ TEST_F(DiariasObrasTest, WorksInsertTakesTheBudgetUnitAndAlterKeepsTheHiddenColu
         RecordSet *rs = p.dados();
         const int r = rs->locate({QStringLiteral("NOME")}, {QStringLiteral("Secretaria de Saúde")});
         EXPECT_GE(r, 0);
-        p.grade()->setCurrentIndex(rs->index(r, rs->fieldIndex(QStringLiteral("NOME"))));
+        p.grade()->setCurrentIndex(p.grade()->model()->index(r, rs->fieldIndex(QStringLiteral("NOME"))));
         poder = p.valor(QStringLiteral("PODERTCE")).toString();
         unidade = p.valor(QStringLiteral("CODTCE")).toString();
         nome = p.valor(QStringLiteral("NOME")).toString();

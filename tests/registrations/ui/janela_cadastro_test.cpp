@@ -244,7 +244,7 @@ TEST_F(JanelaCadastroTest, GestorTakesTheManagingUnitFromTheLookup)
     w->setMostraPesquisa([&](JanelaPesquisa &p) {
         p.show();
         RecordSet *rs = p.dados();
-        p.grade()->setCurrentIndex(rs->index(1, rs->fieldIndex(QStringLiteral("NOME"))));
+        p.grade()->setCurrentIndex(p.grade()->model()->index(1, rs->fieldIndex(QStringLiteral("NOME"))));
         escolhido = p.valor(QStringLiteral("CODLO")).toString();
         nome = p.valor(QStringLiteral("NOME")).toString();
         return true;

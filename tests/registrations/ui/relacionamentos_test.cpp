@@ -146,7 +146,7 @@ TEST_F(RelacionamentosTest, ExtraF2TakesACodeOfTheEntitysPower)
         p.dados()->fetchAll();
         for (int i = 0; i < p.dados()->rowCount(); ++i)
             listados << p.dados()->value(i, QStringLiteral("BALCO")).toString();
-        p.grade()->setCurrentIndex(p.dados()->index(1, p.dados()->fieldIndex(QStringLiteral("BALCO"))));
+        p.grade()->setCurrentIndex(p.grade()->model()->index(1, p.dados()->fieldIndex(QStringLiteral("BALCO"))));
         return true;
     });
     w->grade()->setCurrentIndex(w->naGrade(celula(r, "EXTRA")));
