@@ -26,4 +26,11 @@ QHash<QString, int> largurasColunasTexto(const QSqlDatabase &db, const QString &
     return larguras;
 }
 
+int limiteDeTexto(int declarado, int largura)
+{
+    if (declarado > 0 && largura > 0)
+        return qMin(declarado, largura);
+    return declarado > 0 ? declarado : qMax(largura, 0);
+}
+
 } // namespace shell

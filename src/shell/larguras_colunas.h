@@ -12,4 +12,8 @@ namespace shell {
 /// may type, or a file may hold, is the declared width. Throws SqlError.
 QHash<QString, int> largurasColunasTexto(const QSqlDatabase &db, const QString &tabela);
 
+/// Characters a text box takes: the declared maximum when given, never more
+/// than the column's width; 0 (no limit) when neither is known.
+int limiteDeTexto(int declarado, int largura);
+
 } // namespace shell

@@ -11,6 +11,7 @@
 #include "focus_return.h"
 #include "edit_mascara.h"
 #include "edit_valor.h"
+#include "larguras_colunas.h"
 #include "lista_formatada.h"
 #include "exception_handler.h"
 #include "funcoes_shell.h"
@@ -486,9 +487,7 @@ int JanelaCadastro::limiteDoEditor(const CampoDef &campo) const
     const int column = rs->fieldIndex(campo.field);
     const bool texto = column >= 0 && rs->fields().field(column).metaType().id() == QMetaType::QString;
     const int largura = texto && campo.tipo != CampoDef::Tipo::Mascara ? m_cadastro->largura(campo.field) : 0;
-    if (campo.maxLength > 0 && largura > 0)
-        return qMin(campo.maxLength, largura);
-    return campo.maxLength > 0 ? campo.maxLength : largura;
+    return shell::limiteDeTexto(campo.maxLength, largura);
 }
 
 void JanelaCadastro::limitaEditor(const CampoDef &campo, QWidget *w)

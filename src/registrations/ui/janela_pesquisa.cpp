@@ -207,7 +207,7 @@ void JanelaPesquisa::limita(QLineEdit *edit, int maximo, const QString &coluna)
         }
         largura = m_larguras.value(tabela).value(coluna.section(QLatin1Char('.'), 1).toUpper(), 0);
     }
-    const int limite = maximo > 0 && largura > 0 ? qMin(maximo, largura) : qMax(maximo, largura);
+    const int limite = shell::limiteDeTexto(maximo, largura);
     if (limite > 0)
         edit->setMaxLength(limite);
 }
