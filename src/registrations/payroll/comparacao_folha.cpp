@@ -100,7 +100,7 @@ bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, Q
         return false;
     };
     const auto campo = [&fp](int c, const QString &valor, const QString &motivo) {
-        return QStringLiteral("campo %1 (%2) \"%3\": %4").arg(c + 1).arg(fp.colunas[c].nome, valor, motivo);
+        return campoRecusado(c, fp.colunas[c].nome, valor, motivo);
     };
     while (leitor.proxima(&linha)) {
         if (linha.trimmed().isEmpty())

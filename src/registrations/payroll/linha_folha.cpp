@@ -17,6 +17,11 @@ bool soDigitos(const QString &s)
 
 } // namespace
 
+QString campoRecusado(int posicao, const QString &coluna, const QString &valor, const QString &motivo)
+{
+    return QStringLiteral("campo %1 (%2) \"%3\": %4").arg(posicao + 1).arg(coluna, valor, motivo);
+}
+
 bool lerLinhaFolha(const TabelaFolha &tabela, const QString &linha, const QString &referencia, QStringList *valores,
                    QString *porque)
 {
@@ -37,7 +42,7 @@ bool lerLinhaFolha(const TabelaFolha &tabela, const QString &linha, const QStrin
         const int posicao = comExercicio && c >= tabela.campoExercicio ? c + 1 : c;
         const QString &bruto = campos[posicao];
         const auto recusar = [&](const QString &motivo) {
-            *porque = QStringLiteral("campo %1 (%2) \"%3\": %4").arg(posicao + 1).arg(col.nome, bruto, motivo);
+            *porque = campoRecusado(posicao, col.nome, bruto, motivo);
             valores->clear();
             return false;
         };

@@ -20,6 +20,10 @@ namespace payroll {
 bool lerLinhaFolha(const TabelaFolha &tabela, const QString &linha, const QString &referencia, QStringList *valores,
                    QString *porque);
 
+/// Why a field of a line is refused, naming it: "campo 10 (TTPROVORCA)
+/// \"1,5\": motivo" (`posicao` counts from 0 along the line).
+QString campoRecusado(int posicao, const QString &coluna, const QString &valor, const QString &motivo);
+
 /// The table of a file prefix ("FP"); null when there is none.
 const TabelaFolha *tabelaDoPrefixo(const QString &prefixo);
 
