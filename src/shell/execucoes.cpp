@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QThread>
+#include <algorithm>
 #include <optional>
 
 namespace shell {
@@ -34,6 +35,11 @@ QList<QThread *> vivas(std::optional<TipoExecucao> tipo = std::nullopt)
     return out;
 }
 
+bool algumaEmCurso(const QList<QThread *> &threads)
+{
+    return std::any_of(threads.cbegin(), threads.cend(), [](const QThread *t) { return t->isRunning(); });
+}
+
 } // namespace
 
 void registrarExecucao(QThread *thread, TipoExecucao tipo)
@@ -42,21 +48,9 @@ void registrarExecucao(QThread *thread, TipoExecucao tipo)
         execucoes().append({thread, tipo});
 }
 
-bool execucaoEmCurso(TipoExecucao tipo)
-{
-    for (QThread *t : vivas(tipo))
-        if (t->isRunning())
-            return true;
-    return false;
-}
+bool execucaoEmCurso(TipoExecucao tipo) { return algumaEmCurso(vivas(tipo)); }
 
-bool execucaoEmCurso()
-{
-    for (QThread *t : vivas())
-        if (t->isRunning())
-            return true;
-    return false;
-}
+bool execucaoEmCurso() { return algumaEmCurso(vivas()); }
 
 void pedirParadaDasExecucoes()
 {
