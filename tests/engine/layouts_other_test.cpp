@@ -118,6 +118,22 @@ TEST_F(OtherLayoutsTest, PerDiemOfTheMonthByOrganUnitAndReason)
     EXPECT_DOUBLE_EQ(a->SomarColuna("ValTotDiarias"), 5040.0);
 }
 
+// Once: a liquidation paid by one order in two sequences (600.00 + 400.00 of
+// 1,000.00, one SUBORD row each) met the order once per sequence, and the
+// per diem was written four times, line for line.
+TEST_F(OtherLayoutsTest, PerDiemPaidByOneOrderInTwoSequencesIsOneLine)
+{
+    perDiem(kVisita);
+    db.exec({"UPDATE DESSUB SET VADEM = 250, VAPAG = 250 WHERE PK_DESSUB = 9000011",
+             "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, VADEM, VAPAG) "
+             "VALUES (9000019, 900001, 9000011, 900001, 1, 1, '03.03.2023', '03.03.2023', 200, 200)",
+             "INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, DATAE, DTPAG, VALOR) VALUES (9000019, 77, '03.03.2023', '03.03.2023', 200)",
+             "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (9000019, 9000019, 900001, 1, 77)"});
+    auto a = run("TOUTDA805");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(written(*a), kVisitaLine.toStdString() + "\r\n");
+}
+
 TEST_F(OtherLayoutsTest, PerDiemStartsOnDepartureAndEndsOnArrival)
 {
     perDiem(kVisita); // leaves on the 6th, back on the 8th

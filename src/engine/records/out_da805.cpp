@@ -5,11 +5,13 @@
 namespace engine::records {
 
 // The liquidation date picks the month; the payment must fall in it too, as
-// the payment-order procedure only returns the month's payments.
+// the payment-order procedure only returns the month's payments. A
+// liquidation paid by one order in several sequences meets the order once
+// per sequence: the rows alike are one per diem.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
-               "SELECT U.ORGAO, U.UNIDADE, TD.CPF, TD.PORTARIA, TD.DT_PORTARIA, TD.MOTIVO, TD.CIDADE, TD.UF,\n"
+               "SELECT DISTINCT U.ORGAO, U.UNIDADE, TD.CPF, TD.PORTARIA, TD.DT_PORTARIA, TD.MOTIVO, TD.CIDADE, TD.UF,\n"
                "       TD.DT_CHEGADA, TD.DT_SAIDA, TD.QTD, TD.VLR_UNI, TD.VLR_TOTAL, DP.DATAE, DP.NEMPG,\n"
                "       VO.NUMSUB, VO.ORDPG\n"
                "FROM TCMCE_DIARIA TD\n"
