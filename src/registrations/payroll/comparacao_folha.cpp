@@ -1,7 +1,6 @@
 #include "comparacao_folha.h"
 
 #include "app_errors.h"
-#include "file_sink.h"
 #include "leitor_linhas.h"
 #include "linha_folha.h"
 
@@ -189,39 +188,6 @@ QString destinoCopia(const QString &caminho, const QString &mes, const QString &
         return {};
     }
     return QDir(QDir(caminho.trimmed()).filePath(mes)).filePath(QFileInfo(origem).fileName());
-}
-
-bool copiarArquivo(const QString &origem, const QString &destino, const std::function<bool()> &sobrescrever,
-                   QString *erro)
-{
-    erro->clear();
-    QFile entrada(origem);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        *erro = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(origem, entrada.errorString());
-        return false;
-    }
-    const QFileInfo alvo(destino);
-    if (!QDir().mkpath(alvo.absolutePath())) {
-        *erro = QStringLiteral("Não foi possível criar a pasta %1.").arg(alvo.absolutePath());
-        return false;
-    }
-    if (alvo.exists() && !(sobrescrever && sobrescrever()))
-        return false;
-
-    const QByteArray bytes = entrada.readAll();
-    if (entrada.error() != QFileDevice::NoError) {
-        *erro = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(origem, entrada.errorString());
-        return false;
-    }
-    // Written beside the destination and renamed when complete: a failed
-    // copy leaves an earlier file as it was.
-    platform::FileSink saida(destino);
-    saida.write(bytes);
-    if (!saida.commit()) {
-        *erro = QStringLiteral("Não foi possível copiar o arquivo para %1: %2").arg(destino, saida.errorString());
-        return false;
-    }
-    return true;
 }
 
 } // namespace payroll

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
-#include <functional>
 
 namespace payroll {
 
@@ -73,12 +72,5 @@ QString textoVeredito(Veredito v);
 /// of TCMCEPARAM.ini) / the month's two digits / the file's name. Empty, with
 /// `erro`, when the root is missing or not absolute or the month is not "01"-"12".
 QString destinoCopia(const QString &caminho, const QString &mes, const QString &origem, QString *erro);
-
-/// Copies `origem` to `destino` through a file written under a temporary
-/// name and renamed when complete: a failed copy leaves any earlier file in place. The month's folder
-/// is created when missing. `sobrescrever` is asked when the destination
-/// exists; a "no" leaves it and returns false with `erro` empty.
-bool copiarArquivo(const QString &origem, const QString &destino, const std::function<bool()> &sobrescrever,
-                   QString *erro);
 
 } // namespace payroll

@@ -224,36 +224,3 @@ TEST(PayrollComparison, CopyDestinationNeedsAMonthAndAFullRoot)
               QStringLiteral("/exp/03/FP202303.CPF"));
 }
 
-TEST(PayrollComparison, CopyAsksBeforeReplacingAndSaysWhatHappened)
-{
-    QTemporaryDir dir;
-    const QString origem = dir.filePath("FP202301.CPF");
-    escrever(origem, "novo\r\n");
-    const QString destino = dir.filePath("exp/01/FP202301.CPF");
-    QString erro;
-    int perguntas = 0;
-    EXPECT_TRUE(copiarArquivo(origem, destino, [&] { ++perguntas; return false; }, &erro));
-    EXPECT_EQ(perguntas, 0);
-    QFile f(destino);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("novo\r\n"));
-    f.close();
-
-    escrever(destino, "antigo\r\n");
-    EXPECT_FALSE(copiarArquivo(origem, destino, [&] { ++perguntas; return false; }, &erro));
-    EXPECT_EQ(perguntas, 1);
-    EXPECT_TRUE(erro.isEmpty());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("antigo\r\n"));
-    f.close();
-
-    EXPECT_TRUE(copiarArquivo(origem, destino, [&] { ++perguntas; return true; }, &erro));
-    EXPECT_EQ(perguntas, 2);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("novo\r\n"));
-    f.close();
-    EXPECT_EQ(QDir(dir.filePath("exp/01")).entryList(QDir::Files), QStringList{"FP202301.CPF"});
-
-    EXPECT_FALSE(copiarArquivo(dir.filePath("nao_existe.CPF"), destino, [] { return true; }, &erro));
-    EXPECT_TRUE(erro.contains(QStringLiteral("Não foi possível ler"))) << erro.toStdString();
-}

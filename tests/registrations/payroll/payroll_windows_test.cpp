@@ -3,6 +3,7 @@
 #include "data_modules.h"
 #include "importa_folha_window.h"
 #include "importacao_folha_thread.h"
+#include "janela_copia_arquivo.h"
 #include "ini_file.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
@@ -185,10 +186,27 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
     EXPECT_TRUE(w.resultado()->text().isEmpty());
 }
 
-TEST_F(PayrollWindowsTest, CopyNeedsMonthAndExportRootAndAsksBeforeReplacing)
+// "Copiar Arquivo" opened nothing of its own: the copy dialog, which
+// nothing opened, is the one that copies and says "Arquivo Copiado Com
+// Sucesso!".
+TEST_F(PayrollWindowsTest, CopyGoesThroughTheCopyDialogWithTheMonthsDestination)
 {
     QTemporaryDir exporta;
     TfrmComparaFolha w;
+    int dialogos = 0;
+    QString origem, destino;
+    bool copiou = false;
+    w.setMostraCopia([&](registrations::JanelaCopiaArquivo &d) {
+        ++dialogos;
+        d.show();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Copiar Arquivo para Diretório de Exportação"));
+        origem = d.findChild<QLineEdit *>("edOrigem")->text();
+        destino = d.findChild<QLineEdit *>("edDestino")->text();
+        auto *copiar = d.findChild<QPushButton *>("RzBitBtn3");
+        EXPECT_EQ(copiar->text(), QStringLiteral("Copiar Arquivo"));
+        copiar->click();
+        copiou = true;
+    });
     w.show();
     w.arquivo()->setText(pasta.filePath("FP202301.CPF"));
     auto *copiar = w.findChild<QPushButton *>("btnCopiar");
@@ -200,20 +218,33 @@ TEST_F(PayrollWindowsTest, CopyNeedsMonthAndExportRootAndAsksBeforeReplacing)
     copiar->click();
     ASSERT_EQ(captured.messages().size(), 2);
     EXPECT_TRUE(captured.messages()[1].text.contains(QStringLiteral("CAMINHO")));
+    EXPECT_EQ(dialogos, 0) << "no destination, no dialog";
     EXPECT_TRUE(QDir(exporta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 
     platform::IniFile(param()).writeString("TCMCE", "CAMINHO", exporta.path() + "/");
     copiar->click();
-    const QString destino = exporta.path() + "/01/FP202301.CPF";
+    ASSERT_EQ(dialogos, 1);
+    ASSERT_TRUE(copiou);
+    EXPECT_EQ(origem, pasta.filePath("FP202301.CPF"));
+    EXPECT_EQ(destino, exporta.path() + "/01/FP202301.CPF");
     ASSERT_EQ(captured.messages().size(), 3);
-    EXPECT_EQ(captured.messages()[2].text, QStringLiteral("Arquivo copiado para %1.").arg(destino));
+    EXPECT_EQ(captured.messages()[2].text, QStringLiteral("Arquivo Copiado Com Sucesso!"));
+    EXPECT_EQ(captured.messages()[2].icon, shell::MessageIcon::Information);
     EXPECT_EQ(readFile(destino), readFile(pasta.filePath("FP202301.CPF")));
 
+    // The month's file already there: the dialog asks, a "no" keeps it.
+    {
+        QFile antigo(destino);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        antigo.write("antigo\r\n");
+    }
     captured.sink.answers = {shell::MessageButton::No};
     copiar->click();
+    ASSERT_EQ(dialogos, 2);
     ASSERT_EQ(captured.sink.questions.size(), 1);
     EXPECT_TRUE(captured.sink.questions[0].message.text.contains(QStringLiteral("já existe")));
-    EXPECT_TRUE(captured.messages().last().text.startsWith(QStringLiteral("Cópia cancelada")));
+    EXPECT_EQ(readFile(destino), QByteArray("antigo\r\n"));
+    EXPECT_EQ(captured.messages().size(), 3) << "the question only, no success";
 }
 
 TEST_F(PayrollWindowsTest, ClosingDuringAnImportNeitherBlocksNorLosesTheMonth)

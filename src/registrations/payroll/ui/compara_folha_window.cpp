@@ -3,6 +3,8 @@
 #include "app_errors.h"
 #include "data_modules.h"
 #include "error_translation.h"
+#include "form_back.h"
+#include "janela_copia_arquivo.h"
 #include "meses.h"
 #include "message_sink.h"
 #include "parametros_tcmce.h"
@@ -213,7 +215,7 @@ void TfrmComparaFolha::limpar()
 void TfrmComparaFolha::copiarArquivo()
 {
     const QString origem = m_arquivo->text().trimmed();
-    if (origem.isEmpty() || !QFileInfo(origem).isFile()) {
+    if (origem.isEmpty()) {
         shell::messageSink().show(atencao(QStringLiteral("Selecione o arquivo da folha (FP*.CPF) a copiar.")));
         m_arquivo->setFocus();
         return;
@@ -224,22 +226,14 @@ void TfrmComparaFolha::copiarArquivo()
         shell::messageSink().show(atencao(erro));
         return;
     }
-    const auto sobrescrever = [&destino] {
-        shell::UserQuestion q;
-        q.message = {QStringLiteral("Atenção"),
-                     QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?").arg(destino), shell::MessageIcon::Question};
-        q.buttons = {shell::MessageButton::Yes, shell::MessageButton::No};
-        q.defaultButton = shell::MessageButton::No;
-        return shell::messageSink().ask(q) == shell::MessageButton::Yes;
-    };
-    if (payroll::copiarArquivo(origem, destino, sobrescrever, &erro))
-        shell::messageSink().show(
-            atencao(QStringLiteral("Arquivo copiado para %1.").arg(destino), shell::MessageIcon::Information));
-    else if (!erro.isEmpty())
-        shell::messageSink().show(atencao(erro));
+    // The copy dialog copies (or says why not) and tells its success itself.
+    registrations::JanelaCopiaArquivo copia(this);
+    copia.setOrigem(origem);
+    copia.setDestino(destino);
+    if (m_mostraCopia)
+        m_mostraCopia(copia);
     else
-        shell::messageSink().show(atencao(QStringLiteral("Cópia cancelada: o arquivo %1 foi mantido.").arg(destino),
-                                          shell::MessageIcon::Information));
+        shell::FormBackShowModal(&copia);
 }
 
 void TfrmComparaFolha::ajuda()

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -12,9 +14,13 @@ class QPushButton;
 class QStandardItemModel;
 class TVORNDBGrid;
 
+namespace registrations {
+class JanelaCopiaArquivo;
+}
+
 /// Compares a month's payroll liquidations with the payroll system's FP file
 /// and says whether the totals agree; can copy the file to the month's
-/// export folder. The file's lines are kept in memory only.
+/// export folder through the copy dialog. The file's lines are kept in memory only.
 class TfrmComparaFolha : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +34,8 @@ public:
     TVORNDBGrid *gradeLiquidacoes() const { return m_gradeLiq; }
     TVORNDBGrid *gradeArquivo() const { return m_gradeArq; }
     payroll::Veredito veredito() const { return m_veredito; }
+    /// How the copy dialog is shown (modally over the backdrop unless set).
+    void setMostraCopia(std::function<void(registrations::JanelaCopiaArquivo &)> mostra) { m_mostraCopia = std::move(mostra); }
 
 public slots:
     void pesquisar();
@@ -55,4 +63,5 @@ private:
     QList<payroll::LiquidacaoFolha> m_liquidacoes;
     QList<payroll::LinhaArquivoFolha> m_linhas;
     payroll::Veredito m_veredito = payroll::Veredito::Nenhum;
+    std::function<void(registrations::JanelaCopiaArquivo &)> m_mostraCopia;
 };
