@@ -128,11 +128,17 @@ void GeracaoLegada::fechar(QSqlDatabase db)
     const QString r = f.responsavelTexto.trimmed();
     QString orgao, unidade;
     if (r.startsWith(QLatin1String("UG -")) || r.startsWith(QLatin1String("CA -"))) {
-        const QVariantList u = consultar(
-            QStringLiteral("SELECT DISTINCT T.ORGAO, T.UNIDADE FROM TABUNIDADE T "
-                           "INNER JOIN DESDIS D ON T.PK_TABUNIDADE = D.FK_TABUNIDADE "
-                           "WHERE (D.EXTRA = 'N') AND (D.EMPRESA IN (%1))").arg(m_valores.marcadoresEntidades()),
-            m_valores.entidadesParaLigar());
+        const QString sql = QStringLiteral("SELECT DISTINCT T.ORGAO, T.UNIDADE FROM TABUNIDADE T "
+                                           "INNER JOIN DESDIS D ON T.PK_TABUNIDADE = D.FK_TABUNIDADE "
+                                           "WHERE (D.EXTRA = 'N') AND (D.EMPRESA IN (%1))")
+                                .arg(m_valores.marcadoresEntidades());
+        // The SQL page shows this query with the writers' ones.
+        const QStringList linhas = {QStringLiteral(" "), QStringLiteral("-- ############ Nome do Arquivo Compactado ############"),
+                                    QStringLiteral(" "), sql};
+        m_sql << linhas;
+        for (const QString &l : linhas)
+            emit comando({QStringLiteral("MEMO"), QStringLiteral("ADD"), ControleTela::Memo1, l});
+        const QVariantList u = consultar(sql, m_valores.entidadesParaLigar());
         orgao = u.value(0).toString();
         unidade = u.value(1).toString();
     }

@@ -1,6 +1,7 @@
 // The import window driven offscreen on a real test database: the import runs
 // on its own thread, the window stays responsive and shows progress and summary.
 #include "data_modules.h"
+#include "gerar_arquivos_window.h"
 #include "importacao_thread.h"
 #include "importar_arquivos_window.h"
 #include "test_helpers.h"
@@ -189,4 +190,44 @@ TEST_F(ImportarArquivosWindowTest, ClosingDuringAnImportNeitherBlocksNorLeavesAH
     EXPECT_TRUE(thread.isNull());
     EXPECT_TRUE(captured.messages().isEmpty()); // no summary for a window that is gone
     EXPECT_EQ(contar("01"), 1);                 // the month as it was
+}
+
+// The import window's "Blocos" boxes read "(BAS)", "(ORC)"...: the same
+// fourteen groups as the generation window, under other names.
+TEST_F(ImportarArquivosWindowTest, BlocksCarryTheGenerationWindowsCaptions)
+{
+    const QList<QPair<QString, QString>> blocos = {
+        {"BAS", "(BAS) - Informações Básicas"},
+        {"ORC", "(ORC) - Orçamento Municipal"},
+        {"DCR", "(DCR) - Comprobatória de Receitas"},
+        {"BAL", "(BAL) - Balancetes"},
+        {"OSC", "(OSC) - Processos de Parcerias com OSC"},
+        {"LCO", "(LCO) - Processos de Aquisições e Contratos"},
+        {"CRD", "(CRD) - Abertura de Créditos Adicionais"},
+        {"DCD", "(DCD) - Comprobatória de Despesas"},
+        {"OSE", "(OSE) - Obras ou Serviços de Engenharia"},
+        {"OUT", "(OUT) - Outros Tipos de Documentos"},
+        {"RPP", "(RPP) - Regime Próprio de Previdência"},
+        {"CPF", "(CPF) - Cadastro de Pessoal e Folha"},
+        {"CTR", "(CTR) - Controle"},
+        {"PAT", "(PAT) - Patrimônio Municipal"},
+    };
+    TFrmImportarArquivos importar;
+    TFrmGerarArquivos gerar;
+    QStringList naTela;
+    for (QCheckBox *c : importar.findChildren<QCheckBox *>())
+        if (c->objectName().startsWith(QLatin1String("chk")))
+            naTela << c->text();
+    QStringList esperadas;
+    for (const auto &[grupo, legenda] : blocos) {
+        SCOPED_TRACE(grupo.toStdString());
+        esperadas << legenda;
+        auto *i = importar.findChild<QCheckBox *>("chk" + grupo);
+        auto *g = gerar.findChild<QCheckBox *>("chk" + grupo);
+        ASSERT_NE(i, nullptr);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(i->text(), legenda);
+        EXPECT_EQ(g->text(), legenda);
+    }
+    EXPECT_EQ(naTela, esperadas) << "in the generation window's order";
 }

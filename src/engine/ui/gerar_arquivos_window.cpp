@@ -8,6 +8,7 @@
 #include "geracao.h"
 #include "kalde.h"
 #include "kalde_param.h"
+#include "legendas_grupos.h"
 #include "message_sink.h"
 #include "resultado_models.h"
 #include "status_icons.h"
@@ -40,21 +41,6 @@ const char *const kMeses[] = {"00 - Gerar Orçamento", "01 - Janeiro", "02 - Fev
 const char *const kResponsaveis[] = {"PR - Prefeitura", "CA - Câmara Municipal", "UG - Unidades Gestoras"};
 const char *const kTiposEnvio[] = {"X - Padrão", "O - Alterações Estruturais do Orçamento", "M - Mensal",
                                    "E - Motivos Especificos", "A - Reenvios Devido a Atualizações de Dados"};
-
-// Captions of the group boxes, in the window's order.
-const QMap<QString, QString> &captionsGrupos()
-{
-    static const QMap<QString, QString> captions = {
-        {"BAS", "(BAS) - Informações Básicas"}, {"ORC", "(ORC) - Orçamento Municipal"},
-        {"DCR", "(DCR) - Comprobatória de Receitas"}, {"BAL", "(BAL) - Balancetes"},
-        {"OSC", "(OSC) - Processos de Parcerias com OSC"}, {"LCO", "(LCO) - Processos de Aquisições e Contratos"},
-        {"CRD", "(CRD) - Abertura de Créditos Adicionais"}, {"DCD", "(DCD) - Comprobatória de Despesas"},
-        {"OSE", "(OSE) - Obras ou Serviços de Engenharia"}, {"OUT", "(OUT) - Outros Tipos de Documentos"},
-        {"RPP", "(RPP) - Regime Próprio de Previdência"}, {"CPF", "(CPF) - Cadastro de Pessoal e Folha"},
-        {"CTR", "(CTR) - Controle"}, {"PAT", "(PAT) - Patrimônio Municipal"},
-    };
-    return captions;
-}
 
 QComboBox *combo(QWidget *parent, const char *const *items, int count, const char *hint, const QString &tooltip)
 {
@@ -175,7 +161,7 @@ void TFrmGerarArquivos::montar()
     auto *blocosLayout = new QGridLayout(blocos);
     const QStringList order = engine::KaldeParam::ordemGrupos();
     for (int i = 0; i < order.size(); ++i) {
-        auto *check = new QCheckBox(captionsGrupos().value(order[i]), blocos);
+        auto *check = new QCheckBox(legendaGrupo(order[i]), blocos);
         check->setObjectName(QStringLiteral("chk") + order[i]);
         m_grupos.insert(order[i], check);
         blocosLayout->addWidget(check, i / 2, i % 2);

@@ -5,6 +5,7 @@
 #include "execucoes.h"
 #include "importacao_thread.h"
 #include "kalde_param.h"
+#include "legendas_grupos.h"
 #include "message_sink.h"
 #include "thread_release.h"
 
@@ -72,7 +73,8 @@ TFrmImportarArquivos::TFrmImportarArquivos(QWidget *parent) : TForm(parent)
     auto *blocosLayout = new QGridLayout(blocos);
     const QStringList grupos = engine::KaldeParam::ordemGrupos();
     for (int i = 0; i < grupos.size(); ++i) {
-        auto *check = new QCheckBox(QLatin1Char('(') + grupos[i] + QLatin1Char(')'), blocos);
+        auto *check = new QCheckBox(legendaGrupo(grupos[i]), blocos);
+        check->setObjectName(QStringLiteral("chk") + grupos[i]);
         blocosLayout->addWidget(check, i / 2, i % 2);
         m_opcoes << check;
     }

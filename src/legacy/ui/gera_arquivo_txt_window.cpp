@@ -76,6 +76,7 @@ QTableWidgetItem *celula(const QString &texto)
     return item;
 }
 
+// By state code.
 const QStringList kLegendas = {QStringLiteral("Dados incorretos"), QStringLiteral("Com Sucesso"),
                                QStringLiteral("Sendo Preenchido"), QStringLiteral("Nenhuma Informação"),
                                QStringLiteral("Advertência ou Não Gerado por este Módulo")};
@@ -244,9 +245,10 @@ void TfrmGeraArquivoTXT::montarPrincipal(QWidget *page)
     g->addWidget(m_status, r, 1);
     g->addWidget(new QLabel(QStringLiteral("Quant. de Erros:"), page), r, 2);
     g->addWidget(m_contaErros, r++, 3);
-    // The legend: each state's image and its meaning.
+    // The legend: each state's image and its meaning, the warning beside
+    // the success as the office reads them.
     auto *legenda = new QHBoxLayout;
-    for (int status = 0; status < kLegendas.size(); ++status) {
+    for (const int status : {0, 1, 4, 2, 3}) {
         auto *imagem = new QLabel(page);
         imagem->setObjectName(QStringLiteral("imgLegenda%1").arg(status));
         imagem->setPixmap(imagemStatus(status).pixmap(16, 16));

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -217,4 +218,41 @@ TEST_F(GeraArquivoTxtWindowTest, EntityLookupFillsEntityNameAndMunicipality)
     child<QLineEdit>(*w, "edEmpresa")->setText("1");
     w->escolherEntidade();
     EXPECT_EQ(child<QLineEdit>(*w, "edEmpresa")->text(), "1");
+}
+
+// The legend read "Sendo Preenchido" and "Nenhuma Informação" before the
+// warning; the archive's name was looked up by a query the SQL page never
+// showed.
+TEST_F(GeraArquivoTxtWindowTest, LegendInItsOrderAndTheArchiveQueryOnTheSqlPage)
+{
+    auto w = janela();
+    w->show();
+    const QStringList legenda = {"Dados incorretos", "Com Sucesso", "Advertência ou Não Gerado por este Módulo",
+                                 "Sendo Preenchido", "Nenhuma Informação"};
+    QStringList naTela;
+    for (QLabel *l : w->findChildren<QLabel *>())
+        if (legenda.contains(l->text()))
+            naTela << l->text();
+    EXPECT_EQ(naTela, legenda);
+
+    // A managing unit's run of one file: its archive is named by its unit.
+    preencher(*w, "57");
+    child<QComboBox>(*w, "ComboResponsavel")->setCurrentIndex(2);
+    child<QLineEdit>(*w, "edEmpresa")->setText("4");
+    child<QCheckBox>(*w, "CheckConsolidar")->setChecked(false); // a prefeitura's choice only
+    child<QCheckBox>(*w, "CheckTOD")->click();
+    child<QCheckBox>(*w, "CheckCTR")->click();
+    ASSERT_TRUE(child<QCheckBox>(*w, "chrcctr999")->isChecked());
+    QSignalSpy fim(w.get(), &TfrmGeraArquivoTXT::geracaoTerminada);
+    w->gerar();
+    ASSERT_TRUE(w->running()) << (captured.messages().isEmpty() ? "" : captured.messages().last().text.toStdString());
+    ASSERT_TRUE(fim.wait(60000));
+    const QString sql = child<QPlainTextEdit>(*w, "Memo1")->toPlainText();
+    const QString consulta = "SELECT DISTINCT T.ORGAO, T.UNIDADE FROM TABUNIDADE T";
+    EXPECT_TRUE(sql.contains(consulta)) << sql.toStdString();
+    EXPECT_TRUE(sql.contains("-- ############ Nome do Arquivo Compactado ############")) << sql.toStdString();
+    // The last heading, after the writers' queries.
+    const qsizetype titulo = sql.indexOf("-- ############ Nome do Arquivo Compactado");
+    EXPECT_EQ(sql.lastIndexOf("-- ############"), titulo);
+    EXPECT_LT(sql.indexOf("-- ############"), titulo);
 }
