@@ -5,6 +5,9 @@
 #include "exception_handler.h"
 #include "message_sink.h"
 #include "termination.h"
+#include "traducoes_qt.h"
+
+#include <cstdio>
 
 #include <QLocale>
 
@@ -13,6 +16,10 @@ KaldeApplication::KaldeApplication(int &argc, char **argv) : QApplication(argc, 
     setApplicationName(QStringLiteral("TCE-CE [2023]"));
     // Dates, numbers and messages are Brazilian whatever the machine says.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Qt's own buttons and dialogs in the user's language too; without the
+    // translation file they stay in English and the program goes on.
+    if (const QString falta = carregarTraducoesQt(*this); !falta.isEmpty())
+        std::fprintf(stderr, "KALDE2023: %s\n", qPrintable(falta));
     shell::setExceptionHandler(&KaldeApplication::handleException);
 }
 
