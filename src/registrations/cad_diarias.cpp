@@ -51,6 +51,8 @@ CadastroDef cadDiarias()
     d.readOnlyFields = {QStringLiteral("NEMPG"), QStringLiteral("VADEM")};
     d.requiredFields = d.keyFields;
     d.novos = {{QStringLiteral("PKEMP"), 0}, {QStringLiteral("NUMSUB"), 0}};
+    // Opened on the list of registered trips.
+    d.abreNaLista = true;
     d.pesquisaCodigo = QStringLiteral("S.NEMPG");
     d.pesquisaDescricao = QStringLiteral("T.NOME");
     d.pesquisaVaziaListaTudo = false;
@@ -83,6 +85,7 @@ CadastroDef cadDiarias()
     parcela.aoSair = {{QStringLiteral("PKEMP"), kObrigatorio, &semLiquidacao}};
     // The liquidation's group shows the per diem's total beside it.
     parcela.valorAoLado = QStringLiteral("VLR_TOTAL");
+    const QString selecioneLiquidacao = QStringLiteral(" Selecione a Liquidação: ");
     CampoDef motivo{QStringLiteral("MOTIVO"), QStringLiteral("Motivo:"), T::Memo};
     CampoDef cpf{QStringLiteral("CPF"), QStringLiteral("CPF do Agente:"), T::Texto};
     // A company's 14 digits stay visible, so the check before saving names them.
@@ -93,8 +96,8 @@ CadastroDef cadDiarias()
     quantidade.decimais = 1;
     d.campos = {{QStringLiteral("PORTARIA"), QStringLiteral("Portaria:"), T::Texto},
                 {QStringLiteral("DT_PORTARIA"), QStringLiteral("Data da Portaria:"), T::Data},
-                liquidacao,
-                parcela,
+                noGrupo(liquidacao, selecioneLiquidacao),
+                noGrupo(parcela, selecioneLiquidacao),
                 motivo,
                 {QStringLiteral("CIDADE"), QStringLiteral("Cidade:"), T::Texto},
                 {QStringLiteral("UF"), QStringLiteral("UF:"), T::Texto},

@@ -22,6 +22,8 @@ CadastroDef cadOrgaoSim()
     // The entities belong to the accounting product: they are completed here, never added or removed.
     d.permiteInserir = false;
     d.permiteExcluir = false;
+    // "&Alterar" starts at the neighbourhood.
+    d.focoAlterar = QStringLiteral("BAIRRO");
     d.colunas = {{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")},
                  {QStringLiteral("CODMUNTCE"), QStringLiteral("CODMUNTCE")},
                  {QStringLiteral("TIPO_TCE"), QStringLiteral("TIPO_TCE")},

@@ -169,7 +169,8 @@ bool Cadastro::excluir()
                            {shell::MessageButton::Yes, shell::MessageButton::No}, shell::MessageButton::Yes)
         != shell::MessageButton::Yes)
         return false;
-    return excluirRegistro(*m_rs);
+    return excluirRegistro(*m_rs, m_def.estilo == EstiloGravacao::Contado ? QStringLiteral("Erro ao Excluir o Registro!")
+                                                                           : QString());
 }
 
 QList<RegraDef> Cadastro::regrasDaGravacao() const

@@ -26,6 +26,8 @@ CadastroDef cadastroArquivoTce(const QString &objectName, const QString &caption
     d.formPrimeiro = true;
     d.paginaForm = QStringLiteral(" Cadastro ");
     d.paginaLista = QStringLiteral(" Visualizar ");
+    d.tituloLista = QStringLiteral("Visualizar Cadastros");
+    d.enterAvancaNoMemo = true;
     d.rotuloInserir = QStringLiteral("&Inserir");
     d.rotuloAlterar = QStringLiteral("&Alterar");
     d.rotuloExcluir = QStringLiteral("&Excluir");
@@ -40,6 +42,12 @@ CadastroDef cadastroArquivoTce(const QString &objectName, const QString &caption
 CampoDef naPagina(CampoDef campo, const QString &pagina)
 {
     campo.pagina = pagina;
+    return campo;
+}
+
+CampoDef noGrupo(CampoDef campo, const QString &grupo)
+{
+    campo.grupo = grupo;
     return campo;
 }
 

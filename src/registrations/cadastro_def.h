@@ -24,6 +24,9 @@ struct RegraDef {
     QString mensagem;
     std::function<bool(const RecordSet &)> recusa{};
     bool limpa = false; ///< on leaving an editor: the field is cleared too
+    /// On leaving an editor: the caption of the warning box of its own
+    /// (empty: the standard warning of `uniShowMessage`).
+    QString legenda{};
 };
 
 /// One editor of a registration's form page.
@@ -90,6 +93,10 @@ struct CampoDef {
     /// Valor field shows it (the liquidation's total beside its instalment);
     /// it follows that field's own editor as the user types.
     QString valorAoLado{};
+    /// The titled group (a frame) that holds the editor on the form; the
+    /// editors of one title in one column of the form share one frame.
+    QString grupo{};
+    QString dica{}; ///< the editor's hint
 };
 
 /// Rows of another table that name a row of this one (a master's details):
@@ -107,6 +114,7 @@ struct ColunaDef {
     /// An amount shown as a Valor field is ("###,##0.00" in the Brazilian
     /// form, right-aligned), for a column that has no editor of that type.
     bool valor = false;
+    bool data = false; ///< a date-time shown as its date, dd/mm/yyyy
 };
 
 /// How a new row gets its key.
@@ -168,6 +176,12 @@ struct CadastroDef {
     QString paginaLista = QStringLiteral("Consulta");
     QString paginaForm = QStringLiteral("Cadastro");
     bool formPrimeiro = false; ///< the form page is the first tab
+    bool abreNaLista = false;  ///< the window opens on the list page
+    /// The header of the list page (the window's title bar reads it while
+    /// that page is shown); empty: the title on every page.
+    QString tituloLista;
+    /// Enter in a memo moves on as in the other editors (no line breaks typed).
+    bool enterAvancaNoMemo = false;
     /// The form above the grid on one page, without tabs; the grid is
     /// locked while a row is edited.
     bool umaPagina = false;
@@ -204,12 +218,15 @@ struct CadastroDef {
 QString selectComCondicoes(const QString &select, const QStringList &condicoes, const QString &ordem);
 
 /// A registration of a court file opened on its form: the " Cadastro " page
-/// before " Visualizar ", the buttons with their accelerators ("&Ok",
-/// "&Voltar"), saved without a question, the list's hint below the grid.
+/// before " Visualizar " ("Visualizar Cadastros"), the buttons with their
+/// accelerators ("&Ok", "&Voltar"), saved without a question, the list's
+/// hint below the grid, Enter moving on in every editor.
 CadastroDef cadastroArquivoTce(const QString &objectName, const QString &caption, const QString &titulo,
                                const QString &topicoAjuda);
 
 /// The editor on an inner page (a tab under the form).
 CampoDef naPagina(CampoDef campo, const QString &pagina);
+/// The editor in a titled group of the form.
+CampoDef noGrupo(CampoDef campo, const QString &grupo);
 
 } // namespace registrations

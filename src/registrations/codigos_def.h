@@ -17,6 +17,10 @@ struct GradeCodigosDef {
     QString topicoAjuda;
     QString textoFalha;  ///< shown when the save was refused
     QString textoSucesso = QStringLiteral("Alteração Salva Com Sucesso!");
+    /// The success box so captioned, with the information icon; empty: the
+    /// standard warning box.
+    QString legendaSucesso;
+    QString rotuloStatus; ///< a status panel in the bottom bar; empty: none
 
     QString select;
     /// "Mostrar Somente os NÃO preenchidos": the condition joined to the

@@ -153,27 +153,32 @@ bool gravarCodigos(RecordSet &rs, const QString &failureText, const QString &suc
         shell::uniShowMessage(failureText + QStringLiteral("\r\r") + reason, shell::DialogKind::Warning);
         return false;
     }
-    shell::uniShowMessage(successText, shell::DialogKind::Warning);
+    if (!successText.isEmpty())
+        shell::uniShowMessage(successText, shell::DialogKind::Warning);
     return true;
 }
 
-bool excluirRegistro(RecordSet &rs)
+bool excluirRegistro(RecordSet &rs, const QString &falha)
 {
     if (!rs.deleteRow())
         return false;
+    const auto recusado = [&](const QString &motivo) {
+        rs.cancelUpdates();
+        if (falha.isEmpty())
+            shell::Tratar_Erro(motivo);
+        else
+            shell::uniShowMessage(falha + QStringLiteral("\r\r") + motivo, shell::DialogKind::Warning);
+        return false;
+    };
+    g_erros = 0;
     try {
-        if (aplicarAlteracoes(rs, -1) > 0) {
-            const QString message = primeiroErro(rs);
-            rs.cancelUpdates();
-            shell::Tratar_Erro(message);
-            return false;
-        }
+        if ((g_erros = aplicarAlteracoes(rs, falha.isEmpty() ? -1 : 1)) > 0)
+            return recusado(primeiroErro(rs));
         rs.refresh();
         return true;
     } catch (const shell::AppError &e) {
-        rs.cancelUpdates();
-        shell::Tratar_Erro(e.message());
-        return false;
+        g_erros = 1;
+        return recusado(e.message());
     }
 }
 

@@ -32,7 +32,7 @@ bool gravarRegistro(RecordSet &rs);
 bool gravarContado(RecordSet &rs);
 
 /// The court-code save: applies every edited row in one transaction;
-/// `successText` only after the commit, `failureText`
+/// `successText` (when not empty) only after the commit, `failureText`
 /// (followed by the database's message) otherwise, with the edits kept on
 /// screen.
 bool gravarCodigos(RecordSet &rs, const QString &failureText,
@@ -40,7 +40,9 @@ bool gravarCodigos(RecordSet &rs, const QString &failureText,
 
 /// Deletes the current row and applies at once: true when the database
 /// removed it; otherwise rolled back, the row comes back and the message
-/// goes through `Tratar_Erro`.
-bool excluirRegistro(RecordSet &rs);
+/// goes through `Tratar_Erro`, or, with `falha`, shows as that warning with
+/// the database's reason below it (the counted delete's "Erro ao Excluir o
+/// Registro!"; `Erros` holds its count).
+bool excluirRegistro(RecordSet &rs, const QString &falha = {});
 
 } // namespace registrations

@@ -65,6 +65,8 @@ GradeCodigosDef relacionaFonteRecurso()
     d.dica = dicaF2(QStringLiteral("- CÓDIGO SIM [F2] > Preencher com o Código da Fonte de Recurso do SIM"));
     d.topicoAjuda = QStringLiteral("::/IDH_Topic2050.htm");
     d.textoFalha = QStringLiteral("Alteração cancelada, ocorreram erros!");
+    d.legendaSucesso = QStringLiteral("Atenção");
+    d.rotuloStatus = QStringLiteral("TCE-CE: ");
     d.select = QStringLiteral("SELECT * FROM FONGRUPO ");
     d.filtroVazios = QStringLiteral(" WHERE (FONGRUPOTCE = '' OR FONGRUPOTCE IS NULL) ");
     d.ordem = QStringLiteral(" ORDER BY FONGRUPO ");
@@ -103,7 +105,7 @@ GradeCodigosDef relacionaContaCorrente()
                  {QStringLiteral("BANCO"), QStringLiteral("BANCO")},
                  {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA")},
                  {QStringLiteral("CONTA"), QStringLiteral("CONTA")},
-                 {QStringLiteral("DTLAN"), QStringLiteral("DTLAN")},
+                 {QStringLiteral("DTLAN"), QStringLiteral("DTLAN"), false, true},
                  {QStringLiteral("SALDOINICIAL"), QStringLiteral("SALDOINICIAL"), true},
                  {QStringLiteral("BALCO"), QStringLiteral("BALCO")},
                  {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO")},

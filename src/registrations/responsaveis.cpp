@@ -31,18 +31,23 @@ CadastroDef responsaveis()
                  {QStringLiteral("GESTOR_NOME"), QStringLiteral("Nome do Gestor")},
                  {QStringLiteral("GESTOR_CARGO"), QStringLiteral("Cargo")}};
     using T = CampoDef::Tipo;
-    d.campos = {{QStringLiteral("GESTOR_CPF"), QStringLiteral("CPF do Gestor:"), T::Texto},
-                {QStringLiteral("GESTOR_NOME"), QStringLiteral("Nome do Gestor:"), T::Texto},
-                {QStringLiteral("GESTOR_CARGO"), QStringLiteral("Tipo de Cargo:"), T::Lista, cargosSim()},
-                {QStringLiteral("CONT_CPF"), QStringLiteral("CPF do Responsável:"), T::Texto},
-                {QStringLiteral("CONT_CRC"), QStringLiteral("CRC do Responsável:"), T::Texto},
-                {QStringLiteral("CONT_NOME"), QStringLiteral("Nome do Responsável:"), T::Texto},
-                {QStringLiteral("EMP_CNPJ"), QStringLiteral("CNPJ da Empresa:"), T::Texto},
-                {QStringLiteral("EMP_NOME"), QStringLiteral("Nome da Empresa:"), T::Texto},
-                {QStringLiteral("INF_CPF"), QStringLiteral("CPF do Assessor:"), T::Texto},
-                {QStringLiteral("INF_NOME"), QStringLiteral("Nome do Assessor:"), T::Texto},
-                {QStringLiteral("INF_CNPJ"), QStringLiteral("CNPJ da Empresa:"), T::Texto},
-                {QStringLiteral("INF_EMPRESA"), QStringLiteral("Nome da Empresa:"), T::Texto}};
+    // Three groups: the CNPJ and name of the accounting firm and of the IT
+    // firm carry the same labels and are told apart by their group.
+    const QString gestor = QStringLiteral(" Dados do Gestor Responsável pela Geração dos Arquivos ");
+    const QString contabil = QStringLiteral(" Dados dos Responsáveis pelos Registros Contábeis Remetidos ");
+    const QString informatica = QStringLiteral(" Dados do Assessor de Informática Responsável pela Geração dos Arquivos ");
+    d.campos = {noGrupo({QStringLiteral("GESTOR_CPF"), QStringLiteral("CPF do Gestor:"), T::Texto}, gestor),
+                noGrupo({QStringLiteral("GESTOR_NOME"), QStringLiteral("Nome do Gestor:"), T::Texto}, gestor),
+                noGrupo({QStringLiteral("GESTOR_CARGO"), QStringLiteral("Tipo de Cargo:"), T::Lista, cargosSim()}, gestor),
+                noGrupo({QStringLiteral("CONT_CPF"), QStringLiteral("CPF do Responsável:"), T::Texto}, contabil),
+                noGrupo({QStringLiteral("CONT_CRC"), QStringLiteral("CRC do Responsável:"), T::Texto}, contabil),
+                noGrupo({QStringLiteral("CONT_NOME"), QStringLiteral("Nome do Responsável:"), T::Texto}, contabil),
+                noGrupo({QStringLiteral("EMP_CNPJ"), QStringLiteral("CNPJ da Empresa:"), T::Texto}, contabil),
+                noGrupo({QStringLiteral("EMP_NOME"), QStringLiteral("Nome da Empresa:"), T::Texto}, contabil),
+                noGrupo({QStringLiteral("INF_CPF"), QStringLiteral("CPF do Assessor:"), T::Texto}, informatica),
+                noGrupo({QStringLiteral("INF_NOME"), QStringLiteral("Nome do Assessor:"), T::Texto}, informatica),
+                noGrupo({QStringLiteral("INF_CNPJ"), QStringLiteral("CNPJ da Empresa:"), T::Texto}, informatica),
+                noGrupo({QStringLiteral("INF_EMPRESA"), QStringLiteral("Nome da Empresa:"), T::Texto}, informatica)};
     return d;
 }
 

@@ -58,6 +58,7 @@ CadastroDef comite()
 
 CadastroDef comiteMembros()
 {
+    const QString atencao = QStringLiteral("Atenção");
     CadastroDef d = padrao(QStringLiteral("FrmRPPSComiteMembro"), QStringLiteral("Membros do Comitê do RPPS"),
                            QStringLiteral("Digitação de Membros do Comitê do RPPS"), QStringLiteral("RPPS_COMITE_MEMBROS"),
                            {QStringLiteral("COD_COMITE"), QStringLiteral("COD_MEMBRO")});
@@ -78,11 +79,12 @@ CadastroDef comiteMembros()
         verificado(comPesquisa(codigo(QStringLiteral("COD_COMITE"), QStringLiteral("Cód. Comitê")), &pesquisaComites,
                                {{QStringLiteral("Codigo_Comite"), QStringLiteral("COD_COMITE")}}),
                    QStringLiteral("SELECT 1 FROM RPPS_COMITE WHERE COD_COMITE = ?"), true),
-        conferindoCpf({QStringLiteral("CPF"), QStringLiteral("CPF do Membro"), T::Texto}, false),
-        conferindoCpf({QStringLiteral("NOME"), QStringLiteral("Nome"), T::Texto}, false),
-        conferindoCpf({QStringLiteral("ENDERECO"), QStringLiteral("Endereço"), T::Texto}, false),
-        conferindoCpf({QStringLiteral("EMAIL"), QStringLiteral("E-Mail"), T::Texto}, false),
-        conferindoCpf({QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), T::Texto}, false),
+        // An invalid CPF is told in a box of its own and kept.
+        conferindoCpf({QStringLiteral("CPF"), QStringLiteral("CPF do Membro"), T::Texto}, false, atencao),
+        conferindoCpf({QStringLiteral("NOME"), QStringLiteral("Nome"), T::Texto}, false, atencao),
+        conferindoCpf({QStringLiteral("ENDERECO"), QStringLiteral("Endereço"), T::Texto}, false, atencao),
+        conferindoCpf({QStringLiteral("EMAIL"), QStringLiteral("E-Mail"), T::Texto}, false, atencao),
+        conferindoCpf({QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), T::Texto}, false, atencao),
         {QStringLiteral("DATA_ADMISSAO"), QStringLiteral("Data Admissão"), T::Data},
         {QStringLiteral("DATA_DEMISSAO"), QStringLiteral("Data Demissão"), T::Data},
         verificado(comPesquisa(codigo(QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Cód. Instrum. Legal")),

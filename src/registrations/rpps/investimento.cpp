@@ -113,7 +113,9 @@ CadastroDef alocacaoRecursos()
                 {QStringLiteral("DATA_REF"), QStringLiteral("Data Referencia"), T::Data}};
     for (const Classe &c : kClasses) {
         d.colunas.append({QString::fromLatin1(c.coluna), QString::fromUtf8(c.rotulo)});
-        d.campos.append({QString::fromLatin1(c.coluna), QStringLiteral("% ") + QString::fromUtf8(c.rotulo), T::Texto});
+        // Two columns of percentages under one heading each.
+        d.campos.append(noGrupo({QString::fromLatin1(c.coluna), QString::fromUtf8(c.rotulo), T::Texto},
+                                QStringLiteral("% Alocação")));
     }
     d.colunas.append({QStringLiteral("DATA_REF"), QStringLiteral("Data Referencia")});
     d.colunasFormulario = 2;

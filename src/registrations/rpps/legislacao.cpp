@@ -7,6 +7,10 @@ namespace registrations::rpps {
 
 using T = CampoDef::Tipo;
 
+namespace {
+const QString kDicaRevogacao = QStringLiteral("Informe o Código da Revogação");
+} // namespace
+
 CadastroDef legislacao()
 {
     CadastroDef d = padrao(QStringLiteral("FrmRPPSLegislacao"), QStringLiteral("Legislação do RPPS"),
@@ -31,12 +35,16 @@ CadastroDef legislacao()
                                 {QStringLiteral("P - Portaria"), QStringLiteral("P")},
                                 {QStringLiteral("R - Resolução"), QStringLiteral("R")},
                                 {QStringLiteral("I - Instrução Normativa"), QStringLiteral("I")}};
-    d.campos = {codigo(QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Numero")),
+    CampoDef numero = codigo(QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Numero"));
+    numero.dica = QStringLiteral("Informe o Código do Instrumento Legal");
+    CampoDef revogacao{QStringLiteral("NUM_LEGIS_REVOG"), QStringLiteral("Nº da Revogação"), T::Texto};
+    revogacao.dica = kDicaRevogacao;
+    d.campos = {numero,
                 {QStringLiteral("DATA_PUBL"), QStringLiteral("Data da Publicação"), T::Data},
                 {QStringLiteral("FUNCAO"), QStringLiteral("Função"), T::Lista, funcoes},
                 {QStringLiteral("EMENTA"), QStringLiteral("Ementa"), T::Memo},
                 {QStringLiteral("TIPO"), QStringLiteral("Tipo"), T::Lista, tipos},
-                {QStringLiteral("NUM_LEGIS_REVOG"), QStringLiteral("Nº da Revogação"), T::Texto},
+                revogacao,
                 {QStringLiteral("DATA_LEGIS_REVOG"), QStringLiteral("Data da Revogação"), T::Data}};
     d.regras = {{QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Campo Numero de Instrução Obrigatório!")},
                 {QStringLiteral("FUNCAO"), QStringLiteral("Campo Função Obrigatório!")},
@@ -64,6 +72,8 @@ CadastroDef parcelamento()
                  {QStringLiteral("NUMERO_TERMO_REVOG"), QStringLiteral("Nº Termo Revogação")},
                  {QStringLiteral("DATA_REF"), QStringLiteral("Data da Referencia")},
                  {QStringLiteral("DATA_REVOG_PARC"), QStringLiteral("Data da Revogação")}};
+    CampoDef termoRevogacao{QStringLiteral("NUMERO_TERMO_REVOG"), QStringLiteral("Nº Termo Revogação"), T::Texto};
+    termoRevogacao.dica = kDicaRevogacao;
     d.campos = {verificado(comPesquisa(codigo(QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")), &pesquisaEntidades,
                                        {{QStringLiteral("EMPRESA"), QStringLiteral("ENTIDADE")}}),
                            QString::fromLatin1(kEntidadeExiste), false),
@@ -73,7 +83,7 @@ CadastroDef parcelamento()
                 {QStringLiteral("DATA_TERMO"), QStringLiteral("Data do Termo"), T::Data},
                 {QStringLiteral("COMPET_PARC"), QStringLiteral("Competências Parceladas"), T::Memo},
                 {QStringLiteral("VALOR_PARCELA"), QStringLiteral("Valor do Parcelamento"), T::Valor},
-                {QStringLiteral("NUMERO_TERMO_REVOG"), QStringLiteral("Nº Termo Revogação"), T::Texto},
+                termoRevogacao,
                 {QStringLiteral("DATA_REF"), QStringLiteral("Data da Referencia"), T::Data},
                 {QStringLiteral("DATA_REVOG_PARC"), QStringLiteral("Data da Revogação"), T::Data}};
     d.regras = {{QStringLiteral("ENTIDADE"), QStringLiteral("Campo Entidade Obrigatório!")},

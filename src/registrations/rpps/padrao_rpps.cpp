@@ -94,10 +94,11 @@ CampoDef verificado(CampoDef campo, const QString &sql, bool limpa)
     return campo;
 }
 
-CampoDef conferindoCpf(CampoDef campo, bool limpa)
+CampoDef conferindoCpf(CampoDef campo, bool limpa, const QString &legenda)
 {
     RegraDef regra = cpfValido(QStringLiteral("CPF"), QStringLiteral("CPF do Membro Inválido!"));
     regra.limpa = limpa;
+    regra.legenda = legenda;
     campo.aoSair = {regra};
     return campo;
 }

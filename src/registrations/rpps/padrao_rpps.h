@@ -25,8 +25,9 @@ CampoDef comNome(CampoDef campo, QString (*rotulo)(const std::function<QVariant(
 /// The code is looked up when the editor is left; not found: the lookup
 /// opens (the text cleared first when `limpa`).
 CampoDef verificado(CampoDef campo, const QString &sql, bool limpa);
-/// Leaving the editor checks the member's CPF ("CPF do Membro Inválido!").
-CampoDef conferindoCpf(CampoDef campo, bool limpa);
+/// Leaving the editor checks the member's CPF ("CPF do Membro Inválido!"),
+/// in a warning box so captioned when `legenda` is given.
+CampoDef conferindoCpf(CampoDef campo, bool limpa, const QString &legenda = {});
 
 // The code checks of the screens.
 extern const char *const kEntidadeExiste;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,10 +29,13 @@ QPushButton *botaoJanela(const QString &objectName, const QString &caption, QWid
     return b;
 }
 
-void NavegacaoPorTeclas::instala(QWidget *form)
+void NavegacaoPorTeclas::instala(QWidget *form, bool memos)
 {
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         edit->installEventFilter(this);
+    if (memos)
+        for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
+            memo->installEventFilter(this);
 }
 
 bool NavegacaoPorTeclas::eventFilter(QObject *watched, QEvent *event)
@@ -41,6 +45,8 @@ bool NavegacaoPorTeclas::eventFilter(QObject *watched, QEvent *event)
     auto *w = qobject_cast<QWidget *>(watched);
     const auto *key = static_cast<QKeyEvent *>(event);
     if (!w || key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+        return false;
+    if (qobject_cast<QPlainTextEdit *>(w) && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     switch (key->key()) {
     case Qt::Key_Return:

@@ -23,13 +23,15 @@ QWidget *formularioRolavel(QWidget *form);
 void cabeNaTela(QWidget *janela);
 
 /// In the form's edits, Enter and Down move to the next control and Up to
-/// the previous one; the Enter key itself goes no further.
+/// the previous one; the Enter key itself goes no further. In a memo, where
+/// it is installed, only Enter moves on (the arrows move between lines).
 class NavegacaoPorTeclas : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    /// Installs itself on every line edit below `form`.
-    void instala(QWidget *form);
+    /// Installs itself on every line edit below `form`, and on every memo
+    /// too when `memos`.
+    void instala(QWidget *form, bool memos = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -18,6 +18,7 @@
 #include "form_back.h"
 #include "funcoes_ui.h"
 #include "gerencia_objeto.h"
+#include "message_sink.h"
 #include "janela_pesquisa.h"
 #include "tratar_erro.h"
 #include "vorn_db_grid.h"
@@ -28,6 +29,7 @@
 #include <QDataWidgetMapper>
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -88,7 +90,8 @@ JanelaCadastro::JanelaCadastro(const CadastroDef &def, QWidget *parent)
     setWindowTitle(def.caption);
     auto *column = new QVBoxLayout(this);
 
-    column->addWidget(faixaTitulo(def.titulo, QStringLiteral("rzpnl1"), this));
+    m_titulo = faixaTitulo(def.titulo, QStringLiteral("rzpnl1"), this);
+    column->addWidget(m_titulo);
 
     auto *topo = new QHBoxLayout;
     if (def.permiteInserir)
@@ -177,6 +180,15 @@ void JanelaCadastro::criaPaginas(QVBoxLayout *column)
     } else {
         m_paginaLista = m_paginas->addTab(consulta, def.paginaLista);
         m_paginaForm = m_paginas->addTab(form, def.paginaForm);
+    }
+    // Each page under its own header.
+    if (!def.tituloLista.isEmpty()) {
+        const auto cabecalho = [this](int pagina) {
+            const CadastroDef &d = m_cadastro->def();
+            m_titulo->setText(pagina == m_paginaLista ? d.tituloLista : d.titulo);
+        };
+        connect(m_paginas, &QTabWidget::currentChanged, this, cabecalho);
+        cabecalho(m_paginas->currentIndex());
     }
     column->addWidget(m_paginas, 1);
 }
@@ -358,9 +370,22 @@ QWidget *JanelaCadastro::criaFormulario()
     m_mapper->setItemDelegate(m_delegate);
     // Fields of an inner page go to a tab of their own under the form.
     QHash<QString, QFormLayout *> paginas;
+    // A titled group is a frame in its column of the form.
+    QHash<QPair<QFormLayout *, QString>, QFormLayout *> grupos;
     const auto formDe = [&](const CampoDef &campo) -> QFormLayout * {
-        if (campo.pagina.isEmpty())
-            return forms.at(qMin<qsizetype>(n++ / porColuna, forms.size() - 1));
+        if (campo.pagina.isEmpty()) {
+            QFormLayout *coluna = forms.at(qMin<qsizetype>(n++ / porColuna, forms.size() - 1));
+            if (campo.grupo.isEmpty())
+                return coluna;
+            QFormLayout *&f = grupos[{coluna, campo.grupo}];
+            if (!f) {
+                auto *quadro = new QGroupBox(campo.grupo, page);
+                quadro->setObjectName(QStringLiteral("gb%1").arg(grupos.size()));
+                f = new QFormLayout(quadro);
+                coluna->addRow(quadro);
+            }
+            return f;
+        }
         if (QFormLayout *f = paginas.value(campo.pagina))
             return f;
         if (!m_paginasInternas) {
@@ -377,6 +402,8 @@ QWidget *JanelaCadastro::criaFormulario()
         QFormLayout *form = formDe(campo);
         QWidget *editor = criaEditor(campo, page);
         editor->setObjectName(QStringLiteral("ed") + campo.field);
+        if (!campo.dica.isEmpty())
+            editor->setToolTip(campo.dica);
         m_editores.insert(campo.field.toUpper(), editor);
         if (auto *edit = qobject_cast<QLineEdit *>(editor);
             edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty() || !campo.completa.isEmpty())) {
@@ -425,7 +452,7 @@ QWidget *JanelaCadastro::criaFormulario()
     column->addLayout(colunas);
     if (m_paginasInternas)
         column->addWidget(m_paginasInternas);
-    (new NavegacaoPorTeclas(page))->instala(page);
+    (new NavegacaoPorTeclas(page))->instala(page, def.enterAvancaNoMemo);
     if (!def.nota.isEmpty()) {
         auto *nota = new QLabel(def.nota, page);
         nota->setObjectName(QStringLiteral("lbNota"));
@@ -477,6 +504,8 @@ void JanelaCadastro::showEvent(QShowEvent *event)
         limitaPesquisa();
     });
     aplicaModo(false);
+    if (m_cadastro->def().abreNaLista)
+        mostraPagina(m_paginaLista);
 }
 
 int JanelaCadastro::limiteDoEditor(const CampoDef &campo) const
@@ -738,7 +767,10 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
                 escreveCampo(*alvo);
             if (!regra.recusa || !regra.recusa(*m_cadastro->dados()))
                 continue;
-            shell::uniShowMessage(regra.mensagem, shell::DialogKind::Warning);
+            if (regra.legenda.isEmpty())
+                shell::uniShowMessage(regra.mensagem, shell::DialogKind::Warning);
+            else
+                shell::messageSink().show({regra.legenda, regra.mensagem, shell::MessageIcon::Warning});
             QWidget *w = editor(regra.field);
             auto *e = qobject_cast<QLineEdit *>(w);
             if (regra.limpa) {

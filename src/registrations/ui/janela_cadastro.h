@@ -41,6 +41,8 @@ public:
     /// The label beside a field that names what its code stands for; null when there is none.
     QLabel *rotulo(const QString &field) const { return m_rotulos.value(field.toUpper()); }
     TVORNDBGrid *grade() const { return m_grade; }
+    /// The header bar above the pages.
+    QLabel *titulo() const { return m_titulo; }
     /// The list and form pages; null when the declaration shows them on one page.
     QTabWidget *paginas() const { return m_paginas; }
     /// The tabs under the form (fields with an inner page); null without them.
@@ -104,6 +106,7 @@ private:
     TVORNDBGrid *m_grade = nullptr;
     QTabWidget *m_paginas = nullptr;
     QTabWidget *m_paginasInternas = nullptr;
+    QLabel *m_titulo = nullptr;
     QLabel *m_pnMsg = nullptr;
     QLineEdit *m_pesquisa = nullptr;
     QRadioButton *m_porCodigo = nullptr;

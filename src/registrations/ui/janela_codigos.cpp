@@ -8,6 +8,7 @@
 #include "gravacao.h"
 #include "janela_pesquisa.h"
 #include "lista_formatada.h"
+#include "message_sink.h"
 #include "form_back.h"
 #include "vorn_db_grid.h"
 
@@ -124,6 +125,12 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
         connect(m_vazios, &QCheckBox::clicked, this, &JanelaCodigos::abreSql);
         bottom->addWidget(m_vazios);
     }
+    if (!def.rotuloStatus.isEmpty()) {
+        auto *status = new QLabel(def.rotuloStatus, this);
+        status->setObjectName(QStringLiteral("pnStatus"));
+        status->setFrameShape(QFrame::StyledPanel);
+        bottom->addWidget(status);
+    }
     auto *ok = botaoJanela(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
     connect(ok, &QPushButton::clicked, this, &JanelaCodigos::confirmar);
     bottom->addWidget(ok);
@@ -220,7 +227,10 @@ bool JanelaCodigos::confirmar()
     // An editor still open in the grid writes its value as it loses the focus.
     if (QWidget *w = focusWidget(); w && m_grade->isAncestorOf(w))
         w->clearFocus();
-    const bool gravou = gravarCodigos(*m_rs, m_def.textoFalha, m_def.textoSucesso);
+    const bool caixaPropria = !m_def.legendaSucesso.isEmpty();
+    const bool gravou = gravarCodigos(*m_rs, m_def.textoFalha, caixaPropria ? QString() : m_def.textoSucesso);
+    if (gravou && caixaPropria)
+        shell::messageSink().show({m_def.legendaSucesso, m_def.textoSucesso, shell::MessageIcon::Information});
     if (gravou && m_def.releAoGravar)
         abreSql();
     return gravou;

@@ -2,13 +2,19 @@
 
 #include "edit_valor.h"
 
+#include <QDate>
+
 namespace registrations {
 
 void ListaFormatada::setColunasValor(const RecordSet &rs, const QList<ColunaDef> &colunas)
 {
-    for (const ColunaDef &coluna : colunas)
-        if (const int c = rs.fieldIndex(coluna.field); coluna.valor && c >= 0)
+    for (const ColunaDef &coluna : colunas) {
+        const int c = rs.fieldIndex(coluna.field);
+        if (coluna.valor && c >= 0)
             setColunaValor(c);
+        if (coluna.data && c >= 0)
+            setColunaData(c);
+    }
 }
 
 QVariant ListaFormatada::data(const QModelIndex &index, int role) const
@@ -21,6 +27,10 @@ QVariant ListaFormatada::data(const QModelIndex &index, int role) const
         bool ok = false;
         const double d = v.toDouble(&ok);
         return v.isNull() || !ok ? QVariant(QString()) : QVariant(EditValor::formatar(d));
+    }
+    if (index.isValid() && role == Qt::DisplayRole && m_datas.contains(mapToSource(index).column())) {
+        const QVariant v = shell::ClientDataSet::data(index, Qt::EditRole);
+        return v.isNull() ? QVariant(QString()) : QVariant(v.toDate().toString(QStringLiteral("dd/MM/yyyy")));
     }
     return shell::ClientDataSet::data(index, role);
 }

@@ -16,13 +16,17 @@ public:
 
     /// A source column that holds amounts.
     void setColunaValor(int column) { m_valores.insert(column); }
-    /// The columns declared as amounts (ColunaDef::valor) among the record set's.
+    /// A source column of date-times shown as their dates, dd/mm/yyyy.
+    void setColunaData(int column) { m_datas.insert(column); }
+    /// The columns declared as amounts (ColunaDef::valor) or as dates
+    /// (ColunaDef::data) among the record set's.
     void setColunasValor(const RecordSet &rs, const QList<ColunaDef> &colunas);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
     QSet<int> m_valores;
+    QSet<int> m_datas;
 };
 
 } // namespace registrations
