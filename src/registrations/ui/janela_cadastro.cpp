@@ -18,8 +18,8 @@
 #include "form_back.h"
 #include "funcoes_ui.h"
 #include "gerencia_objeto.h"
-#include "message_sink.h"
 #include "janela_pesquisa.h"
+#include "message_sink.h"
 #include "tratar_erro.h"
 #include "vorn_db_grid.h"
 
