@@ -33,9 +33,7 @@ QString groupThousands(const QString &digits, QChar thousandSeparator)
 
 bool allSelected(const KeyState &s) { return s.selectionStart == 0 && s.selectionLength == s.text.size() && !s.text.isEmpty(); }
 bool nothingSelected(const KeyState &s) { return s.selectionStart < 0 || s.selectionLength == 0; }
-} // namespace
 
-namespace {
 /// "1E-7", "-2,5E15": the mantissa's sign, whole digits, decimals and the exponent.
 bool exponentNotation(const QString &text, QChar decimalSeparator, double *value)
 {
