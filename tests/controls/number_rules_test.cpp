@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ControlsNumberPaste,
                                            PasteCase{"9999999999999,99", 2, "9999999999999,99"},
                                            PasteCase{"10000000000000", 2, nullptr},
                                            PasteCase{"1000000000000000", 2, nullptr},
-                                           PasteCase{"1000000000000000", 0, nullptr},
+                                           PasteCase{"1.000.000.000.000.000", 0, nullptr},
                                            PasteCase{"999999999999999", 0, "999999999999999"},
                                            PasteCase{"2.500.000.000.000.000,00", 2, nullptr},
                                            PasteCase{"texto", 2, nullptr}));
