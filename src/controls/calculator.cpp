@@ -121,7 +121,7 @@ void Calculator::percent()
 {
     if (m_entry.isEmpty())
         return;
-    m_entry = text(entryValue() / 100 * m_accumulator).left(14);
+    m_entry = number_rules::floatToStr(entryValue() / 100 * m_accumulator, m_sep, 14);
     m_display = m_entry;
 }
 

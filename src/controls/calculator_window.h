@@ -20,7 +20,7 @@ public:
     /// The calculator closes when it loses activation.
     virtual bool autoHideCalculator() const = 0;
     /// "&OK": focus the editor, start editing and, when that succeeds, put
-    /// the text in; then select all.
+    /// in the number the display shows ("1E-7" included); then select all.
     virtual void takeCalculatorText(const QString &text) = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QScreen>
 
@@ -184,10 +185,32 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *event)
 void TEvDBNumEdit::pasteNumber()
 {
     const QString clip = QGuiApplication::clipboard()->text();
-    if (clip.isEmpty() || !m_link->edit())
+    if (clip.isEmpty() || !m_link->canModify())
         return;
-    setText(number_rules::pasteText(clip, m_decimals, decimalSeparator()));
+    QString why;
+    const QString value = number_rules::pasteText(clip, m_decimals, decimalSeparator(), &why);
+    if (!value.isEmpty() && !m_link->edit())
+        return;
+    putValueText(clip, value, why);
     setCursorPosition(int(text().size()));
+}
+
+void TEvDBNumEdit::putValueText(const QString &source, const QString &value, const QString &why)
+{
+    QString refused = why;
+    if (!value.isEmpty() && m_maxLength > 0 && value.size() > m_maxLength)
+        refused = QStringLiteral("não cabe nos %1 caracteres do campo").arg(m_maxLength);
+    if (value.isEmpty() || !refused.isEmpty()) {
+        const QString shown = source.simplified();
+        const QString message = QStringLiteral("o valor \"%1\" %2.")
+                                    .arg(shown.size() > 40 ? shown.left(40) + QStringLiteral("...") : shown, refused);
+        if (isSignalConnected(QMetaMethod::fromSignal(&TEvDBNumEdit::valueRefused)))
+            emit valueRefused(message);
+        else
+            QMessageBox::warning(this, QStringLiteral("Atenção"), message.at(0).toUpper() + message.mid(1));
+        return;
+    }
+    setText(value);
 }
 
 void TEvDBNumEdit::contextMenuEvent(QContextMenuEvent *event)
@@ -280,7 +303,11 @@ void TEvDBNumEdit::ShowCalculator()
 void TEvDBNumEdit::takeCalculatorText(const QString &text)
 {
     setFocus(Qt::OtherFocusReason);
+    // The display may show "1E-7": read as a number, never digit by digit.
+    QString why;
+    const QString value = number_rules::textForValue(number_rules::strToValue(text, decimalSeparator()), m_decimals,
+                                                     decimalSeparator(), &why);
     if (m_link->edit())
-        setText(text);
+        putValueText(text, value, why);
     selectAll();
 }

@@ -60,6 +60,9 @@ signals:
     void outOfRange();
     /// The user left the editor with an accepted value (OnExit).
     void exited();
+    /// A pasted text or a calculator result was refused, and why ("o valor
+    /// \"…\" tem mais algarismos…"); unconnected, a message box says it.
+    void valueRefused(const QString &why);
 
 protected:
     std::optional<QString> unfocusedText() const override;
@@ -74,6 +77,9 @@ private:
     void dataChange();
     bool checkRange();
     bool updateData();
+    /// Puts in a number that did not come from the keys (`source` as it
+    /// came): as its value, rounded to the decimals, or refused with a word.
+    void putValueText(const QString &source, const QString &text, const QString &why);
     /// Another character still fits between the text and the button.
     bool characterFits(QChar c) const;
 

@@ -129,8 +129,9 @@ bool TEvDBTimeEdit::updateData()
 void TEvDBTimeEdit::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    // Enter and Esc stay here, unlike the other editors: Esc takes back what
+    // was typed in this field, never the window's whole record.
     if (isWindowKey(event->key()) && plain) {
-        postKeyToWindow(this, event->key());
         if (event->key() == Qt::Key_Escape) {
             m_link->reset();
             selectAll();

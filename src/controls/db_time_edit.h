@@ -10,7 +10,8 @@
 /// normalises what was typed ("7" is 07:00:00), refuses impossible times
 /// with a beep (or timeError()) keeping the focus, and treats 24:00 as the
 /// last instant of the day: it stores 23:59:59.999 and shows a stored time
-/// after 23:59:59.001 as 24:00. A null field shows 00:00:00.
+/// after 23:59:59.001 as 24:00. A null field shows 00:00:00. Enter and Esc
+/// are not passed on to the window; Esc shows the stored time again.
 class TEvDBTimeEdit : public controls::ButtonEdit {
     Q_OBJECT
     Q_PROPERTY(bool ReadOnly READ dataReadOnly WRITE setDataReadOnly)

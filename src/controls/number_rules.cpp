@@ -1,6 +1,9 @@
 #include "number_rules.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -30,10 +33,33 @@ QString groupThousands(const QString &digits, QChar thousandSeparator)
 
 bool allSelected(const KeyState &s) { return s.selectionStart == 0 && s.selectionLength == s.text.size() && !s.text.isEmpty(); }
 bool nothingSelected(const KeyState &s) { return s.selectionStart < 0 || s.selectionLength == 0; }
+
+/// "1E-7", "-2,5E15": the mantissa's sign, whole digits, decimals and the exponent.
+bool exponentNotation(const QString &text, QChar decimalSeparator, double *value)
+{
+    if (!text.contains(u'E', Qt::CaseInsensitive))
+        return false;
+    const QRegularExpression form(QStringLiteral("^\\s*(-?)([0-9]*)(?:%1([0-9]*))?[eE]([+-]?[0-9]+)\\s*$")
+                                      .arg(QRegularExpression::escape(QString(decimalSeparator))));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return false;
+    const QString c = QStringLiteral("%1%2.%3e%4").arg(m.captured(1), m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2),
+                                                       m.captured(3).isEmpty() ? QStringLiteral("0") : m.captured(3), m.captured(4));
+    bool ok = false;
+    *value = c.toDouble(&ok);
+    return ok && std::isfinite(*value);
+}
+
+/// Digits a double carries exactly, written in decimal.
+constexpr int kSignificantDigits = 15;
 } // namespace
 
 double strToValue(const QString &text, QChar decimalSeparator)
 {
+    double exponent = 0;
+    if (exponentNotation(text, decimalSeparator, &exponent))
+        return exponent;
     QString kept = QStringLiteral("0");
     bool separator = false;
     for (QChar c : text) {
@@ -54,6 +80,18 @@ QString formatFixed(double value, int decimals, QChar decimalSeparator)
     if (s.startsWith(u'-') && strToValue(s, u'.') == 0)
         s.remove(0, 1);
     return s.replace(u'.', decimalSeparator);
+}
+
+QString textForValue(double value, int decimals, QChar decimalSeparator, QString *why)
+{
+    const int whole = kSignificantDigits - decimals;
+    if (!std::isfinite(value) || whole < 0 || !(std::fabs(value) < std::pow(10.0, whole) - std::pow(10.0, -decimals) / 2)) {
+        *why = QStringLiteral("tem mais algarismos do que o campo guarda (até %1 antes da vírgula, com %2 decimais)")
+                   .arg(std::max(whole, 0))
+                   .arg(decimals);
+        return {};
+    }
+    return formatFixed(value, decimals, decimalSeparator);
 }
 
 QString formatNumber(double value, int decimals, QChar decimalSeparator, QChar thousandSeparator)
@@ -100,6 +138,35 @@ QString floatToStr(double value, QChar decimalSeparator)
         }
     }
     return s.replace(u'.', decimalSeparator);
+}
+
+QString floatToStr(double value, QChar decimalSeparator, int maxLength)
+{
+    QString s = floatToStr(value, decimalSeparator);
+    if (s.size() <= maxLength)
+        return s;
+    const int sep = int(s.indexOf(decimalSeparator));
+    if (!s.contains(u'E') && sep >= 0 && sep < maxLength) {
+        s.truncate(maxLength);
+        while (s.endsWith(u'0') && s.size() > sep + 1)
+            s.chop(1);
+        if (s.endsWith(decimalSeparator))
+            s.chop(1);
+        return s;
+    }
+    // The whole digits alone do not fit: the exponent keeps the magnitude.
+    if (!s.contains(u'E'))
+        s = QString::number(value, 'E', kSignificantDigits - 1).replace(u'.', decimalSeparator);
+    const int e = int(s.indexOf(u'E'));
+    const QString exponent = u'E' + QString::number(s.mid(e + 1).toInt());
+    QString mantissa = s.left(e).left(std::max(1, maxLength - int(exponent.size())));
+    if (mantissa.contains(decimalSeparator)) {
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(decimalSeparator))
+            mantissa.chop(1);
+    }
+    return mantissa + exponent;
 }
 
 double strToFloat(const QString &text, QChar decimalSeparator)
@@ -204,22 +271,13 @@ KeyOutcome keyPress(const KeyState &s, QChar key)
     return out;
 }
 
-QString pasteText(const QString &clipboard, int decimals, QChar decimalSeparator)
+QString pasteText(const QString &clipboard, int decimals, QChar decimalSeparator, QString *why)
 {
-    const QString plain = floatToStr(strToValue(clipboard, decimalSeparator), decimalSeparator);
-    KeyState s;
-    s.decimals = decimals;
-    s.decimalSeparator = decimalSeparator;
-    s.buttonEnabled = false;
-    for (QChar c : plain) {
-        s.cursor = int(s.text.size());
-        const KeyOutcome o = keyPress(s, c);
-        if (o.textChanged)
-            s.text = o.text;
-        if (o.action == KeyOutcome::Insert)
-            s.text += o.key;
+    if (!std::any_of(clipboard.cbegin(), clipboard.cend(), [](QChar c) { return isDigit(c); })) {
+        *why = QStringLiteral("não contém um número");
+        return {};
     }
-    return s.text;
+    return textForValue(strToValue(clipboard, decimalSeparator), decimals, decimalSeparator, why);
 }
 
 } // namespace controls::number_rules

@@ -9,8 +9,16 @@ namespace controls::number_rules {
 
 /// Value of a text: "0" followed by every digit and the first decimal
 /// separator met (later separators and anything else dropped); negative when
-/// the text begins with "-".
+/// the text begins with "-". A number in exponent notation as the
+/// calculator shows it ("1E-7", "-2,5E15") is read as that number.
 double strToValue(const QString &text, QChar decimalSeparator);
+
+/// The editor's text for a number that reaches it other than by its keys
+/// (a paste, the calculator): fixed notation rounded to `decimals`. Empty,
+/// with `why`, when the value has more digits than the editor carries
+/// exactly (15 significant: the whole digits and the decimals) and would
+/// show others.
+QString textForValue(double value, int decimals, QChar decimalSeparator, QString *why);
 
 /// Fixed notation: "-1234,50".
 QString formatFixed(double value, int decimals, QChar decimalSeparator);
@@ -19,6 +27,9 @@ QString formatNumber(double value, int decimals, QChar decimalSeparator, QChar t
 /// The platform's general float text (15 significant digits, "E" exponent
 /// from 1E15 on): "2,5", "1E15".
 QString floatToStr(double value, QChar decimalSeparator);
+/// floatToStr in at most `maxLength` characters: decimals go first, then
+/// the mantissa's last digits; the magnitude is never cut ("-1,23456E-15").
+QString floatToStr(double value, QChar decimalSeparator, int maxLength);
 /// Reads a text written by floatToStr (or typed into the calculator); 0
 /// when it holds no number.
 double strToFloat(const QString &text, QChar decimalSeparator);
@@ -62,8 +73,9 @@ struct KeyOutcome {
 
 KeyOutcome keyPress(const KeyState &state, QChar key);
 
-/// Feeds a pasted text through keyPress: its value as a plain number, typed
-/// character by character into an empty editor; returns the result.
-QString pasteText(const QString &clipboard, int decimals, QChar decimalSeparator);
+/// What a paste puts in the editor: the clipboard's value (strToValue) as
+/// textForValue writes it. Empty, with `why`, for a text without a digit
+/// or a value the editor cannot show as it is.
+QString pasteText(const QString &clipboard, int decimals, QChar decimalSeparator, QString *why);
 
 } // namespace controls::number_rules

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 class ControlsNumEdit : public ::testing::Test {
@@ -141,7 +144,7 @@ TEST_F(ControlsNumEdit, CalculatorResultGoesIntoTheEditor)
     calc->feed(u'o');
     QApplication::processEvents();
     EXPECT_FALSE(calc->isVisible());
-    EXPECT_EQ(edit->text(), QStringLiteral("36"));
+    EXPECT_EQ(edit->text(), QStringLiteral("36,00"));
     edit->setFocus();
     leave();
     EXPECT_DOUBLE_EQ(stored(), 36);
@@ -158,6 +161,66 @@ TEST_F(ControlsNumEdit, DivisionByZeroLeavesTheEditorAlone)
     EXPECT_FALSE(calc->isVisible());
     EXPECT_EQ(edit->text(), QStringLiteral("12,00"));
 }
+
+// A number from the calculator or the clipboard reaches the field as its
+// value, rounded to the editor's two decimals, or is refused with a word and
+// the field keeps its 12: read digit by digit, 1 / 10 000 000 ("1E-7")
+// became 17, a pasted "1000000000000000" 115 and "2.500.000.000.000.000,00" 2,51.
+struct ValorDeFora {
+    const char *nome;
+    const char *calculadora; // keys fed to the calculator, then OK; null: pasted
+    const char *colado;
+    const char *texto;       // the editor's text after it; null: refused
+    double gravado;
+};
+
+void PrintTo(const ValorDeFora &c, std::ostream *os) { *os << c.nome; }
+
+class ControlsNumEditFromOutside : public ControlsNumEdit, public ::testing::WithParamInterface<ValorDeFora> {};
+
+TEST_P(ControlsNumEditFromOutside, ArrivesAsItsValueOrIsRefused)
+{
+    const ValorDeFora &c = GetParam();
+    QSignalSpy recusas(edit, &TEvDBNumEdit::valueRefused);
+    if (c.calculadora) {
+        edit->ShowCalculator();
+        TFrmDBNumEdCalc *calc = TFrmDBNumEdCalc::shared();
+        ASSERT_TRUE(calc->isVisible());
+        calc->feed(QChar(0x1b));
+        for (QChar k : QString::fromUtf8(c.calculadora))
+            calc->feed(k);
+        calc->ok();
+        QApplication::processEvents();
+    } else {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.texto ? c.texto : "12,00"));
+    ASSERT_EQ(recusas.count(), c.texto ? 0 : 1);
+    if (!c.texto) {
+        EXPECT_TRUE(recusas[0][0].toString().startsWith(QStringLiteral("o valor \""))) << recusas[0][0].toString().toStdString();
+    }
+    edit->setFocus();
+    leave();
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_DOUBLE_EQ(stored(), c.gravado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlsNumEditFromOutside,
+    ::testing::Values(ValorDeFora{"tenMillionth", "1/10000000=", nullptr, "0,00", 0},
+                      ValorDeFora{"twoThirds", "2/3=", nullptr, "0,67", 0.67},
+                      ValorDeFora{"thirteenDigits", "99999999*99999=", nullptr, "9999899900001,00", 9999899900001.0},
+                      ValorDeFora{"fourteenDigits", "9999999*9999999=", nullptr, nullptr, 12},
+                      ValorDeFora{"negative", "5-7,25=", nullptr, "-2,25", -2.25},
+                      ValorDeFora{"pastedQuadrillion", nullptr, "1000000000000000", nullptr, 12},
+                      ValorDeFora{"pastedWithThousands", nullptr, "2.500.000.000.000.000,00", nullptr, 12},
+                      ValorDeFora{"pastedExponent", nullptr, "1E-7", "0,00", 0},
+                      ValorDeFora{"pastedNegative", nullptr, "-12", "-12,00", -12},
+                      ValorDeFora{"pastedBrazilian", nullptr, "R$ 1.234,567", "1234,57", 1234.57},
+                      ValorDeFora{"pastedText", nullptr, "doze", nullptr, 12}),
+    [](const ::testing::TestParamInfo<ValorDeFora> &info) { return std::string(info.param.nome); });
 
 TEST_F(ControlsNumEdit, FirstClickSelectsAll)
 {

@@ -44,7 +44,10 @@ TEST_P(ControlsNumberValue, StrToValue)
 INSTANTIATE_TEST_SUITE_P(Table, ControlsNumberValue,
                          ::testing::Values(ValueCase{"1.234,56", 1234.56}, ValueCase{"-12,5", -12.5},
                                            ValueCase{"ab1,2,3x", 1.23}, ValueCase{"", 0}, ValueCase{",5", 0.5},
-                                           ValueCase{"-", 0}, ValueCase{"1-2", 12}, ValueCase{"007", 7}));
+                                           ValueCase{"-", 0}, ValueCase{"1-2", 12}, ValueCase{"007", 7},
+                                           // The calculator's exponent notation is a number, not digits.
+                                           ValueCase{"1E-7", 1e-7}, ValueCase{"-2,5E15", -2.5e15},
+                                           ValueCase{"1,5e3", 1500}, ValueCase{"E5", 5}, ValueCase{"1E", 1}));
 
 TEST(ControlsNumberRules, Formats)
 {
@@ -58,6 +61,9 @@ TEST(ControlsNumberRules, Formats)
     EXPECT_EQ(nr::floatToStr(0.1 + 0.2, u','), QStringLiteral("0,3"));
     EXPECT_EQ(nr::floatToStr(-15, u','), QStringLiteral("-15"));
     EXPECT_EQ(nr::floatToStr(1e15, u','), QStringLiteral("1E15"));
+    EXPECT_EQ(nr::floatToStr(1.0 / 3, u',', 14), QStringLiteral("0,333333333333"));
+    EXPECT_EQ(nr::floatToStr(-1.0 / 3 * 1e-9, u',', 14), QStringLiteral("-3,3333333E-10"));
+    EXPECT_EQ(nr::floatToStr(-123456789012345.0, u',', 14), QStringLiteral("-1,23456789E14"));
     EXPECT_DOUBLE_EQ(nr::strToFloat(QStringLiteral("2,5"), u','), 2.5);
     EXPECT_DOUBLE_EQ(nr::strToFloat(QStringLiteral(","), u','), 0);
 }
@@ -182,26 +188,38 @@ TEST(ControlsNumberRules, KeysThatStartEditing)
 struct PasteCase {
     const char *clipboard;
     int decimals;
-    const char *text;
+    const char *text; // null: refused
 };
 
 void PrintTo(const PasteCase &c, std::ostream *os) { *os << readable(c.clipboard); }
 
 class ControlsNumberPaste : public ::testing::TestWithParam<PasteCase> {};
 
-TEST_P(ControlsNumberPaste, KeepsDigitsAndTheFirstSeparator)
+// A pasted text reaches the editor as its value, rounded to the decimals, or
+// is refused: "1000000000000000" became "115" and "-12" became "12".
+TEST_P(ControlsNumberPaste, ArrivesAsItsValueOrIsRefused)
 {
-    EXPECT_EQ(nr::pasteText(QString::fromUtf8(GetParam().clipboard), GetParam().decimals, u','),
-              QString::fromUtf8(GetParam().text))
-        << GetParam().clipboard;
+    QString why;
+    const QString text = nr::pasteText(QString::fromUtf8(GetParam().clipboard), GetParam().decimals, u',', &why);
+    if (!GetParam().text) {
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+        EXPECT_FALSE(why.isEmpty());
+        return;
+    }
+    EXPECT_EQ(text, QString::fromUtf8(GetParam().text)) << GetParam().clipboard;
 }
 
-// The sign key only turns the sign of a value already typed, so a pasted
-// "-12" arrives as 12.
 INSTANTIATE_TEST_SUITE_P(Table, ControlsNumberPaste,
-                         ::testing::Values(PasteCase{"abc1,2,3x", 2, "1,23"}, PasteCase{"R$ 1.234,5", 2, "1234,5"},
-                                           PasteCase{"12\n34", 2, "1234"}, PasteCase{"1,239", 2, "1,23"},
-                                           PasteCase{"-12", 2, "12"},
-                                           PasteCase{"texto", 2, "0"}));
+                         ::testing::Values(PasteCase{"abc1,2,3x", 2, "1,23"}, PasteCase{"R$ 1.234,5", 2, "1234,50"},
+                                           PasteCase{"12\n34", 2, "1234,00"}, PasteCase{"1,239", 2, "1,24"},
+                                           PasteCase{"-12", 2, "-12,00"}, PasteCase{"1,6", 0, "2"},
+                                           PasteCase{"1E-7", 2, "0,00"}, PasteCase{"99999999999,99", 2, "99999999999,99"},
+                                           PasteCase{"9999999999999,99", 2, "9999999999999,99"},
+                                           PasteCase{"10000000000000", 2, nullptr},
+                                           PasteCase{"1000000000000000", 2, nullptr},
+                                           PasteCase{"1.000.000.000.000.000", 0, nullptr},
+                                           PasteCase{"999999999999999", 0, "999999999999999"},
+                                           PasteCase{"2.500.000.000.000.000,00", 2, nullptr},
+                                           PasteCase{"texto", 2, nullptr}));
 
 } // namespace

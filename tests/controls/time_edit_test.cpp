@@ -107,15 +107,24 @@ TEST_F(ControlsTimeEdit, BrowsingWritesNothing)
     EXPECT_FALSE(controls::RecordEditState::of(model)->editing());
 }
 
-TEST_F(ControlsTimeEdit, EnterAndEscReachTheWindowsButtons)
+// Unlike the other editors, the time editor keeps Enter and Esc: Esc takes
+// back what was typed in it and never reaches the window's cancel button,
+// which dropped the whole record being typed.
+TEST_F(ControlsTimeEdit, EnterAndEscStayInTheEditor)
 {
     QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter);
     type("11");
     QTest::keyClick(edit, Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_EQ(w.okClicks, 1);
-    EXPECT_EQ(w.cancelClicks, 1);
+    EXPECT_EQ(w.okClicks, 0);
+    EXPECT_EQ(w.cancelClicks, 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(edit->maskedText(), QStringLiteral("07:30:00"));
+    EXPECT_EQ(edit->selectedText(), edit->displayText());
+    leave();
+    EXPECT_EQ(stored().toTime(), QTime(7, 30));
 }
 
 } // namespace

@@ -65,9 +65,11 @@ QList<LiquidacaoFolha> lerLiquidacoesFolha(QSqlDatabase db, const PeriodoFolha &
     return lista;
 }
 
-bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, QString *erro)
+bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, QString *erro, QString *aviso)
 {
     linhas->clear();
+    if (aviso)
+        aviso->clear();
     const QString nome = QFileInfo(caminho).fileName();
     QFile file(caminho);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -90,6 +92,8 @@ bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, Q
     QString linha;
     QStringList v;
     QString porque;
+    QString avisoLinha;
+    AvisosLinhas avisos;
     QList<LinhaArquivoFolha> lidas;
     const auto falha = [&](const QString &motivo) {
         *erro = QStringLiteral("Arquivo %1, linha %2, %3.\r\nNenhuma linha do arquivo foi considerada.")
@@ -104,8 +108,9 @@ bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, Q
     while (leitor.proxima(&linha)) {
         if (linha.trimmed().isEmpty())
             continue;
-        if (!lerLinhaFolha(fp, linha, QString(), &v, &porque))
+        if (!lerLinhaFolha(fp, linha, QString(), &v, &porque, &avisoLinha))
             return falha(porque);
+        avisos.anotar(leitor.numero(), avisoLinha);
         LinhaArquivoFolha l;
         l.arq = v[arq];
         l.mun = v[mun];
@@ -131,6 +136,8 @@ bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, Q
         return false;
     }
     *linhas = lidas;
+    if (aviso)
+        *aviso = avisos.texto(nome);
     return true;
 }
 

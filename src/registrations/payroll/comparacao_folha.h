@@ -55,7 +55,9 @@ QList<LiquidacaoFolha> lerLiquidacoesFolha(QSqlDatabase db, const PeriodoFolha &
 /// any month), fields 0, 1, 3, 4, 5, 6, 7 and 9. False with `erro` (naming
 /// the file, the line and the field) for a line the import would refuse or
 /// whose date or amount does not convert; `linhas` is then left empty.
-bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, QString *erro);
+/// `aviso` gets what the import would warn of (fields past the record left
+/// out), in its words; empty when nothing.
+bool lerArquivoFolha(const QString &caminho, QList<LinhaArquivoFolha> *linhas, QString *erro, QString *aviso = nullptr);
 
 Centavos totalLiquidacoes(const QList<LiquidacaoFolha> &lista);
 Centavos totalArquivo(const QList<LinhaArquivoFolha> &lista);

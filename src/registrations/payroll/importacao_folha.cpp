@@ -276,6 +276,8 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
         engine::LeitorLinhas leitor(&file);
         QString linha;
         QString erro;
+        QString aviso;
+        AvisosLinhas avisos;
         int n = 0;
         while (leitor.proxima(&linha)) {
             const int numero = leitor.numero();
@@ -290,8 +292,9 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
             if (linha.trimmed().isEmpty())
                 continue;
             QStringList valores;
-            if (!lerLinhaFolha(t, linha, referencia, &valores, &erro))
+            if (!lerLinhaFolha(t, linha, referencia, &valores, &erro, &aviso))
                 throw LinhaRecusada{numero, erro};
+            avisos.anotar(numero, aviso);
             pendentes << valores;
             linhasPendentes << numero;
             ++n;
@@ -319,6 +322,11 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
         transacao.commit();
         r.situacao = SituacaoArquivo::Importado;
         r.registros = gravadas;
+        // Imported as the record reads it; what was left out is said once.
+        r.aviso = avisos.texto(nome);
+        if (!r.aviso.isEmpty())
+            avisar({QStringLiteral("Atenção"), t.tabela + QStringLiteral(" importada com avisos.") + kQuebra + r.aviso,
+                    shell::MessageIcon::Warning});
         return r;
     } catch (const LinhaRecusada &e) {
         r.motivo = QStringLiteral("linha %1: %2").arg(e.linha).arg(e.porque);

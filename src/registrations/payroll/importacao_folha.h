@@ -25,6 +25,7 @@ struct ResultadoArquivo {
     int registros = 0;     ///< rows committed
     QString arquivo;       ///< path looked for or read
     QString motivo;        ///< why it was not imported; empty when it was
+    QString aviso;         ///< lines imported with fields past their record left out; empty when none
 };
 
 struct ResumoFolha {

@@ -27,8 +27,9 @@ struct TabelaFolha {
     QString chave;    ///< "PK_SIM951" ...
     QString legenda;  ///< caption of the window's row
     QList<ColunaFolha> colunas; ///< by field number of the line
-    /// Field number of the exercise that the court's layout carries and the
-    /// payroll tables do not keep (IR and ER files of 15 fields); -1 when none.
+    /// Field number of the exercise ("202300") that the court's layout of the
+    /// IR and ER files carries and the payroll tables do not keep; -1 when
+    /// none. A line with it has one field more than the table's columns.
     int campoExercicio = -1;
 
     /// "FP202301.CPF" for year "2023" and month "01".

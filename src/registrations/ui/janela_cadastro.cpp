@@ -291,6 +291,12 @@ QWidget *JanelaCadastro::criaEditor(const CampoDef &campo, QWidget *parent)
         auto *numero = new TEvDBNumEdit(parent);
         numero->setProperty("classe", QStringLiteral("TEvDBNumEdit"));
         numero->setDecimals(campo.decimais);
+        QString nome = campo.label.trimmed();
+        if (nome.endsWith(QLatin1Char(':')))
+            nome.chop(1);
+        connect(numero, &TEvDBNumEdit::valueRefused, this, [nome](const QString &porque) {
+            shell::uniShowMessage(QStringLiteral("Campo \"%1\": %2").arg(nome, porque), shell::DialogKind::Warning);
+        });
         return numero;
     }
     case CampoDef::Tipo::Hora: {

@@ -3,6 +3,7 @@
 #include "campos_linha.h"
 #include "centavos.h"
 #include "comparacao_folha.h"
+#include "linha_folha.h"
 #include "tabelas_folha.h"
 
 #include <QDir>
@@ -94,6 +95,57 @@ TEST(PayrollTables, NineFilesWithTheirFieldCounts)
     EXPECT_EQ(t[7].colunas[9].tipo, TipoCampo::Valor);
     EXPECT_EQ(t[0].colunas[34].tipo, TipoCampo::Bruto);
     EXPECT_EQ(t[7].colunas[8].tipo, TipoCampo::Referencia);
+}
+
+// Which layout a line is read by, and what becomes of fields past it.
+TEST(PayrollLine, ReadByItsOwnLayout)
+{
+    const QByteArray item = "\"954\",\"057\",1001,\"1\",\"VENCIMENTO\",\"1\",\"10/2022\",20221201,20221202,\"15/2022\","
+                            "20221201,20221202,\"1\",202301";
+    const QByteArray fp = "\"958\",\"057\",202300,\"05\",\"01\",202301,\"01\",20230130,202301,";
+    struct Caso {
+        const char *prefixo;
+        QByteArray linha;
+        int coluna;          // column whose value is checked
+        const char *valor;   // its value; null: the line is refused
+        const char *mensagem; // the refusal, or the warning ("" none)
+    } casos[] = {
+        {"IR", item, 2, "1001", ""},
+        {"IR", item + ",", 2, "1001", ""},                 // the common export: a comma closes the line
+        {"IR", item + ", ,", 12, "1", ""},
+        {"IR", item + ",", 13, "202301", ""},
+        {"IR", QByteArray(item).replace(",1001,", ",202300,1001,"), 2, "1001", ""}, // the court's layout
+        {"IR", QByteArray(item).replace(",1001,", ",202300,1001,") + ",", 8, "20221202", ""},
+        {"FP", fp + "186430.75,20507.38,0.00,186430.75,20507.38,41014.77,11.00,22.00,25000.00,", 17, "25000.00", ""},
+        {"FP", fp + "186430.75,20507,38,0.00,186430.75,20507.38,41014.77,11.00,22.00,25000.00", 10, nullptr,
+         "campo 11 (TTDEDUCOES) \"20507,38\": valor com vírgula; o separador decimal do arquivo é o ponto"},
+        {"FP", fp + "186430.75,20507.38,0.00,186430,75,20507,38,41014.77,11.00,22.00,25000.00", 12, nullptr,
+         "campo 13 (VAL_BCALC_RPPS) \"186430,75\": valor com vírgula"},
+        {"FP", fp + "186430.75,20507.38,0.00,186430.75,20507.38,41014.77,11.00,22.00,25000.00,\"obs\"", 17, "25000.00",
+         "a linha tem 19 campos e o registro FP tem 18: ignorado a partir do campo 19 (\"obs\")"},
+        // An inner blank splits a value that is no amount: left as read, with a word.
+        {"FP", fp + "186430.75,20507.38,0.00,186430.75,20507.38,41014.77,11.00,22.00,25000.00 1", 17, "25000.00",
+         "a linha tem 19 campos e o registro FP tem 18: ignorado a partir do campo 19 (\"1\")"},
+    };
+    for (const Caso &c : casos) {
+        const TabelaFolha *t = tabelaDoPrefixo(QString::fromLatin1(c.prefixo));
+        ASSERT_NE(t, nullptr);
+        QStringList valores;
+        QString porque, aviso;
+        const bool lida = lerLinhaFolha(*t, QString::fromUtf8(c.linha), QStringLiteral("202301"), &valores, &porque, &aviso);
+        if (!c.valor) {
+            EXPECT_FALSE(lida) << c.linha.constData();
+            EXPECT_TRUE(porque.startsWith(QString::fromUtf8(c.mensagem))) << porque.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(lida) << c.linha.constData() << ": " << porque.toStdString();
+        EXPECT_EQ(valores.value(c.coluna), QString::fromUtf8(c.valor)) << c.linha.constData();
+        if (*c.mensagem) {
+            EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(c.mensagem))) << c.linha.constData() << ": " << aviso.toStdString();
+        } else {
+            EXPECT_TRUE(aviso.isEmpty()) << c.linha.constData() << ": " << aviso.toStdString();
+        }
+    }
 }
 
 TEST(PayrollAmounts, CentsAreReadExactlyOrRefused)

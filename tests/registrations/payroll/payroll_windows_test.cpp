@@ -45,6 +45,30 @@ protected:
             ASSERT_TRUE(QFile::copy(kDados + nome, pasta.filePath(nome)));
     }
     QString dir() const { return pasta.path() + QLatin1Char('/'); }
+    /// Puts the files of a fixture folder over the month's.
+    void sobrepor(const char *fixture)
+    {
+        const QString origem = QStringLiteral(KALDE_TEST_DATA_DIR "/") + QLatin1String(fixture) + QLatin1Char('/');
+        const QStringList nomes = QDir(origem).entryList(QDir::Files);
+        ASSERT_FALSE(nomes.isEmpty()) << fixture;
+        for (const QString &nome : nomes) {
+            QFile::remove(pasta.filePath(nome));
+            ASSERT_TRUE(QFile::copy(origem + nome, pasta.filePath(nome)));
+        }
+    }
+    /// The month's import through the window; its end is waited for.
+    void importarJaneiro(TfrmImportaFolha &w)
+    {
+        w.show();
+        w.caminho()->setText(dir());
+        w.mes()->setCurrentIndex(0);
+        importarEEsperar(w);
+    }
+    QString consulta(const QString &sql)
+    {
+        TestConnection check(db.open("check"), "check");
+        return check.scalar(sql).toString();
+    }
     QString param() const { return db.folder() + QStringLiteral("ARQ2023/TCMCEPARAM.ini"); }
     int contar(const QString &tabela)
     {
@@ -289,4 +313,95 @@ TEST_F(PayrollWindowsTest, ClosingDuringAnImportNeitherBlocksNorLosesTheMonth)
     EXPECT_TRUE(thread.isNull());
     EXPECT_TRUE(captured.messages().isEmpty());
     EXPECT_EQ(contar("SIM958"), 5); // the month as it was
+}
+
+// An items line closed by a comma has one empty field past its record: it
+// was read in the court's layout (the item code taken for the exercise),
+// refused blaming DTPBAMPARO, and the files after it were not imported.
+TEST_F(PayrollWindowsTest, ItemsLinesClosedByACommaAreReadByTheirOwnLayout)
+{
+    sobrepor("folha_itens_virgula_no_fim");
+    TfrmImportaFolha w;
+    importarJaneiro(w);
+    const int registros[] = {2, 1, 1, 2, 1, 1, 1, 5, 3};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(w.marcaOk(i)->isVisible()) << i;
+        EXPECT_EQ(w.registros(i)->text(), QStringLiteral("%1 Registros").arg(registros[i])) << i;
+    }
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text, QStringLiteral("Fim da Importação do(s) Arquivo(s)!"));
+    EXPECT_EQ(consulta("SELECT LIST(CDITEMREMU || '|' || TPITEMREMU || '|' || DEITEMREMU || '|' || DTPBAMPARO || '|' || CLASSIITEM "
+                       "|| '|' || DTREFEDOCU, ';') FROM (SELECT * FROM SIM954 ORDER BY CDITEMREMU)"),
+              QStringLiteral("1001|1|VENCIMENTO BASE|20221202|1|202301;1002|2|GRATIFICAÇÃO DE FUNÇÃO|20221202|1|202301"));
+    EXPECT_EQ(consulta("SELECT CDITEMREMU || '|' || NUDECRETO || '|' || DTREFEDOCU FROM SIM955"),
+              QStringLiteral("1003|16/2022|202301"));
+    EXPECT_EQ(contar("SIM958"), 5);
+    EXPECT_EQ(contar("SIM959"), 3);
+}
+
+// "…,186430.75,20507,38,0.00,…": the deductions written with a decimal comma
+// outside quotes were stored as 20507 and 38, every later field one place
+// on and the last one dropped, and the import ended as if all were well.
+TEST_F(PayrollWindowsTest, AnAmountSplitByADecimalCommaIsRefusedNamingLineAndField)
+{
+    sobrepor("folha_fp_virgula_decimal");
+    const QString motivo = QStringLiteral("Arquivo FP202301.CPF, linha 3, campo 11 (TTDEDUCOES) \"20507,38\": valor com vírgula; "
+                                          "o separador decimal do arquivo é o ponto");
+    TfrmImportaFolha w;
+    importarJaneiro(w);
+    EXPECT_TRUE(w.marcaOk(6)->isVisible());
+    EXPECT_TRUE(w.marcaErro(7)->isVisible());
+    EXPECT_FALSE(w.marcaOk(7)->isVisible());
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages()[0].text.startsWith(QStringLiteral("Erro ao importar arquivo. SIM958\r\n") + motivo + "."))
+        << captured.messages()[0].text.toStdString();
+    EXPECT_EQ(contar("SIM958"), 0);
+
+    // The comparison reads the line as the import does and says the same.
+    TfrmComparaFolha c;
+    c.show();
+    c.mes()->setCurrentIndex(0);
+    c.arquivo()->setText(pasta.filePath("FP202301.CPF"));
+    c.findChild<QPushButton *>("btnProcessar")->click();
+    ASSERT_EQ(captured.messages().size(), 2);
+    EXPECT_TRUE(captured.messages()[1].text.startsWith(motivo + ".")) << captured.messages()[1].text.toStdString();
+    EXPECT_EQ(c.gradeArquivo()->model()->rowCount(), 0);
+    EXPECT_EQ(c.veredito(), payroll::Veredito::Nenhum);
+}
+
+// A field past the record that no split amount explains is left out as the
+// record reads it, and said once for the file naming the line and the field;
+// a comma closing a line says nothing.
+TEST_F(PayrollWindowsTest, FieldsPastTheRecordAreLeftOutWithAWordNamingLineAndField)
+{
+    sobrepor("folha_fp_campos_a_mais");
+    const QString aviso = QStringLiteral(
+        "Arquivo FP202301.CPF: linhas com campos além do registro.\r\n"
+        "linha 2, a linha tem 19 campos e o registro FP tem 18: ignorado a partir do campo 19 (\"FOLHA NORMAL\"); "
+        "confira se um valor não foi partido por vírgula ou espaço fora de aspas");
+    TfrmImportaFolha w;
+    importarJaneiro(w);
+    EXPECT_TRUE(w.marcaOk(7)->isVisible());
+    EXPECT_TRUE(w.marcaOk(8)->isVisible());
+    EXPECT_EQ(w.registros(7)->text(), QStringLiteral("5 Registros"));
+    ASSERT_EQ(captured.messages().size(), 2);
+    EXPECT_EQ(captured.messages()[0].text, QStringLiteral("SIM958 importada com avisos.\r\n") + aviso);
+    EXPECT_EQ(captured.messages()[0].icon, shell::MessageIcon::Warning);
+    EXPECT_EQ(captured.messages()[1].text, QStringLiteral("Fim da Importação do(s) Arquivo(s)!"));
+    EXPECT_EQ(consulta("SELECT TTPROVORCA || '|' || VAL_TETO_REMUN FROM SIM958 WHERE CDORGAO = '02'"),
+              QStringLiteral("104230.55|25000.00"));
+    EXPECT_EQ(consulta("SELECT TTPROVORCA || '|' || VAL_TETO_REMUN FROM SIM958 WHERE CDORGAO = '04' AND CDUNIDADE = '02'"),
+              QStringLiteral("410300.00|25000.00"));
+
+    TfrmComparaFolha c;
+    c.show();
+    c.mes()->setCurrentIndex(0);
+    c.findChild<QPushButton *>("btnPesquisar")->click();
+    c.arquivo()->setText(pasta.filePath("FP202301.CPF"));
+    c.findChild<QPushButton *>("btnProcessar")->click();
+    EXPECT_EQ(c.gradeArquivo()->model()->rowCount(), 5);
+    EXPECT_EQ(c.veredito(), payroll::Veredito::Conferem);
+    ASSERT_EQ(captured.messages().size(), 4);
+    EXPECT_EQ(captured.messages()[2].text, aviso);
+    EXPECT_EQ(captured.messages()[3].text, QStringLiteral("Arquivo Processado Com Sucesso!"));
 }

@@ -192,14 +192,18 @@ void TfrmComparaFolha::processar()
         return;
     }
     QString erro;
+    QString aviso;
     QList<payroll::LinhaArquivoFolha> linhas;
-    if (!payroll::lerArquivoFolha(nome, &linhas, &erro)) {
+    if (!payroll::lerArquivoFolha(nome, &linhas, &erro, &aviso)) {
         shell::messageSink().show(atencao(erro));
         return;
     }
     m_linhas = linhas;
     mostrarArquivo();
     mostrarResultado();
+    // The lines were read as the import would store them: the same word.
+    if (!aviso.isEmpty())
+        shell::messageSink().show(atencao(aviso));
     shell::messageSink().show(atencao(QStringLiteral("Arquivo Processado Com Sucesso!"), shell::MessageIcon::Information));
 }
 

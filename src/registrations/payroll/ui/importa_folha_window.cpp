@@ -195,6 +195,7 @@ void TfrmImportaFolha::aoConcluir(const payroll::ResultadoArquivo &r)
         return;
     // The mark and count come only from a committed file.
     if (r.situacao == payroll::SituacaoArquivo::Importado) {
+        m_ok[r.indice]->setToolTip(r.aviso);
         m_ok[r.indice]->show();
         m_registros[r.indice]->setText(QStringLiteral("%1 Registros").arg(r.registros));
     } else {
