@@ -188,12 +188,15 @@ CREATE TABLE CONTRATOS (
     CONSTRAINT UNQ1_CONTRATOS UNIQUE (CODIGO)
 );
 
+-- An item number is repeated under every database of a consolidated year:
+-- an alteration meets its item by number and database.
 CREATE TABLE DESALD (
     FICHA   INTEGER,
     VALOR   NUMERIC(18,2),
     IE      SMALLINT,  -- compared with numbers only
     DTLAN   DATE,
-    DECRETO VARCHAR(10)
+    DECRETO VARCHAR(10),
+    DB      INTEGER DEFAULT -1 NOT NULL
 );
 
 -- CONTA is the key across all entities: the bank-account screen updates by it alone.

@@ -101,6 +101,40 @@ inline QString parteDaOrdem()
         "                     CAST(DS.VAPAG AS DOUBLE PRECISION) / OQ.PAGO), 2) AS NUMERIC(18, 2)))");
 }
 
+/// Each commitment's first payment that an order pays, as the common table
+/// expressions PAGAS and PRIMEIRO_PAGAMENTO (`PKEMP`, `DTPAG`, `NUMSUB`,
+/// `ORDPG`; no line break at the end): its earliest day, the lowest
+/// instalment paid that day and the lowest order number paying it. What is
+/// known by the commitment alone (its deductions) is written once, there; an
+/// order paid in several sequences is one order number.
+inline QString primeiroPagamento()
+{
+    return QStringLiteral(
+        "PAGAS AS (\n"
+        "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP\n"
+        "  WHERE EXISTS (SELECT 1 FROM SUBORD SB WHERE SB.PKEMP = VP.PKEMP AND SB.NUMSUB = VP.NUMSUB)\n"
+        "),\n"
+        "PRIMEIRO_PAGAMENTO AS (\n"
+        "  SELECT F.PKEMP, F.DTPAG, F.NUMSUB,\n"
+        "         (SELECT MIN(SB.ORDPG) FROM SUBORD SB WHERE SB.PKEMP = F.PKEMP AND SB.NUMSUB = F.NUMSUB) AS ORDPG\n"
+        "  FROM (SELECT P.PKEMP, P.DTPAG, MIN(P.NUMSUB) AS NUMSUB FROM PAGAS P\n"
+        "        WHERE P.DTPAG = (SELECT MIN(Q.DTPAG) FROM PAGAS Q WHERE Q.PKEMP = P.PKEMP)\n"
+        "        GROUP BY 1, 2) F\n"
+        ")");
+}
+
+/// The order numbers paying each sub-commitment, once per number, as a join
+/// of SB (`PKEMP`, `NUMSUB`, `ORDPG`) ending in a line break: an order paid in
+/// several sequences has an order row for each, and joined loose every
+/// sequence would count the payment again.
+inline QString ordensDoPagamento(const char *juncao, const QString &pagamento)
+{
+    return QLatin1String(juncao)
+           + QStringLiteral(" (SELECT DISTINCT SX.PKEMP, SX.NUMSUB, SX.ORDPG FROM SUBORD SX) SB\n"
+                            "  ON SB.PKEMP = %1.PKEMP AND SB.NUMSUB = %1.NUMSUB\n")
+                 .arg(pagamento);
+}
+
 /// The unit (`TABUNIDADE` U) of an extra-budget account EX, as a join ending
 /// in a line break.
 inline QString unidadeDoExtra(const char *juncao)

@@ -38,7 +38,9 @@ QStringList par(const QString &valor, const QString &data, const QString &condic
 // movements: grouped by the items' classification (every item of the
 // entities, budgetary or not, as each classification's sums always took
 // them), with the entity list's markers in %1. A movement dated after the
-// period counts in no sum, so it is left out before the grouping.
+// period counts in no sum, so it is left out before the grouping. Every
+// movement meets its item by number and database: a consolidated year
+// repeats an item number under every database.
 QString consultaSomas(const QStringList &colunas, const QString &origem, const QString &data)
 {
     return QStringLiteral("SELECT ") + QLatin1String(kClassificacao) + QStringLiteral(", ")
@@ -53,13 +55,13 @@ QString sqlDotacao()
                              + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE <> 8 AND S.IE <> 9)")
                              + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE = 8 OR S.IE = 9)")
                              + par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE = 8 OR S.IE = 9)"),
-                         "DESDIS D INNER JOIN DESALD S ON D.FICHA = S.FICHA", "S.DTLAN");
+                         "DESDIS D INNER JOIN DESALD S ON D.FICHA = S.FICHA AND D.DB = S.DB", "S.DTLAN");
 }
 
 QString sqlEmpenho()
 {
     return consultaSomas(par("E.VADEM", "E.DATAE", "(E.VADEM > 0)") + par("-E.VADEM", "E.DATAE", "(E.VADEM < 0)"),
-                         "DESDIS D INNER JOIN DESPES E ON D.FICHA = E.FICHA", "E.DATAE");
+                         "DESDIS D INNER JOIN DESPES E ON D.FICHA = E.FICHA AND D.DB = E.DB", "E.DATAE");
 }
 
 QString sqlLiquidacao()
@@ -68,7 +70,7 @@ QString sqlLiquidacao()
     return consultaSomas(par("L.VADEM", "L.DATAE", "(L.VADEM > 0)", " AND D.EXTRA = 'N'")
                              + par("-L.VADEM", "L.DATAE", "(L.VADEM < 0)"),
                          "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA",
+                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA AND D.DB = E.DB",
                          "L.DATAE");
 }
 
@@ -76,7 +78,7 @@ QString sqlPagamento()
 {
     return consultaSomas(par("L.VADEM", "L.DTPAG", "(L.VADEM > 0)") + par("-L.VADEM", "L.DTPAG", "(L.VADEM < 0)"),
                          "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA",
+                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA AND D.DB = E.DB",
                          "L.DTPAG");
 }
 

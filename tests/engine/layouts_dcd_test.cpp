@@ -696,10 +696,10 @@ TEST_F(DcdLayoutsTest, DeductionsOfPaymentNotes)
     auto a = run("TDCDDP609");
     EXPECT_EQ(statuses, QStringList({"I", "S"}));
     EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    // The ISS is known by the commitment only: it is written once, on the
+    // first payment.
     EXPECT_EQ(written(*a),
               "\"609\",\"187\",202300,\"03\",\"01\",20230301,\"00900071\",\"001\",\"00009071\",218820108,202303,"
-              "100.00,\"E\"\r\n"
-              "\"609\",\"187\",202300,\"03\",\"01\",20230301,\"00900071\",\"002\",\"00009072\",218820108,202303,"
               "100.00,\"E\"\r\n");
 }
 

@@ -16,6 +16,9 @@ static QString sql(const RunParams &p)
 
     // Dotation alterations: kinds 8 and 9 move dotation between items
     // (additions and subtractions), the others supplement or annul it.
+    // Alterations, commitments and liquidations meet their item by number
+    // and database: a consolidated year repeats an item number under every
+    // database, and met by number alone each counted once per database.
     const QString dot =
         QStringLiteral("DOT AS (\n"
                        "  SELECT DD.PK_DESDIS,\n"
@@ -24,7 +27,7 @@ static QString sql(const RunParams &p)
                        "       %3,\n"
                        "       %4\n"
                        "  FROM DESALD DS\n"
-                       "  INNER JOIN DESDIS DD ON DD.FICHA = DS.FICHA\n"
+                       "  INNER JOIN DESDIS DD ON DD.FICHA = DS.FICHA AND DD.DB = DS.DB\n"
                        "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                        "  WHERE %5\n"
                        "  GROUP BY DD.PK_DESDIS\n"
@@ -43,7 +46,7 @@ static QString sql(const RunParams &p)
                        "       %1,\n"
                        "       %2\n"
                        "  FROM DESPES DP\n"
-                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                        "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                        "  WHERE %3\n"
                        "  GROUP BY DD.PK_DESDIS\n"
@@ -60,7 +63,7 @@ static QString sql(const RunParams &p)
                        "       %2\n"
                        "  FROM VIEWLIQ VL\n"
                        "  INNER JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
-                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                        "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                        "  WHERE %3\n"
                        "    AND COALESCE(DP.TCMCE_TIPOFOLHA, '00') <> '00'\n"

@@ -6,8 +6,10 @@
 namespace engine::records {
 
 // Every revenue item moved up to the month is reported; its balances are the
-// sums of its entries per managing unit, account, code and source, whatever
-// the entry's database. Both sides are reduced to one row per key before they
+// sums of its entries per managing unit, account, code and source, each entry
+// meeting the item of its own database (an item number is repeated under
+// every database of a consolidated year, and met loose each entry counted
+// once per database). Both sides are reduced to one row per key before they
 // meet, so each is read once: a balance joined to every entry row was summed
 // again for each of them. A key with an empty part has no balances, as it
 // meets no sum.
@@ -24,7 +26,7 @@ static QString sql(const RunParams &p)
                "  SELECT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO,\n"
                "       %1\n"
                "  FROM CONDIA_TCE CT\n"
-               "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC\n"
+               "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND RD.DB = CT.DB\n"
                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
                "  WHERE %2\n"
                "    AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"

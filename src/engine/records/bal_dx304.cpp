@@ -6,7 +6,9 @@
 namespace engine::records {
 
 // The payments are the apportionments of the commitments on extra-budget
-// items (codes beginning with 9); annulments are always zero.
+// items (codes beginning with 9); annulments are always zero. The account
+// and the item are those of the commitment's database: a consolidated year
+// repeats an item number under every database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -17,8 +19,8 @@ static QString sql(const RunParams &p)
                "       CAST(SUM(RT.VALOR) AS DOUBLE PRECISION) AS ANTERIOR_PAG\n"
                "FROM DESPES DP\n"
                "INNER JOIN RATEIO_PAGAMENTO RT ON RT.PKEMP = DP.PKEMP\n"
-               "INNER JOIN EXTRA EX ON EX.EXTRA = DP.FICHA\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN EXTRA EX ON EX.EXTRA = DP.FICHA AND EX.DB = DP.DB\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "INNER JOIN TABUNIDADE U ON U.PODER = EX.PODER_EX AND U.ORGAO = EX.ORGAO_EX AND U.UNIDADE = EX.UNIDADE_EX\n"
                "WHERE DD.EXTRA = 'S'\n"

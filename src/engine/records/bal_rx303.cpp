@@ -6,7 +6,9 @@
 namespace engine::records {
 
 // Only positive entries count; annulments are always zero. Accounts kept in
-// the ledger under "3237" stay out.
+// the ledger under "3237" stay out. Item, expense item and account are met
+// in the entry's database: a consolidated year repeats an item number under
+// every database, and met loose each entry counted once per database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -16,10 +18,10 @@ static QString sql(const RunParams &p)
                "       CAST(SUM(%1) AS DOUBLE PRECISION) AS MES_ARREC,\n"
                "       CAST(SUM(REC.VAREC) AS DOUBLE PRECISION) AS ANTERIOR_ARREC\n"
                "FROM RECEIT REC\n"
-               "INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = RD.FICHA\n"
+               "INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA AND RD.DB = REC.DB\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = RD.FICHA AND DD.DB = RD.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
-               "LEFT JOIN EXTRA EX ON EX.EXTRA = RD.FICHA_EXTRA\n"
+               "LEFT JOIN EXTRA EX ON EX.EXTRA = RD.FICHA_EXTRA AND EX.DB = RD.DB\n"
                "LEFT JOIN TABUNIDADE U ON U.PODER = EX.PODER_EX AND U.ORGAO = EX.ORGAO_EX AND U.UNIDADE = EX.UNIDADE_EX\n"
                "WHERE RD.EXTRA = 'S'\n"
                "  AND %2\n"

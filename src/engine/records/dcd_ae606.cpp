@@ -5,7 +5,8 @@
 namespace engine::records {
 
 // An annulment is a negative commitment naming the one it annuls (PKEMPA).
-// It is total when the two values add up to zero.
+// It is total when the two values add up to zero. Its item is the one of its
+// own database, not every item of that number.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -13,7 +14,7 @@ static QString sql(const RunParams &p)
                "       IIF(COALESCE(DP_A.VADEM, 0) + COALESCE(DP.VADEM, 0) = 0, 'T', 'P') AS MOD_ANUL, DP.PRODU,\n"
                "       (COALESCE(DP.SATUA, 0) + COALESCE(DP.VADEM, 0)) AS ANTERIOR, ABS(DP.VADEM) AS VADEM, DP.SATUA\n"
                "FROM DESPES DP\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "INNER JOIN DESPES DP_A ON DP_A.PKEMP = DP.PKEMPA\n"
                "%1"

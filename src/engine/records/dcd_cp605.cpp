@@ -9,6 +9,8 @@ namespace engine::records {
 // from its extra-budget account (whose code is the item's number): joining
 // that account for every item dropped the ordinary budget payments, or gave
 // them the unit of an unrelated account that happened to share the number.
+// Item and account are the commitment's database's: an item number repeated
+// under another database would count the cheque again.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -18,9 +20,9 @@ static QString sql(const RunParams &p)
                "INNER JOIN DESCON D ON D.CONTA = RP.CONTA\n"
                "INNER JOIN DESPES DP ON DP.PKEMP = RP.PKEMP\n"
                "INNER JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-               "LEFT JOIN EXTRA EX ON EX.EXTRA = DP.FICHA AND DD.EXTRA = 'S'\n"
+               "LEFT JOIN EXTRA EX ON EX.EXTRA = DP.FICHA AND EX.DB = DP.DB AND DD.EXTRA = 'S'\n"
                "INNER JOIN TABUNIDADE U ON U.PODER = IIF(DD.EXTRA = 'S', EX.PODER_EX, DD.PODER)\n"
                "                       AND U.ORGAO = IIF(DD.EXTRA = 'S', EX.ORGAO_EX, DD.ORGAO)\n"
                "                       AND U.UNIDADE = IIF(DD.EXTRA = 'S', EX.UNIDADE_EX, DD.UNIDADE)\n"

@@ -4,31 +4,43 @@
 
 namespace engine::records {
 
-// A deduction is known by its commitment only, so it is reported on every
-// payment of that commitment in the month. Organ and unit are those of the
+// A deduction is known by its commitment only (it has no instalment), so it
+// is written once, on the commitment's first payment: its earliest day, the
+// lowest instalment paid that day and the lowest order number paying it. Its
+// month is that payment's month. The orders are met once per number (an
+// order paid in several sequences has an order row for each) and the
+// deductions are summed per commitment and receiving item before they meet
+// the payment. The receiving item, its account and the commitment's item are
+// those of the commitment's database. Organ and unit are those of the
 // extra-budget account that receives it.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
-               "SELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, VP.NUMSUB, SB.ORDPG,\n"
+               "WITH DEDUCOES AS (\n"
+               "  SELECT DS.PKEMP, DS.FICHA, SUM(DS.VALOR) AS VALOR\n"
+               "  FROM DESCSUB DS\n"
+               "  INNER JOIN DESCON D ON D.CONTA = DS.CONTA\n"
+               "  GROUP BY 1, 2\n"
+               "),\n"
+               "%1\n"
+               "SELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, PG.NUMSUB, PG.ORDPG,\n"
                "       IIF(RD.EXTRA = 'S', EX.BALCO_TIPO, '0') AS BALCO_TIPO,\n"
                "       IIF(RD.EXTRA = 'S', 'E', 'O') AS CLASSIF_DEDUC,\n"
-               "       SUM(DS.VALOR) AS VALOR\n"
-               "FROM DESCSUB DS\n"
-               "INNER JOIN VIEWVAPAG VP ON VP.PKEMP = DS.PKEMP\n"
-               "INNER JOIN SUBORD SB ON SB.PKEMP = VP.PKEMP AND SB.NUMSUB = VP.NUMSUB\n"
-               "INNER JOIN DESPES DP ON DP.PKEMP = VP.PKEMP\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
-               "INNER JOIN DESCON D ON D.CONTA = DS.CONTA\n"
-               "INNER JOIN RECDIS RD ON RD.FICHA = DS.FICHA\n"
+               "       SUM(X.VALOR) AS VALOR\n"
+               "FROM DEDUCOES X\n"
+               "INNER JOIN PRIMEIRO_PAGAMENTO PG ON PG.PKEMP = X.PKEMP\n"
+               "INNER JOIN DESPES DP ON DP.PKEMP = PG.PKEMP\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
+               "INNER JOIN RECDIS RD ON RD.FICHA = X.FICHA AND RD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
-               "INNER JOIN EXTRA EX ON EX.EXTRA = RD.FICHA\n"
-               "%1"
-               "WHERE %2\n"
-               "  AND E.EMPRESA IN %3\n"
+               "INNER JOIN EXTRA EX ON EX.EXTRA = RD.FICHA AND EX.DB = RD.DB\n"
+               "%2"
+               "WHERE %3\n"
+               "  AND E.EMPRESA IN %4\n"
                "  AND RD.EXTRA = 'S'\n"
                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8")
-        .arg(sql::unidadeDoExtra("INNER JOIN"), sql::noMes(QStringLiteral("VP.DTPAG"), p), sql::entidades(p));
+        .arg(sql::primeiroPagamento(), sql::unidadeDoExtra("INNER JOIN"), sql::noMes(QStringLiteral("PG.DTPAG"), p),
+             sql::entidades(p));
 }
 
 const RecordLayout &DCDDP609()

@@ -5,6 +5,11 @@
 
 namespace engine::records {
 
+// The payments are the rows summed: the sub-commitment that gives the
+// liquidation and the orders that pay it are met once per key (an order paid
+// in several sequences has an order row for each, and a sub-commitment paid
+// in sequences a row for each), and the item is the commitment's own, of its
+// database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -13,21 +18,22 @@ static QString sql(const RunParams &p)
                "FROM VIEWVAPAG VP\n"
                "INNER JOIN DESPES DP ON DP.PKEMP = VP.PKEMP\n"
                "INNER JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-               "INNER JOIN DESSUB DS ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB\n"
-               "INNER JOIN SUBORD SB ON SB.PKEMP = VP.PKEMP AND SB.NUMSUB = VP.NUMSUB\n"
-               "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ\n"
+               "INNER JOIN (SELECT DISTINCT DX.PKEMP, DX.NUMSUB, DX.NUMLIQ FROM DESSUB DX) DS\n"
+               "  ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB\n"
                "%1"
-               "WHERE %2\n"
-               "  AND E.EMPRESA IN %3\n"
+               "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ\n"
+               "%2"
+               "WHERE %3\n"
+               "  AND E.EMPRESA IN %4\n"
                "  AND DP.VADEM > 0\n"
-               "  AND %4\n"
+               "  AND %5\n"
                "  AND VL.TCMCE_TIPOFOLHA IS NOT NULL\n"
                "  AND VL.TCMCE_TIPOFOLHA <> '00'\n"
                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8")
-        .arg(dcd::unidadeDoItem("INNER JOIN"), sql::noMes(QStringLiteral("VP.DTPAG"), p), sql::entidades(p),
-             dcd::elementoDePessoal());
+        .arg(sql::ordensDoPagamento("INNER JOIN", QStringLiteral("VP")), dcd::unidadeDoItem("INNER JOIN"),
+             sql::noMes(QStringLiteral("VP.DTPAG"), p), sql::entidades(p), dcd::elementoDePessoal());
 }
 
 const RecordLayout &DCDPF613()

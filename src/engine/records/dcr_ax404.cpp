@@ -5,15 +5,15 @@
 namespace engine::records {
 
 // Negative entries of the extra-budget accounts, written positive; every one
-// is a total annulment.
+// is a total annulment. Account and item are those of the entry's database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
                "SELECT DISTINCT U.ORGAO, U.UNIDADE, EX.BALCO_TIPO, REC.NLANC, REC.DTLAN, REC.DTREC,\n"
                "       'T' AS MOD_ANUL_REC, (REC.VAREC * (-1)) AS VAREC, REC.HISTO\n"
                "FROM RECEIT REC\n"
-               "INNER JOIN EXTRA EX ON EX.EXTRA = REC.FICHA\n"
-               "INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA\n"
+               "INNER JOIN EXTRA EX ON EX.EXTRA = REC.FICHA AND EX.DB = REC.DB\n"
+               "INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA AND RD.DB = REC.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
                "%1"
                "WHERE RD.EXTRA = 'S'\n"

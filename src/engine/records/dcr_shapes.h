@@ -23,12 +23,14 @@ inline QString codigoReceita()
         "SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 8))");
 }
 
-/// The entry's budget item with its code, and the deducted item's.
+/// The entry's budget item with its code, and the deducted item's, both of
+/// the entry's database (an item number is repeated under every database of
+/// a consolidated year).
 inline QString itemDaReceita()
 {
-    return QStringLiteral("INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA\n"
+    return QStringLiteral("INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA AND RD.DB = REC.DB\n"
                           "INNER JOIN RECTAB RT ON RT.CODRE = RD.CODRE\n"
-                          "LEFT JOIN RECDIS RO ON RO.FICHA = REC.FICHADEDUZ\n"
+                          "LEFT JOIN RECDIS RO ON RO.FICHA = REC.FICHADEDUZ AND RO.DB = REC.DB\n"
                           "LEFT JOIN RECTAB ROT ON ROT.CODRE = RO.CODRE\n");
 }
 

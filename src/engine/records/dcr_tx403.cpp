@@ -5,7 +5,8 @@
 namespace engine::records {
 
 // Positive entries of the extra-budget accounts (9...), but for those
-// whose ledger account begins with 3237.
+// whose ledger account begins with 3237. Account and item are those of the
+// entry's database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -14,8 +15,8 @@ static QString sql(const RunParams &p)
                "%2\n"
                "FROM RECEIT REC\n"
                "%3"
-               "INNER JOIN EXTRA EX ON EX.EXTRA = REC.FICHA\n"
-               "INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA\n"
+               "INNER JOIN EXTRA EX ON EX.EXTRA = REC.FICHA AND EX.DB = REC.DB\n"
+               "INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA AND RD.DB = REC.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
                "%4"
                "LEFT JOIN DESFOR DF ON DF.CODIF = REC.CODIF\n"

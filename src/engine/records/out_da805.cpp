@@ -7,7 +7,8 @@ namespace engine::records {
 // The liquidation date picks the month; the payment must fall in it too, as
 // the payment-order procedure only returns the month's payments. A
 // liquidation paid by one order in several sequences meets the order once
-// per sequence: the rows alike are one per diem.
+// per sequence: the rows alike are one per diem. The item is the
+// commitment's, of its own database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -19,7 +20,7 @@ static QString sql(const RunParams &p)
                "INNER JOIN DESSUB DS ON DS.PKEMP = VL.PKEMP AND DS.NUMLIQ = VL.NUMSUB\n"
                "INNER JOIN VIEWVAPAG_ORDPG('%2', '%3') VO ON VO.PKEMP = DS.PKEMP AND VO.NUMSUB = DS.NUMSUB\n"
                "INNER JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "INNER JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n"
                "WHERE %4\n"

@@ -47,7 +47,7 @@ Escritor dcd::CP_605()
                 "INNER JOIN DESCON S ON S.CONTA = A.CONTA\n"
                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF\n"
-                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n"
+                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
                 "%1"
                 "WHERE %2 AND Z.EMPRESA IN (%3) AND ((C.EXTRA = 'N') OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%'))\n"
@@ -113,7 +113,7 @@ Escritor dcd::AE_606()
                 "  EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES,\n"
                 "  (COALESCE(A.SATUA, 0) + COALESCE(A.VADEM, 0)) AS ANTERIOR, A.VADEM, A.SATUA\n"
                 "FROM DESPES A\n"
-                "INNER JOIN DESDIS B ON B.FICHA = A.FICHA\n"
+                "INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA\n"
                 "INNER JOIN DESPES E ON E.PKEMP = A.PKEMPA\n"
                 "WHERE (A.VADEM < 0) AND Z.EMPRESA IN (%2) AND (B.EXTRA = 'N') AND %3\n"
@@ -148,26 +148,36 @@ QString dcd::modalidadeAnulacao(double anulado, double empenhado)
 Escritor dcd::DP_609()
 {
     Escritor e = base("609", "DP.DCD", "DEDUÇÕES DE NOTAS DE PAGAMENTOS", "M");
+    // A deduction is known by its commitment only, so it is written once, on
+    // the commitment's first payment (as the new generator does); summed per
+    // commitment and receiving item before it meets that payment, and the
+    // receiving item and its account are those of the commitment's database.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
+                "WITH DEDUCOES AS (\n"
+                "  SELECT E.PKEMP, E.FICHA, SUM(E.VALOR) AS VALOR\n"
+                "  FROM DESCSUB E\n"
+                "  INNER JOIN DESCON D ON D.CONTA = E.CONTA\n"
+                "  GROUP BY 1, 2\n"
+                "),\n"
+                "%4\n"
                 "SELECT U.ORGAO, U.UNIDADE, B.DATAE AS DTEMP, B.NEMPG, A.NUMSUB, A.PKEMP, T.BALCO_TIPO AS COD_TCE,\n"
-                "  EXTRACT(YEAR FROM A.DTPAG) AS ANO, EXTRACT(MONTH FROM A.DTPAG) AS MES, R.EXTRA, W.ORDPG,\n"
+                "  EXTRACT(YEAR FROM A.DTPAG) AS ANO, EXTRACT(MONTH FROM A.DTPAG) AS MES, R.EXTRA, A.ORDPG,\n"
                 "  SUM(E.VALOR) AS VALOR\n"
-                "FROM DESCSUB E\n"
-                "INNER JOIN VIEWVAPAG A ON A.PKEMP = E.PKEMP\n"
-                "INNER JOIN SUBORD W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB\n"
+                "FROM DEDUCOES E\n"
+                "INNER JOIN PRIMEIRO_PAGAMENTO A ON A.PKEMP = E.PKEMP\n"
                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n"
-                "INNER JOIN DESDIS DD ON DD.FICHA = B.FICHA\n"
-                "INNER JOIN DESCON D ON D.CONTA = E.CONTA\n"
-                "INNER JOIN RECDIS R ON R.FICHA = E.FICHA\n"
+                "INNER JOIN DESDIS DD ON DD.FICHA = B.FICHA AND DD.DB = B.DB\n"
+                "INNER JOIN RECDIS R ON R.FICHA = E.FICHA AND R.DB = B.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = R.EMPRESA\n"
                 "%1"
-                "LEFT JOIN EXTRA T ON T.EXTRA = R.FICHA\n"
+                "LEFT JOIN EXTRA T ON T.EXTRA = R.FICHA AND T.DB = R.DB\n"
                 "WHERE %2 AND Z.EMPRESA IN (%3) AND (R.EXTRA = 'S')\n"
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
                 "ORDER BY 1, 2, 4, 5")
-                .arg(unidade("INNER JOIN", "DD"), periodo(v, "A.DTPAG"), v.marcadoresEntidades()),
+                .arg(unidade("INNER JOIN", "DD"), periodo(v, "A.DTPAG"), v.marcadoresEntidades(),
+                     engine::sql::primeiroPagamento()),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("609") + QList<CampoEscritor>{
@@ -226,19 +236,23 @@ Escritor dcd::EG_611()
 Escritor dcd::PF_613()
 {
     Escritor e = base("613", "PF.DCD", "NOTAS DE PAGAMENTOS DAS FOLHAS", "M");
+    // The payments are summed; the sub-commitment and the orders are met once
+    // per key (an order paid in several sequences has a row for each) and the
+    // item is the commitment's, of its database.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
-                "SELECT DISTINCT U.ORGAO, U.UNIDADE, B.DATAE AS DTEMP, B.NEMPG, A.NUMSUB, A.PKEMP,\n"
+                "SELECT U.ORGAO, U.UNIDADE, B.DATAE AS DTEMP, B.NEMPG, A.NUMSUB, A.PKEMP,\n"
                 "  EXTRACT(YEAR FROM A.DTPAG) AS ANO, EXTRACT(MONTH FROM A.DTPAG) AS MES, A.DTPAG,\n"
-                "  Z.CPF_ORDENA, Z.NOME_ORDENA, F.TCMCE_TIPOFOLHA AS TIPO, W.ORDPG, SUM(A.VAPAG) AS VAPAG\n"
+                "  Z.CPF_ORDENA, Z.NOME_ORDENA, F.TCMCE_TIPOFOLHA AS TIPO, SB.ORDPG, SUM(A.VAPAG) AS VAPAG\n"
                 "FROM VIEWVAPAG A\n"
                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF\n"
-                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n"
+                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
-                "INNER JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB\n"
-                "INNER JOIN SUBORD W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB\n"
+                "INNER JOIN (SELECT DISTINCT DX.PKEMP, DX.NUMSUB, DX.NUMLIQ FROM DESSUB DX) E\n"
+                "  ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB\n"
+                "%4"
                 "INNER JOIN VIEWLIQ F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMLIQ\n"
                 "%1"
                 "WHERE %2 AND Z.EMPRESA IN (%3) AND (B.VADEM > 0) AND (SUBSTRING(B.CATEC FROM 1 FOR 3) = '3.1')\n"
@@ -246,7 +260,8 @@ Escritor dcd::PF_613()
                 "  AND (F.TCMCE_TIPOFOLHA IS NOT NULL AND F.TCMCE_TIPOFOLHA <> '00')\n"
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13\n"
                 "ORDER BY 1, 2, 4, 5")
-                .arg(unidade("INNER JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades()),
+                .arg(unidade("INNER JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades(),
+                     engine::sql::ordensDoPagamento("INNER JOIN", QStringLiteral("A"))),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("613") + QList<CampoEscritor>{

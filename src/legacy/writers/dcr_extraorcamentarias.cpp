@@ -1,5 +1,6 @@
 // TX 403 and AX 404: the month's extra-budget revenue receipts and their
-// annulments.
+// annulments. Items and accounts are met in the entry's database: a
+// consolidated year repeats an item number under every database.
 #include "catalogo_escritores.h"
 #include "conta_tce.h"
 #include "dcr_escritores.h"
@@ -45,8 +46,8 @@ Escritor dcr::TX_403()
         "  COALESCE(G.INSMF, F.INSMF) AS INSMF, COALESCE(G.NOME, F.NOME) AS NOME, A.FICHA,\n"
         "  SUM(A.VAREC) AS VAREC\n"
         "FROM RECEIT A\n"
-        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
-        "INNER JOIN EXTRA EX ON EX.EXTRA = A.FICHA\n"
+        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA AND R.DB = A.DB\n"
+        "INNER JOIN EXTRA EX ON EX.EXTRA = A.FICHA AND EX.DB = A.DB\n"
         "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
         "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
         "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
@@ -92,10 +93,10 @@ Escritor dcr::AX_404()
         "SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, E.EMPRESA, R.BALCO_TCE AS COD_TCE, R.BALCO,\n"
         "  A.NLANC, A.DTLAN, A.HISTO, A.DTREC, A.FICHA, COALESCE(SUM(A.VAREC) * -1, 0) AS VAREC\n"
         "FROM RECEIT A\n"
-        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
+        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA AND R.DB = A.DB\n"
         "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
         "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
-        "INNER JOIN EXTRA X ON X.EXTRA = R.FICHA\n"
+        "INNER JOIN EXTRA X ON X.EXTRA = R.FICHA AND X.DB = R.DB\n"
         "WHERE (R.EXTRA = 'S') AND %1 AND R.EMPRESA IN (%2) AND (A.VAREC < 0)\n"
         "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\n"
         "ORDER BY 1, 2, 4, 6");

@@ -1,4 +1,5 @@
-// TR 401 and AT 402: the month's budget revenue receipts and their annulments.
+// TR 401 and AT 402: the month's budget revenue receipts and their annulments,
+// each meeting its item in its own database.
 #include "catalogo_escritores.h"
 #include "dcr_escritores.h"
 #include "dm_gerar_arquivos.h"
@@ -55,7 +56,7 @@ Escritor dcr::TR_401()
         "  C.BALCO, A.CHEQUE, F.INSMF, F.NOME, R.FONGRUPO AS GRUPOFONTE, R.FONRO AS ESPECFONTE,\n"
         "  SUM(A.VAREC) AS VAREC\n"
         "FROM RECEIT A\n"
-        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
+        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA AND R.DB = A.DB\n"
         "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
         "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
         "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF\n"
@@ -109,7 +110,7 @@ Escritor dcr::AT_402()
         "SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, R.CODRE, A.NLANC, A.DTLAN, A.HISTO, A.DTREC,\n"
         "  R.FONGRUPO AS GRUPOFONTE, R.FONRO AS ESPECFONTE, COALESCE(SUM(A.VAREC) * -1, 0) AS VAREC\n"
         "FROM RECEIT A\n"
-        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
+        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA AND R.DB = A.DB\n"
         "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
         "INNER JOIN DESCON C ON C.CONTA = A.CONTA\n"
         "WHERE (R.EXTRA = 'N') AND %1 AND R.EMPRESA IN (%2) AND (A.VAREC < 0)\n"

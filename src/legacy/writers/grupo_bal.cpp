@@ -223,7 +223,9 @@ Escritor bal::BD_302()
 }
 
 // What the extra-budget revenue items collected, in the month and up to its
-// end, per unit of the extra-budget account and court account.
+// end, per unit of the extra-budget account and court account. Items and
+// account are met in the entry's database: a consolidated year repeats an
+// item number under every database.
 Escritor bal::RX_303()
 {
     Escritor e = doCatalogo("RX_303");
@@ -235,10 +237,10 @@ Escritor bal::RX_303()
                 "       SUM(IIF(REC.DTLAN >= %1, COALESCE(REC.VAREC, 0), 0)) AS MES_ARREC,\n"
                 "       SUM(IIF(REC.DTLAN <= %2, COALESCE(REC.VAREC, 0), 0)) AS ANTERIOR_ARREC\n"
                 "FROM RECEIT REC\n"
-                "INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA\n"
-                "INNER JOIN DESDIS DD ON DD.FICHA = RD.FICHA\n"
+                "INNER JOIN RECDIS RD ON RD.FICHA = REC.FICHA AND RD.DB = REC.DB\n"
+                "INNER JOIN DESDIS DD ON DD.FICHA = RD.FICHA AND DD.DB = RD.DB\n"
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
-                "LEFT JOIN EXTRA EX ON EX.EXTRA = RD.FICHA_EXTRA\n"
+                "LEFT JOIN EXTRA EX ON EX.EXTRA = RD.FICHA_EXTRA AND EX.DB = RD.DB\n"
                 "LEFT JOIN TABUNIDADE U ON U.PODER = EX.PODER_EX AND U.ORGAO = EX.ORGAO_EX AND U.UNIDADE = EX.UNIDADE_EX\n"
                 "WHERE RD.EXTRA = 'S' AND REC.DTLAN <= %2 AND E.EMPRESA IN (%3)\n"
                 "  AND RD.BALCO NOT LIKE '3237%' AND COALESCE(REC.VAREC, 0) > 0\n"
@@ -261,7 +263,8 @@ Escritor bal::RX_303()
 }
 
 // What was paid out of the extra-budget accounts (the apportionments of
-// their commitments), in the month and up to its end.
+// their commitments), in the month and up to its end; account and item of
+// the commitment's database.
 Escritor bal::DX_304()
 {
     Escritor e = doCatalogo("DX_304");
@@ -274,8 +277,8 @@ Escritor bal::DX_304()
                 "       SUM(IIF(RT.DTLAN <= %2, COALESCE(RT.VALOR, 0), 0)) AS ANTERIOR_PAG\n"
                 "FROM DESPES DP\n"
                 "INNER JOIN RATEIO_PAGAMENTO RT ON RT.PKEMP = DP.PKEMP\n"
-                "INNER JOIN EXTRA EX ON EX.EXTRA = DP.FICHA\n"
-                "INNER JOIN DESDIS DD ON DD.FICHA = EX.EXTRA\n"
+                "INNER JOIN EXTRA EX ON EX.EXTRA = DP.FICHA AND EX.DB = DP.DB\n"
+                "INNER JOIN DESDIS DD ON DD.FICHA = EX.EXTRA AND DD.DB = DP.DB\n"
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                 "INNER JOIN TABUNIDADE U ON U.PODER = EX.PODER_EX AND U.ORGAO = EX.ORGAO_EX AND U.UNIDADE = EX.UNIDADE_EX\n"
                 "WHERE DD.EXTRA = 'S' AND EX.EXTRA LIKE '9%' AND E.EMPRESA IN (%3) AND RT.DTLAN <= %2\n"

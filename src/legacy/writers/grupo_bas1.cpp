@@ -76,6 +76,9 @@ Escritor OR_103()
     return e;
 }
 
+// A line is an entity's organ: both sides take the organ's name. The units
+// of the organ (TABUNIDADE by power and organ) each gave a line of their own
+// under the same key, named after the unit.
 Escritor UO_104()
 {
     Escritor e = doCatalogo("UO_104");
@@ -100,7 +103,7 @@ Escritor UO_104()
             + cabeca + tipo
             + QStringLiteral("FROM TABEMPRESA E\n"
                              "INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA\n"
-                             "INNER JOIN TABUNIDADE O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO\n"
+                             "INNER JOIN TABORGAO O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO\n"
                              "WHERE (D.EXTRA = 'N') AND E.EMPRESA IN (%1)\n"
                              "UNION\n"
                              "SELECT 'AA', 'AA', C.CLNT1, '00', 'D' FROM CADCLI C\n"

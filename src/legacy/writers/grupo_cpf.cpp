@@ -91,7 +91,10 @@ Escritor AP_951()
 }
 
 // Only the dismissals of the run's entities: the unit of the row names its
-// entity through the unit's court code.
+// entity through the unit's court code. That is a condition, not a join: the
+// row's organ and unit may be those of units of several powers, and a court
+// code may be shared by several entities, and joined each dismissal was
+// written once per match.
 Escritor DS_952()
 {
     Escritor e = legacy::doCatalogo("DS_952");
@@ -102,10 +105,11 @@ Escritor DS_952()
     const QString colunas = listaColunas(e.campos, QStringLiteral("S."));
     e.consulta = [colunas](const ValoresExecucao &v) {
         return Consulta{QStringLiteral("SELECT %1\nFROM SIM952 S\n"
-                                       "INNER JOIN TABUNIDADE U ON U.ORGAO = S.CDORGAO AND U.UNIDADE = S.CDUNIDADE\n"
-                                       "INNER JOIN TABEMPRESA T ON T.CODAUDESP = U.CODTCE\n"
                                        "WHERE S.CDTCMCE = CAST(? AS VARCHAR(20)) AND S.DTREFEDOCU = CAST(? AS VARCHAR(20))\n"
-                                       "  AND T.EMPRESA IN (%2)\n"
+                                       "  AND EXISTS (SELECT 1 FROM TABUNIDADE U\n"
+                                       "              INNER JOIN TABEMPRESA T ON T.CODAUDESP = U.CODTCE\n"
+                                       "              WHERE U.ORGAO = S.CDORGAO AND U.UNIDADE = S.CDUNIDADE\n"
+                                       "                AND T.EMPRESA IN (%2))\n"
                                        "ORDER BY S.PK_SIM952")
                             .arg(colunas, v.marcadoresEntidades()),
                         QVariantList{v.CodMunicipio, v.PREFIXO} + v.entidadesParaLigar()};

@@ -14,7 +14,10 @@ namespace {
 /// The budget adjustments of the run's entities in the month, with their
 /// decree and appropriation; `mais` adds columns, `juncao` joins, `filtro`
 /// keeps the writer's kind of adjustment. Ties of the writer's order keep
-/// the item's order.
+/// the item's order. The adjustment meets its appropriation by number and
+/// database: a consolidated year repeats an item number under every
+/// database, and met by number alone each adjustment was written once per
+/// database.
 Consulta consultaAjustes(const ValoresExecucao &v, const char *mais, const char *juncao, const char *filtro,
                          const char *ordem)
 {
@@ -26,7 +29,7 @@ Consulta consultaAjustes(const ValoresExecucao &v, const char *mais, const char 
             "       EXTRACT(YEAR FROM S.DTLAN) AS ANO, EXTRACT(MONTH FROM S.DTLAN) AS MES, S.VALOR%1\n"
             "FROM DESALD S\n"
             "INNER JOIN CADDECRETO C ON S.DECRETO = C.DECRETO\n"
-            "INNER JOIN DESDIS I ON I.FICHA = S.FICHA\n"
+            "INNER JOIN DESDIS I ON I.FICHA = S.FICHA AND I.DB = S.DB\n"
             "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = I.EMPRESA\n"
             "%2"
             "WHERE Z.EMPRESA IN (%3) AND %4 AND %5\n"
@@ -184,9 +187,9 @@ Escritor MF_705()
     e.consulta = [](const ValoresExecucao &v) {
         return consultaAjustes(v,
                                ",\n       (SELECT FIRST 1 FG.FONGRUPOTCE FROM FONGRUPO FG WHERE FG.FONGRUPO IN\n"
-                               "          (SELECT Y.FONGRUPO FROM DESALD X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA\n"
+                               "          (SELECT Y.FONGRUPO FROM DESALD X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA AND Y.DB = X.DB\n"
                                "           WHERE X.DECRETO = S.DECRETO AND X.VALOR > 0.00)) AS ESPECFONTE2",
-                               "LEFT JOIN DESORC DE ON DE.FICHA = S.FICHA\n", "(S.IE = 7) AND (S.VALOR < 0.00)", "1, 2, 3");
+                               "LEFT JOIN DESORC DE ON DE.FICHA = S.FICHA AND DE.DB = S.DB\n", "(S.IE = 7) AND (S.VALOR < 0.00)", "1, 2, 3");
     };
     e.campos = inicioCrd(e.codigo) + QList<CampoEscritor>{Fixo("Tipo", QStringLiteral("\"1\""))} + orgaoUnidade()
         + dotacao() + QList<CampoEscritor>{

@@ -348,6 +348,8 @@ Escritor TL_506()
 }
 
 // Budget items of the processes realised in the month: one line per item.
+// The project is looked up in the item's database, where its code is one
+// row (a consolidated year repeats it under every database).
 Escritor DL_507()
 {
     Escritor e = doCatalogo("DL_507");
@@ -363,7 +365,7 @@ Escritor DL_507()
                 "INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPRO.NUMLIC\n"
                 "INNER JOIN DESDIS ON DESDIS.FICHA = CADPRO.FICHA\n"
                 "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = DESDIS.EMPRESA\n"
-                "INNER JOIN TABPROJATIV ON TABPROJATIV.PROJATIV = DESDIS.PROJATIV\n"
+                "INNER JOIN TABPROJATIV ON TABPROJATIV.PROJATIV = DESDIS.PROJATIV AND TABPROJATIV.DB = DESDIS.DB\n"
                 "LEFT JOIN MODLICANO Z ON Z.CODMOD = CADLIC.CODMOD AND Z.ANOMOD = CADLIC.ANOMOD\n"
                 "                     AND Z.EMPRESA = CADLIC.EMPRESA\n"
                 "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"

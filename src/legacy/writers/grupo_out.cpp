@@ -13,7 +13,7 @@ namespace {
 // Per diem paid in the month, one line per trip (liquidation) of the run's
 // entities, with the payment's order and month. A liquidation paid by one
 // order in several sequences meets the order once per sequence: the rows
-// alike are one line.
+// alike are one line. The item is the commitment's, of its own database.
 Escritor DA_805()
 {
     Escritor e = declara("805", "DA.OUT", "DIÁRIAS", {"PR", "CA", "UG"}, {"-", "M", "E", "A"});
@@ -29,7 +29,7 @@ Escritor DA_805()
                 "INNER JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMLIQ = A.NUMSUB\n"
                 "INNER JOIN VIEWVAPAG_ORDPG(%1, %2) P ON P.PKEMP = DESSUB.PKEMP AND P.NUMSUB = DESSUB.NUMSUB\n"
                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n"
-                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n"
+                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
                 "WHERE %3 AND Z.EMPRESA IN (%4) AND (C.EXTRA = 'N')\n"
                 "ORDER BY 1, 2, 6, 18, 19")
@@ -76,7 +76,8 @@ Escritor DA_805()
 
 // Federal ("1721...") and state ("1722...") transfers received in the month
 // on a bank account, one line per entry. The granting body's name comes
-// from the unit of the expense item that has the entry's item number.
+// from the unit of the expense item that has the entry's item number, in
+// the entry's database (where the number is one item).
 Escritor TF_807()
 {
     Escritor e = declara("807", "TF.OUT", "TRANSFERÊNCIAS FEDERAIS E ESTADUAIS", {"PR", "--", "--"}, {"-", "-", "E", "A"});
@@ -89,11 +90,11 @@ Escritor TF_807()
                 "       '' AS ORGAOREP, '' AS NUMCONV, '' AS NUMOBRA,\n"
                 "       SUM(R.TOTOR) AS VALORPREV, SUM(A.VAREC) AS VALORCONT\n"
                 "FROM RECEIT A\n"
-                "LEFT JOIN RECDIS R ON R.FICHA = A.FICHA\n"
+                "LEFT JOIN RECDIS R ON R.FICHA = A.FICHA AND R.DB = A.DB\n"
                 "LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
                 "LEFT JOIN ORGAO_PRESTACAO O ON O.CODIGO_ORG = E.CODIGO_ORG\n"
                 "LEFT JOIN DESCON C ON C.CONTA = A.CONTA\n"
-                "LEFT JOIN DESORC D ON D.FICHA = A.FICHA\n"
+                "LEFT JOIN DESORC D ON D.FICHA = A.FICHA AND D.DB = A.DB\n"
                 "LEFT JOIN TABUNIDADE T ON T.PODER = D.PODER AND T.ORGAO = D.ORGAO AND T.UNIDADE = D.UNIDADE\n"
                 "WHERE (R.EXTRA = 'N') AND %1 AND R.EMPRESA IN (%2) AND (A.VAREC > 0)\n"
                 "  AND ((R.CODRE LIKE '1721%') OR (R.CODRE LIKE '1722%')) AND (C.BANCO <> '000')\n"

@@ -1,0 +1,191 @@
+// Every amount counted once in the legacy generator: writers whose queries
+// met a table keyed finer than their line (order sequences, an item number,
+// an extra-budget code or a catalogue code kept under two databases), over
+// the consolidated fixture of consolidado_fixture.h in March 2023.
+#include "balancete_despesa.h"
+#include "consolidado_fixture.h"
+#include "escritor_fixture.h"
+#include "test_helpers.h"
+#include "writers/grupos.h"
+#include "writers/dcd_escritores.h"
+
+#include <algorithm>
+#include <tuple>
+
+using namespace legacy;
+
+namespace {
+
+class LinhasContadasUmaVezTest : public EscritorLegadoTest {
+protected:
+    void SetUp() override
+    {
+        EscritorLegadoTest::SetUp();
+        valores.entidades = {900101};
+        valores.mudarMes("03 - Março");
+        valores.VarTipoBal = "C";
+        db.exec(consolidado::linhas());
+    }
+    QStringList ordenadas(const QString &nome)
+    {
+        QStringList l = linhas(nome);
+        l.sort();
+        return l;
+    }
+};
+
+struct Caso {
+    const char *codigo;
+    Escritor (*escritor)();
+    const char *arquivo;
+    QStringList linhas; ///< sorted
+};
+
+Escritor escritorDe(const QList<Escritor> &lista, const char *codigo)
+{
+    for (const Escritor &e : lista)
+        if (e.codigo == QLatin1String(codigo))
+            return e;
+    return {};
+}
+
+// Worked out from the fixture: each deduction once, on the first payment
+// (instalment 1, order 9111); each payment, cheque, payment out of and
+// receipt into the extra-budget account, and purchase once.
+const Caso kMensais[] = {
+    {"609", dcd::DP_609, "DP202303.DCD",
+     {"\"609\",\"057\",202300,\"03\",\"01\",20230301,\"00900111\",\"001\",\"00009111\",218899111,202303,110.00,\"E\"",
+      "\"609\",\"057\",202300,\"03\",\"01\",20230301,\"00900111\",\"001\",\"00009111\",218899112,202303,15.00,\"E\""}},
+    {"613", dcd::PF_613, "PF202303.DCD",
+     {"\"613\",\"057\",202300,\"03\",\"01\",20230301,\"00900114\",\"001\",\"00009114\",202303,\"01\",20230330,202303,"
+      "20000.00"}},
+    {"605", dcd::CP_605, "CP202303.DCD",
+     {"\"605\",\"057\",202300,\"03\",\"01\",20230301,\"00900111\",\"001\",\"00009111\",\"0001\",\"015230\","
+      "\"00000000000000000001\",202303,20230310,1200.00,2",
+      "\"605\",\"057\",202300,\"03\",\"01\",20230301,\"00900111\",\"001\",\"00009111\",\"0001\",\"015230\","
+      "\"00000000000000000002\",202303,20230310,800.00,2"}},
+    {"303", [] { return escritorDe(escritoresBAL(), "303"); }, "RX202303.BAL",
+     {"\"303\",\"057\",202300,\"03\",\"01\",218899111,202303,\"C\",0.00,0.00,100.00,220.00"}},
+    {"304", [] { return escritorDe(escritoresBAL(), "304"); }, "DX202303.BAL",
+     {"\"304\",\"057\",202300,\"03\",\"01\",218899111,202303,\"C\",0.00,0.00,350.00,550.00"}},
+    {"507", [] { return escritorDe(escritoresLCO(), "507"); }, "DL202303.LCO",
+     {"\"507\",\"057\",20230315,\"20230131AD\",202300,\"03\",\"01\",\"04\",\"122\",\"0003\",\"2\",\"004\",\"2004\","
+      "\"33903900\",\"1\",\"500000000\",1500.00,202303"}},
+};
+
+TEST_F(LinhasContadasUmaVezTest, SequenciasDeUmaOrdemEItensEmDoisBancosContamUmaVez)
+{
+    for (const Caso &c : kMensais) {
+        SCOPED_TRACE(c.codigo);
+        executar(c.escritor());
+        EXPECT_EQ(ordenadas(c.arquivo).join("\n").toStdString(), c.linhas.join("\n").toStdString());
+    }
+}
+
+// The receipt of 100.00: one line, its value once (field 10).
+TEST_F(LinhasContadasUmaVezTest, ReceitaExtraorcamentariaUmaVezPorLancamento)
+{
+    executar(escritorDe(escritoresDCR(), "403"));
+    const QStringList tx = linhas("TX202303.DCR");
+    ASSERT_EQ(tx.size(), 1);
+    EXPECT_EQ(tx[0].section(',', 9, 9), "100.00") << tx[0].toStdString();
+}
+
+// Sent at the end of the term: the commitment's annulment once, the
+// receipt's annulment of 40.00 once (field 12 of AX 404), and each budget
+// adjustment under decree 9111 once, numbered 1 within its day.
+TEST_F(LinhasContadasUmaVezTest, AnulacoesEAjustesDeDotacaoUmaVez)
+{
+    valores.tipoEnvio = "E";
+    executar(escritorDe(escritoresDCR(), "404"));
+    const QStringList ax = linhas("AX202303.DCR");
+    ASSERT_EQ(ax.size(), 1);
+    EXPECT_EQ(ax[0].section(',', 11, 11), "40.00") << ax[0].toStdString();
+    executar(dcd::AE_606());
+    EXPECT_EQ(linhas("AE202303.DCD"),
+              QStringList{"\"606\",\"057\",202300,\"95\",\"03\",20230301,\"00900111\",\"00900113\",202303,20230320,\"P\","
+                          "\"SERVICOS DE MANUTENCAO\",-300.00,-300.00,0.00"});
+    // Positive adjustments (the supplement of 5 March and the move in of 7
+    // March), the annulment, the move out and in, the move between sources.
+    const std::tuple<const char *, const char *, QStringList> ajustes[] = {
+        {"701", "CA202303.CRD", {"20230305", "20230307"}}, {"702", "FA202303.CRD", {"20230306"}},
+        {"703", "RT202303.CRD", {"20230307"}},             {"704", "DT202303.CRD", {"20230307"}},
+        {"705", "MF202303.CRD", {"20230308"}},
+    };
+    for (const auto &[codigo, arquivo, datas] : ajustes) {
+        SCOPED_TRACE(codigo);
+        executar(escritorDe(escritoresCRD(), codigo));
+        const QStringList l = linhas(arquivo);
+        QStringList dias, numeros;
+        for (const QString &linha : l) {
+            dias << linha.section(',', 3, 3);
+            numeros << linha.section(',', 4, 4);
+        }
+        EXPECT_EQ(dias, datas);
+        EXPECT_EQ(numeros, QStringList(datas.size(), QStringLiteral("1")));
+    }
+}
+
+// The budget-expense balance the BD 302 writer reads: the item kept under
+// two databases is two items of one classification (dotation 1,500.00), but
+// each movement meets only its own item.
+TEST_F(LinhasContadasUmaVezTest, BalanceteDaDespesaSomaCadaMovimentoUmaVez)
+{
+    TestConnection c(db.open("balancete"), "balancete");
+    const auto quadro = TBalanceteDespesa::GeraQuadro(c.db(), QDate(2023, 3, 1), QDate(2023, 3, 31), {900101}, {}, {});
+    ASSERT_EQ(quadro.size(), 1);
+    const LinhaBalanceteDespesa &l = quadro[0];
+    EXPECT_DOUBLE_EQ(l.VLRORCAMENTO, 1500.00);
+    EXPECT_DOUBLE_EQ(l.VLRSUPLEMENTADO_MES, 100.00);
+    EXPECT_DOUBLE_EQ(l.VLRANULACAODOTAC_MES, 60.00);
+    EXPECT_DOUBLE_EQ(l.VLRSUBTRAIDO_MES, 30.00);
+    EXPECT_DOUBLE_EQ(l.VLRACRESCIMO_MES, 30.00);
+    EXPECT_DOUBLE_EQ(l.VLREMPENHO_MES, 22000.00);
+    EXPECT_DOUBLE_EQ(l.VLRANULACAOEMP_MES, 300.00);
+    EXPECT_DOUBLE_EQ(l.VLRLIQ_MES, 20000.00);
+    EXPECT_DOUBLE_EQ(l.VLRPAGO_MES, 22500.00);
+}
+
+} // namespace
+
+namespace {
+
+// A dismissal of unit 02/01 (the prefeitura's, by its court code) when a
+// second entity of the run shares the prefeitura's court code: the entities
+// only tell whether the row belongs to the run, so it is one line.
+TEST_F(EscritorLegadoTest, DesligamentoDeUmaUnidadeDeCodigoCompartilhadoUmaVez)
+{
+    valores.CodMunicipio = "187";
+    valores.tipoEnvio = "X";
+    valores.entidades = {1, 900102};
+    db.exec({"INSERT INTO TABEMPRESA (EMPRESA, TIPO, NOME, CODAUDESP) "
+             "SELECT 900102, 0, 'Fundo do Gabinete', CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"});
+    executar(escritor(escritoresCPF(), "952"));
+    const QStringList l = linhas("DS202301.CPF");
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(l[0].startsWith("\"952\",\"187\",202300,\"02\",\"01\",\"11144477735\",")) << l[0].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// UO 104 writes an entity's organ: organ 03 of the prefeitura has three
+// units, which gave three lines under one key named after each unit. One
+// line, named after the organ.
+TEST_F(EscritorLegadoTest, UnidadeOrcamentariaUmaLinhaPorOrgao)
+{
+    valores.tipoEnvio = "O";
+    executar(escritor(escritoresBAS1(), "104"));
+    const QStringList l = linhas("UO202301.BAS");
+    QStringList chaves;
+    for (const QString &linha : l)
+        chaves << linha.section(',', 3, 4);
+    QStringList unicas = chaves;
+    unicas.removeDuplicates();
+    EXPECT_EQ(chaves, unicas);
+    EXPECT_TRUE(l.contains("\"104\",\"057\",202300,\"01\",\"03\",\"03\",\"SECRETARIA DE ADMINISTRACAO E FINANCAS\",\"D\""))
+        << l.join("\n").toStdString();
+}
+
+} // namespace
