@@ -124,7 +124,9 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
         connect(m_vazios, &QCheckBox::clicked, this, &JanelaCodigos::abreSql);
         bottom->addWidget(m_vazios);
     }
-    auto *ok = botaoJanela(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
+    auto *ok = botaoJanela(QStringLiteral("btnOK"), def.rotuloGravar, this);
+    if (!def.dicaGravar.isEmpty())
+        ok->setToolTip(def.dicaGravar);
     connect(ok, &QPushButton::clicked, this, &JanelaCodigos::confirmar);
     bottom->addWidget(ok);
     auto *voltar = botaoJanela(QStringLiteral("btnVoltar"), QStringLiteral("&Voltar"), this);
@@ -207,6 +209,10 @@ bool JanelaCodigos::pesquisar()
     JanelaPesquisa pesquisa(m_def.pesquisaF2(), this);
     for (const auto &[param, field] : m_def.parametrosF2)
         pesquisa.setParametro(param, m_rs->value(row, field).toString());
+    QStringList status;
+    for (const QString &field : m_def.statusF2)
+        status << m_rs->value(row, field).toString();
+    pesquisa.setStatus(status.join(QStringLiteral(" - ")));
     const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
     if (!escolheu || !pesquisa.valor(m_def.copiaF2.first().first).isValid())
         return false;
