@@ -173,3 +173,39 @@ TEST_F(RppsTelas, InstalmentWithBlankPeriodsIsRefusedAndIsFoundByItsWholeKey)
                          .toDouble(),
                      980.10);
 }
+
+// An instalment without a term number could not be saved (the screen and
+// the table required it, the term being part of the key).
+TEST_F(RppsTelas, InstalmentWithoutTermNumberIsSavedAndFoundByItsOwnNumber)
+{
+    abre(parcelamento());
+    for (const char *valor : {"1500", "2500"}) {
+        captured.messages().clear();
+        clica("btnInserir");
+        digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+        digita(QStringLiteral("NUMERO_LEI"), QStringLiteral("1310"));
+        data(QStringLiteral("DATA_PUBL"), QStringLiteral("10012023"));
+        data(QStringLiteral("DATA_REF"), QStringLiteral("31012023"));
+        digita(QStringLiteral("COMPET_PARC"), QStringLiteral("01/2022 A 12/2022"));
+        digita(QStringLiteral("VALOR_PARCELA"), QLatin1String(valor));
+        clica("btnConfirmar");
+        EXPECT_EQ(textos(), QStringList{kGravado}) << valor;
+    }
+    const QString sem = QStringLiteral(" FROM RPPS_PARCELAMENTO WHERE NUMERO_LEI = '1310' AND NUMERO_TERMO IS NULL");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*)") + sem).toInt(), 2) << "two agreements under one law, no term yet";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT PK_RPPS_PARCELAMENTO)") + sem + QStringLiteral(" AND PK_RPPS_PARCELAMENTO > 0"))
+                  .toInt(),
+              2);
+
+    // Changing one leaves the other as it was.
+    captured.messages().clear();
+    vaiPara({QStringLiteral("NUMERO_LEI"), QStringLiteral("VALOR_PARCELA")}, {QStringLiteral("1310"), 1500.0});
+    clica("btnAlterar");
+    digita(QStringLiteral("NUMERO_TERMO"), QStringLiteral("00007/2023"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO_TERMO FROM RPPS_PARCELAMENTO WHERE NUMERO_LEI = '1310' AND VALOR_PARCELA = 1500"))
+                  .toString(),
+              QStringLiteral("00007/2023"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*)") + sem).toInt(), 1);
+}
