@@ -24,7 +24,7 @@ QString nomeDoCampo(const QString &rotulo)
 QString textoDataRecusada(const controls::DateEditBase *editor, const QString &campo)
 {
     return QStringLiteral("A data %1 do campo \"%2\" não existe. Digite uma data válida.")
-        .arg(editor->maskedText(), nomeDoCampo(campo));
+        .arg(editor->normalisedText(), nomeDoCampo(campo));
 }
 
 void avisaDataRecusada(controls::DateEditBase *editor, const QString &campo)

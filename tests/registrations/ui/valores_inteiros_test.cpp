@@ -47,7 +47,8 @@ protected:
     }
     /// The field as the database holds it for the current row (found by its key).
     /// The user clicks another editor (Tab does not leave a masked edit
-    /// whose required positions are blank).
+    /// whose required positions are blank); a refused value takes the focus
+    /// back.
     void clicaFora(QWidget *e)
     {
         for (const CampoDef &campo : w->cadastro()->def().campos) {
@@ -57,7 +58,6 @@ protected:
                 break;
             }
         }
-        ASSERT_FALSE(e->hasFocus());
         QApplication::processEvents();
         QApplication::processEvents();
     }
@@ -76,60 +76,82 @@ protected:
     }
 };
 
-struct Mascara {
+struct Recusa {
     const char *nome;
     CadastroDef (*tela)();
     const char *field;
-    const char *rotulo;
-    const char *parcial;
-    const char *inteiro;
-    const char *gravado;
+    const char *recusado;  ///< typed, refused
+    const char *aviso;     ///< the message naming the field
+    const char *aceito;    ///< typed then, stored
+    QVariant gravado;
 };
 
-void PrintTo(const Mascara &m, std::ostream *os) { *os << m.nome; }
+void PrintTo(const Recusa &r, std::ostream *os) { *os << r.nome; }
 
-class MascaraIncompleta : public ValoresInteiros, public ::testing::WithParamInterface<Mascara> {};
+class ValorRecusado : public ValoresInteiros, public ::testing::WithParamInterface<Recusa> {};
 
-// Every masked editor of the registrations: part of a document or phone was
-// stored without its blank positions ("12.345.678/-") and without a word.
-TEST_P(MascaraIncompleta, PartlyTypedMaskedValueIsRefusedOnLeavingAndSavingAndNeverStoredShortened)
+// Every masked editor of the registrations stored part of a document or
+// phone without its blank positions ("12.345.678/-") and without a word; a
+// date that does not exist ("31022023") was saved as 28/02/2023 with
+// "Registro Gravado com Sucesso!".
+TEST_P(ValorRecusado, RefusedOnLeavingAndSavingNamingTheFieldAndNeverStoredChanged)
 {
-    const Mascara &m = GetParam();
-    abreAtiva(m.tela());
+    const Recusa &r = GetParam();
+    abreAtiva(r.tela());
+    w->setMostraPesquisa([](JanelaPesquisa &) { return false; });
     clica("btnAlterar");
     ASSERT_TRUE(emEdicao());
-    const QVariant antes = gravado(QLatin1String(m.field));
-    auto *e = qobject_cast<EditMascara *>(w->editor(QLatin1String(m.field)));
+    const QVariant antes = gravado(QLatin1String(r.field));
+    auto *e = qobject_cast<QLineEdit *>(w->editor(QLatin1String(r.field)));
     ASSERT_NE(e, nullptr);
-    const QString aviso = QStringLiteral("O campo \"%1\" está incompleto: digite todos os dígitos ou deixe-o em branco.")
-                              .arg(QString::fromUtf8(m.rotulo));
+    const QString aviso = QString::fromUtf8(r.aviso);
 
-    tecla(e, QLatin1String(m.parcial));
+    tecla(e, QLatin1String(r.recusado));
+    const QString digitado = e->displayText();
     clicaFora(e);
     EXPECT_EQ(textos(), QStringList{aviso});
     EXPECT_TRUE(e->hasFocus()) << "the field keeps the focus";
+    EXPECT_EQ(e->displayText(), digitado) << "kept as typed";
 
     captured.messages().clear();
     clica("btnConfirmar");
     EXPECT_EQ(textos(), QStringList{aviso});
     EXPECT_TRUE(emEdicao());
-    EXPECT_EQ(gravado(QLatin1String(m.field)), antes) << "nothing stored";
+    EXPECT_EQ(gravado(QLatin1String(r.field)), antes) << "nothing stored";
 
     captured.messages().clear();
-    tecla(e, QLatin1String(m.inteiro));
+    tecla(e, QLatin1String(r.aceito));
+    clicaFora(e);
     clica("btnConfirmar");
     EXPECT_FALSE(emEdicao()) << textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(gravado(QLatin1String(m.field)).toString(), QString::fromUtf8(m.gravado));
+    EXPECT_EQ(gravado(QLatin1String(r.field)), r.gravado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryMaskedEditor, MascaraIncompleta,
-    ::testing::Values(Mascara{"BodyCnpj", &cadOrgao, "CGC", "CNPJ", "12345678", "12345678000195", "12.345.678/0001-95"},
-                      Mascara{"ManagerCpf", &cadGestor, "CPF", "CPF", "389104", "38910427361", "389.104.273-61"},
-                      Mascara{"EntityPhone", &cadOrgaoSim, "FONE", "Fone do Orgão", "853333", "8533334444",
-                              "(85)3333-4444"},
-                      Mascara{"EntityFax", &cadOrgaoSim, "FAX", "Fax do Orgão", "8533", "8532221111", "(85)3222-1111"}),
-    [](const ::testing::TestParamInfo<Mascara> &info) { return std::string(info.param.nome); });
+    EveryMaskedAndDateEditor, ValorRecusado,
+    ::testing::Values(
+        Recusa{"BodyCnpj", &cadOrgao, "CGC", "12345678",
+               "O campo \"CNPJ\" está incompleto: digite todos os dígitos ou deixe-o em branco.", "12345678000195",
+               QStringLiteral("12.345.678/0001-95")},
+        Recusa{"ManagerCpf", &cadGestor, "CPF", "389104",
+               "O campo \"CPF\" está incompleto: digite todos os dígitos ou deixe-o em branco.", "38910427361",
+               QStringLiteral("389.104.273-61")},
+        Recusa{"EntityPhone", &cadOrgaoSim, "FONE", "853333",
+               "O campo \"Fone do Orgão\" está incompleto: digite todos os dígitos ou deixe-o em branco.", "8533334444",
+               QStringLiteral("(85)3333-4444")},
+        Recusa{"EntityFax", &cadOrgaoSim, "FAX", "8533",
+               "O campo \"Fax do Orgão\" está incompleto: digite todos os dígitos ou deixe-o em branco.", "8532221111",
+               QStringLiteral("(85)3222-1111")},
+        Recusa{"CommitteeMemberAdmission", &rpps::comiteMembros, "DATA_ADMISSAO", "31022023",
+               "A data 31/02/2023 do campo \"Data Admissão\" não existe. Digite uma data válida.", "28022023",
+               QDate(2023, 2, 28)},
+        Recusa{"ManagerStart", &cadGestor, "DT_INICIO", "31022023",
+               "A data 31/02/2023 do campo \"Data Inicial\" não existe. Digite uma data válida.", "28022023",
+               QDate(2023, 2, 28)},
+        Recusa{"InstalmentTerm", &rpps::parcelamento, "DATA_TERMO", "31/4/2023",
+               "A data 31/04/2023 do campo \"Data do Termo\" não existe. Digite uma data válida.", "30042023",
+               QDate(2023, 4, 30)}),
+    [](const ::testing::TestParamInfo<Recusa> &info) { return std::string(info.param.nome); });
 
 // The entity's phone: the area code may be left blank, the number's eight
 // digits are required ("(85)3333-" was stored).
@@ -149,61 +171,5 @@ TEST_F(ValoresInteiros, EntityPhoneRequiresTheEightDigitsOfTheNumber)
     EXPECT_FALSE(emEdicao()) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(gravado(QStringLiteral("FONE")).toString(), QStringLiteral("(  )3333-4444")) << "kept whole";
 }
-
-struct DataDigitada {
-    const char *nome;
-    CadastroDef (*tela)();
-    const char *field;
-    const char *rotulo;
-};
-
-void PrintTo(const DataDigitada &d, std::ostream *os) { *os << d.nome; }
-
-class DataInexistente : public ValoresInteiros, public ::testing::WithParamInterface<DataDigitada> {};
-
-// "31022023" typed in a date was saved as 28/02/2023 with "Registro Gravado
-// com Sucesso!".
-TEST_P(DataInexistente, ImpossibleDateIsRefusedOnLeavingAndSavingNamingTheField)
-{
-    const DataDigitada &d = GetParam();
-    abreAtiva(d.tela());
-    w->setMostraPesquisa([](JanelaPesquisa &) { return false; });
-    clica("btnAlterar");
-    ASSERT_TRUE(emEdicao());
-    const QVariant antes = gravado(QLatin1String(d.field));
-    auto *e = qobject_cast<TEvDBDateEdit *>(w->editor(QLatin1String(d.field)));
-    ASSERT_NE(e, nullptr);
-    const QString aviso = QStringLiteral("A data 31/02/2023 do campo \"%1\" não existe. Digite uma data válida.")
-                              .arg(QString::fromUtf8(d.rotulo));
-
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, QStringLiteral("31022023"));
-    sai(e);
-    EXPECT_EQ(textos(), QStringList{aviso});
-    EXPECT_TRUE(e->hasFocus());
-    EXPECT_EQ(e->maskedText(), QStringLiteral("31/02/2023")) << "never changed into another date";
-
-    captured.messages().clear();
-    clica("btnConfirmar");
-    EXPECT_EQ(textos(), QStringList{aviso});
-    EXPECT_TRUE(emEdicao());
-    EXPECT_EQ(gravado(QLatin1String(d.field)), antes) << "nothing stored";
-
-    captured.messages().clear();
-    e->selectAll();
-    QTest::keyClicks(e, QStringLiteral("28022023"));
-    sai(e);
-    clica("btnConfirmar");
-    EXPECT_FALSE(emEdicao()) << textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(gravado(QLatin1String(d.field)).toDate(), QDate(2023, 2, 28));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryDateEditor, DataInexistente,
-    ::testing::Values(DataDigitada{"CommitteeMemberAdmission", &rpps::comiteMembros, "DATA_ADMISSAO", "Data Admissão"},
-                      DataDigitada{"ManagerStart", &cadGestor, "DT_INICIO", "Data Inicial"},
-                      DataDigitada{"InstalmentTerm", &rpps::parcelamento, "DATA_TERMO", "Data do Termo"}),
-    [](const ::testing::TestParamInfo<DataDigitada> &info) { return std::string(info.param.nome); });
 
 } // namespace
