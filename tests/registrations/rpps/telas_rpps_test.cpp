@@ -3,6 +3,7 @@
 #include "telas_rpps.h"
 
 #include <QLineEdit>
+#include <QProcess>
 
 using namespace registrations;
 using namespace registrations::rpps;
@@ -208,4 +209,48 @@ TEST_F(RppsTelas, InstalmentWithoutTermNumberIsSavedAndFoundByItsOwnNumber)
                   .toString(),
               QStringLiteral("00007/2023"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*)") + sem).toInt(), 1);
+}
+
+// A year database made when the term number was part of the agreements' key
+// keeps its agreements through the upgrade script and then takes one
+// without a term number.
+TEST_F(RppsTelas, UpgradedDatabaseTakesAnInstalmentWithoutTermNumber)
+{
+    dm.reset(); // the embedded engine lets one process at a time open the file
+    db.exec({QStringLiteral("DROP TRIGGER RPPS_PARCELAMENTO_BI"), QStringLiteral("DROP TABLE RPPS_PARCELAMENTO"),
+             QStringLiteral("DROP SEQUENCE GEN_RPPS_PARCELAMENTO")});
+    db.exec({QStringLiteral("CREATE TABLE RPPS_PARCELAMENTO (NUMERO_LEI VARCHAR(10) NOT NULL, ENTIDADE INTEGER NOT NULL, "
+                            "DATA_PUBL DATE, NUMERO_TERMO VARCHAR(10) NOT NULL, DATA_TERMO DATE, COMPET_PARC VARCHAR(200), "
+                            "VALOR_PARCELA DOUBLE PRECISION, NUMERO_TERMO_REVOG VARCHAR(10), DATA_REF DATE, "
+                            "DATA_REVOG_PARC DATE, CONSTRAINT PK_RPPS_PARCELAMENTO PRIMARY KEY (ENTIDADE, NUMERO_LEI, NUMERO_TERMO))")});
+    db.exec({QStringLiteral("INSERT INTO RPPS_PARCELAMENTO (NUMERO_LEI, ENTIDADE, NUMERO_TERMO, COMPET_PARC, VALOR_PARCELA) "
+                            "VALUES ('1203', 1, '00458/2021', '01/2020 A 12/2020', 3417.85)")});
+    QProcess isql;
+    isql.setProcessChannelMode(QProcess::MergedChannels);
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8"), QStringLiteral("-user"),
+                                           QStringLiteral("QTRVORN8"), QStringLiteral("-i"),
+                                           QStringLiteral(KALDE_DB_UPGRADE_DIR "/001_rpps_parcelamento_key.sql"),
+                                           db.databasePath()});
+    ASSERT_TRUE(isql.waitForFinished(60000));
+    const QString saida = QString::fromUtf8(isql.readAll());
+    ASSERT_EQ(isql.exitCode(), 0) << saida.toStdString();
+    ASSERT_TRUE(saida.trimmed().isEmpty()) << saida.toStdString();
+    dm = std::make_unique<shell::Tdm>();
+    ASSERT_TRUE(dm->open());
+
+    abre(parcelamento());
+    clica("btnInserir");
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    digita(QStringLiteral("NUMERO_LEI"), QStringLiteral("1203"));
+    data(QStringLiteral("DATA_PUBL"), QStringLiteral("10062021"));
+    data(QStringLiteral("DATA_REF"), QStringLiteral("31012023"));
+    digita(QStringLiteral("COMPET_PARC"), QStringLiteral("01/2021 A 06/2021"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RPPS_PARCELAMENTO WHERE NUMERO_TERMO IS NULL")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT PK_RPPS_PARCELAMENTO) FROM RPPS_PARCELAMENTO")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT VALOR_PARCELA FROM RPPS_PARCELAMENTO WHERE NUMERO_TERMO = '00458/2021'"))
+                         .toDouble(),
+                     3417.85)
+        << "the agreement made before is kept";
 }
