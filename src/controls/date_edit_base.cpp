@@ -77,6 +77,12 @@ QString DateEditBase::normalisedText() const
     return date_rules::formatStrDate(maskedText(), sep(), m_overCentury, today());
 }
 
+bool DateEditBase::refusedDate() const
+{
+    const QString n = normalisedText();
+    return !date_rules::isEmptyDate(n) && !acceptable(n);
+}
+
 QDate DateEditBase::GetDateValue() const { return date_rules::dateOf(normalisedText(), today()); }
 
 void DateEditBase::setMaskedText(bool masked, const QString &text)
@@ -102,9 +108,17 @@ std::optional<QString> DateEditBase::exitText()
     const QString n = normalisedText();
     if (date_rules::isEmptyDate(n))
         return QString();
-    if (date_rules::isValidDate(n, today()) || m_assumeDefault)
+    if (acceptable(n))
         return date_rules::assumeDefaultDate(n, sep(), m_century, today());
     return std::nullopt;
+}
+
+bool DateEditBase::acceptable(const QString &normalised) const
+{
+    // Completing fills in what is missing; a date that does not exist
+    // (31/02/2023) is refused, never turned into another one.
+    return date_rules::isValidDate(normalised, today())
+        || (m_assumeDefault && date_rules::isCompletableDate(normalised, today()));
 }
 
 void DateEditBase::keyPressEvent(QKeyEvent *event)

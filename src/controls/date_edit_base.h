@@ -49,6 +49,8 @@ public:
     QString maskedText() const;
     /// The text normalised to "dd/mm/yyyy".
     QString normalisedText() const;
+    /// The text holds a date that leaving would refuse (one that does not exist).
+    bool refusedDate() const;
 
     /// "Today" for the completion rules; a null date restores the clock.
     static void setTodayOverride(QDate today);
@@ -74,6 +76,9 @@ protected:
     void runDateError();
     /// The completed or checked text on leaving; nullopt refuses the exit.
     std::optional<QString> exitText();
+    /// A normalised, non-empty date is taken: valid, or completed from
+    /// today with AssumeDefault when nothing typed has to change.
+    bool acceptable(const QString &normalised) const;
     /// Called with the text a key starts to change (data link edit).
     virtual void beginEdit() {}
     /// Enter or Esc typed.

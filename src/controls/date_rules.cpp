@@ -94,6 +94,16 @@ bool isEmptyDate(const QString &text)
     return true;
 }
 
+bool isCompletableDate(const QString &normalised, QDate today)
+{
+    const DateParts d = decodeDate(normalised, today);
+    if (d.month > 12)
+        return false;
+    const int month = d.month == 0 ? today.month() : d.month;
+    const int year = d.year == 0 ? today.year() : d.year;
+    return d.day <= monthLength(month, year);
+}
+
 QString assumeDefaultDate(const QString &normalised, QChar sep, bool century, QDate today)
 {
     DateParts d = decodeDate(normalised, today);

@@ -39,6 +39,10 @@ int monthLength(int month, int year);
 
 /// Day not 0, month 1..12, year not 0, day within the month.
 bool isValidDate(const QString &normalised, QDate today);
+/// What was typed can be completed without changing it: a typed month is
+/// 1..12 and a typed day lies within the month (the typed one, else this
+/// month; the typed year, else this year). Only missing parts are made up.
+bool isCompletableDate(const QString &normalised, QDate today);
 /// None of the digits 1-9 appears (zeros, separators, blanks, mask characters).
 bool isEmptyDate(const QString &text);
 

@@ -77,7 +77,7 @@ bool TEvDBDateEdit::updateData()
     const QString n = normalisedText();
     if (date_rules::isEmptyDate(n))
         return m_link->write(QVariant(QMetaType::fromType<QDate>()));
-    if (!date_rules::isValidDate(n, today()) && !assumeDefault()) {
+    if (!acceptable(n)) {
         runDateError();
         return false;
     }

@@ -36,7 +36,7 @@ CadastroDef cadGestor()
                 {QStringLiteral("UNIDADE"), QStringLiteral("Unidade"), T::Chave},
                 {QStringLiteral("NOME"), QStringLiteral("Nome"), T::Texto},
                 {QStringLiteral("NOMEACAO"), QStringLiteral("Nomeação ou Posse"), T::Texto},
-                {QStringLiteral("CPF"), QStringLiteral("CPF"), T::Mascara, {}, QStringLiteral("000.000.000-00;_")},
+                {QStringLiteral("CPF"), QStringLiteral("CPF"), T::Mascara, {}, QStringLiteral("999.999.999-99;_")},
                 {QStringLiteral("INGRESSO"), QStringLiteral("Forma de Ingresso"), T::Lista, formasIngresso()},
                 {QStringLiteral("VINCULO"), QStringLiteral("Tipo de Vinculo"), T::Lista, tiposVinculo()},
                 {QStringLiteral("NUMEXP"), QStringLiteral("Número do Expediente"), T::Texto},

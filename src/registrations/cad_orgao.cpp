@@ -28,7 +28,7 @@ CadastroDef cadOrgao()
     d.campos = {{QStringLiteral("EMPRESA"), QStringLiteral("Cod. Entidade"), T::Chave},
                 {QStringLiteral("TIPO_TCE"), QStringLiteral("Tipo de Entidade"), T::Lista, tiposEntidade()},
                 {QStringLiteral("CODAUDESP"), QStringLiteral("Cód. Unid. Gest."), T::Texto},
-                {QStringLiteral("CGC"), QStringLiteral("CNPJ"), T::Mascara, {}, QStringLiteral("00.000.000/0000-00;_")},
+                {QStringLiteral("CGC"), QStringLiteral("CNPJ"), T::Mascara, {}, QStringLiteral("99.999.999/9999-99;_")},
                 {QStringLiteral("NOME"), QStringLiteral("Nome"), T::Texto},
                 {QStringLiteral("ENDERECO"), QStringLiteral("Endereço"), T::Texto},
                 {QStringLiteral("BAIRRO"), QStringLiteral("Bairro"), T::Texto},

@@ -38,7 +38,9 @@ CadastroDef cadOrgaoSim()
                  {QStringLiteral("PODER"), QStringLiteral("PODER")},
                  {QStringLiteral("CODAUDESP"), QStringLiteral("CÓD. ÓRGÃO TCE")}};
     using T = CampoDef::Tipo;
-    const QString fone = QStringLiteral("(99)0000-0000;_");
+    // Qt's 9 is a required digit, 0 an optional one: the area code may be
+    // left blank, the eight digits of the number may not.
+    const QString fone = QStringLiteral("(00)9999-9999;_");
     CampoDef poder{QStringLiteral("PODER"), QStringLiteral("Selecione o Poder Correspondente:"), T::Lista};
     poder.itensSql = QStringLiteral("SELECT DISTINCT P.PODER, P.NOME || ' - ' || P.PODER FROM TABPODER P ORDER BY 1");
     d.campos = {{QStringLiteral("CODMUNTCE"), QStringLiteral("Cod. Município:"), T::Texto},

@@ -145,10 +145,41 @@ bool Cadastro::confirmar()
         return false;
     if (!cumpreRegras())
         return false;
+    if (m_def.insercaoRegravaExistente && m_rs->state() == RecordSet::State::Insert)
+        regravaExistente();
     const bool ok = m_def.estilo == EstiloGravacao::Contado ? gravarContado(*m_rs) : gravarRegistro(*m_rs);
     if (ok)
         lerUltimoNumero();
     return ok;
+}
+
+void Cadastro::regravaExistente()
+{
+    QStringList condicoes;
+    QVariantList chave;
+    for (const QString &field : m_def.keyFields) {
+        condicoes << field + QStringLiteral(" = ?");
+        chave << m_rs->fieldValue(field);
+    }
+    if (!encontra(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(m_def.baseTable, condicoes.join(QStringLiteral(" AND "))),
+                  chave))
+        return;
+    QList<QPair<QString, QVariant>> digitados;
+    for (int c = 0; c < m_rs->fieldCount(); ++c)
+        if (!m_def.keyFields.contains(m_rs->fieldName(c), Qt::CaseInsensitive)
+            && !m_def.readOnlyFields.contains(m_rs->fieldName(c), Qt::CaseInsensitive))
+            digitados.append({m_rs->fieldName(c), m_rs->fieldValue(m_rs->fieldName(c))});
+    m_rs->cancel();
+    int row = m_rs->locate(m_def.keyFields, chave);
+    if (row < 0) {
+        // Stored by someone else since the list was read.
+        m_rs->refresh();
+        row = m_rs->locate(m_def.keyFields, chave);
+    }
+    if (row < 0 || !m_rs->setCurrentRow(row) || !m_rs->edit())
+        return;
+    for (const auto &[field, valor] : digitados)
+        m_rs->setFieldValue(field, valor);
 }
 
 void Cadastro::cancelar()

@@ -78,6 +78,9 @@ private:
     QString selectCom(const QString &filtro) const;
     void lerUltimoNumero();
     bool cumpreRegras();
+    /// The row being inserted has the key of a stored row: that row is
+    /// edited instead, with the values typed. Throws on a database error.
+    void regravaExistente();
     QList<RegraDef> regrasDaGravacao() const;
     /// No current row: the warning (when there is one) is shown.
     bool semRegistro(const QString &aviso) const;

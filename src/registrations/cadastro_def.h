@@ -38,7 +38,10 @@ struct CampoDef {
     QString label{};
     Tipo tipo = Tipo::Texto;
     ListaValores itens{};   ///< Lista
-    QString mascara{};      ///< Mascara: a QLineEdit input mask
+    /// Mascara: a QLineEdit input mask (9 a required digit, 0 an optional
+    /// one); a value typed with a required position blank is refused on
+    /// leaving and on saving, naming the field.
+    QString mascara{};
     /// Characters the editor takes: this, when given, but never more than
     /// the column's width (0: the column's width).
     int maxLength = 0;
@@ -164,6 +167,9 @@ struct CadastroDef {
     bool perguntaAoSalvar = true; ///< "Deseja realmente salvar o registro?"
     bool permiteExcluir = true;
     bool permiteInserir = true; ///< false: existing rows are only changed
+    /// A new row whose key a stored row already has rewrites that row with
+    /// the values typed instead of being refused as a second one.
+    bool insercaoRegravaExistente = false;
     QString perguntaExcluir = QStringLiteral("Deseja realmente excluir está linha?");
     /// Alterar / Excluir with no row to act on: this warning (empty: nothing is said).
     QString avisoSemRegistroAlterar;

@@ -43,6 +43,11 @@ struct GradeCodigosDef {
     PesquisaDef (*pesquisaF2)() = nullptr;
     QList<QPair<QString, QString>> parametrosF2;
     QList<QPair<QString, QString>> copiaF2;
+    /// The lookup's status line: these fields of the current row joined by " - ".
+    QStringList statusF2;
+    /// The save button's caption and hint.
+    QString rotuloGravar = QStringLiteral("&OK");
+    QString dicaGravar;
     QList<ColunaDef> colunas;
     QStringList centralizadas;
     /// A click on a column's title sorts by it ascending; with this, each

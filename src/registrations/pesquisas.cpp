@@ -1,5 +1,8 @@
 #include "pesquisas_def.h"
 
+#include "cad_cli.h"
+#include "data_modules.h"
+
 namespace registrations {
 
 PesquisaDef pesquisar(const QString &titulo, const QString &select)
@@ -66,6 +69,11 @@ PesquisaDef pesquisaBalcoSim()
     d.select = QStringLiteral("SELECT PK_KALDE_BALCO_SIM, DB, BALCO, DESCRICAO, CAMARA FROM KALDE_BALCO_SIM "
                               "WHERE BALCO STARTING WITH :TIPO ORDER BY BALCO");
     d.colunas = {{QStringLiteral("BALCO"), QStringLiteral("Código")}, {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}};
+    d.rotuloOk = QStringLiteral("Selecionar");
+    d.dicaOk = QStringLiteral("Selecionar o registro e voltar a tela anterior.");
+    d.corImpar = QColor(218, 218, 197);
+    d.corPar = QColor(249, 249, 247);
+    d.corFoco = QColor(255, 182, 108);
     // A search looks through the codes of both powers.
     // The pattern is cast: the database would take it for a value of the
     // column's own width, two characters short for its wildcards.
@@ -78,8 +86,11 @@ PesquisaDef pesquisaBalcoSim()
     d.instrucaoInsercao = QStringLiteral("Informar: 100000101, iniciar com 1 para o Executivo\n200000101, iniciar com 2 para o Legislativo");
     d.novosInsercao = [](const QVariantHash &p) {
         const bool camara = p.value(QStringLiteral("TIPO")).toString() == QLatin1String("2");
+        // The entity's database number, -1 where the database has none.
+        shell::Tdm *d = shell::dm();
+        const int db = d && d->cadCli() ? d->cadCli()->GetDB() : -1;
         return QList<QPair<QString, QVariant>>{{QStringLiteral("PK_KALDE_BALCO_SIM"), -1},
-                                               {QStringLiteral("DB"), -1},
+                                               {QStringLiteral("DB"), db},
                                                {QStringLiteral("CAMARA"), camara ? QStringLiteral("S") : QStringLiteral("N")}};
     };
     // A chamber's codes begin with 2, every other entity's with 1.

@@ -2,6 +2,8 @@
 
 #include "cadastro_def.h"
 
+#include <QColor>
+
 namespace registrations {
 
 /// One filter above a lookup's grid, applied by "Pesquisar" only when
@@ -67,6 +69,14 @@ struct PesquisaDef {
     QString instrucaoInsercao;  ///< shown once "Inserir" was clicked
     /// Values of a new row, from the lookup's parameters.
     QList<QPair<QString, QVariant>> (*novosInsercao)(const QVariantHash &parametros) = nullptr;
+    /// The button that hands the chosen row back, and its hint.
+    QString rotuloOk = QStringLiteral("&Ok");
+    QString dicaOk;
+    /// Grid colours (odd rows, even rows, selected or focused cell); invalid:
+    /// the lookups' own.
+    QColor corImpar{};
+    QColor corPar{};
+    QColor corFoco{};
     /// Whether a typed row may be saved, given the lookup's parameters.
     bool (*validaInsercao)(const RecordSet &rs, int row, const QVariantHash &parametros) = nullptr;
 };

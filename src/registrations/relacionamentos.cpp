@@ -53,6 +53,9 @@ GradeCodigosDef relacionaExtra()
     d.pesquisaF2 = &pesquisaBalcoSim;
     d.parametrosF2 = {{QStringLiteral("TIPO"), QStringLiteral("TIPO")}};
     d.copiaF2 = {{QStringLiteral("BALCO"), QStringLiteral("BALCO_TIPO")}};
+    d.statusF2 = {QStringLiteral("BALCO"), QStringLiteral("DESCRICAO")};
+    d.rotuloGravar = QStringLiteral("&Salvar");
+    d.dicaGravar = QStringLiteral("Grava todas as configurações acima por definitivo.");
     return d;
 }
 

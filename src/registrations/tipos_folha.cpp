@@ -21,7 +21,11 @@ CadastroDef tiposFolha()
     d.requiredFields = d.keyFields;
     d.perguntaAoSalvar = false;
     d.formPrimeiro = true;
-    d.paginaForm = QStringLiteral(" Relacione os Campos e Clique em \"Adicionar Item\": ");
+    // A new item is started by "Adicionar Item" and stored by "Ok": the
+    // page's instruction says so in that order.
+    d.paginaForm = QStringLiteral(" Clique em \"Adicionar Item\", Relacione os Campos e Clique em \"Ok\": ");
+    // An item that already exists is written again, never refused by the key.
+    d.insercaoRegravaExistente = true;
     d.paginaLista = QStringLiteral("Mantenha na Lista abaixo o Relacionamento:");
     d.rotuloInserir = QStringLiteral("Adicionar Item");
     d.rotuloAlterar = QStringLiteral("&Alterar Item");

@@ -93,10 +93,30 @@ TEST_P(ControlsDBDateEditTyped, CompletesOnLeaving)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ControlsDBDateEditTyped,
-                         ::testing::Values(TypedDate{"1/2", QDate(2026, 2, 1)}, TypedDate{"31/2/2024", QDate(2024, 2, 29)},
-                                           TypedDate{"15/13/2023", QDate(2023, 12, 15)},
+                         ::testing::Values(TypedDate{"1/2", QDate(2026, 2, 1)}, TypedDate{"31", QDate(2026, 5, 31)},
+                                           TypedDate{"/2/2024", QDate(2024, 2, 10)},
                                            TypedDate{"01.02.2023", QDate(2023, 2, 1)}, TypedDate{"7/9/23", QDate(2023, 9, 7)},
                                            TypedDate{"00/00/0000", QDate()}, TypedDate{"0", QDate()}));
+
+class ControlsDBDateEditImpossible : public ControlsDBDateEdit, public ::testing::WithParamInterface<const char *> {};
+
+// A date that does not exist was completed into another one (31/02/2024
+// stored as 29/02/2024): completing only fills in what was not typed.
+TEST_P(ControlsDBDateEditImpossible, ImpossibleDateIsRefusedEvenWithAssumeDefault)
+{
+    QSignalSpy errors(edit, &TEvDBDateEdit::dateError);
+    type(GetParam());
+    const QString typed = edit->maskedText();
+    leave();
+    EXPECT_EQ(errors.count(), 1) << GetParam();
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_TRUE(edit->refusedDate());
+    EXPECT_EQ(edit->maskedText(), typed) << "kept as typed";
+    EXPECT_EQ(stored().toDate(), QDate(2023, 3, 31)) << "the field keeps its value";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ControlsDBDateEditImpossible,
+                         ::testing::Values("31022023", "31/2/2024", "15/13/2023", "31/04/2023", "29/02/2023", "31/6"));
 
 TEST_F(ControlsDBDateEdit, WithoutAssumeDefaultAnImpossibleDateIsRefused)
 {
@@ -256,6 +276,19 @@ TEST_F(ControlsDateEdit, TypedDateIsCompletedAndKept)
     EXPECT_EQ(edit->dateValue(), QDate(2026, 2, 1));
     EXPECT_EQ(edit->text(), QStringLiteral("01/02/2026"));
     EXPECT_EQ(edit->dateText(), QStringLiteral("01/02/2026"));
+}
+
+// The editor without a field refuses a date that does not exist alike.
+TEST_F(ControlsDateEdit, ImpossibleDateIsRefusedNotCompleted)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("31022023"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(beeps.count, 1);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->maskedText(), QStringLiteral("31/02/2023"));
+    EXPECT_FALSE(edit->dateValue().isValid()) << "never 28/02/2023";
 }
 
 TEST_F(ControlsDateEdit, ClearedTextIsTheEmptyDate)

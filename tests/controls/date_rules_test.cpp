@@ -70,6 +70,30 @@ INSTANTIATE_TEST_SUITE_P(Table, ControlsDateCheck,
                                            CheckCase{"00/00/0000", false, true}, CheckCase{"  /  /    ", false, true},
                                            CheckCase{"31/12/2023", true, false}));
 
+struct CompletableCase {
+    const char *normalised;
+    bool completable;
+};
+
+void PrintTo(const CompletableCase &c, std::ostream *os) { *os << c.normalised; }
+
+class ControlsDateCompletable : public ::testing::TestWithParam<CompletableCase> {};
+
+// Only what was not typed is made up: a typed day or month that cannot be
+// is never changed into one that can.
+TEST_P(ControlsDateCompletable, IsCompletableDate)
+{
+    EXPECT_EQ(dr::isCompletableDate(QString::fromUtf8(GetParam().normalised), kToday), GetParam().completable)
+        << GetParam().normalised;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ControlsDateCompletable,
+                         ::testing::Values(CompletableCase{"01/02/0000", true}, CompletableCase{"00/02/2023", true},
+                                           CompletableCase{"31/00/0000", true}, CompletableCase{"00/00/0000", true},
+                                           CompletableCase{"31/02/2023", false}, CompletableCase{"31/02/2024", false},
+                                           CompletableCase{"29/02/2023", false}, CompletableCase{"29/02/2024", true},
+                                           CompletableCase{"15/13/2023", false}, CompletableCase{"31/06/0000", false}));
+
 struct CompleteCase {
     const char *normalised;
     QDate today;

@@ -56,11 +56,14 @@ CadastroDef legislacao()
 
 CadastroDef parcelamento()
 {
-    // NUMERO_TERMO belongs to the table's key: an agreement is found by
-    // entity, law and term together.
+    // The term number is optional, so an agreement is found by its own
+    // number, which the database assigns to a new one.
     CadastroDef d = padrao(QStringLiteral("FrmRPPSParcelamento"), QStringLiteral("Parcelamentos do RPPS"),
                            QStringLiteral("Digitação de Parcelamentos do RPPS"), QStringLiteral("RPPS_PARCELAMENTO"),
-                           {QStringLiteral("ENTIDADE"), QStringLiteral("NUMERO_LEI"), QStringLiteral("NUMERO_TERMO")});
+                           {QStringLiteral("PK_RPPS_PARCELAMENTO")});
+    d.novos = {{QStringLiteral("PK_RPPS_PARCELAMENTO"), -1}};
+    d.requiredFields = {QStringLiteral("PK_RPPS_PARCELAMENTO")};
+    d.orderBy = QStringLiteral(" ORDER BY ENTIDADE, NUMERO_LEI, NUMERO_TERMO, PK_RPPS_PARCELAMENTO");
     d.focoInserir = d.focoAlterar = QStringLiteral("ENTIDADE");
     d.colunas = {{QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")},
                  {QStringLiteral("NUMERO_LEI"), QStringLiteral("Numero Lei")},
@@ -90,9 +93,7 @@ CadastroDef parcelamento()
                 {QStringLiteral("NUMERO_LEI"), QStringLiteral("Campo Numero Lei Obrigatório!")},
                 {QStringLiteral("DATA_PUBL"), QStringLiteral("Campo Data da Publicação Obrigatório!")},
                 {QStringLiteral("COMPET_PARC"), QStringLiteral("Campo Competencias Parceladas Obrigatório!")},
-                {QStringLiteral("DATA_REF"), QStringLiteral("Campo Data de Referencia Obrigatório!")},
-                // Part of the table's key: without it the row cannot be stored.
-                {QStringLiteral("NUMERO_TERMO"), QStringLiteral("Campo Numero Termo Obrigatório!")}};
+                {QStringLiteral("DATA_REF"), QStringLiteral("Campo Data de Referencia Obrigatório!")}};
     return d;
 }
 

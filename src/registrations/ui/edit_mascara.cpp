@@ -1,5 +1,17 @@
 #include "edit_mascara.h"
 
+namespace {
+
+bool temDigitoOuLetra(const QString &t)
+{
+    for (const QChar c : t)
+        if (c.isLetterOrNumber())
+            return true;
+    return false;
+}
+
+} // namespace
+
 EditMascara::EditMascara(const QString &mask, QWidget *parent) : QLineEdit(parent)
 {
     setProperty("classe", QStringLiteral("TDBEdit"));
@@ -8,21 +20,18 @@ EditMascara::EditMascara(const QString &mask, QWidget *parent) : QLineEdit(paren
 
 QString EditMascara::valor() const
 {
-    if (!m_branco.isNull()) {
-        // The displayed text holds every position: literals, typed
-        // characters and the mask's blank character for the unfilled ones.
-        QString t = displayText();
-        const QString vazios = QStringLiteral(" _");
-        for (QChar &c : t)
-            if (vazios.contains(c))
-                c = m_branco;
-        return t;
-    }
-    const QString t = text();
-    for (const QChar c : t)
-        if (c.isLetterOrNumber())
-            return t;
-    return QString();
+    // The displayed text holds every position: literals, typed characters
+    // and the mask's blank character for the unfilled ones; text() would
+    // drop the unfilled ones and shorten the value.
+    QString t = displayText();
+    const QChar branco = m_branco.isNull() ? QLatin1Char(' ') : m_branco;
+    const QString vazios = QStringLiteral(" _");
+    for (QChar &c : t)
+        if (vazios.contains(c))
+            c = branco;
+    if (m_branco.isNull() && !temDigitoOuLetra(t))
+        return QString();
+    return t;
 }
 
 void EditMascara::setValor(const QString &valor)
@@ -34,4 +43,9 @@ void EditMascara::setValor(const QString &valor)
     QString t = valor;
     t.replace(m_branco, QLatin1Char(' '));
     setText(t);
+}
+
+bool EditMascara::incompleto() const
+{
+    return m_branco.isNull() && temDigitoOuLetra(text()) && !hasAcceptableInput();
 }

@@ -1,5 +1,8 @@
 #include "elementos_janela.h"
 
+#include "date_edit_base.h"
+#include "funcoes_shell.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +13,29 @@
 #include <QScrollArea>
 
 namespace registrations {
+
+QString nomeDoCampo(const QString &rotulo)
+{
+    QString nome = rotulo.trimmed();
+    if (nome.endsWith(QLatin1Char(':')))
+        nome = nome.chopped(1).trimmed();
+    return nome;
+}
+
+QString textoDataRecusada(const controls::DateEditBase *editor, const QString &campo)
+{
+    return QStringLiteral("A data %1 do campo \"%2\" não existe. Digite uma data válida.")
+        .arg(editor->normalisedText(), nomeDoCampo(campo));
+}
+
+void avisaDataRecusada(controls::DateEditBase *editor, const QString &campo)
+{
+    // Queued: the editor has taken the focus back before the box shows.
+    QObject::connect(
+        editor, &controls::DateEditBase::dateError, editor,
+        [editor, campo] { shell::uniShowMessage(textoDataRecusada(editor, campo), shell::DialogKind::Warning); },
+        Qt::QueuedConnection);
+}
 
 QLabel *faixaTitulo(const QString &text, const QString &objectName, QWidget *parent)
 {

@@ -7,6 +7,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace controls {
+class DateEditBase;
+}
+
 namespace registrations {
 
 /// The registration windows' title or header bar (white bold text on a
@@ -21,6 +25,14 @@ QWidget *formularioRolavel(QWidget *form);
 /// The window as large as its layout asks, within the free area of its
 /// screen (room left for the title bar), and wholly on that screen.
 void cabeNaTela(QWidget *janela);
+
+/// A date the editor refuses (one that does not exist) is told to the
+/// user, naming the field, once the focus is back in the editor.
+void avisaDataRecusada(controls::DateEditBase *editor, const QString &campo);
+/// The message of a refused date, naming the field (its label without ":").
+QString textoDataRecusada(const controls::DateEditBase *editor, const QString &campo);
+/// A field's label as a message names it: without the trailing ":".
+QString nomeDoCampo(const QString &rotulo);
 
 /// In the form's edits, Enter and Down move to the next control and Up to
 /// the previous one; the Enter key itself goes no further. In a memo, where

@@ -410,9 +410,12 @@ QWidget *JanelaCadastro::criaFormulario()
         editor->setObjectName(QStringLiteral("ed") + campo.field);
         if (!campo.dica.isEmpty())
             editor->setToolTip(campo.dica);
+        if (auto *data = qobject_cast<controls::DateEditBase *>(editor))
+            avisaDataRecusada(data, campo.label);
         m_editores.insert(campo.field.toUpper(), editor);
         if (auto *edit = qobject_cast<QLineEdit *>(editor);
-            edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty() || !campo.completa.isEmpty())) {
+            edit && (!campo.verificacao.isEmpty() || !campo.aoSair.isEmpty() || !campo.completa.isEmpty()
+                     || campo.tipo == CampoDef::Tipo::Mascara)) {
             // A changed text is checked as the editor reports its end; an
             // unchanged one, which it does not report, when the focus left.
             connect(edit, &QLineEdit::editingFinished, this, [this, edit, campo] {
@@ -718,10 +721,14 @@ bool JanelaCadastro::escreveCampo(const CampoDef &campo)
     auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
     if (!edit)
         return false;
-    // Only a text its column can hold goes in; confirm names the others.
-    if (!m_cadastro->conferirEntrada(campo, edit->text()).isEmpty())
+    // A masked value keeps every position; an incomplete one never goes in.
+    auto *mascara = qobject_cast<EditMascara *>(edit);
+    if (mascara && mascara->incompleto())
         return false;
-    const QString texto = edit->text();
+    const QString texto = mascara ? mascara->valor() : edit->text();
+    // Only a text its column can hold goes in; confirm names the others.
+    if (!m_cadastro->conferirEntrada(campo, texto).isEmpty())
+        return false;
     m_cadastro->dados()->setFieldValue(campo.field, texto.isEmpty() ? QVariant() : QVariant(texto));
     return true;
 }
@@ -734,6 +741,10 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
     // A lookup or a message box takes the focus: no second check meanwhile.
     m_conferindo = true;
     protegido([&] {
+        if (mascaraIncompleta(campo)) {
+            recusaMascara(campo);
+            return;
+        }
         auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
         if (!campo.completa.isEmpty() && edit && !edit->text().trimmed().isEmpty()) {
             completaCampo(campo);
@@ -792,6 +803,44 @@ void JanelaCadastro::saiuDoCampo(const CampoDef &campo)
         }
     });
     m_conferindo = false;
+}
+
+bool JanelaCadastro::valoresInteiros()
+{
+    // What an editor holds but would not hand over whole: said, never saved
+    // without it (a date editor writes its field only when it is left).
+    for (const CampoDef &campo : m_cadastro->def().campos) {
+        if (mascaraIncompleta(campo)) {
+            recusaMascara(campo);
+            return false;
+        }
+        auto *data = qobject_cast<controls::DateEditBase *>(editor(campo.field));
+        if (data && !data->isReadOnly() && data->refusedDate()) {
+            shell::uniShowMessage(textoDataRecusada(data, campo.label), shell::DialogKind::Warning);
+            data->selectAll();
+            controls::devolverFoco(data);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JanelaCadastro::mascaraIncompleta(const CampoDef &campo) const
+{
+    const auto *mascara = qobject_cast<const EditMascara *>(editor(campo.field));
+    return mascara && !mascara->isReadOnly() && mascara->incompleto();
+}
+
+void JanelaCadastro::recusaMascara(const CampoDef &campo)
+{
+    shell::uniShowMessage(QStringLiteral("O campo \"%1\" está incompleto: digite todos os dígitos ou deixe-o em branco.")
+                              .arg(nomeDoCampo(campo.label)),
+                          shell::DialogKind::Warning);
+    auto *edit = qobject_cast<QLineEdit *>(editor(campo.field));
+    // Kept as typed and selected, so the user completes or replaces it.
+    if (edit)
+        edit->selectAll();
+    controls::devolverFoco(edit);
 }
 
 void JanelaCadastro::completaCampo(const CampoDef &campo)
@@ -916,7 +965,7 @@ void JanelaCadastro::excluir()
 
 void JanelaCadastro::confirmar()
 {
-    if (!m_cadastro->editando())
+    if (!m_cadastro->editando() || !valoresInteiros())
         return;
     if (m_cadastro->def().perguntaAoSalvar
         && shell::uniPERGUNTA(QStringLiteral("Deseja realmente salvar o registro?"), shell::DialogKind::Confirmation,

@@ -95,6 +95,14 @@ private:
     void limitaPesquisa();
     void limpaNulos();
     void saiuDoCampo(const CampoDef &campo);
+    /// A masked editor holds part of a value: some positions typed, not
+    /// every one its mask requires.
+    bool mascaraIncompleta(const CampoDef &campo) const;
+    /// Says which field is incomplete and gives it the focus back.
+    void recusaMascara(const CampoDef &campo);
+    /// No editor holds an incomplete masked value or a date that does not
+    /// exist; the first one found is said and gets the focus.
+    bool valoresInteiros();
     bool escreveCampo(const CampoDef &campo);
     const CampoDef *campoDe(const QString &field) const;
     void completaCampo(const CampoDef &campo);

@@ -131,7 +131,9 @@ JanelaCodigos::JanelaCodigos(const GradeCodigosDef &def, QWidget *parent)
         status->setFrameShape(QFrame::StyledPanel);
         bottom->addWidget(status);
     }
-    auto *ok = botaoJanela(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
+    auto *ok = botaoJanela(QStringLiteral("btnOK"), def.rotuloGravar, this);
+    if (!def.dicaGravar.isEmpty())
+        ok->setToolTip(def.dicaGravar);
     connect(ok, &QPushButton::clicked, this, &JanelaCodigos::confirmar);
     bottom->addWidget(ok);
     auto *voltar = botaoJanela(QStringLiteral("btnVoltar"), QStringLiteral("&Voltar"), this);
@@ -214,6 +216,10 @@ bool JanelaCodigos::pesquisar()
     JanelaPesquisa pesquisa(m_def.pesquisaF2(), this);
     for (const auto &[param, field] : m_def.parametrosF2)
         pesquisa.setParametro(param, m_rs->value(row, field).toString());
+    QStringList status;
+    for (const QString &field : m_def.statusF2)
+        status << m_rs->value(row, field).toString();
+    pesquisa.setStatus(status.join(QStringLiteral(" - ")));
     const bool escolheu = m_mostraPesquisa ? m_mostraPesquisa(pesquisa) : shell::FormBackShowModal(&pesquisa) == QDialog::Accepted;
     if (!escolheu || !pesquisa.valor(m_def.copiaF2.first().first).isValid())
         return false;

@@ -53,6 +53,8 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
         m_busca->setToolTip(QStringLiteral("Digite para fazer a pesquisa por descrição"));
         limita(m_busca, 0, def.colunaBusca);
         connect(m_busca, &QLineEdit::textChanged, this, &JanelaPesquisa::pesquisar);
+        // Enter searches (never picks a row) and Down goes to the grid.
+        m_busca->installEventFilter(this);
         linha->addWidget(m_busca, 1);
         auto *botao = botaoJanela(QStringLiteral("btnPesquisa"), QStringLiteral("Pesquisa"), this);
         connect(botao, &QPushButton::clicked, this, &JanelaPesquisa::pesquisar);
@@ -70,6 +72,12 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
     m_grade->setCorImpar(QColor(239, 239, 230));
     m_grade->setCorPar(QColor(247, 247, 239));
     m_grade->setCorFoco(QColor(247, 222, 156));
+    if (def.corImpar.isValid())
+        m_grade->setCorImpar(def.corImpar);
+    if (def.corPar.isValid())
+        m_grade->setCorPar(def.corPar);
+    if (def.corFoco.isValid())
+        m_grade->setCorFoco(def.corFoco);
     // Amount columns read "###,##0.00" in the Brazilian form, as in the
     // registration lists.
     m_lista = new ListaFormatada(this);
@@ -103,6 +111,10 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
         accept();
     });
     column->addWidget(m_grade, 1);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("pnStatus"));
+    m_status->hide();
+    column->addWidget(m_status);
 
     auto *bottom = new QHBoxLayout;
     if (!def.tabelaInsercao.isEmpty()) {
@@ -121,7 +133,9 @@ JanelaPesquisa::JanelaPesquisa(const PesquisaDef &def, QWidget *parent)
         bottom->addWidget(m_instrucao);
     }
     bottom->addStretch(1);
-    auto *ok = new QPushButton(def.filtro ? QStringLiteral("Confirmar") : QStringLiteral("&Ok"), this);
+    auto *ok = new QPushButton(def.filtro ? QStringLiteral("Confirmar") : def.rotuloOk, this);
+    if (!def.dicaOk.isEmpty())
+        ok->setToolTip(def.dicaOk);
     ok->setObjectName(def.filtro ? QStringLiteral("btnConfirmar") : QStringLiteral("btnOk"));
     // With filters, Enter searches.
     ok->setDefault(def.filtros.isEmpty());
@@ -170,10 +184,12 @@ void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
         if (f.tipo == FiltroPesquisaDef::Tipo::Periodo) {
             auto *de = new TEvDateEdit(this);
             de->setObjectName(QStringLiteral("ed") + f.parametro);
+            avisaDataRecusada(de, f.rotulo);
             linha->addWidget(de);
             linha->addWidget(new QLabel(f.rotuloAte, this));
             auto *ate = new TEvDateEdit(this);
             ate->setObjectName(QStringLiteral("ed") + f.parametro + QStringLiteral("_ATE"));
+            avisaDataRecusada(ate, f.rotulo.trimmed() + QLatin1Char(' ') + f.rotuloAte);
             linha->addWidget(ate);
         } else {
             auto *edit = new QLineEdit(this);
@@ -435,6 +451,28 @@ void JanelaPesquisa::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void JanelaPesquisa::setStatus(const QString &texto)
+{
+    m_status->setText(texto);
+    m_status->setVisible(!texto.isEmpty());
+}
+
+bool JanelaPesquisa::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_busca && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pesquisar();
+            return true;
+        }
+        if (key == Qt::Key_Down) {
+            m_grade->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void JanelaPesquisa::showEvent(QShowEvent *event)

@@ -32,6 +32,9 @@ public:
         m_parametros.insert(name, value);
         m_rs->setParam(name, value);
     }
+    /// The status line below the grid (set by the caller; hidden while empty).
+    void setStatus(const QString &texto);
+    QLabel *status() const { return m_status; }
     /// A field of the chosen (current) row; invalid when there is none.
     QVariant valor(const QString &field) const;
     /// Filtering lookup: the edit typed into and the column it filters
@@ -56,6 +59,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void criaFiltro(QVBoxLayout *column);
@@ -74,6 +78,7 @@ private:
     QLineEdit *m_busca = nullptr;
     QPushButton *m_salvar = nullptr;
     QLabel *m_instrucao = nullptr;
+    QLabel *m_status = nullptr;
     RecordSet *m_rs;
     TVORNDBGrid *m_grade;
     bool m_aberta = false;

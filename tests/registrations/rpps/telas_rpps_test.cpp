@@ -3,6 +3,7 @@
 #include "telas_rpps.h"
 
 #include <QLineEdit>
+#include <QProcess>
 
 using namespace registrations;
 using namespace registrations::rpps;
@@ -172,4 +173,84 @@ TEST_F(RppsTelas, InstalmentWithBlankPeriodsIsRefusedAndIsFoundByItsWholeKey)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT VALOR_PARCELA FROM RPPS_PARCELAMENTO WHERE NUMERO_TERMO = '00102/2023'"))
                          .toDouble(),
                      980.10);
+}
+
+// An instalment without a term number could not be saved (the screen and
+// the table required it, the term being part of the key).
+TEST_F(RppsTelas, InstalmentWithoutTermNumberIsSavedAndFoundByItsOwnNumber)
+{
+    abre(parcelamento());
+    for (const char *valor : {"1500", "2500"}) {
+        captured.messages().clear();
+        clica("btnInserir");
+        digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+        digita(QStringLiteral("NUMERO_LEI"), QStringLiteral("1310"));
+        data(QStringLiteral("DATA_PUBL"), QStringLiteral("10012023"));
+        data(QStringLiteral("DATA_REF"), QStringLiteral("31012023"));
+        digita(QStringLiteral("COMPET_PARC"), QStringLiteral("01/2022 A 12/2022"));
+        digita(QStringLiteral("VALOR_PARCELA"), QLatin1String(valor));
+        clica("btnConfirmar");
+        EXPECT_EQ(textos(), QStringList{kGravado}) << valor;
+    }
+    const QString sem = QStringLiteral(" FROM RPPS_PARCELAMENTO WHERE NUMERO_LEI = '1310' AND NUMERO_TERMO IS NULL");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*)") + sem).toInt(), 2) << "two agreements under one law, no term yet";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT PK_RPPS_PARCELAMENTO)") + sem + QStringLiteral(" AND PK_RPPS_PARCELAMENTO > 0"))
+                  .toInt(),
+              2);
+
+    // Changing one leaves the other as it was.
+    captured.messages().clear();
+    vaiPara({QStringLiteral("NUMERO_LEI"), QStringLiteral("VALOR_PARCELA")}, {QStringLiteral("1310"), 1500.0});
+    clica("btnAlterar");
+    digita(QStringLiteral("NUMERO_TERMO"), QStringLiteral("00007/2023"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO_TERMO FROM RPPS_PARCELAMENTO WHERE NUMERO_LEI = '1310' AND VALOR_PARCELA = 1500"))
+                  .toString(),
+              QStringLiteral("00007/2023"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*)") + sem).toInt(), 1);
+}
+
+// A year database made when the term number was part of the agreements' key
+// keeps its agreements through the upgrade script and then takes one
+// without a term number.
+TEST_F(RppsTelas, UpgradedDatabaseTakesAnInstalmentWithoutTermNumber)
+{
+    dm.reset(); // the embedded engine lets one process at a time open the file
+    db.exec({QStringLiteral("DROP TRIGGER RPPS_PARCELAMENTO_BI"), QStringLiteral("DROP TABLE RPPS_PARCELAMENTO"),
+             QStringLiteral("DROP SEQUENCE GEN_RPPS_PARCELAMENTO")});
+    db.exec({QStringLiteral("CREATE TABLE RPPS_PARCELAMENTO (NUMERO_LEI VARCHAR(10) NOT NULL, ENTIDADE INTEGER NOT NULL, "
+                            "DATA_PUBL DATE, NUMERO_TERMO VARCHAR(10) NOT NULL, DATA_TERMO DATE, COMPET_PARC VARCHAR(200), "
+                            "VALOR_PARCELA DOUBLE PRECISION, NUMERO_TERMO_REVOG VARCHAR(10), DATA_REF DATE, "
+                            "DATA_REVOG_PARC DATE, CONSTRAINT PK_RPPS_PARCELAMENTO PRIMARY KEY (ENTIDADE, NUMERO_LEI, NUMERO_TERMO))")});
+    db.exec({QStringLiteral("INSERT INTO RPPS_PARCELAMENTO (NUMERO_LEI, ENTIDADE, NUMERO_TERMO, COMPET_PARC, VALOR_PARCELA) "
+                            "VALUES ('1203', 1, '00458/2021', '01/2020 A 12/2020', 3417.85)")});
+    QProcess isql;
+    isql.setProcessChannelMode(QProcess::MergedChannels);
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8"), QStringLiteral("-user"),
+                                           QStringLiteral("QTRVORN8"), QStringLiteral("-i"),
+                                           QStringLiteral(KALDE_DB_UPGRADE_DIR "/001_rpps_parcelamento_key.sql"),
+                                           db.databasePath()});
+    ASSERT_TRUE(isql.waitForFinished(60000));
+    const QString saida = QString::fromUtf8(isql.readAll());
+    ASSERT_EQ(isql.exitCode(), 0) << saida.toStdString();
+    ASSERT_TRUE(saida.trimmed().isEmpty()) << saida.toStdString();
+    dm = std::make_unique<shell::Tdm>();
+    ASSERT_TRUE(dm->open());
+
+    abre(parcelamento());
+    clica("btnInserir");
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    digita(QStringLiteral("NUMERO_LEI"), QStringLiteral("1203"));
+    data(QStringLiteral("DATA_PUBL"), QStringLiteral("10062021"));
+    data(QStringLiteral("DATA_REF"), QStringLiteral("31012023"));
+    digita(QStringLiteral("COMPET_PARC"), QStringLiteral("01/2021 A 06/2021"));
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RPPS_PARCELAMENTO WHERE NUMERO_TERMO IS NULL")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT PK_RPPS_PARCELAMENTO) FROM RPPS_PARCELAMENTO")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT VALOR_PARCELA FROM RPPS_PARCELAMENTO WHERE NUMERO_TERMO = '00458/2021'"))
+                         .toDouble(),
+                     3417.85)
+        << "the agreement made before is kept";
 }

@@ -2,6 +2,7 @@
 // and bank accounts mapped to the court's codes, with their effect on the
 // records that read them.
 #include "arquivo.h"
+#include "cad_cli.h"
 #include "data_modules.h"
 #include "janela_codigos.h"
 #include "janela_pesquisa.h"
@@ -12,7 +13,9 @@
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +159,58 @@ TEST_F(RelacionamentosTest, ExtraF2TakesACodeOfTheEntitysPower)
     EXPECT_EQ(rs->value(r, QStringLiteral("BALCO_TIPO")).toString(), QStringLiteral("113810900"));
     ok();
     EXPECT_EQ(scalar(QStringLiteral("SELECT BALCO_TIPO FROM EXTRA WHERE PK_EXTRA = 1")).toString(), QStringLiteral("113810900"));
+}
+
+// Enter in the lookup's "Descrição:" closed it and handed back the list's
+// first row (a chamber code chosen for the town hall went into BALCO SIM).
+TEST_F(RelacionamentosTest, ExtraLookupEnterSearchesInsteadOfChoosingTheFirstRow)
+{
+    abre(relacionaExtra());
+    QApplication::setActiveWindow(w.get());
+    RecordSet *rs = w->dados();
+    const int r = linha("PK_EXTRA", 1);
+    ASSERT_GE(r, 0);
+    const QVariant antes = scalar(QStringLiteral("SELECT BALCO_TIPO FROM EXTRA WHERE PK_EXTRA = 1"));
+    QStringList achados;
+    QString status;
+    bool abertaAposEnter = false, gradeComFoco = false;
+    w->setMostraPesquisa([&](JanelaPesquisa &p) {
+        p.show();
+        QApplication::setActiveWindow(&p);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+        auto *busca = p.findChild<QLineEdit *>(QStringLiteral("EdPesquisa"));
+        busca->setFocus();
+        QTest::keyClicks(busca, QStringLiteral("retido"));
+        QTest::keyClick(busca, Qt::Key_Return);
+        abertaAposEnter = p.isVisible() && p.result() != QDialog::Accepted;
+        p.dados()->fetchAll();
+        for (int i = 0; i < p.dados()->rowCount(); ++i)
+            achados << p.dados()->value(i, QStringLiteral("BALCO")).toString();
+        QTest::keyClick(busca, Qt::Key_Down);
+        gradeComFoco = p.grade()->hasFocus();
+        status = p.status()->text();
+        auto *selecionar = p.findChild<QPushButton *>(QStringLiteral("btnOk"));
+        EXPECT_EQ(selecionar->text(), QStringLiteral("Selecionar"));
+        EXPECT_EQ(selecionar->toolTip(), QStringLiteral("Selecionar o registro e voltar a tela anterior."));
+        EXPECT_EQ(p.grade()->corImpar(), QColor(218, 218, 197));
+        EXPECT_EQ(p.grade()->corPar(), QColor(249, 249, 247));
+        EXPECT_EQ(p.grade()->corFoco(), QColor(255, 182, 108));
+        const bool escolheu = p.result() == QDialog::Accepted;
+        p.hide();
+        return escolheu;
+    });
+    w->grade()->setCurrentIndex(w->naGrade(celula(r, "EXTRA")));
+    QTest::keyClick(w->grade(), Qt::Key_F2);
+    EXPECT_TRUE(abertaAposEnter) << "Enter searches; the lookup stays open";
+    EXPECT_EQ(achados, QStringList({QStringLiteral("218820104"), QStringLiteral("218820108")}));
+    EXPECT_TRUE(gradeComFoco) << "Down goes to the grid";
+    EXPECT_EQ(status, rs->value(r, QStringLiteral("BALCO")).toString() + QStringLiteral(" - ")
+                          + rs->value(r, QStringLiteral("DESCRICAO")).toString());
+    auto *salvar = w->findChild<QPushButton *>(QStringLiteral("btnOK"));
+    EXPECT_EQ(salvar->text(), QStringLiteral("&Salvar"));
+    EXPECT_EQ(salvar->toolTip(), QStringLiteral("Grava todas as configurações acima por definitivo."));
+    ok();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BALCO_TIPO FROM EXTRA WHERE PK_EXTRA = 1")), antes) << "nothing was chosen";
 }
 
 // XC 107 reports the court code and its description as mapped.
@@ -324,6 +379,10 @@ TEST_F(PesquisaBalcoTest, NewCodeMustBeginWithThePowersDigit)
             scalar(QStringLiteral("SELECT COUNT(*) FROM KALDE_BALCO_SIM WHERE BALCO = '%1'").arg(QLatin1String(c.codigo))).toInt();
         EXPECT_EQ(gravados, c.aceito ? 1 : 0) << c.codigo;
         if (c.aceito) {
+            // The entity's database number, as the client record gives it.
+            EXPECT_EQ(scalar(QStringLiteral("SELECT DB FROM KALDE_BALCO_SIM WHERE BALCO = '%1'").arg(QLatin1String(c.codigo)))
+                          .toInt(),
+                      dm->cadCli()->GetDB());
             EXPECT_EQ(ultimaMensagem(), QStringLiteral("Dados Gravados com Sucesso!"));
             EXPECT_EQ(scalar(QStringLiteral("SELECT CAMARA FROM KALDE_BALCO_SIM WHERE BALCO = '%1'").arg(QLatin1String(c.codigo)))
                           .toString(),

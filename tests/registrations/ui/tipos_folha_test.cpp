@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,35 @@ TEST_F(TiposFolhaTest, AltersAndDeletesOnlyTheChosenOfRowsSharingCategoryAndKind
     clica("btnExcluir");
     EXPECT_EQ(linhas(), (QStringList{QStringLiteral("3.1.90.11.00|F|01"), QStringLiteral("3.1.90.11.00|F|PN")}));
     EXPECT_TRUE(captured.messages().isEmpty());
+}
+
+// Adding an item that already exists showed the database's primary-key
+// error: the item is written again instead, once.
+TEST_F(TiposFolhaTest, AddingAnExistingItemRewritesItInsteadOfTheKeyError)
+{
+    abre();
+    clica("btnInserir");
+    categoria(QStringLiteral("3.1.90.11.00"));
+    escolhe(QStringLiteral("TIPO"), QStringLiteral("F"));
+    escolhe(QStringLiteral("TIPO_FOLHA"), QStringLiteral("01"));
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao());
+    EXPECT_TRUE(captured.messages().isEmpty()) << ultimaMensagem().toStdString();
+    EXPECT_EQ(linhas(), QStringList{QStringLiteral("3.1.90.11.00|F|01")});
+    EXPECT_EQ(w->cadastro()->dados()->rowCount(), 1);
+    EXPECT_EQ(valor(QStringLiteral("CATEC")).toString(), QStringLiteral("3.1.90.11.00")) << "the item is the one shown";
+}
+
+// The page's instruction tells the window's own flow: "Adicionar Item"
+// starts an item, "Ok" stores it.
+TEST_F(TiposFolhaTest, InstructionTellsHowAnItemIsAdded)
+{
+    abre();
+    ASSERT_NE(w->paginas(), nullptr);
+    EXPECT_EQ(w->paginas()->tabText(w->paginaForm()),
+              QStringLiteral(" Clique em \"Adicionar Item\", Relacione os Campos e Clique em \"Ok\": "));
+    EXPECT_EQ(w->botao(QStringLiteral("btnInserir"))->text(), QStringLiteral("Adicionar Item"));
+    EXPECT_EQ(w->botao(QStringLiteral("btnConfirmar"))->text(), QStringLiteral("&Ok"));
 }
 
 } // namespace
