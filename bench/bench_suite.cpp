@@ -9,6 +9,7 @@
 //   bench_suite legacy <scale> <folder> [repetitions]      legacy month of February beside the new one
 //   bench_suite year <scale> <folder>                      12 months, every group, both generators
 //   bench_suite keep cb106|ne601                           builds one single-record database and keeps it
+//   bench_suite sql <class> <first-day> <last-day>         prints a record's query ("TBALBD302" "01.06.2023" "30.06.2023")
 #include "arquivo.h"
 #include "bases_grandes.h"
 #include "medidas.h"
@@ -615,6 +616,11 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    if (modo == "sql") {
+        // A record's query for the period, as isql-fb runs it, for profiling by hand.
+        std::printf("%s;\n", qPrintable(textoSql(a.value(2), a.value(3), a.value(4))));
+        return 0;
+    }
     if (modo == "keep") {
         // A large database kept for profiling by hand: its path is printed.
         bench::BaseGrande base(a.value(2) == "ne601" ? bench::preencherNE601() : bench::preencherCB106());
@@ -648,7 +654,7 @@ int main(int argc, char **argv)
         imprimir(bench::medirImportacao(a.value(2), a.value(3), a.value(4) == "batch"));
     else {
         std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows] | "
-                             "legacy <scale> <folder> [reps] | year <scale> <folder> | keep cb106|ne601\n");
+                             "legacy <scale> <folder> [reps] | year <scale> <folder> | keep cb106|ne601 | sql <class> <first> <last>\n");
         return 2;
     }
     return 0;
