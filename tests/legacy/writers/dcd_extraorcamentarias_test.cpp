@@ -22,6 +22,15 @@ QString rateio(int id, int pkemp, int numsub, int ordpg, int seq, const char *co
         .arg(QLatin1String(conta), QLatin1String(data), QLatin1String(valor),
              cheque ? QStringLiteral("'%1'").arg(QLatin1String(cheque)) : QStringLiteral("NULL"));
 }
+
+/// January's agreement fee kept back on its order and day: one line, the paid
+/// value and the deduction; the whole payment is principal.
+QString linhaDaTaxaRetida()
+{
+    return "\"614\",\"057\",202300,\"05\",\"01\",218810111,\"0001\",\"015230\",\"0000335077\",\"" + c3("640131")
+           + "\",202301,\"1\",20230120,8643.33,87.31,1,"
+             "\"COOPERATIVA DE CREDITO DOS SERVIDORES DO VALE DO JAGUARIBE\",202301,8643.33,0.00";
+}
 } // namespace
 
 TEST(DcdRegras, AccountOfAnExtraBudgetPayment)
@@ -78,9 +87,7 @@ TEST_F(EscritorTodasEntidadesTest, ExtraBudgetExpensesOfTheMonth)
     // The agreement's fee kept back on the same order and day: one line, the
     // paid value and the deduction. The whole payment is principal; no
     // interest or fines (the total is not reported twice).
-    EXPECT_EQ(l[7], "\"614\",\"057\",202300,\"05\",\"01\",218810111,\"0001\",\"015230\",\"0000335077\",\"" + c3("640131")
-                        + "\",202301,\"1\",20230120,8643.33,87.31,1,"
-                          "\"COOPERATIVA DE CREDITO DOS SERVIDORES DO VALE DO JAGUARIBE\",202301,8643.33,0.00");
+    EXPECT_EQ(l[7], linhaDaTaxaRetida());
     for (const QString &linha : l)
         EXPECT_EQ(linha.split(',').size(), 20) << linha.toStdString();
     EXPECT_TRUE(listas().erros.isEmpty());
@@ -124,9 +131,7 @@ TEST_F(EscritorTodasEntidadesTest, ExtraBudgetItemNumberedAlikeUnderAnotherDatab
     executar(dcd::XD_614());
     const QStringList l = linhas("XD202301.DCD");
     ASSERT_EQ(l.size(), 9);
-    EXPECT_EQ(l[7], "\"614\",\"057\",202300,\"05\",\"01\",218810111,\"0001\",\"015230\",\"0000335077\",\"" + c3("640131")
-                        + "\",202301,\"1\",20230120,8643.33,87.31,1,"
-                          "\"COOPERATIVA DE CREDITO DOS SERVIDORES DO VALE DO JAGUARIBE\",202301,8643.33,0.00");
+    EXPECT_EQ(l[7], linhaDaTaxaRetida());
     ASSERT_EQ(listas().oficio.size(), 1);
     EXPECT_NEAR(listas().oficio[0].valor, 139401.13, 1e-6);
 }
