@@ -20,14 +20,14 @@ static QString natureza(const QString &codreOrigem)
 // the entries again for every item. An item whose budget is empty keeps an
 // empty budget: its alterations have nothing to add to.
 struct ParteDaReceita {
-    QString chave;    ///< the line key columns: FICHA, FICHADEDUZ, ORGAO, UNIDADE, CODRE, the source
-    QString juncoes;  ///< the item's tables, from FROM to the last join
-    QString filtro;   ///< which items
-    QString orcado;   ///< the item's budget
-    QString alteracao; ///< what an alteration X adds to it
-    QString juncaoAlteracoes;
-    QString juncaoEntradas;
-    bool deducao = false; ///< the signs of the entries turned round
+    QString chave;            ///< the line key columns: FICHA, FICHADEDUZ, ORGAO, UNIDADE, CODRE, the source
+    QString juncoes;          ///< the item's tables, from FROM to the last join
+    QString filtro;           ///< which items
+    QString orcado;           ///< the item's budget
+    QString alteracao;        ///< what an alteration X adds to it
+    QString juncaoAlteracoes; ///< the join of the item's alterations X
+    QString juncaoEntradas;   ///< the join of the item's entries X
+    bool deducao = false;     ///< the signs of the entries turned round
 };
 
 static QString linhas(const ParteDaReceita &d, const RunParams &p)
