@@ -7,7 +7,9 @@
 //   bench_suite single <folder> [repetitions]              CB 106 and NE 601, interleaved, medians
 //   bench_suite import <folder> [rows]                     NE 601 and CB 106 files imported
 //   bench_suite legacy <scale> <folder> [repetitions]      legacy month of February beside the new one
+//   bench_suite year <scale> <folder>                      12 months, every group, both generators
 //   bench_suite keep cb106|ne601                           builds one single-record database and keeps it
+//   bench_suite sql <class> <first-day> <last-day>         prints a record's query ("TBALBD302" "01.06.2023" "30.06.2023")
 #include "arquivo.h"
 #include "bases_grandes.h"
 #include "medidas.h"
@@ -18,7 +20,9 @@
 #include "year_database.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sys/resource.h>
 #include <vector>
 
@@ -329,6 +334,73 @@ QList<QByteArray> saidaDoFilho(const QStringList &args, int timeoutSeg)
     return p.readAllStandardOutput().trimmed().split('\n');
 }
 
+/// Each part of a month (writer or record) as "code file seconds lines cpu".
+void imprimirPartes(const QList<bench::TempoEscritor> &partes)
+{
+    for (const bench::TempoEscritor &e : partes)
+        std::printf("%s %s %.6f %lld %.6f\n", qPrintable(e.codigo), qPrintable(e.arquivo), e.segundos, e.linhas, e.cpu);
+}
+
+/// A whole month measured in a child process: its first line "seconds cpu
+/// [resident-peak]", then its parts as imprimirPartes writes them.
+struct MesMedido {
+    double segundos = 0;
+    double cpu = 0;
+    double pico = 0;
+    QList<bench::TempoEscritor> partes;
+};
+
+std::optional<MesMedido> lerMes(const QList<QByteArray> &l)
+{
+    if (l.isEmpty())
+        return std::nullopt;
+    const QList<QByteArray> total = l.first().split(' ');
+    MesMedido m{total.value(0).toDouble(), total.value(1).toDouble(), total.value(2).toDouble(), {}};
+    for (qsizetype i = 1; i < l.size(); ++i) {
+        const QList<QByteArray> c = l[i].split(' ');
+        m.partes << bench::TempoEscritor{QString::fromUtf8(c.value(0)), QString::fromUtf8(c.value(1)), c.value(2).toDouble(),
+                                         c.value(3).toLongLong(), c.value(4).toDouble()};
+    }
+    return m;
+}
+
+std::optional<MesMedido> mesLegadoNoFilho(const QString &db, const QString &pasta, const QString &mesTexto)
+{
+    return lerMes(saidaDoFilho({"legacy-month", db, pasta + "/legado", mesTexto}, 7200));
+}
+
+std::optional<MesMedido> mesNovoNoFilho(const QString &db, const QString &pasta, const QString &ini, const QString &fim)
+{
+    return lerMes(saidaDoFilho({"new-month", db, pasta + "/novo", ini, fim}, 7200));
+}
+
+/// The legacy writers' queries of a month, with their values pasted in, keyed
+/// "code file"; written by a child, so that isql-fb can open the file after it.
+std::vector<std::pair<QString, QString>> consultasLegadasNoFilho(const QString &db, const QString &pasta, const QString &mesTexto)
+{
+    std::vector<std::pair<QString, QString>> out;
+    for (const QByteArray &l : saidaDoFilho({"legacy-sql", db, pasta + "/sql", mesTexto}, 600)) {
+        const QList<QByteArray> c = l.split(' ');
+        QFile f(pasta + "/sql/" + QString::fromUtf8(c.value(0)) + ".sql");
+        f.open(QIODevice::ReadOnly);
+        out.emplace_back(QString::fromUtf8(c.value(1) + ' ' + c.value(2)), QString::fromUtf8(f.readAll()));
+    }
+    return out;
+}
+
+/// How many commitments the year holds, as isql-fb counts them.
+QString empenhosDoAno(const QString &db, const QString &pasta)
+{
+    QFile contagem(pasta + "/count.sql");
+    contagem.open(QIODevice::WriteOnly);
+    contagem.write("SELECT COUNT(*) FROM DESPES WHERE VADEM > 0;\n");
+    contagem.close();
+    QProcess isqlContagem;
+    isqlContagem.start("isql-fb", {"-q", "-user", "QTRVORN8", "-i", contagem.fileName(), db});
+    isqlContagem.waitForFinished(600000);
+    return QString::fromUtf8(isqlContagem.readAllStandardOutput()).simplified().section(' ', -1);
+}
+
 /// February of every legacy writer on one frame, the whole legacy month and
 /// the new generator's month on the same database, interleaved; each
 /// writer's median beside isql-fb running its query.
@@ -342,14 +414,7 @@ int legado(const QStringList &a)
     const QString db = municipioSintetico(pasta, escala, &montagem);
     if (db.isEmpty())
         return 1;
-    QFile contagem(pasta + "/count.sql");
-    contagem.open(QIODevice::WriteOnly);
-    contagem.write("SELECT COUNT(*) FROM DESPES WHERE VADEM > 0;\n");
-    contagem.close();
-    QProcess isqlContagem;
-    isqlContagem.start("isql-fb", {"-q", "-user", "QTRVORN8", "-i", contagem.fileName(), db});
-    isqlContagem.waitForFinished(600000);
-    const QString empenhos = QString::fromUtf8(isqlContagem.readAllStandardOutput()).simplified().section(' ', -1);
+    const QString empenhos = empenhosDoAno(db, pasta);
     std::printf("# scale %.3f built in %.1f s: %s commitments in the year; February 2023, every legacy group, "
                 "%d interleaved runs, load %.1f at start\n",
                 escala, montagem, qPrintable(empenhos), reps, carga());
@@ -360,39 +425,32 @@ int legado(const QStringList &a)
     QStringList ordem;
     std::vector<double> mesLegado, mesNovo, cpuLegado, cpuNovo, picos, cargas;
     for (int r = 0; r < reps; ++r) {
-        const QList<QByteArray> l = saidaDoFilho({"legacy-month", db, pasta + "/legado", mes}, 7200);
-        if (l.isEmpty())
+        const std::optional<MesMedido> l = mesLegadoNoFilho(db, pasta, mes);
+        if (!l)
             return 1;
-        const QList<QByteArray> total = l.first().split(' ');
-        mesLegado.push_back(total.value(0).toDouble());
-        cpuLegado.push_back(total.value(1).toDouble());
-        picos.push_back(total.value(2).toDouble());
-        for (qsizetype i = 1; i < l.size(); ++i) {
-            const QList<QByteArray> c = l[i].split(' ');
-            const QString chave = QString::fromUtf8(c.value(0) + ' ' + c.value(1));
+        mesLegado.push_back(l->segundos);
+        cpuLegado.push_back(l->cpu);
+        picos.push_back(l->pico);
+        for (const bench::TempoEscritor &e : l->partes) {
+            const QString chave = e.codigo + ' ' + e.arquivo;
             if (r == 0)
                 ordem << chave;
-            tempos[chave].push_back(c.value(2).toDouble());
-            linhas[chave] = c.value(3).toLongLong();
-            cpus[chave].push_back(c.value(4).toDouble());
+            tempos[chave].push_back(e.segundos);
+            linhas[chave] = e.linhas;
+            cpus[chave].push_back(e.cpu);
         }
-        const QList<QByteArray> n = saidaDoFilho({"new-month", db, pasta + "/novo", kFevIni, kFevFim}, 7200);
-        if (n.isEmpty())
+        const std::optional<MesMedido> n = mesNovoNoFilho(db, pasta, kFevIni, kFevFim);
+        if (!n)
             return 1;
-        mesNovo.push_back(n.first().split(' ').value(0).toDouble());
-        cpuNovo.push_back(n.first().split(' ').value(1).toDouble());
+        mesNovo.push_back(n->segundos);
+        cpuNovo.push_back(n->cpu);
         cargas.push_back(carga());
     }
 
     // isql-fb runs each writer's query once, between the measures.
     std::map<QString, double> isqlTempo;
-    for (const QByteArray &l : saidaDoFilho({"legacy-sql", db, pasta + "/sql", mes}, 600)) {
-        const QList<QByteArray> c = l.split(' ');
-        QFile f(pasta + "/sql/" + QString::fromUtf8(c.value(0)) + ".sql");
-        f.open(QIODevice::ReadOnly);
-        const double ti = isql(db, QString::fromUtf8(f.readAll()), pasta, 1800);
-        isqlTempo[QString::fromUtf8(c.value(1) + ' ' + c.value(2))] = ti;
-    }
+    for (const auto &[chave, sql] : consultasLegadasNoFilho(db, pasta, mes))
+        isqlTempo[chave] = isql(db, sql, pasta, 1800);
 
     const double mesMed = mediana(mesLegado);
     std::printf("%-5s %-8s %8s %9s %9s %9s %7s\n", "code", "file", "lines", "time_s", "cpu_s", "isql_s", "%month");
@@ -423,6 +481,96 @@ int legado(const QStringList &a)
     return 0;
 }
 
+/// The legacy window's text of a month of the year ("03 - Março").
+QString textoDoMes(int mes)
+{
+    const QString nome = QLocale(QLocale::Portuguese, QLocale::Brazil).standaloneMonthName(mes);
+    return QStringLiteral("%1 - ").arg(mes, 2, 10, QLatin1Char('0')) + nome.left(1).toUpper() + nome.mid(1);
+}
+
+/// Wall and CPU seconds of a generator over the year, its parts summed.
+struct Ano {
+    double segundos = 0, cpu = 0, isql = 0, isqlCpu = 0;
+    std::map<QString, double> partes;
+
+    void somar(const MesMedido &m)
+    {
+        segundos += m.segundos;
+        cpu += m.cpu;
+        for (const bench::TempoEscritor &e : m.partes)
+            partes[e.codigo + ' ' + e.arquivo] += e.segundos;
+    }
+    void imprimir(const char *nome) const
+    {
+        std::printf("# %s: %.1f s (CPU %.1f s); isql-fb on the same queries %.1f s (CPU %.1f s); ratio %.2f\n", nome,
+                    segundos, cpu, isql, isqlCpu, isql > 0 ? segundos / isql : 0);
+        std::vector<std::pair<double, QString>> ordem;
+        for (const auto &[chave, t] : partes)
+            ordem.emplace_back(t, chave);
+        std::sort(ordem.rbegin(), ordem.rend());
+        for (size_t i = 0; i < std::min<size_t>(5, ordem.size()); ++i)
+            std::printf("   %-12s %8.2f s %6.1f%%\n", qPrintable(ordem[i].second), ordem[i].first,
+                        100 * ordem[i].first / segundos);
+    }
+};
+
+/// isql-fb running a month's queries in one process; adds its wall and CPU
+/// seconds to `ano`.
+void isqlDoMes(Ano &ano, const QString &db, const QStringList &consultas, const QString &pasta)
+{
+    const double t = isql(db, consultas.join(QStringLiteral(";\n")), pasta, 7200);
+    ano.isql += t < 0 ? 7200 : t;
+    ano.isqlCpu += g_cpuIsql;
+}
+
+/// The twelve months of every group in both generators on the builder's year,
+/// each month beside isql-fb running the same queries (one process a month,
+/// while no measure holds the file).
+int ano(const QStringList &a)
+{
+    const double escala = a.value(2).toDouble();
+    const QString pasta = QDir(a.value(3)).absolutePath();
+    double montagem = 0;
+    const QString db = municipioSintetico(pasta, escala, &montagem);
+    if (db.isEmpty())
+        return 1;
+    std::printf("# scale %.3f built in %.1f s: %s commitments; the 12 months of 2023, every group, load %.1f at start\n",
+                escala, montagem, qPrintable(empenhosDoAno(db, pasta)), carga());
+    std::printf("%-5s %9s %9s %9s %9s %9s %9s %9s %9s %6s\n", "month", "new_s", "new_cpu", "isql_s", "isql_cpu",
+                "legacy_s", "leg_cpu", "isql_s", "isql_cpu", "load");
+    std::fflush(stdout);
+    Ano novo, legado;
+    for (int m = 1; m <= 12; ++m) {
+        const QDate primeiro(2023, m, 1);
+        const QString ini = primeiro.toString(QStringLiteral("dd.MM.yyyy"));
+        const QString fim = primeiro.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
+        const std::optional<MesMedido> n = mesNovoNoFilho(db, pasta, ini, fim);
+        const std::optional<MesMedido> l = mesLegadoNoFilho(db, pasta, textoDoMes(m));
+        if (!n || !l)
+            return 1;
+        novo.somar(*n);
+        legado.somar(*l);
+        const double novoIsql = novo.isql, novoIsqlCpu = novo.isqlCpu;
+        QStringList consultas;
+        for (const engine::RecordType &tipo : engine::registro())
+            if (const QString sql = textoSql(tipo.className(), ini, fim); !sql.trimmed().isEmpty())
+                consultas << sql;
+        isqlDoMes(novo, db, consultas, pasta);
+        const double legadoIsql = legado.isql, legadoIsqlCpu = legado.isqlCpu;
+        consultas.clear();
+        for (const auto &[chave, sql] : consultasLegadasNoFilho(db, pasta, textoDoMes(m)))
+            consultas << sql;
+        isqlDoMes(legado, db, consultas, pasta);
+        std::printf("%-5d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %6.1f\n", m, n->segundos, n->cpu,
+                    novo.isql - novoIsql, novo.isqlCpu - novoIsqlCpu, l->segundos, l->cpu, legado.isql - legadoIsql,
+                    legado.isqlCpu - legadoIsqlCpu, carga());
+        std::fflush(stdout);
+    }
+    novo.imprimir("new generator, year");
+    legado.imprimir("legacy generator, year");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -442,16 +590,18 @@ int main(int argc, char **argv)
         return importacao(a);
     if (modo == "legacy")
         return legado(a);
+    if (modo == "year")
+        return ano(a);
     if (modo == "legacy-month") {
         const bench::MesLegado m = bench::medirMesLegado(a.value(2), a.value(3), a.value(4));
         std::printf("%.6f %.3f %lld\n", m.segundos, m.cpu, m.picoResidente);
-        for (const bench::TempoEscritor &e : m.escritores)
-            std::printf("%s %s %.6f %lld %.6f\n", qPrintable(e.codigo), qPrintable(e.arquivo), e.segundos, e.linhas, e.cpu);
+        imprimirPartes(m.escritores);
         return 0;
     }
     if (modo == "new-month") {
-        const auto [segundos, cpu] = bench::medirMesNovo(a.value(2), a.value(3), a.value(4), a.value(5));
-        std::printf("%.6f %.6f\n", segundos, cpu);
+        const bench::MesNovo m = bench::medirMesNovo(a.value(2), a.value(3), a.value(4), a.value(5));
+        std::printf("%.6f %.6f\n", m.segundos, m.cpu);
+        imprimirPartes(m.registros);
         return 0;
     }
     if (modo == "legacy-sql") {
@@ -464,6 +614,11 @@ int main(int argc, char **argv)
             f.write(sql.toUtf8());
             std::printf("%s %s %s\n", qPrintable(nome), qPrintable(e.codigo), qPrintable(e.arquivo));
         }
+        return 0;
+    }
+    if (modo == "sql") {
+        // A record's query for the period, as isql-fb runs it, for profiling by hand.
+        std::printf("%s;\n", qPrintable(textoSql(a.value(2), a.value(3), a.value(4))));
         return 0;
     }
     if (modo == "keep") {
@@ -499,7 +654,7 @@ int main(int argc, char **argv)
         imprimir(bench::medirImportacao(a.value(2), a.value(3), a.value(4) == "batch"));
     else {
         std::fprintf(stderr, "usage: bench_suite month <scale> <folder> [timeout] | single <folder> [reps] | import <folder> [rows] | "
-                             "legacy <scale> <folder> [reps] | keep cb106|ne601\n");
+                             "legacy <scale> <folder> [reps] | year <scale> <folder> | keep cb106|ne601 | sql <class> <first> <last>\n");
         return 2;
     }
     return 0;

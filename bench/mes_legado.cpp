@@ -137,10 +137,9 @@ QList<QPair<TempoEscritor, QString>> consultasLegadas(const QString &database, c
     return out;
 }
 
-QPair<double, double> medirMesNovo(const QString &database, const QString &pasta, const QString &dataIni,
-                                   const QString &dataFim)
+MesNovo medirMesNovo(const QString &database, const QString &pasta, const QString &dataIni, const QString &dataFim)
 {
-    double segundos = 0, cpu = 0;
+    MesNovo m;
     QDir().mkpath(pasta);
     const engine::RunParams p = parametros(dataIni, dataFim);
     comConexao(database, [&](QSqlDatabase con) {
@@ -154,16 +153,36 @@ QPair<double, double> medirMesNovo(const QString &database, const QString &pasta
         // The history tables are made by a database's first run only: not
         // the month's work.
         run.PrepararHistorico(con);
+        // Each record's time runs from its start notice to the next notice
+        // of the same record; the run sends them on this thread.
+        QElapsedTimer relogio;
+        double inicio = 0, cpuInicio = 0;
+        QObject::connect(
+            &run, &engine::TKALDE::progresso, &run,
+            [&](const QString &grupo, const QString &codigo, const QString &, const QString &status) {
+                const double agora = relogio.nsecsElapsed() / 1e9;
+                if (status == QLatin1String("I")) {
+                    inicio = agora;
+                    cpuInicio = cpuDoProcesso();
+                    return;
+                }
+                if (!m.registros.isEmpty() && m.registros.last().codigo == codigo && m.registros.last().arquivo == grupo)
+                    return;
+                m.registros << TempoEscritor{codigo, grupo, agora - inicio, 0, cpuDoProcesso() - cpuInicio};
+            },
+            Qt::DirectConnection);
         const double cpuAntes = cpuDoProcesso();
-        QElapsedTimer t;
-        t.start();
+        relogio.start();
         run.Gerar(con);
         run.Validar();
         run.Exportar(pasta);
-        segundos = t.nsecsElapsed() / 1e9;
-        cpu = cpuDoProcesso() - cpuAntes;
+        m.segundos = relogio.nsecsElapsed() / 1e9;
+        m.cpu = cpuDoProcesso() - cpuAntes;
+        for (TempoEscritor &r : m.registros)
+            if (const engine::TArquivo *a = run.arquivo(QLatin1Char('T') + r.arquivo + r.codigo))
+                r.linhas = qint64(a->Linhas().size());
     });
-    return {segundos, cpu};
+    return m;
 }
 
 } // namespace bench

@@ -32,10 +32,16 @@ MesLegado medirMesLegado(const QString &database, const QString &pasta, const QS
 /// can run it; writers without a query of their own are left out.
 QList<QPair<TempoEscritor, QString>> consultasLegadas(const QString &database, const QString &mesTexto);
 
+/// The new generator's whole month: wall and CPU seconds of the run, and
+/// each record's share of it (`codigo` "BR301", `arquivo` "BAL").
+struct MesNovo {
+    double segundos = 0;
+    double cpu = 0;
+    QList<TempoEscritor> registros;
+};
+
 /// The new generator's whole month of every group (records, checks across
-/// records and files; the history tables made beforehand): wall and CPU
-/// seconds.
-QPair<double, double> medirMesNovo(const QString &database, const QString &pasta, const QString &dataIni,
-                                   const QString &dataFim);
+/// records and files; the history tables made beforehand).
+MesNovo medirMesNovo(const QString &database, const QString &pasta, const QString &dataIni, const QString &dataFim);
 
 } // namespace bench

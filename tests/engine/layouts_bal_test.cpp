@@ -193,6 +193,34 @@ TEST_F(BalLayoutsTest, RevenueMappingWrittenWithTheLongCodeAppliesToTheBalance)
                          }));
 }
 
+// Rows that meet no item add nothing: an entry without item, a deduction
+// item's entry that names no deduction or another database, a deduction
+// alteration that names none; an item with an empty budget keeps it empty
+// (its alteration has nothing to add to) while its line sums the others.
+TEST_F(BalLayoutsTest, RevenueRowsWithoutTheirItemsKeyAddNothing)
+{
+    db.exec(kReceitas);
+    db.exec({"UPDATE RECDIS SET TOTOR = NULL WHERE PK_RECDIS = 900002",
+             "INSERT INTO RECALP (FK_RECDIS, VALOR, DTLAN, DB) VALUES (900002, 70.00, '12.01.2023', -1)",
+             "INSERT INTO RECALP (FK_RECDIS, VALOR, DTLAN, DB) VALUES (900004, 30.00, '12.01.2023', -1)",
+             receita(900021, 900001, "15.02.2023", "25.00"), receita(900022, 900001, "16.02.2023", "-5.00"),
+             "INSERT INTO RECEIT (FK_FICHA, FICHA, NLANC, DTLAN, VAREC, DB) VALUES (NULL, 900001, 900023, "
+             "'15.02.2023', 999.00, -1)",
+             receita(900024, 900004, "16.02.2023", "-10.00"),
+             "INSERT INTO RECEIT (FK_FICHA, FICHA, FICHADEDUZ, NLANC, DTLAN, VAREC, DB) VALUES (900004, 900004, 900003, "
+             "900025, '16.02.2023', -77.00, 5)"});
+    auto a = run("TBALBR301");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"301\",\"187\",202300,\"03\",\"01\",\"111801100000000\",\"1\",\"500000000\",202302,\"C\","
+                             "1200.00,5.00,5.00,25.00,25.00",
+                             "\"301\",\"187\",202300,\"03\",\"01\",\"172201110000000\",\"1\",\"700000000\",202302,\"C\","
+                             "20000.00,0.00,0.00,0.00,0.00",
+                             "\"301\",\"187\",202300,\"03\",\"01\",\"951722011100000\",\"1\",\"700000000\",202302,\"C\","
+                             "-4100.00,0.00,0.00,0.00,0.00",
+                         }));
+}
+
 // --- BD 302 -----------------------------------------------------------------
 
 namespace {

@@ -13,80 +13,94 @@ static QString natureza(const QString &codreOrigem)
     return QStringLiteral("SUBSTRING(REPLACE(%1, '.', '') FROM 1 FOR 8)").arg(codreOrigem);
 }
 
-// A sum over the item's revenue entries, 0 when there are none.
-static QString somaReceitas(const QString &valor, const QString &filtro)
+// Each line sums rows of three kinds laid one under the other: the item's
+// budget, each alteration of it up to the month and each entry up to the
+// month, every row under the item's line key. Each table is read once (an
+// entry meets its item by the item's key, hashed), where a sum per item read
+// the entries again for every item. An item whose budget is empty keeps an
+// empty budget: its alterations have nothing to add to.
+struct ParteDaReceita {
+    QString chave;            ///< the line key columns: FICHA, FICHADEDUZ, ORGAO, UNIDADE, CODRE, the source
+    QString juncoes;          ///< the item's tables, from FROM to the last join
+    QString filtro;           ///< which items
+    QString orcado;           ///< the item's budget
+    QString alteracao;        ///< what an alteration X adds to it
+    QString juncaoAlteracoes; ///< the join of the item's alterations X
+    QString juncaoEntradas;   ///< the join of the item's entries X
+    bool deducao = false;     ///< the signs of the entries turned round
+};
+
+static QString linhas(const ParteDaReceita &d, const RunParams &p)
 {
-    return QStringLiteral("COALESCE((SELECT SUM(%1) FROM RECEIT X WHERE %2), 0)").arg(valor, filtro);
+    const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18, 2))");
+    const QString noMes = sql::noMes(QStringLiteral("X.DTLAN"), p);
+    // Annulments are the entries against the item's sense, collections the
+    // others; a deduction's sense is the other way round.
+    const QString anula = d.deducao ? QStringLiteral("X.VAREC > 0") : QStringLiteral("X.VAREC < 0");
+    const QString arrecada = d.deducao ? QStringLiteral("X.VAREC < 0") : QStringLiteral("X.VAREC > 0");
+    const QString valorAnula = d.deducao ? QStringLiteral("X.VAREC") : QStringLiteral("X.VAREC * -1");
+    const QString valorArrecada = d.deducao ? QStringLiteral("X.VAREC * -1") : QStringLiteral("X.VAREC");
+    const auto soma = [&](const QString &sentido, const QString &valor, bool soNoMes) {
+        return QStringLiteral("IIF(%1%2, %3, %4)")
+            .arg(sentido, soNoMes ? QStringLiteral(" AND ") + noMes : QString(), valor, zero);
+    };
+    const QString ateOMes = sql::ateOMes(QStringLiteral("X.DTLAN"), p);
+    const QString item = QStringLiteral("  SELECT %1,\n"
+                                        "         %2 AS ORCADA_INICIAL, %3 AS MES_ANU, %3 AS ANTERIOR_ANU,\n"
+                                        "         %3 AS MES_ARREC, %3 AS ANTERIOR_ARREC\n")
+                             .arg(d.chave, d.orcado, zero)
+                         + d.juncoes + QStringLiteral("  WHERE ") + d.filtro + QLatin1Char('\n');
+    const QString alteracoes = QStringLiteral("  SELECT %1,\n         %2, %3, %3, %3, %3\n").arg(d.chave, d.alteracao, zero)
+                               + d.juncoes + d.juncaoAlteracoes + QStringLiteral("  WHERE ") + d.filtro
+                               + QStringLiteral(" AND (%1) IS NOT NULL AND ").arg(d.orcado) + ateOMes + QLatin1Char('\n');
+    const QString entradas = QStringLiteral("  SELECT %1,\n         %2, %3, %4, %5, %6\n")
+                                 .arg(d.chave, zero, soma(anula, valorAnula, true), soma(anula, valorAnula, false),
+                                      soma(arrecada, valorArrecada, true), soma(arrecada, valorArrecada, false))
+                             + d.juncoes + d.juncaoEntradas + QStringLiteral("  WHERE ") + d.filtro
+                             + QStringLiteral(" AND ") + ateOMes + QLatin1Char('\n');
+    return item + QStringLiteral("  UNION ALL\n") + alteracoes + QStringLiteral("  UNION ALL\n") + entradas;
 }
 
 static QString sql(const RunParams &p)
 {
-    const QString noMes = sql::noMes(QStringLiteral("X.DTLAN"), p);
-    const QString ateMes = sql::ateOMes(QStringLiteral("X.DTLAN"), p);
-    const QString item = QStringLiteral("X.FK_FICHA = A.PK_RECDIS AND ");
-    const QString deducao = QStringLiteral("X.FK_FICHA = A.PK_RECDIS AND X.FICHADEDUZ = RD.FICHA AND X.DB = RD.DB AND ");
-
-    // Revenue items that are not deductions: annulments are the negative
-    // entries, collections the positive ones.
-    const QString receitas =
-        QStringLiteral(
-            "  SELECT A.FICHA, 0 AS FICHADEDUZ, D.ORGAO, D.UNIDADE, %1 AS CODRE, %2,\n"
-            "         A.TOTOR + COALESCE((SELECT SUM(X.VALOR) FROM RECALP X\n"
-            "                             WHERE X.FK_RECDIS = A.PK_RECDIS AND %3), 0) AS ORCADA_INICIAL,\n"
-            "         %4 AS MES_ANU,\n"
-            "         %5 AS ANTERIOR_ANU,\n"
-            "         %6 AS MES_ARREC,\n"
-            "         %7 AS ANTERIOR_ARREC\n"
-            "  FROM RECDIS A\n"
-            "  INNER JOIN RECTAB B ON B.PK_RECTAB = A.FK_RECTAB\n"
-            "  INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA\n"
-            "  LEFT JOIN TABUNIDADE D ON D.PK_TABUNIDADE = A.FK_TABUNIDADE\n"
-            "  WHERE A.EXTRA = 'N'\n"
-            "    AND A.CODRE NOT LIKE '9%'\n"
-            "    AND C.EMPRESA IN %8\n")
-            .arg(natureza(QStringLiteral("B.CODRE_ORIGEM")), bal::fonte(QStringLiteral("A.FONRO")),
-                 sql::ateOMes(QStringLiteral("X.DTLAN"), p),
-                 somaReceitas(QStringLiteral("X.VAREC * -1"), item + QStringLiteral("X.VAREC < 0 AND ") + noMes),
-                 somaReceitas(QStringLiteral("X.VAREC * -1"), item + QStringLiteral("X.VAREC < 0 AND ") + ateMes),
-                 somaReceitas(QStringLiteral("X.VAREC"), item + QStringLiteral("X.VAREC > 0 AND ") + noMes),
-                 somaReceitas(QStringLiteral("X.VAREC"), item + QStringLiteral("X.VAREC > 0 AND ") + ateMes),
-                 sql::entidades(p));
-
+    // Revenue items that are not deductions.
+    const ParteDaReceita receitas{
+        QStringLiteral("A.FICHA, 0 AS FICHADEDUZ, D.ORGAO, D.UNIDADE, %1 AS CODRE, %2")
+            .arg(natureza(QStringLiteral("B.CODRE_ORIGEM")), bal::fonte(QStringLiteral("A.FONRO"))),
+        QStringLiteral("  FROM RECDIS A\n"
+                       "  INNER JOIN RECTAB B ON B.PK_RECTAB = A.FK_RECTAB\n"
+                       "  INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA\n"
+                       "  LEFT JOIN TABUNIDADE D ON D.PK_TABUNIDADE = A.FK_TABUNIDADE\n"),
+        QStringLiteral("A.EXTRA = 'N' AND A.CODRE NOT LIKE '9%' AND C.EMPRESA IN ") + sql::entidades(p),
+        QStringLiteral("A.TOTOR"),
+        QStringLiteral("X.VALOR"),
+        QStringLiteral("  INNER JOIN RECALP X ON X.FK_RECDIS = A.PK_RECDIS\n"),
+        QStringLiteral("  INNER JOIN RECEIT X ON X.FK_FICHA = A.PK_RECDIS\n"),
+        false};
     // Budgeted deductions: the deduction item under the code of the revenue
     // it deducts from, with the signs turned round.
-    const QString deducoes =
-        QStringLiteral(
-            "  SELECT A.FICHA, RD.FICHA AS FICHADEDUZ, D.ORGAO, D.UNIDADE,\n"
-            "         SUBSTRING(B.CODRE_ORIGEM FROM 1 FOR 2) || %1 AS CODRE, %2,\n"
-            "         (RD.VALOR * -1) + COALESCE((SELECT SUM(X.VALOR * -1) FROM RECALP X\n"
-            "                                     WHERE X.FK_RECDIS = A.PK_RECDIS AND X.FICHA_DEDUZ = RD.FICHA\n"
-            "                                       AND X.DB = RD.DB AND %3), 0) AS ORCADA_INICIAL,\n"
-            "         %4 AS MES_ANU,\n"
-            "         %5 AS ANTERIOR_ANU,\n"
-            "         %6 AS MES_ARREC,\n"
-            "         %7 AS ANTERIOR_ARREC\n"
-            "  FROM RECORC_DEDUCOES RD\n"
-            "  INNER JOIN RECDIS A ON A.CODRE = RD.CODRE_REF AND A.DB = RD.DB\n"
-            "  INNER JOIN RECDIS AO ON AO.FICHA = RD.FICHA AND AO.DB = RD.DB\n"
-            "  INNER JOIN RECTAB AOB ON AOB.PK_RECTAB = AO.FK_RECTAB\n"
-            "  INNER JOIN RECTAB B ON B.PK_RECTAB = A.FK_RECTAB\n"
-            "  INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA\n"
-            "  LEFT JOIN TABUNIDADE D ON D.PK_TABUNIDADE = A.FK_TABUNIDADE\n"
-            "  WHERE A.EXTRA = 'N'\n"
-            "    AND A.CODRE LIKE '9%'\n"
-            "    AND C.EMPRESA IN %8\n")
-            .arg(natureza(QStringLiteral("AOB.CODRE_ORIGEM")), bal::fonte(QStringLiteral("A.FONRO")),
-                 sql::ateOMes(QStringLiteral("X.DTLAN"), p),
-                 somaReceitas(QStringLiteral("X.VAREC"), deducao + QStringLiteral("X.VAREC > 0 AND ") + noMes),
-                 somaReceitas(QStringLiteral("X.VAREC"), deducao + QStringLiteral("X.VAREC > 0 AND ") + ateMes),
-                 somaReceitas(QStringLiteral("X.VAREC * -1"), deducao + QStringLiteral("X.VAREC < 0 AND ") + noMes),
-                 somaReceitas(QStringLiteral("X.VAREC * -1"), deducao + QStringLiteral("X.VAREC < 0 AND ") + ateMes),
-                 sql::entidades(p));
+    const ParteDaReceita deducoes{
+        QStringLiteral("A.FICHA, RD.FICHA AS FICHADEDUZ, D.ORGAO, D.UNIDADE,\n"
+                       "         SUBSTRING(B.CODRE_ORIGEM FROM 1 FOR 2) || %1 AS CODRE, %2")
+            .arg(natureza(QStringLiteral("AOB.CODRE_ORIGEM")), bal::fonte(QStringLiteral("A.FONRO"))),
+        QStringLiteral("  FROM RECORC_DEDUCOES RD\n"
+                       "  INNER JOIN RECDIS A ON A.CODRE = RD.CODRE_REF AND A.DB = RD.DB\n"
+                       "  INNER JOIN RECDIS AO ON AO.FICHA = RD.FICHA AND AO.DB = RD.DB\n"
+                       "  INNER JOIN RECTAB AOB ON AOB.PK_RECTAB = AO.FK_RECTAB\n"
+                       "  INNER JOIN RECTAB B ON B.PK_RECTAB = A.FK_RECTAB\n"
+                       "  INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA\n"
+                       "  LEFT JOIN TABUNIDADE D ON D.PK_TABUNIDADE = A.FK_TABUNIDADE\n"),
+        QStringLiteral("A.EXTRA = 'N' AND A.CODRE LIKE '9%' AND C.EMPRESA IN ") + sql::entidades(p),
+        QStringLiteral("RD.VALOR * -1"),
+        QStringLiteral("X.VALOR * -1"),
+        QStringLiteral("  INNER JOIN RECALP X ON X.FK_RECDIS = A.PK_RECDIS AND X.FICHA_DEDUZ = RD.FICHA AND X.DB = RD.DB\n"),
+        QStringLiteral("  INNER JOIN RECEIT X ON X.FK_FICHA = A.PK_RECDIS AND X.FICHADEDUZ = RD.FICHA AND X.DB = RD.DB\n"),
+        true};
 
     // A code and source mapped to the court's add into the line of the
     // court's code.
-    return QStringLiteral("WITH TABELA AS (\n") + receitas + QStringLiteral("  UNION ALL\n") + deducoes
-         + QStringLiteral("),\n") + sql::deParaReceitas()
+    return QStringLiteral("WITH TABELA AS (\n") + linhas(receitas, p) + QStringLiteral("  UNION ALL\n")
+         + linhas(deducoes, p) + QStringLiteral("),\n") + sql::deParaReceitas()
          + QStringLiteral(
                "\n"
                "SELECT T.ORGAO, T.UNIDADE,\n"

@@ -41,19 +41,19 @@ const char *const kColunasPagamento =
     "    X.BALCO_TIPO AS COD_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, R.DTLAN,\n"
     "    D.BALCO AS BALCO_CONTA, F.NOME, A.ANO_RESTO";
 
-QString juncoesPagamento(const char *rateio)
-{
-    return QStringLiteral(
-               "  FROM DESPES A\n"
-               "  INNER JOIN %1 R ON R.PKEMP = A.PKEMP\n"
-               "  INNER JOIN DESCON D ON D.CONTA = R.CONTA\n"
-               "  INNER JOIN DESDIS B ON B.FICHA = A.FICHA\n"
-               "  INNER JOIN EXTRA X ON X.EXTRA = B.FICHA\n"
-               "  INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA\n"
-               "  INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
-               "  LEFT JOIN TABUNIDADE U ON U.PODER = D.PODERCC AND U.ORGAO = D.ORGAOCC AND U.UNIDADE = D.UNIDADECC\n")
-        .arg(QLatin1String(rateio));
-}
+// An apportionment R of a commitment A with its bank account, its item, the
+// item's extra-budget account, its entity and its creditor. The item and its
+// account are the commitment's own database's: an item numbered alike under
+// another database would pay the apportionment twice.
+const char *const kJuncoesPagamento =
+    "  FROM DESPES A\n"
+    "  INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP\n"
+    "  INNER JOIN DESCON D ON D.CONTA = R.CONTA\n"
+    "  INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB\n"
+    "  INNER JOIN EXTRA X ON X.EXTRA = B.FICHA AND X.DB = B.DB\n"
+    "  INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA\n"
+    "  INNER JOIN DESFOR F ON F.CODIF = A.CODIF\n"
+    "  LEFT JOIN TABUNIDADE U ON U.PODER = D.PODERCC AND U.ORGAO = D.ORGAOCC AND U.UNIDADE = D.UNIDADECC\n";
 
 } // namespace
 
@@ -66,28 +66,31 @@ Escritor dcd::XD_614()
         // A deduction ("DESCONTO" in the cheque number, any case) is written
         // with the document of its order's first payment (the lowest
         // apportionment of the same order, commitment and sub-commitment that
-        // is no deduction, in any month). That payment is found for every
-        // apportionment in one pass and read by its key; an apportionment
-        // with an empty part of the order has none. A payment without any
-        // cheque text (cash, transfers) is a payment: compared without
-        // COALESCE its NULL would be neither kind and the payment lost.
+        // is no deduction, in any month). The first payments are grouped once
+        // and the month's deductions meet their group by an inner join (one
+        // hash of each side; every deduction's own key is a group); a key with
+        // an empty part has no first payment. A payment without any cheque
+        // text (cash, transfers) is a payment: compared without COALESCE its
+        // NULL would be neither kind and the payment lost.
         const QString sql = QStringLiteral(
-            "WITH RB AS (\n"
-            "  SELECT R.ID, R.PKEMP, R.CONTA, R.DTLAN, R.VALOR, R.CHEQN,\n"
+            "WITH PRIMEIRO AS (\n"
+            "  SELECT R.ORDPG, R.PKEMP, R.NUMSUB,\n"
             "    IIF(R.ORDPG IS NULL OR R.PKEMP IS NULL OR R.NUMSUB IS NULL, NULL,\n"
-            "      MIN(IIF(UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO', R.ID, NULL))\n"
-            "        OVER (PARTITION BY R.ORDPG, R.PKEMP, R.NUMSUB)) AS ID_PAGAMENTO\n"
+            "      MIN(IIF(UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO', R.ID, NULL))) AS ID_PAGAMENTO\n"
             "  FROM RATEIO_PAGAMENTO R\n"
+            "  GROUP BY 1, 2, 3\n"
             "),\n"
             "PAGAMENTO AS (\n"
             "  SELECT %1, R.CHEQN, R.ID, R.ORDPGSEQ, CAST(0 AS NUMERIC(18, 2)) AS DESCO, R.VALOR\n"
             "%2"
-            "  WHERE UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO' AND %4\n"
+            "  WHERE UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO' AND %3\n"
             "  UNION ALL\n"
             "  SELECT %1, P.CHEQN, P.ID, P.ORDPGSEQ, R.VALOR AS DESCO, CAST(0 AS NUMERIC(18, 2)) AS VALOR\n"
-            "%3"
-            "  LEFT JOIN RATEIO_PAGAMENTO P ON P.ID = R.ID_PAGAMENTO\n"
-            "  WHERE UPPER(R.CHEQN) = 'DESCONTO' AND %4\n"
+            "%2"
+            "  INNER JOIN PRIMEIRO G ON G.ORDPG IS NOT DISTINCT FROM R.ORDPG AND G.PKEMP IS NOT DISTINCT FROM R.PKEMP\n"
+            "                       AND G.NUMSUB IS NOT DISTINCT FROM R.NUMSUB\n"
+            "  LEFT JOIN RATEIO_PAGAMENTO P ON P.ID = G.ID_PAGAMENTO\n"
+            "  WHERE UPPER(R.CHEQN) = 'DESCONTO' AND %3\n"
             ")\n"
             "SELECT ORGAO, UNIDADE, COD_TCE,\n"
             "  IIF(TRIM(COALESCE(CHEQN, '')) <> '', CHEQN, CAST(ORDPGSEQ AS VARCHAR(20))) AS ORDPGSQ,\n"
@@ -97,8 +100,7 @@ Escritor dcd::XD_614()
             "FROM PAGAMENTO\n"
             "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16\n"
             "ORDER BY 1, 2, 3, 13, 4")
-                                .arg(QLatin1String(kColunasPagamento), juncoesPagamento("RATEIO_PAGAMENTO"),
-                                     juncoesPagamento("RB"), filtro);
+                                .arg(QLatin1String(kColunasPagamento), QLatin1String(kJuncoesPagamento), filtro);
         return Consulta{sql, v.entidadesParaLigar() + v.entidadesParaLigar()};
     };
     const auto conta = [](RowReader &r) {

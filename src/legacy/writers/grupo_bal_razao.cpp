@@ -64,6 +64,18 @@ QList<CampoEscritor> saldos(bool credora, const char *inicial, const char *debit
 
 const char *const kContasOrcamentarias = "(CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')";
 
+/// The four balances of the sums S as columns, NULL where the item's key
+/// has an empty part: such a key meets no sum (the sums are joined on
+/// IS NOT DISTINCT FROM only so that the join is one hash of each side).
+QString saldosDaChave(const QString &chaveVazia, const char *inicial, const char *debito, const char *credito,
+                      const char *final_)
+{
+    QStringList colunas;
+    for (const char *c : {inicial, debito, credito, final_})
+        colunas << QStringLiteral("IIF(%1, NULL, S.%2) AS %2").arg(chaveVazia, QLatin1String(c));
+    return colunas.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 // The month's stored balances of the analytic court accounts of classes 1 to
@@ -190,7 +202,11 @@ Escritor bal::BB_306()
 
 // Per managing unit, budget-control account, revenue code and source: the
 // balances of every entry of the revenue items, summed once per key and
-// joined to the keys moved up to the month.
+// joined to the keys moved up to the month. An entry counts under its own
+// database's item only: an item numbered alike under another database would
+// count it twice. Every such key has its sums (its own entries are among
+// them), so the join is an inner one: the engine hashes both sides once,
+// where an outer join summed the year again for every key.
 Escritor bal::BE_307()
 {
     Escritor e = doCatalogo("BE_307");
@@ -207,7 +223,7 @@ Escritor bal::BE_307()
                 "         SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.CREDI, 0)) AS CREDI,\n"
                 "         SUM(IIF(%1 <= %2, %3, 0)) AS SALDO_FINAL\n"
                 "  FROM CONDIA_TCE CT\n"
-                "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC\n"
+                "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND RD.DB = CT.DB\n"
                 "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
                 "  WHERE %1 <= %2 AND %4\n"
                 "  GROUP BY 1, 2, 3, 4\n"
@@ -222,12 +238,14 @@ Escritor bal::BE_307()
                 ")\n"
                 "SELECT I.CODAUDESP AS VARUG, I.BALCO, I.CODRE,\n"
                 "       SUBSTRING(I.FONRO FROM 1 FOR 1) AS GRUPO_FONTE, SUBSTRING(I.FONRO FROM 2 FOR 9) AS ESPEC_FONTE,\n"
-                "       I.COMP_FONTE, S.SALDO_INICIAL, S.DEBIT, S.CREDI, S.SALDO_FINAL\n"
+                "       I.COMP_FONTE, %6\n"
                 "FROM ITENS I\n"
-                "LEFT JOIN SOMAS S ON S.CODAUDESP = I.CODAUDESP AND S.BALCO = I.BALCO AND S.CODRE = I.CODRE\n"
-                "                 AND S.FONRO = I.FONRO\n"
+                "INNER JOIN SOMAS S ON S.CODAUDESP IS NOT DISTINCT FROM I.CODAUDESP AND S.BALCO = I.BALCO\n"
+                "                  AND S.CODRE IS NOT DISTINCT FROM I.CODRE AND S.FONRO IS NOT DISTINCT FROM I.FONRO\n"
                 "ORDER BY I.BALCO, I.CODRE, I.FONRO, I.CODAUDESP, I.COMP_FONTE")
-                .arg(ym, ref, saldo, QLatin1String(kContasOrcamentarias), v.marcadoresEntidades()),
+                .arg(ym, ref, saldo, QLatin1String(kContasOrcamentarias), v.marcadoresEntidades(),
+                     saldosDaChave(QStringLiteral("I.CODAUDESP IS NULL OR I.CODRE IS NULL OR I.FONRO IS NULL"),
+                                   "SALDO_INICIAL", "DEBIT", "CREDI", "SALDO_FINAL")),
             v.entidadesParaLigar()};
     };
     e.campos = inicio(e.codigo) + QList<CampoEscritor>{
@@ -248,6 +266,10 @@ Escritor bal::BE_307()
 // the month: the balances of the item's entries of that account and
 // category, summed once per key (not once per row over the year), and the
 // year a payable of the item's location and source was carried over from.
+// Both are computed once and met by inner joins that each key of the month
+// finds exactly once (its own entries are among the sums; every item's
+// source and location is among the carried-over years, most with none):
+// an outer join summed the year again for every line.
 Escritor bal::BA_308()
 {
     Escritor e = doCatalogo("BA_308");
@@ -267,12 +289,18 @@ Escritor bal::BA_308()
                 "  WHERE CT.FICHA_DES IS NOT NULL AND %1 <= %2 AND %4\n"
                 "  GROUP BY 1, 2, 3, 4\n"
                 "),\n"
+                // Every source and location of an item, with the year of the
+                // first payable carried over from it, if any.
                 "RESTOS AS (\n"
-                "  SELECT P.FONRO, P.CODLO_ANT, P.ANO_RESTO\n"
-                "  FROM DESPES P\n"
-                "  INNER JOIN (SELECT FONRO, CODLO_ANT, MIN(PK_DESPES) AS PK_DESPES FROM DESPES\n"
-                "              WHERE FONRO IS NOT NULL AND CODLO_ANT IS NOT NULL GROUP BY 1, 2) M\n"
-                "          ON M.PK_DESPES = P.PK_DESPES\n"
+                "  SELECT K.FONRO, K.CODLO, MAX(K.ANO_RESTO) AS ANO_RESTO\n"
+                "  FROM (SELECT DD.FONRO, DD.CODLO, CAST(NULL AS INTEGER) AS ANO_RESTO FROM DESDIS DD\n"
+                "        UNION ALL\n"
+                "        SELECT P.FONRO, P.CODLO_ANT, P.ANO_RESTO\n"
+                "        FROM DESPES P\n"
+                "        INNER JOIN (SELECT FONRO, CODLO_ANT, MIN(PK_DESPES) AS PK_DESPES FROM DESPES\n"
+                "                    WHERE FONRO IS NOT NULL AND CODLO_ANT IS NOT NULL GROUP BY 1, 2) M\n"
+                "                ON M.PK_DESPES = P.PK_DESPES) K\n"
+                "  GROUP BY 1, 2\n"
                 "),\n"
                 "ITENS AS (\n"
                 "  SELECT CT.BALCO, DD.ORGAO, DD.UNIDADE, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA, DD.PROJATIV, DD.ACAO,\n"
@@ -287,12 +315,15 @@ Escritor bal::BA_308()
                 ")\n"
                 "SELECT DISTINCT I.BALCO, I.ORGAO, I.UNIDADE, I.FUNCAO, I.SUBFUNCAO, I.PROGRAMA, I.PROJATIV, I.ACAO,\n"
                 "       I.CDCATEC, I.FONGRUPO, I.FONRO, NULLIF(I.COMPFR_STN, 0) AS FCO, I.ANOMES,\n"
-                "       S.SALDO_INICIAL, S.DEBITO, S.CREDITO, S.SALDO_FINAL, R.ANO_RESTO, I.CODAUDESP AS VARUG\n"
+                "       %6, R.ANO_RESTO, I.CODAUDESP AS VARUG\n"
                 "FROM ITENS I\n"
-                "LEFT JOIN SOMAS S ON S.BALCO = I.BALCO AND S.CATEC = I.CDCATEC AND S.FICHA_DES = I.FICHA AND S.DB = I.DB\n"
-                "LEFT JOIN RESTOS R ON R.FONRO = I.FONRO AND R.CODLO_ANT = I.CODLO\n"
+                "INNER JOIN SOMAS S ON S.BALCO = I.BALCO AND S.CATEC IS NOT DISTINCT FROM I.CDCATEC\n"
+                "                  AND S.FICHA_DES = I.FICHA AND S.DB = I.DB\n"
+                "INNER JOIN RESTOS R ON R.FONRO IS NOT DISTINCT FROM I.FONRO AND R.CODLO IS NOT DISTINCT FROM I.CODLO\n"
                 "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14")
-                .arg(ym, ref, saldo, QLatin1String(kContasOrcamentarias), v.marcadoresEntidades()),
+                .arg(ym, ref, saldo, QLatin1String(kContasOrcamentarias), v.marcadoresEntidades(),
+                     saldosDaChave(QStringLiteral("I.CDCATEC IS NULL"), "SALDO_INICIAL", "DEBITO", "CREDITO",
+                                   "SALDO_FINAL")),
             v.entidadesParaLigar()};
     };
     e.campos = inicio(e.codigo) + QList<CampoEscritor>{

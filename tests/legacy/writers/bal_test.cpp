@@ -203,6 +203,67 @@ TEST_F(EscritorBalanceteTest, BA308ExpenseItemBalances)
                            "24000.00,202200"));
 }
 
+// A key with an empty part (no source, no revenue code) meets no sum: its
+// line is written with no balances, and the other items keep theirs.
+TEST_F(EscritorBalanceteTest, BE307ItemWithAnEmptyKeyPartHasNoBalances)
+{
+    db.exec({"UPDATE RECDIS SET FONRO = NULL WHERE FICHA = 300002", "UPDATE RECDIS SET CODRE = NULL WHERE FICHA = 300004"});
+    executar(bal::BE_307());
+    const QStringList l = linhas("BE202301.BAL");
+    EXPECT_EQ(l.size(), 10);
+    const QString cabeca = "\"307\",\"057\",202300,1,\"521110000000000\",";
+    for (const QString &linha : {cabeca + "\"111451120000000\",\"\",\"\",\"0000\",202301,\"D\",0.00,0.00,0.00,\"D\",0.00",
+                                 cabeca + "\"000000000000000\",\"1\",\"500000000\",\"0000\",202301,\"D\",0.00,0.00,0.00,"
+                                          "\"D\",0.00",
+                                 cabeca + "\"111253010000000\",\"1\",\"500000000\",\"0000\",202301,\"D\",0.00,150000.00,0.00,"
+                                          "\"D\",150000.00"})
+        EXPECT_TRUE(l.contains(linha)) << linha.toStdString() << "\n" << l.join('\n').toStdString();
+}
+
+// A revenue item numbered alike under a second database: each entry still
+// counts once, under its own database's item.
+TEST_F(EscritorBalanceteTest, BE307ItemNumberedAlikeUnderTwoDatabasesCountsEachEntryOnce)
+{
+    db.exec({"INSERT INTO RECDIS (PK_RECDIS, FICHA, FK_RECTAB, FK_TABUNIDADE, EMPRESA, CODRE, FONRO, FONGRUPO, TOTOR, "
+             "EXTRA, BALCO, COMPFR_STN, ORGAOREC, UNIDADEREC, CODLOREC, DB) SELECT PK_RECDIS + 800000, FICHA, FK_RECTAB, "
+             "FK_TABUNIDADE, EMPRESA, CODRE, FONRO, FONGRUPO, TOTOR, EXTRA, BALCO, COMPFR_STN, ORGAOREC, UNIDADEREC, "
+             "CODLOREC, 7 FROM RECDIS WHERE FICHA = 300001"});
+    executar(bal::BE_307());
+    const QStringList l = linhas("BE202301.BAL");
+    EXPECT_EQ(l.size(), 10);
+    EXPECT_TRUE(l.contains("\"307\",\"057\",202300,1,\"621100000000000\",\"111253010000000\",\"1\",\"500000000\",\"0000\","
+                           "202301,\"D\",0.00,17150.00,180300.00,\"C\",163150.00"))
+        << l.join('\n').toStdString();
+}
+
+// Entries without an economic category are no category's: their line has no
+// balances. One key's entries of several months give one line: the months
+// before are its opening balance, the later ones stay out.
+TEST_F(EscritorBalanceteTest, BA308EntriesWithoutCategoryHaveNoBalancesAndAKeysMonthsSumOnce)
+{
+    const auto entrada = [](const char *data, const char *debito, const char *credito, const char *categoria) {
+        return QStringLiteral("INSERT INTO CONDIA_TCE (BALCO, UG, DB, DATAE, DEBIT, CREDI, IE, FICHA_DES, CDCATEC, FONRO, "
+                              "COMPFR_STN) VALUES ('522190000', 1, -1, DATE '%1', %2, %3, 2, 11, %4, '1500000000', 0)")
+            .arg(QLatin1String(data), QLatin1String(debito), QLatin1String(credito), QLatin1String(categoria));
+    };
+    db.exec({entrada("2023-02-03", "0.00", "300.00", "NULL"), entrada("2023-02-04", "0.00", "200.00", "NULL"),
+             entrada("2023-01-20", "0.00", "1000.00", "'3.3.90.39.00'"),
+             entrada("2023-02-05", "0.00", "250.00", "'3.3.90.39.00'"),
+             entrada("2023-02-10", "50.00", "0.00", "'3.3.90.39.00'"),
+             entrada("2023-03-01", "0.00", "999.00", "'3.3.90.39.00'")});
+    valores.mudarMes("02 - Fevereiro");
+    executar(bal::BA_308());
+    const QStringList l = linhas("BA202302.BAL").filter("\"522190000000000\"");
+    const QString item = "\"308\",\"057\",202300,1,\"522190000000000\",\"03\",\"01\",\"04\",\"123\",\"0003\",\"2\",\"005\","
+                         "\"2005\",";
+    EXPECT_EQ(l, QStringList({
+                     item + "\"00000000\",\"1\",\"500000000\",\"0000\",202302,\"D\",0.00,0.00,0.00,\"D\",0.00,202200",
+                     item + "\"33903900\",\"1\",\"500000000\",\"0000\",202302,\"C\",1000.00,50.00,250.00,\"C\",1200.00,"
+                            "202200",
+                 }))
+        << l.join('\n').toStdString();
+}
+
 // Each run names its own entities' managing unit: an earlier run's code
 // never reaches a later run's ledger lines.
 TEST_F(EscritorBalanceteTest, ManagingUnitCodeComesFromTheRunsOwnEntity)

@@ -22,6 +22,15 @@ QString rateio(int id, int pkemp, int numsub, int ordpg, int seq, const char *co
         .arg(QLatin1String(conta), QLatin1String(data), QLatin1String(valor),
              cheque ? QStringLiteral("'%1'").arg(QLatin1String(cheque)) : QStringLiteral("NULL"));
 }
+
+/// January's agreement fee kept back on its order and day: one line, the paid
+/// value and the deduction; the whole payment is principal.
+QString linhaDaTaxaRetida()
+{
+    return "\"614\",\"057\",202300,\"05\",\"01\",218810111,\"0001\",\"015230\",\"0000335077\",\"" + c3("640131")
+           + "\",202301,\"1\",20230120,8643.33,87.31,1,"
+             "\"COOPERATIVA DE CREDITO DOS SERVIDORES DO VALE DO JAGUARIBE\",202301,8643.33,0.00";
+}
 } // namespace
 
 TEST(DcdRegras, AccountOfAnExtraBudgetPayment)
@@ -78,9 +87,7 @@ TEST_F(EscritorTodasEntidadesTest, ExtraBudgetExpensesOfTheMonth)
     // The agreement's fee kept back on the same order and day: one line, the
     // paid value and the deduction. The whole payment is principal; no
     // interest or fines (the total is not reported twice).
-    EXPECT_EQ(l[7], "\"614\",\"057\",202300,\"05\",\"01\",218810111,\"0001\",\"015230\",\"0000335077\",\"" + c3("640131")
-                        + "\",202301,\"1\",20230120,8643.33,87.31,1,"
-                          "\"COOPERATIVA DE CREDITO DOS SERVIDORES DO VALE DO JAGUARIBE\",202301,8643.33,0.00");
+    EXPECT_EQ(l[7], linhaDaTaxaRetida());
     for (const QString &linha : l)
         EXPECT_EQ(linha.split(',').size(), 20) << linha.toStdString();
     EXPECT_TRUE(listas().erros.isEmpty());
@@ -108,6 +115,54 @@ TEST_F(EscritorTodasEntidadesTest, ExtraBudgetDeductionTakesItsPaymentFromAnyMon
                   "20230303,40.00,0.00,2,\"JOSEFA MARIA DA CONCEICAO LIMA\",202301,40.00,0.00",
               }));
     EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+// Extra-budget items and accounts numbered alike under a second database: a
+// payment is still paid once, by its own database's item.
+TEST_F(EscritorTodasEntidadesTest, ExtraBudgetItemNumberedAlikeUnderAnotherDatabasePaysOnce)
+{
+    db.exec({"INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
+             "PROJATIV, CATEC, FONRO, FONGRUPO, COMPFR_STN, DOTAC, EXTRA, FK_TABUNIDADE, CODLO, DB) SELECT PK_DESDIS + "
+             "800000, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, PROJATIV, CATEC, FONRO, "
+             "FONGRUPO, COMPFR_STN, DOTAC, EXTRA, FK_TABUNIDADE, CODLO, 7 FROM DESDIS WHERE EXTRA = 'S'",
+             "INSERT INTO EXTRA (PK_EXTRA, DB, EMPRESA, EXTRA, BALCO_TIPO, BALCO_TCE, DESCRICAO, BALCO, SALDO_INICIAL, "
+             "PODER_EX, ORGAO_EX, UNIDADE_EX) SELECT PK_EXTRA, 7, EMPRESA, EXTRA, BALCO_TIPO, BALCO_TCE, DESCRICAO, BALCO, "
+             "SALDO_INICIAL, PODER_EX, ORGAO_EX, UNIDADE_EX FROM EXTRA WHERE DB = -1"});
+    executar(dcd::XD_614());
+    const QStringList l = linhas("XD202301.DCD");
+    ASSERT_EQ(l.size(), 9);
+    EXPECT_EQ(l[7], linhaDaTaxaRetida());
+    ASSERT_EQ(listas().oficio.size(), 1);
+    EXPECT_NEAR(listas().oficio[0].valor, 139401.13, 1e-6);
+}
+
+// A deduction takes the lowest of its order's payments, whatever their
+// months; one whose key has an empty part, or whose order has no payment,
+// has no document of its own and stays a line of its own.
+TEST_F(EscritorTodasEntidadesTest, ExtraBudgetDeductionWithoutAFirstPaymentKeepsItsLine)
+{
+    db.exec({
+        rateio(990041, 600010, 2, 990040, 1, "23115-X", "2023-01-05", "300.00", "850301"),
+        rateio(990042, 600010, 2, 990040, 2, "23115-X", "2023-02-05", "200.00", "850302"),
+        rateio(990043, 600010, 2, 990040, 3, "23115-X", "2023-03-07", "7.00", "DESCONTO"),
+        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, ORDPG, ORDPGSEQ, CONTA, DTLAN, VALOR, CHEQN) "
+        "VALUES (990051, 600010, NULL, 990040, 4, '23115-X', DATE '2023-03-08', 3.00, 'DESCONTO')",
+        rateio(990061, 600010, 3, 990060, 1, "23115-X", "2023-03-09", "4.00", "desconto"),
+    });
+    valores.mudarMes("03 - Março");
+    executar(dcd::XD_614());
+    const QString conta = "\"614\",\"057\",202300,\"03\",\"01\",218810101,\"0001\",\"015230\",\"000023115X\",";
+    const QString credor = "\"LUZIA HELENA ARAUJO PINHEIRO\",202301,0.00,0.00";
+    // No document and no cash number: both text fields blank to their width.
+    const QString semDocumento = "\"" + QString(20, ' ') + "\",202303,\"" + QString(8, ' ') + "\",";
+    EXPECT_EQ(linhas("XD202303.DCD").join('\n').toStdString(),
+              QStringList({
+                  conta + "\"" + c3("850301") + "\",202303,\"1\",20230307,0.00,7.00,1," + credor,
+                  conta + semDocumento + "20230308,0.00,3.00,2," + credor,
+                  conta + semDocumento + "20230309,0.00,4.00,2," + credor,
+              })
+                  .join('\n')
+                  .toStdString());
 }
 
 TEST_F(EscritorTodasEntidadesTest, ExtraBudgetExpenseOfAnAccountWithoutCourtCodeOrWithACommaInItsCheque)
