@@ -84,13 +84,6 @@ protected:
             out << f.descricao;
         return out.join("\n").toStdString();
     }
-    static std::vector<std::string> campos(const TArquivo &a, const char *campo)
-    {
-        std::vector<std::string> out;
-        for (const TLinha &l : a.Linhas())
-            out.push_back(l.campo(QLatin1String(campo)).toStdString());
-        return out;
-    }
     /// The history table of the budget revenue, which TR 401 reads.
     void orcamentoReceita(const QStringList &rows = {})
     {

@@ -103,13 +103,6 @@ protected:
                                 "VADEM) VALUES (%1, %1, 900001, 900001, %1, %1, -1, '%2', 1000)")
                      .arg(QString::number(pk), QLatin1String(assinado))});
     }
-    static std::vector<std::string> campos(const TArquivo &a, const char *campo)
-    {
-        std::vector<std::string> out;
-        for (const TLinha &l : a.Linhas())
-            out.push_back(l.campo(QLatin1String(campo)).toStdString());
-        return out;
-    }
 };
 
 } // namespace

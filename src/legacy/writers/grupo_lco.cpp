@@ -334,7 +334,10 @@ Escritor TL_506()
                 "       B.DATAE, A.NUMLIC, DF.TIPO_EMPRESA AS TIPO_EMPRESA_FORNECEDOR\n"
                 "FROM CADPRO A\n"
                 "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC\n"
+                // The catalogue is met by its code, which two rows may share:
+                // the first registered describes the item, once.
                 "INNER JOIN CADEST C ON A.CADPRO = C.CADPRO\n"
+                "  AND C.PK_CADEST = (SELECT MIN(C2.PK_CADEST) FROM CADEST C2 WHERE C2.CADPRO = A.CADPRO)\n"
                 "INNER JOIN DESFOR DF ON DF.CODIF = A.CODIF\n"
                 "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = B.PK_CADLIC\n"
                 "LEFT JOIN DESPES D ON D.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"

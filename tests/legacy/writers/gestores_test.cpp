@@ -1,6 +1,7 @@
 // Who signs a legacy line: the manager of the unit in office on the day of
 // the line's fact (the first registered when two terms overlap), and a
-// commission's first president; over the demo's January 2023.
+// commission's first president; and a procurement item met once by its
+// catalogue code. Over the demo's January 2023.
 #include "escritor_fixture.h"
 #include "writers/grupos.h"
 
@@ -116,4 +117,17 @@ TEST_F(EscritorLegadoTest, CommissionWithTwoPresidentsIsSignedByTheFirst)
     ASSERT_EQ(mc.size(), 4) << mc.join('\n').toStdString();
     EXPECT_TRUE(mc[0].startsWith("\"504\",\"057\",\"40927513382\",20230102,\"41\",\"40927513382\",")) << mc[0].toStdString();
     EXPECT_TRUE(mc[1].startsWith("\"504\",\"057\",\"40927513382\",20230102,\"41\",\"52718490314\",")) << mc[1].toStdString();
+}
+
+// A catalogue code kept on two rows: each item of the processes is still one
+// line, described by the first row registered.
+TEST_F(EscritorTodasEntidadesTest, TL506ItemOnceWhenItsCatalogueCodeHasTwoRows)
+{
+    auto antes = rodar({escritor(escritoresLCO(), "506")});
+    const QStringList um = linhas("TL202301.LCO");
+    db.exec({"INSERT INTO CADEST (PK_CADEST, CADPRO, DISC1, UNID1) SELECT PK_CADEST + 1000, CADPRO, 'Outra descrição', "
+             "'UN' FROM CADEST"});
+    auto depois = rodar({escritor(escritoresLCO(), "506")});
+    ASSERT_NE(um.value(0), "<missing>");
+    EXPECT_EQ(linhas("TL202301.LCO"), um);
 }
