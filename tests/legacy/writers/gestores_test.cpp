@@ -131,3 +131,19 @@ TEST_F(EscritorTodasEntidadesTest, TL506ItemOnceWhenItsCatalogueCodeHasTwoRows)
     ASSERT_NE(um.value(0), "<missing>");
     EXPECT_EQ(linhas("TL202301.LCO"), um);
 }
+
+// An entity without an authoriser of its own names the expense authoriser in
+// office on the commitment's day, the first registered: the mayor whose term
+// ended in 2022 is not named in 2023.
+TEST_F(EscritorLegadoTest, NE601FallbackAuthoriserIsTheOneInOfficeOnTheCommitmentsDay)
+{
+    db.exec({"UPDATE TABEMPRESA SET CPF_ORDENA = NULL, CPF_AUTORID = NULL WHERE EMPRESA = 1",
+             "UPDATE TCMCE_GEST SET DT_FIM = DATE '2022-12-31' WHERE PK_TCMCE_GEST = 1"});
+    executar(escritor(escritoresDCD(), "601"));
+    const QStringList l = linhas("NE202301.DCD");
+    ASSERT_NE(l.value(0), "<missing>");
+    for (const QString &linha : l) {
+        EXPECT_FALSE(linha.contains("45782163305")) << linha.toStdString();
+        EXPECT_TRUE(linha.contains("\"38910427361\"")) << linha.toStdString();
+    }
+}
