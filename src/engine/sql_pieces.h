@@ -29,16 +29,21 @@ inline QString refMes(const RunParams &p) { return p.exercOrc.left(4) + p.dataIn
 /// The run's month number without a leading zero ("1" to "12").
 inline QString mes(const RunParams &p) { return QString::number(p.dataIni.mid(3, 2).toInt()); }
 
-/// The managers of office 02 or 03 of a location code who were in office on
-/// a date, as a join of `TCMCE_GEST` TG ending in a line break. A location
-/// that changed hands gives the manager of that day; two managers in office
-/// together still give a row each.
+/// The manager of office 02 or 03 of a location code who was in office on a
+/// date, as a join of `TCMCE_GEST` TG ending in a line break. A location
+/// that changed hands gives the manager of that day; of two managers in
+/// office together (overlapping terms) only the first registered counts, as
+/// the legacy frame's look-up takes it, so that no line is written twice.
 inline QString gestoresNaData(const char *juncao, const QString &codlo, const QString &data)
 {
-    return QLatin1String(juncao)
-           + QStringLiteral(" TCMCE_GEST TG ON TG.CODLO = %1 AND TG.CARGO IN ('02', '03')\n"
-                            "  AND (TG.DT_INICIO IS NULL OR TG.DT_INICIO <= %2) AND (TG.DT_FIM IS NULL OR TG.DT_FIM >= %2)\n")
-                 .arg(codlo, data);
+    const auto emExercicio = [&](const char *a) {
+        return QStringLiteral("%1.CODLO = %2 AND %1.CARGO IN ('02', '03')\n"
+                              "  AND (%1.DT_INICIO IS NULL OR %1.DT_INICIO <= %3) AND (%1.DT_FIM IS NULL OR %1.DT_FIM >= %3)")
+            .arg(QLatin1String(a), codlo, data);
+    };
+    return QLatin1String(juncao) + QStringLiteral(" TCMCE_GEST TG ON ") + emExercicio("TG")
+           + QStringLiteral("\n  AND NOT EXISTS (SELECT 1 FROM TCMCE_GEST TGA WHERE ") + emExercicio("TGA")
+           + QStringLiteral(" AND TGA.PK_TCMCE_GEST < TG.PK_TCMCE_GEST)\n");
 }
 
 /// A revenue code of the mapping table in its short form: a code longer than

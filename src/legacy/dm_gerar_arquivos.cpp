@@ -362,12 +362,6 @@ const QList<TDM_GerarArquivos::GestorNoPeriodo> &TDM_GerarArquivos::gestoresDe(c
     return it == m_gestores.constEnd() ? nenhum : *it;
 }
 
-GestorLegado TDM_GerarArquivos::PegaGestor(const QString &codlo)
-{
-    const QList<GestorNoPeriodo> &gestores = gestoresDe(codlo);
-    return gestores.isEmpty() ? GestorLegado{} : gestores.first().gestor;
-}
-
 GestorLegado TDM_GerarArquivos::PegaGestor(const QString &codlo, const QDate &data)
 {
     for (const GestorNoPeriodo &g : gestoresDe(codlo))

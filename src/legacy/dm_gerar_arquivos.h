@@ -72,12 +72,11 @@ public:
                       const QString &solucao);
     void ESCREVE_OFICIO(int ordem, double valor, const QString &obs);
     void VerificaTamMin(int seq, const QString &campo, const QString &valor, const QString &solucao);
-    /// The manager of the managing unit `codlo` (read once per run from the
-    /// managers' table); all empty when the unit has none.
-    GestorLegado PegaGestor(const QString &codlo);
-    /// The manager of `codlo` in office on `data` (the first registered when
-    /// two are); all empty when none is: a unit that changed hands names,
-    /// for each document, the manager of its day.
+    /// The manager of the managing unit `codlo` in office on `data` (read
+    /// once per run from the managers' table; the first registered when two
+    /// are); all empty when none is. There is no look-up without a date: a
+    /// unit that changed hands names, for each line, the manager of its
+    /// fact's day.
     GestorLegado PegaGestor(const QString &codlo, const QDate &data);
     /// The budget-expense balance of the run's period and entities for the
     /// BD 302 writer. The window shows its wait window with the build's

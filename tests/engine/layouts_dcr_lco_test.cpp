@@ -84,13 +84,6 @@ protected:
             out << f.descricao;
         return out.join("\n").toStdString();
     }
-    static std::vector<std::string> campos(const TArquivo &a, const char *campo)
-    {
-        std::vector<std::string> out;
-        for (const TLinha &l : a.Linhas())
-            out.push_back(l.campo(QLatin1String(campo)).toStdString());
-        return out;
-    }
     /// The history table of the budget revenue, which TR 401 reads.
     void orcamentoReceita(const QStringList &rows = {})
     {
@@ -664,10 +657,10 @@ TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersWithTheEntitysManagerInOffice)
     auto cl = run("TLCOCL503");
     EXPECT_EQ(statuses, QStringList({"I", "S"}));
     EXPECT_TRUE(findings.empty()) << descriptions();
-    // Every person linked to a process, once per commission.
+    // Each commission once, for its president linked to a process (the
+    // pregão's member linked too gives no line of its own).
     EXPECT_EQ(written(*cl), "\"503\",\"187\",\"60670780316\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303\r\n"
-                            "\"503\",\"187\",\"60670780316\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303\r\n"
-                            "\"503\",\"187\",\"70780890302\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303\r\n");
+                            "\"503\",\"187\",\"60670780316\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303\r\n");
 
     auto mc = run("TLCOMC504");
     EXPECT_EQ(statuses, QStringList({"I", "S"}));

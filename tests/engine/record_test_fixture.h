@@ -54,6 +54,14 @@ protected:
         EXPECT_TRUE(a.Exportar(out.path()));
         return readFile(out.path() + "/" + a.GetFileName()).toStdString();
     }
+    /// One field of every line, in file order.
+    static std::vector<std::string> campos(const engine::TArquivo &a, const char *campo)
+    {
+        std::vector<std::string> out;
+        for (const engine::TLinha &l : a.Linhas())
+            out.push_back(l.campo(QLatin1String(campo)).toStdString());
+        return out;
+    }
     /// The lines in file order.
     static std::vector<std::string> lines(const engine::TArquivo &a)
     {

@@ -54,24 +54,43 @@ static QString restos()
         ")");
 }
 
+// One line per key of the line: items that differ only in what the line
+// does not carry (the sub-element, or the item itself) are summed into it.
+// A key is reported when one of its items moved in the month, with the
+// balances of all its items; its carried-over exercise is that of the first
+// commitment entered among them.
+static QString linhas()
+{
+    return QStringLiteral(
+        "LINHAS AS (\n"
+        "  SELECT I.CODAUDESP, I.BALCO, I.ORGAO, I.UNIDADE, I.FUNCAO, I.SUBFUNCAO, I.PROGRAMA,\n"
+        "         SUBSTRING(I.PROJATIV FROM 1 FOR 4) AS PROJATIV, I.ACAO, I.CATEC,\n"
+        "         SUBSTRING(I.FONRO FROM 1 FOR 10) AS FONRO, COALESCE(I.COMPFR_STN, 0) AS COMPFR_STN,\n"
+        "         SUM(I.SALDO_INICIAL) AS SALDO_INICIAL, SUM(I.DEBIT) AS DEBIT, SUM(I.CREDI) AS CREDI,\n"
+        "         SUM(I.SALDO_FINAL) AS SALDO_FINAL, MIN(R.PK_DESPES) AS PK_DESPES\n"
+        "  FROM ITENS I\n"
+        "  INNER JOIN RESTOS R ON R.FICHA = I.FICHA AND R.DB = I.DB\n"
+        "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n"
+        "  HAVING MAX(I.MOVIDO) = 1\n"
+        ")");
+}
+
 static QString sql(const RunParams &p)
 {
-    const QString chaveVazia = QStringLiteral("I.CODAUDESP IS NULL OR I.CATEC IS NULL");
+    const QString chaveVazia = QStringLiteral("L.CODAUDESP IS NULL OR L.CATEC IS NULL");
     const auto saldo = [&](const char *column) {
-        return QStringLiteral("IIF(%1, NULL, I.%2)").arg(chaveVazia, QLatin1String(column));
+        return QStringLiteral("IIF(%1, NULL, L.%2)").arg(chaveVazia, QLatin1String(column));
     };
-    return QStringLiteral("WITH ") + itens(p) + QStringLiteral(",\n") + restos()
+    return QStringLiteral("WITH ") + itens(p) + QStringLiteral(",\n") + restos() + QStringLiteral(",\n") + linhas()
          + QStringLiteral(
-               "\nSELECT DISTINCT I.CODAUDESP, I.BALCO, %1, I.EMAED,\n"
-               "       I.CATEC, %2, COALESCE(I.COMPFR_STN, 0) AS COMP_FONTE,\n"
+               "\nSELECT L.CODAUDESP, L.BALCO, %1,\n"
+               "       L.CATEC, %2, L.COMPFR_STN AS COMP_FONTE,\n"
                "       %3,\n"
                "       COALESCE(DP.ANO_RESTO, 0) AS ANO_RESTO\n"
-               "FROM ITENS I\n"
-               "INNER JOIN RESTOS R ON R.FICHA = I.FICHA AND R.DB = I.DB\n"
-               "LEFT JOIN DESPES DP ON DP.PK_DESPES = R.PK_DESPES\n"
-               "WHERE I.MOVIDO = 1\n"
-               "ORDER BY 1, 2")
-               .arg(bal::programa(QStringLiteral("I")), bal::fonte(QStringLiteral("I.FONRO")),
+               "FROM LINHAS L\n"
+               "LEFT JOIN DESPES DP ON DP.PK_DESPES = L.PK_DESPES\n"
+               "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14")
+               .arg(bal::programa(QStringLiteral("L")), bal::fonte(QStringLiteral("L.FONRO")),
                     bal::colunasSaldo(saldo("SALDO_INICIAL"), saldo("DEBIT"), saldo("CREDI"), saldo("SALDO_FINAL")));
 }
 

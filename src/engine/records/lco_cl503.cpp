@@ -4,15 +4,28 @@
 
 namespace engine::records {
 
-// One line per commission and person linked to a selected process, whatever
-// the person's office in it.
+// One line per commission linked to a selected process, signed by its first
+// president (the lowest CPF of the presidents linked to those processes),
+// the one LI 501 names; a commission linked without a president keeps its
+// first linked person. A commission with two presidents, or with members
+// linked besides its president, is written once.
 static QString sql(const RunParams &p)
 {
-    return lco::processos(p,
-                          QStringLiteral("LC.CPF, COM.DATA, COM.CODCOMISS, COM.PORTARIA,\n"
-                                         "       IIF(COM.TIPO = 'P', '1', '2') AS TIPO_COMISS,\n"
-                                         "       CAST(NULL AS DATE) AS DT_PORTARIA_EXTINC, '' AS PORTARIA_EXTINC"),
-                          lco::comissao());
+    return QStringLiteral("WITH LIGADOS AS (\n")
+           + lco::processos(p, QStringLiteral("LC.FK_COMISSAO, IIF(LC.CARGO = 'Presidente', 0, 1) AS ORDEM, LC.CPF"),
+                            QStringLiteral("INNER JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC\n"))
+           + QStringLiteral(
+               "\n),\n"
+               "PRIMEIROS AS (\n"
+               "  SELECT L.FK_COMISSAO, MIN(L.ORDEM) AS ORDEM FROM LIGADOS L GROUP BY 1\n"
+               ")\n"
+               "SELECT MIN(L.CPF) AS CPF, COM.DATA, COM.CODCOMISS, COM.PORTARIA,\n"
+               "       IIF(COM.TIPO = 'P', '1', '2') AS TIPO_COMISS,\n"
+               "       CAST(NULL AS DATE) AS DT_PORTARIA_EXTINC, '' AS PORTARIA_EXTINC\n"
+               "FROM PRIMEIROS F\n"
+               "INNER JOIN LIGADOS L ON L.FK_COMISSAO = F.FK_COMISSAO AND L.ORDEM = F.ORDEM\n"
+               "INNER JOIN COMISSAO COM ON COM.PK_COMISSAO = F.FK_COMISSAO\n"
+               "GROUP BY COM.PK_COMISSAO, COM.DATA, COM.CODCOMISS, COM.PORTARIA, COM.TIPO");
 }
 
 const RecordLayout &LCOCL503()

@@ -7,7 +7,7 @@ namespace engine::records {
 // The entity's manager gives the legal opinion and the homologation: the one
 // in office on the homologation day, or on the day the process was sent when
 // it has none yet. The commission is the one whose president is linked to
-// the process.
+// the process (the first, when several are).
 static QString sql(const RunParams &p)
 {
     return lco::processos(
@@ -30,9 +30,7 @@ static QString sql(const RunParams &p)
                 "            ELSE '9' END AS TIPO_LIC,\n"
                 "       0 AS VALOR_LIMITE, '' AS JUSTIF_PRECO, '' AS MOTIVO_ESCOLHA, '' AS FUNDAM_LEGAL,\n"
                 "       '' AS ORGAO_GEREN_REG_PRECO"),
-        lco::gestores("LEFT JOIN", "E.CODLO_TCE", "COALESCE(CL.DTHOM, CL.DTENV)")
-            + QStringLiteral("LEFT JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC AND LC.CARGO = 'Presidente'\n"
-                             "LEFT JOIN COMISSAO COM ON COM.PK_COMISSAO = LC.FK_COMISSAO\n"));
+        lco::gestores("LEFT JOIN", "E.CODLO_TCE", "COALESCE(CL.DTHOM, CL.DTENV)") + lco::presidenteDoProcesso());
 }
 
 const RecordLayout &LCOLI501()

@@ -72,6 +72,22 @@ inline QString comissao()
                           "INNER JOIN COMISSAO COM ON COM.PK_COMISSAO = LC.FK_COMISSAO\n");
 }
 
+/// The president (LC) of the process CL and their commission (COM), as left
+/// joins ending in a line break: of the presidents linked to the process,
+/// the first in the order of the commissions and, within one, of their
+/// members (their CPF), so that a commission with two presidents never
+/// writes the process twice.
+inline QString presidenteDoProcesso()
+{
+    return QStringLiteral(
+        "LEFT JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC AND LC.CARGO = 'Presidente'\n"
+        "  AND NOT EXISTS (SELECT 1 FROM LICITCOMISS LCA\n"
+        "                  WHERE LCA.FK_CADLIC = LC.FK_CADLIC AND LCA.CARGO = 'Presidente'\n"
+        "                    AND (LCA.FK_COMISSAO < LC.FK_COMISSAO\n"
+        "                         OR (LCA.FK_COMISSAO = LC.FK_COMISSAO AND LCA.CPF < LC.CPF)))\n"
+        "LEFT JOIN COMISSAO COM ON COM.PK_COMISSAO = LC.FK_COMISSAO\n");
+}
+
 /// The supplier's document kind by the length of the formatted document:
 /// 18 (CNPJ) 1, 14 (CPF) 2, anything else empty.
 inline QString tipoIdentificacao()

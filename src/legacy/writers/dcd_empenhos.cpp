@@ -72,7 +72,12 @@ Escritor dcd::NE_601()
     Escritor e = declara("601", "NE.DCD", "NOTAS DE EMPENHOS", {"PR", "CA", "UG"}, {"-", "M", "-", "A"});
     e.consulta = [](const ValoresExecucao &v) {
         const QString ano = QString::number(v.exercicio.toInt());
-        const QString gestor = QStringLiteral("(SELECT FIRST 1 G.CPF FROM TCMCE_GEST G WHERE G.TIPO = '1')");
+        // An entity without its own authoriser falls back on the expense
+        // authoriser in office on the commitment's day, the first registered.
+        const QString gestor = QStringLiteral(
+            "(SELECT FIRST 1 G.CPF FROM TCMCE_GEST G WHERE G.TIPO = '1'\n"
+            "   AND (G.DT_INICIO IS NULL OR G.DT_INICIO <= DP.DATAE) AND (G.DT_FIM IS NULL OR G.DT_FIM >= DP.DATAE)\n"
+            "   ORDER BY G.PK_TCMCE_GEST)");
         const QString antesDoExercicio = QStringLiteral("IIF(EXTRACT(YEAR FROM LIC.DATAE) < %1, NULL, ").arg(ano);
         return Consulta{
             QStringLiteral(

@@ -163,7 +163,7 @@ Escritor dcd::XE_615()
                 "SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, B.ORGAO AS UNIDADE, Z.EMPRESA,\n"
                 "  COALESCE(B.BALCO_TCE, B.BALCO) AS COD_TCE, D.BANCO, D.AGENCIA, D.CONTAC, R.CHEQN,\n"
                 "  EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, R.DTLAN, R.ID, R.VALOR,\n"
-                "  A.PRODU, B.CODLO, A.ANO_RESTO\n"
+                "  A.PRODU, B.CODLO, A.ANO_RESTO, A.DATAE\n"
                 "FROM DESPES A\n"
                 "INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESCON D ON D.CONTA = R.CONTA\n"
@@ -189,13 +189,14 @@ Escritor dcd::XE_615()
         }),
         Data("DtEstornDespExtra", "DTLAN"),
         AnoMes("DtRefDoc"),
+        // The manager in office on the day of the reversing commitment.
         campo("NomeRespEstorn", [](RowReader &r, TDM_GerarArquivos &dm) {
-            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO")).NOME, 40);
+            return shell::CAMPOTEXTO(gestorNaData(r, dm, "CODLO", "DATAE").NOME, 40);
         }),
         T("JustifEstornDespExtra", "PRODU", 255),
     };
     e.checar = [](TDM_GerarArquivos &dm, RowReader &r) {
-        dm.VerificaTamMin(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), dm.PegaGestor(texto(r, "CODLO")).NOME, QString());
+        dm.VerificaTamMin(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), gestorNaData(r, dm, "CODLO", "DATAE").NOME, QString());
         dm.VerificaTamMin(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"), texto(r, "PRODU"), QString());
     };
     return e;

@@ -340,11 +340,12 @@ Escritor dcd::NP_604()
         Data("DtNotaPag", "DTPAG"),
         V("ValNotaPag", "VAPAG"),
         V("ValEmpAPagar", "PAGAR"),
+        // The manager in office on the payment's day.
         campo("NumCpfRespPag", [](RowReader &r, TDM_GerarArquivos &dm) {
-            return shell::CAMPOTEXTO(shell::PEGANUMERO(dm.PegaGestor(texto(r, "CODLO")).CPF), 11);
+            return shell::CAMPOTEXTO(shell::PEGANUMERO(gestorNaData(r, dm, "CODLO", "DTPAG").CPF), 11);
         }),
         campo("NomeRespPag", [](RowReader &r, TDM_GerarArquivos &dm) {
-            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO")).NOME, 40);
+            return shell::CAMPOTEXTO(gestorNaData(r, dm, "CODLO", "DTPAG").NOME, 40);
         }),
     };
     return e;
@@ -378,7 +379,7 @@ Escritor dcd::EL_610()
         AnoMes("DtRefDoc"),
         // The manager in office on the reversal's day.
         campo("NomeAssessorRespEstornLiq", [](RowReader &r, TDM_GerarArquivos &dm) {
-            return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO"), r.value(QStringLiteral("DTEST")).toDate()).NOME, 40);
+            return shell::CAMPOTEXTO(gestorNaData(r, dm, "CODLO", "DTEST").NOME, 40);
         }),
         Fixo("JustifEstornLiq", shell::CAMPOTEXTO(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255)),
     };

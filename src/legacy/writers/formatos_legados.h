@@ -24,6 +24,14 @@ inline QString texto(engine::RowReader &r, const char *coluna)
 }
 inline double numero(engine::RowReader &r, const char *coluna) { return r.value(QLatin1String(coluna)).toDouble(); }
 
+/// The manager of the row's unit (column `codlo`) in office on the date of
+/// the line's fact (column `data`): the one look-up every writer names a
+/// manager through.
+inline GestorLegado gestorNaData(engine::RowReader &r, TDM_GerarArquivos &dm, const char *codlo, const char *data)
+{
+    return dm.PegaGestor(texto(r, codlo), r.value(QLatin1String(data)).toDate());
+}
+
 /// "yyyymmdd", "0" for an empty date.
 inline QString data(const QVariant &v)
 {

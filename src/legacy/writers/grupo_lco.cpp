@@ -4,6 +4,7 @@
 #include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
+#include "sql_pieces.h"
 
 namespace legacy {
 
@@ -31,15 +32,27 @@ CampoEscritor cpf(const char *nome, const char *coluna)
     });
 }
 
-// Every commission with a president, whatever the entity and the month.
+/// The CPF of the commission's (alias `comissao`) first president in the
+/// order of its members (their CPF): members carry no term of office, so a
+/// commission with two presidents is signed by that one, on every line.
+QString primeiroPresidente(const char *comissao)
+{
+    return QStringLiteral("(SELECT MIN(P.CPF) FROM MEMBROS P WHERE P.CODCOMISS = %1.CODCOMISS AND P.CARGO = 'Presidente')")
+        .arg(QLatin1String(comissao));
+}
+
+// Every commission with a president, whatever the entity and the month: one
+// line each, for its first president.
 Escritor CL_503()
 {
     Escritor e = doCatalogo("CL_503");
     e.consulta = [](const ValoresExecucao &) {
-        return Consulta{QStringLiteral("SELECT M.CPF, C.DATA, C.CODCOMISS, C.PORTARIA, C.TIPO, C.DT_FIM_PI\n"
+        return Consulta{QStringLiteral("SELECT DISTINCT M.CPF, C.DATA, C.CODCOMISS, C.PORTARIA, C.TIPO, C.DT_FIM_PI\n"
                                        "FROM COMISSAO C\n"
                                        "INNER JOIN MEMBROS M ON M.CODCOMISS = C.CODCOMISS AND M.CARGO = 'Presidente'\n"
-                                       "ORDER BY C.CODCOMISS"),
+                                       "  AND M.CPF = %1\n"
+                                       "ORDER BY C.CODCOMISS")
+                            .arg(primeiroPresidente("C")),
                         {}};
     };
     e.campos = cabecalhoLco(e.codigo);
@@ -59,22 +72,24 @@ Escritor CL_503()
     return e;
 }
 
-// One line per commission, for its president only.
+// One line per president of a commission; the commission's manager is its
+// first president on each, the one CL 503 names.
 Escritor MC_504()
 {
     Escritor e = doCatalogo("MC_504");
     e.consulta = [](const ValoresExecucao &) {
         return Consulta{QStringLiteral("SELECT M.CPF, C.DATA, C.CODCOMISS, M.NOME, M.ENDERECO, M.TELEFONE, M.CARGO,\n"
-                                       "       C.DT_INI_PI, C.DT_FIM_PI\n"
+                                       "       C.DT_INI_PI, C.DT_FIM_PI, %1 AS CPF_PRESIDENTE\n"
                                        "FROM MEMBROS M\n"
                                        "INNER JOIN COMISSAO C ON M.CODCOMISS = C.CODCOMISS\n"
                                        "WHERE M.CARGO = 'Presidente'\n"
-                                       "ORDER BY C.CODCOMISS"),
+                                       "ORDER BY C.CODCOMISS, M.CPF")
+                            .arg(primeiroPresidente("C")),
                         {}};
     };
     e.campos = cabecalhoLco(e.codigo);
     e.campos += {
-        cpf("CPF", "CPF"),
+        cpf("CPF_PRESIDENTE", "CPF_PRESIDENTE"),
         Data("DATA", "DATA"),
         ZT("CODCOMISS", "CODCOMISS", 2, 2),
         cpf("CPF", "CPF"),
@@ -136,7 +151,7 @@ Escritor LI_501()
         return Consulta{
             QStringLiteral(
                 "SELECT DISTINCT %1, A.MODLIC, A.DISCR7, A.DISCR, A.VALOR, A.DTHOM, A.DTENV, A.DATAE, A.HORABE,\n"
-                "       M.CODCOMISS, M.DATA, B.CPF, E.CODLO_TCE,\n"
+                "       M.CODCOMISS, M.DATA, B.CPF, E.CODLO_TCE, COALESCE(A.DTHOM, A.DTENV) AS DT_GESTOR,\n"
                 "       CASE WHEN A.CARONA = 'S' THEN 'R' WHEN A.MODLIC = 'DIS1' THEN 'D'\n"
                 "            WHEN A.MODLIC = 'INE9' THEN 'I' ELSE 'N' END AS MODLIC_PROC,\n"
                 "       A.NUMLIC\n"
@@ -146,9 +161,8 @@ Escritor LI_501()
                 // every president of the commission is in office on the process's
                 // date: the first in the commission's order of its members (their
                 // CPF) signs, and a commission with two never writes a process twice.
-                "INNER JOIN MEMBROS B ON B.CODCOMISS = M.CODCOMISS AND B.CARGO = 'Presidente'\n"
-                "  AND B.CPF = (SELECT MIN(P.CPF) FROM MEMBROS P WHERE P.CODCOMISS = M.CODCOMISS AND P.CARGO = 'Presidente')\n")
-                    .arg(QString::fromLatin1(kNumProc))
+                "INNER JOIN MEMBROS B ON B.CODCOMISS = M.CODCOMISS AND B.CARGO = 'Presidente' AND B.CPF = %2\n")
+                    .arg(QString::fromLatin1(kNumProc), primeiroPresidente("M"))
                 + QString::fromLatin1(kModalidade)
                 + QStringLiteral("INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA\n"
                                  "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = A.PK_CADLIC\n"
@@ -161,13 +175,17 @@ Escritor LI_501()
             v.entidadesParaLigar()};
     };
     // Both responsible persons are the entity's manager, found by the frame's
-    // look-up like every other writer's manager.
-    const CampoEscritor gestorCpf = campo("VarCPF", [](engine::RowReader &r, TDM_GerarArquivos &dm) {
-        return shell::CAMPOTEXTO(
-            shell::ZeroEsquerda(11, shell::PEGANUMERO(dm.PegaGestor(texto(r, "CODLO_TCE")).CPF)), 11);
+    // look-up like every other writer's manager: the one in office on the
+    // homologation day, or on the day the process was sent when it has none
+    // yet.
+    const auto gestor = [](engine::RowReader &r, TDM_GerarArquivos &dm) {
+        return gestorNaData(r, dm, "CODLO_TCE", "DT_GESTOR");
+    };
+    const CampoEscritor gestorCpf = campo("VarCPF", [gestor](engine::RowReader &r, TDM_GerarArquivos &dm) {
+        return shell::CAMPOTEXTO(shell::ZeroEsquerda(11, shell::PEGANUMERO(gestor(r, dm).CPF)), 11);
     });
-    const CampoEscritor gestorNome = campo("VarNOME", [](engine::RowReader &r, TDM_GerarArquivos &dm) {
-        return shell::CAMPOTEXTO(dm.PegaGestor(texto(r, "CODLO_TCE")).NOME, 40);
+    const CampoEscritor gestorNome = campo("VarNOME", [gestor](engine::RowReader &r, TDM_GerarArquivos &dm) {
+        return shell::CAMPOTEXTO(gestor(r, dm).NOME, 40);
     });
     const CampoEscritor vazio510 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 510); });
     const CampoEscritor vazio255 = campo("VAZIO", [](engine::RowReader &) { return shell::CAMPOTEXTO(QString(), 255); });
@@ -200,11 +218,11 @@ Escritor LI_501()
         vazio255,
         dataDoc(),
     };
-    e.checar = [](TDM_GerarArquivos &dm, engine::RowReader &r) {
+    e.checar = [gestor](TDM_GerarArquivos &dm, engine::RowReader &r) {
         dm.VerificaTamMin(6, QStringLiteral("Descrição do Objeto do Processo Admin."), texto(r, "DISCR"), QString());
-        const QString gestor = dm.PegaGestor(texto(r, "CODLO_TCE")).NOME;
-        dm.VerificaTamMin(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), gestor, QString());
-        dm.VerificaTamMin(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), gestor, QString());
+        const QString nome = gestor(r, dm).NOME;
+        dm.VerificaTamMin(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), nome, QString());
+        dm.VerificaTamMin(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), nome, QString());
     };
     return e;
 }
@@ -316,7 +334,10 @@ Escritor TL_506()
                 "       B.DATAE, A.NUMLIC, DF.TIPO_EMPRESA AS TIPO_EMPRESA_FORNECEDOR\n"
                 "FROM CADPRO A\n"
                 "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC\n"
+                // The catalogue is met by its code, which two rows may share:
+                // the first registered describes the item, once.
                 "INNER JOIN CADEST C ON A.CADPRO = C.CADPRO\n"
+                "  AND C.PK_CADEST = (SELECT MIN(C2.PK_CADEST) FROM CADEST C2 WHERE C2.CADPRO = A.CADPRO)\n"
                 "INNER JOIN DESFOR DF ON DF.CODIF = A.CODIF\n"
                 "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = B.PK_CADLIC\n"
                 "LEFT JOIN DESPES D ON D.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
@@ -391,11 +412,15 @@ Escritor DL_507()
     return e;
 }
 
-/// The managers of cargo 02 or 03 of the unit of the commitment's budget item:
-/// a contract gives one line per such manager.
-const char *const kGestoresDaUnidade =
-    "LEFT JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n"
-    "LEFT JOIN TCMCE_GEST TG ON TG.CODLO = U.CODLO AND TG.CARGO IN ('02', '03')\n";
+/// The manager of cargo 02 or 03 of the unit of the commitment's budget item
+/// in office on the day the contract was signed (the first registered when
+/// two are), as the new generator takes it: a contract is never written once
+/// per manager the unit had in the year.
+QString gestorDaUnidade()
+{
+    return QStringLiteral("LEFT JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n")
+        + engine::sql::gestoresNaData("LEFT JOIN", QStringLiteral("U.CODLO"), QStringLiteral("CT.DTASSI"));
+}
 
 // Contracts committed in the month.
 Escritor CO_511()
@@ -414,7 +439,7 @@ Escritor CO_511()
                 "INNER JOIN TABEMPRESA TE ON TE.EMPRESA = DD.EMPRESA\n"
                 "INNER JOIN CONTRATOS CT ON CT.PK_CONTRATOS = DP.FK_CONTRATOS\n"
                 "LEFT JOIN CADOBRA CO ON CO.SEQUENCIAL = DP.CODOBRA AND CO.DB = DP.DB\n")
-                + QString::fromLatin1(kGestoresDaUnidade)
+                + gestorDaUnidade()
                 + QStringLiteral("WHERE TE.EMPRESA IN (%1) AND DP.VADEM > 0 AND DD.EXTRA = 'N' AND %2\n"
                                  "ORDER BY CT.CODIGO, 1")
                       .arg(v.marcadoresEntidades(), periodo(v, "DP.DATAE")),
@@ -459,7 +484,7 @@ Escritor CT_513()
                 "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
                 "INNER JOIN DESFOR DF ON DF.CODIF = CT.CODIF\n"
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = CT.EMPRESA\n")
-                + QString::fromLatin1(kGestoresDaUnidade)
+                + gestorDaUnidade()
                 + QStringLiteral("WHERE E.EMPRESA IN (%1) AND %2\n"
                                  "ORDER BY 2, 1")
                       .arg(v.marcadoresEntidades(), periodo(v, "CT.DTPUBL")),

@@ -91,12 +91,13 @@ CampoEscritor vidaUtil()
     });
 }
 
-/// The manager of the row's managing unit: CPF, entry form, bond and
-/// appointment act; all empty for a unit without one. The CPF is kept with
-/// its mask in the managers' table, so only its digits go out.
+/// The manager of the row's managing unit in office on the movement's day:
+/// CPF, entry form, bond and appointment act; all empty for a unit without
+/// one. The CPF is kept with its mask in the managers' table, so only its
+/// digits go out.
 QList<CampoEscritor> blocoGestor()
 {
-    const auto gestor = [](RowReader &r, TDM_GerarArquivos &dm) { return dm.PegaGestor(texto(r, "CODLO")); };
+    const auto gestor = [](RowReader &r, TDM_GerarArquivos &dm) { return gestorNaData(r, dm, "CODLO", "DATA_MOV"); };
     return {
         campo("VarCPF", [gestor](RowReader &r, TDM_GerarArquivos &dm) {
             return shell::CAMPOTEXTO(shell::PEGANUMERO(gestor(r, dm).CPF), 11);

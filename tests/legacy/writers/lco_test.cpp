@@ -158,8 +158,9 @@ TEST_F(EscritorLegadoTest, LI501NeedsCommissionOneAndNamesTheEntitysManager)
 }
 
 // The entity's manager of LI 501 is the frame's look-up (the first manager
-// registered for the unit), the same every writer names; a second manager of
-// the unit with a lower registration code does not take the place.
+// registered for the unit in office on the homologation day), the same every
+// writer names; a second manager of the unit in office too, with a lower
+// registration code, does not take the place.
 TEST_F(EscritorLegadoTest, LI501ManagerIsTheFramesLookUp)
 {
     db.exec({"UPDATE MEMBROS SET CODCOMISS = 1 WHERE CODCOMISS = 41",
@@ -168,7 +169,7 @@ TEST_F(EscritorLegadoTest, LI501ManagerIsTheFramesLookUp)
              "NOME, CARGO, TIPO, CODLO, DB) VALUES (900, 0, '111.444.777-35', 'E', 'L', '009/2023', '009/2023', "
              "DATE '2023-01-01', NULL, 'Gestor Substituto', '02', '1', '010201', -1)"});
     executar(escritor(escritoresLCO(), "501"));
-    const legacy::GestorLegado gestor = frame().PegaGestor("010201");
+    const legacy::GestorLegado gestor = frame().PegaGestor("010201", QDate(2023, 1, 24));
     EXPECT_EQ(gestor.NOME.toStdString(), "Francisco Aurélio Bezerra Sampaio");
     const QByteArray li = ler("LI202301.LCO");
     EXPECT_TRUE(li.contains(",\"45782163305\",\"FRANCISCO AURELIO BEZERRA SAMPAIO\",")) << li.left(400).constData();

@@ -43,8 +43,10 @@ TEST_F(PatTest, OnlyForTheSubmissionTypeE)
 
 // January takes every incorporation up to its last day, the truck of 2022
 // and the ambulance of 2021 too. The manager comes from the destination's
-// unit, the CPF by its digits; a movable asset has no address, yet its
-// address field still carries the joining words.
+// unit, the one in office on the movement's day, the CPF by its digits: the
+// truck's unit had nobody in office in November 2022 (its coordinator took
+// office in January), so its manager fields are empty. A movable asset has no
+// address, yet its address field still carries the joining words.
 TEST_F(PatTest, BP980IncorporationsWithAddressAndManager)
 {
     executar(pat("980"));
@@ -53,7 +55,8 @@ TEST_F(PatTest, BP980IncorporationsWithAddressAndManager)
     EXPECT_EQ(l[0].toLatin1(),
               "\"980\",\"057\",\"00000000000000001001\",202211,20221118,"
               "\"CAMINHONETE FIAT STRADA FREEDOM 1.3 PLACA PNX4J21\",2,1,202300,\"01\",\"03\","
-              "\"83620451320\",\"C\",\"J\",\"0022023\",98500.00,18000.00,98500.00,\"10\",\" BA  CD/UF / CEP \","
+              + vazio(11) + "," + vazio(1) + "," + vazio(1) + "," + vazio(10) + ","
+              "98500.00,18000.00,98500.00,\"10\",\" BA  CD/UF / CEP \","
                   + vazio(150) + "," + vazio(6) + "," + vazio(6) + "," + vazio(20) + "," + vazio(2) + "," + vazio(30) + ","
                   + vazio(10));
     // The immovable school: street and number run together; latitude and
