@@ -87,11 +87,19 @@ bool terminate(QProcess &p, qint64 *elapsedMs = nullptr, bool insistir = false)
     QElapsedTimer clock;
     clock.start();
 #ifndef Q_OS_WIN
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    while (insistir && !p.waitForFinished(10) && clock.elapsed() < 15000)
-        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    // Only while it runs: a finished process has no id, and kill(0) would
+    // reach the test's own process group.
+    const auto pedir = [&p] {
+        if (p.state() == QProcess::Running && p.processId() > 0)
+            ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    };
+    pedir();
+    while (insistir && p.state() != QProcess::NotRunning && clock.elapsed() < 15000) {
+        p.waitForFinished(10);
+        pedir();
+    }
 #endif
-    const bool ended = p.waitForFinished(15000);
+    const bool ended = p.state() == QProcess::NotRunning || p.waitForFinished(15000);
     if (elapsedMs)
         *elapsedMs = clock.elapsed();
     return ended;
