@@ -1,13 +1,13 @@
 #include "arquivo.h"
 
 #include "chaves_linhas.h"
+#include "conexao_perdida.h"
 #include "design_mode.h"
 #include "file_sink.h"
 #include "funcoes.h"
 #include "row_reader.h"
 
 #include <QDate>
-#include <future>
 #include <QDir>
 #include <QSet>
 #include <QSqlError>
@@ -49,24 +49,22 @@ void TArquivo::Gerar(QSqlDatabase db)
     m_linhas.clear();
     m_recNo = 0;
     m_interrompido = false;
+    m_conexaoPerdida.clear();
     bool queryFailed = false;
     try {
         const QString sql = GerarSQL();
-        // The rows already sent are read on a connection of their own while
-        // the record's query runs: two queries of the engine at once.
-        std::future<std::optional<Enviados>> historico;
         std::optional<ChavesDasLinhas> chaves;
-        if (!sql.trimmed().isEmpty() && m_type->layout && m_type->layout->linha.chave())
-            historico = std::async(std::launch::async, [this, name = db.connectionName()] { return historicoEmParalelo(name); });
         if (!sql.trimmed().isEmpty() && m_type->layout) {
             QSqlQuery query(db);
             // Rows are read once, in order: keeping them in the driver too
             // would hold the whole result twice.
             query.setForwardOnly(true);
             if (!query.exec(sql)) {
-                // A query that cannot run is an error of the record, not "no data".
-                queryFailed = true;
-                finding(0, QStringLiteral("Erro - ") + query.lastError().databaseText(), QString());
+                // A query that cannot run is an error of the record, not "no
+                // data"; a connection gone is no fault of the record's.
+                queryFailed = !perdeuConexao(query.lastError().databaseText());
+                if (queryFailed)
+                    finding(0, QStringLiteral("Erro - ") + query.lastError().databaseText(), QString());
             } else {
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
@@ -92,33 +90,48 @@ void TArquivo::Gerar(QSqlDatabase db)
                     if (chaves)
                         chaves->acrescentar(m_linhas.back());
                 });
-                for (const auto &[linha, doLinha] : achadosPorLinha)
-                    ValidarLinha(doLinha, m_linhas[linha]);
                 m_interrompido = fim.interrompido;
-                if (!m_interrompido && !fim.erro.isEmpty()) {
+                const bool perdida = !m_interrompido && perdeuConexao(fim.erro);
+                if (!perdida) {
+                    for (const auto &[linha, doLinha] : achadosPorLinha)
+                        ValidarLinha(doLinha, m_linhas[linha]);
+                }
+                if (!m_interrompido && !perdida && !fim.erro.isEmpty()) {
                     queryFailed = true;
                     m_linhas.clear();
                     finding(0, QStringLiteral("Erro - ") + fim.erro, QString());
                 }
             }
         }
-        if (m_interrompido) {
+        if (!m_conexaoPerdida.isEmpty()) {
+            // Said once by the run, which ends here: none of it is kept.
+            m_linhas.clear();
+        } else if (m_interrompido) {
             // Half a record is no record: nothing of it is kept or written.
             m_linhas.clear();
             finding(0, QStringLiteral("Erro - Geração interrompida na linha %1: nenhum arquivo deste registro foi gravado.")
                            .arg(m_recNo),
                     QString());
         } else {
-            if (chaves) {
+            // The rows sent before are read in the run's own transaction:
+            // as they stood when the run began, like every row of the run.
+            std::optional<Enviados> enviados;
+            if (chaves && !m_linhas.empty())
+                enviados = BuscarDadosEnviados(db);
+            if (chaves && !(enviados && perdeuConexao(enviados->falha))) {
                 ValidarPadroes(*chaves);
-                ValidarDadosJaEnviados(db, historico.valid() ? historico.get() : std::nullopt, *chaves);
+                if (enviados)
+                    ValidarDadosJaEnviados(std::move(*enviados), *chaves);
             }
         }
     } catch (const std::exception &e) {
         mostrarExcecao(QString::fromUtf8(e.what()));
     }
 
-    if (queryFailed || m_interrompido)
+    if (!m_conexaoPerdida.isEmpty())
+        // Not generated: nothing is known about its data.
+        progress(QStringLiteral("A"));
+    else if (queryFailed || m_interrompido)
         progress(QStringLiteral("E"));
     else if (m_linhas.empty())
         progress(QStringLiteral("0"));
@@ -181,27 +194,21 @@ void TArquivo::ValidarPadroes(const ChavesDasLinhas &chaves)
         finding(0, QStringLiteral("Erro - Linha %1 duplicada com a linha %2").arg(linha).arg(primeira), QString());
 }
 
-std::optional<TArquivo::Enviados> TArquivo::historicoEmParalelo(const QString &connectionName) const
+bool TArquivo::perdeuConexao(const QString &textoDoBanco)
 {
-    const QString name = connectionName + QStringLiteral("_historico_%1").arg(quintptr(this));
-    std::optional<Enviados> keys;
-    {
-        QSqlDatabase own = QSqlDatabase::cloneDatabase(connectionName, name);
-        if (own.open())
-            keys = BuscarDadosEnviados(own);
-        own.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return keys;
+    if (!platform::conexaoPerdida(textoDoBanco))
+        return false;
+    if (m_conexaoPerdida.isEmpty())
+        m_conexaoPerdida = textoDoBanco;
+    m_linhas.clear();
+    return true;
 }
 
-void TArquivo::ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> historico, const ChavesDasLinhas &chaves)
+void TArquivo::ValidarDadosJaEnviados(Enviados enviados, const ChavesDasLinhas &chaves)
 {
     if (m_linhas.empty())
         return;
     const bool mensal = m_type->mensal();
-    // Without a second connection the rows are read on the record's own.
-    Enviados enviados = historico ? std::move(*historico) : BuscarDadosEnviados(db);
     if (!enviados.falha.isEmpty()) {
         // A check that could not run must not pass for "nothing sent before".
         finding(0,

@@ -61,6 +61,9 @@ public:
     bool gravou() const { return m_gravou; }
     /// Whether a stop request ended the record before its end.
     bool interrompido() const { return m_interrompido; }
+    /// The engine's text when the connection was lost during the record
+    /// (the record then has no lines and no finding); empty otherwise.
+    const QString &conexaoPerdida() const { return m_conexaoPerdida; }
     /// File name, e.g. GE202301.BAS.
     QString GetFileName() const;
     /// Sum of a decimal column over the lines (0 for any other column).
@@ -103,10 +106,10 @@ private:
         QSet<QByteArray> chaves;
         QString falha;
     };
-    void ValidarDadosJaEnviados(QSqlDatabase db, std::optional<Enviados> historico, const ChavesDasLinhas &chaves);
-    /// BuscarDadosEnviados on a connection of its own (a clone of the
-    /// record's), for a thread of its own; nullopt when it cannot connect.
-    std::optional<Enviados> historicoEmParalelo(const QString &connectionName) const;
+    void ValidarDadosJaEnviados(Enviados enviados, const ChavesDasLinhas &chaves);
+    /// Whether the engine's text tells of a connection gone; it is then
+    /// kept as the cause and the record keeps no lines.
+    bool perdeuConexao(const QString &textoDoBanco);
     Enviados BuscarDadosEnviados(QSqlDatabase db) const;
     /// Exported positions of the fields whose key compares a line with the
     /// rows sent before (a monthly record's includes the reference month).
@@ -133,6 +136,7 @@ private:
     QString m_status;
     bool m_gravou = false;
     bool m_interrompido = false;
+    QString m_conexaoPerdida;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "importacao_thread.h"
 
 #include "conexao_propria.h"
+#include "execucoes.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ ImportacaoThread::ImportacaoThread(const shell::YearDatabase &database, const QS
 
 ImportacaoThread::~ImportacaoThread()
 {
-    requestInterruption();
+    shell::pararExecucao(this);
     wait();
 }
 

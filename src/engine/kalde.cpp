@@ -1,12 +1,15 @@
 #include "kalde.h"
 
 #include "app_errors.h"
+#include "conexao_perdida.h"
 #include "design_mode.h"
+#include "execucoes.h"
 #include "file_sink.h"
 #include "funcoes.h"
 #include "historico.h"
 #include "registry.h"
 #include "thread_release.h"
+#include "transaction_scope.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -88,7 +91,7 @@ TKALDE::TKALDE(const QString &muniCod, const QString &exercOrc, const QString &e
 
 TKALDE::~TKALDE()
 {
-    requestInterruption();
+    shell::pararExecucao(this);
     wait();
 }
 
@@ -104,6 +107,7 @@ TArquivo *TKALDE::arquivo(const QString &className) const
 void TKALDE::run()
 {
     emit inicio();
+    m_causaPerda.clear();
     const QString connection = QStringLiteral("kalde_geracao_%1").arg(quintptr(this));
     {
         // Connections belong to one thread: the run opens its own.
@@ -113,18 +117,62 @@ void TKALDE::run()
                       QStringLiteral("Erro - Não foi possível abrir a base de dados: ") + db.lastError().databaseText(),
                       QString());
         } else {
-            if (!isInterruptionRequested())
+            if (continuar())
                 PrepararHistorico(db);
-            if (!isInterruptionRequested())
-                Gerar(db);
-            if (!isInterruptionRequested())
-                Validar();
-            if (!isInterruptionRequested())
-                Exportar(m_path);
+            if (continuar())
+                lerDeUmEstado(db, [&] {
+                    Gerar(db);
+                    if (continuar())
+                        Validar();
+                    if (continuar())
+                        Exportar(m_path);
+                });
+            marcarNaoGravados();
         }
     }
     shell::closeYearConnection(connection);
     emit fim();
+}
+
+void TKALDE::lerDeUmEstado(QSqlDatabase db, const std::function<void()> &leituras)
+{
+    // Every record and file of the month from one state of the database,
+    // whatever other desks save meanwhile.
+    try {
+        const shell::TransactionScope estado(db);
+        leituras();
+    } catch (const shell::AppError &e) {
+        if (!perdeuConexao(e.message()))
+            emit erro(QString(), QString(), 0, QStringLiteral("Erro - Não foi possível iniciar a leitura da base: ") + e.message(),
+                      QString());
+    }
+}
+
+bool TKALDE::continuar() const { return !isInterruptionRequested() && m_causaPerda.isEmpty(); }
+
+bool TKALDE::perdeuConexao(const QString &textoDoBanco)
+{
+    if (!platform::conexaoPerdida(textoDoBanco))
+        return false;
+    if (m_causaPerda.isEmpty()) {
+        m_causaPerda = textoDoBanco;
+        emit erro(QString(), QString(), 0,
+                  QStringLiteral("Erro - ") + shell::mensagemConexaoPerdida(m_database.path, textoDoBanco)
+                      + QStringLiteral(" A geração foi interrompida e nenhum arquivo dela foi gravado; gere os arquivos "
+                                       "novamente quando a conexão voltar."),
+                  QString());
+    }
+    return true;
+}
+
+void TKALDE::marcarNaoGravados()
+{
+    // A row says success only for a file written whole: a record whose lines
+    // never reached the folder (the run stopped first) says it was not
+    // generated. A write that failed has said so already.
+    for (const std::unique_ptr<TArquivo> &a : m_arquivos)
+        if (a && !a->gravou() && !a->Linhas().empty() && a->status() != QLatin1String("E"))
+            emit progresso(a->Prefixo(), a->Sufixo() + a->TipoDoc(), a->Titulo(), QStringLiteral("A"));
 }
 
 QStringList TKALDE::gruposMarcados() const
@@ -139,10 +187,10 @@ QStringList TKALDE::gruposMarcados() const
 void TKALDE::PrepararHistorico(QSqlDatabase db)
 {
     for (const RecordType *type : tabelasLidasNaGeracao(m_params, gruposMarcados())) {
-        if (isInterruptionRequested())
+        if (!continuar())
             return;
         QString error;
-        if (!VerificarTabela(db, *type, &error))
+        if (!VerificarTabela(db, *type, &error) && !perdeuConexao(error))
             emit erro(type->grupo, type->bloco(), 0,
                       QStringLiteral("Aviso - Não foi possível criar ou ajustar a tabela %1: %2")
                           .arg(type->tabelaHistorico(), error),
@@ -164,7 +212,7 @@ void TKALDE::Gerar(QSqlDatabase db)
     try {
         const QList<RecordType> &types = registro();
         for (int i = 0; i < types.size(); ++i) {
-            if (!gerar(types[i].grupo) || isInterruptionRequested())
+            if (!gerar(types[i].grupo) || !continuar())
                 continue;
             auto arquivo = std::make_unique<TArquivo>(types[i], m_params);
             arquivo->setFuncProgress([this](const QString &g, const QString &c, const QString &d, const QString &s) {
@@ -177,6 +225,8 @@ void TKALDE::Gerar(QSqlDatabase db)
             arquivo->setPedidoParada([this] { return isInterruptionRequested(); });
             m_arquivos[i] = std::move(arquivo);
             m_arquivos[i]->Gerar(db);
+            // The first connection lost ends the run, said once.
+            perdeuConexao(m_arquivos[i]->conexaoPerdida());
         }
     } catch (const std::exception &e) {
         mostrarExcecao(QString::fromUtf8(e.what()));

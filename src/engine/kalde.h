@@ -74,6 +74,17 @@ protected:
     void run() override;
 
 private:
+    /// Runs `leituras` inside the run's one snapshot of the database.
+    void lerDeUmEstado(QSqlDatabase db, const std::function<void()> &leituras);
+    /// Neither asked to stop nor cut off from the database.
+    bool continuar() const;
+    /// Whether the engine's text tells of a connection gone; the first such
+    /// text ends the run and is said once.
+    bool perdeuConexao(const QString &textoDoBanco);
+    /// Rows of records generated and never written stop saying success.
+    void marcarNaoGravados();
+
+    QString m_causaPerda;
     RunParams m_params;
     shell::YearDatabase m_database;
     QMap<QString, bool> m_gerar;

@@ -2,7 +2,7 @@
 
 #include "app_errors.h"
 #include "arquivo.h"
-#include "cancelamento_consulta.h"
+#include "conexao_perdida.h"
 #include "file_sink.h"
 
 #include <QDate>
@@ -390,9 +390,6 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
     const auto s = [&](int i) { return e.envios.value(i, QStringLiteral("-")); };
     bool interrompido = false;
     bool iniciado = false;
-    // A query that runs long looks at nothing of ours: the user's Cancel
-    // reaches it through the client, and it fails at once.
-    const platform::CancelamentoConsulta vigia(m_db, m_cancelar);
     try {
         iniciado = IniciaArquivo_Novo(e.codigo, e.arquivo, r(0), r(1), r(2), s(0), s(1), s(2), s(3), e.titulo);
         if (!iniciado)
@@ -469,9 +466,15 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
             }
         }
     } catch (const std::exception &ex) {
+        // Without its connection the run can do no more: it ends here and
+        // says why once; the file that was cut is no fault of its data.
+        if (!cancelado() && platform::conexaoPerdida(QString::fromUtf8(ex.what()))) {
+            m_conexaoPerdida = QString::fromUtf8(ex.what());
+            m_parar = true;
+        }
         // A query cancelled at the user's request is the run's end, not the
         // file's error.
-        if (!cancelado()) {
+        if (!cancelado() && m_conexaoPerdida.isEmpty()) {
             // One writer's failure is that file's error: its half-written
             // file is dropped and the run goes on with the next writer.
             const bool comArquivo = iniciado || m_arquivo;

@@ -51,9 +51,8 @@ public:
     void setEnviarComando(EnviarComando fn) { m_comando = std::move(fn); }
     void setVerificaSeFaz(VerificaSeFaz fn) { m_verificaSeFaz = std::move(fn); }
     void setListaMudou(ListaMudou fn) { m_listaMudou = std::move(fn); }
-    /// The user's Cancel: looked at between rows and between writers, and
-    /// from a watching thread while a writer runs, which cancels a query
-    /// the request finds running (so it must be safe to call from there).
+    /// The user's Cancel: looked at between rows and between writers (a
+    /// query running when it comes is cancelled by the run's stop).
     void setPedidoParada(engine::PedidoParada fn) { m_cancelar = std::move(fn); }
 
     /// Runs one writer declaration from start to finish. False when the run
@@ -118,6 +117,9 @@ public:
     /// Some file was written with lines.
     bool ARQUIVOEXPORTAR() const { return m_exportar; }
     bool parado() const { return m_parar; }
+    /// The engine's text when the run's connection was lost (the run then
+    /// stopped after the file it cut); empty otherwise.
+    const QString &conexaoPerdida() const { return m_conexaoPerdida; }
     bool cancelado() const { return m_cancelar && m_cancelar(); }
     /// Every query of the run with its heading, as the SQL page shows it.
     const QStringList &sqlDaGeracao() const { return m_sql; }
@@ -155,6 +157,7 @@ private:
     int m_linhasGravadas = 0;
     bool m_advertencia = false;
     bool m_parar = false;
+    QString m_conexaoPerdida;
     bool m_exportar = false;
     struct ArquivoGravado {
         QString codigo, titulo, nome, caminho;

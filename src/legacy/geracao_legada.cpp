@@ -1,8 +1,12 @@
 #include "geracao_legada.h"
 
+#include "app_errors.h"
+#include "conexao_perdida.h"
 #include "dm_gerar_arquivos.h"
+#include "execucoes.h"
 #include "funcoes_tce.h"
 #include "listas_locais.h"
+#include "transaction_scope.h"
 #include "zipar.h"
 
 #include <QSqlQuery>
@@ -31,7 +35,7 @@ GeracaoLegada::GeracaoLegada(const shell::YearDatabase &base, ValoresExecucao va
 
 GeracaoLegada::~GeracaoLegada()
 {
-    requestInterruption();
+    shell::pararExecucao(this);
     wait();
 }
 
@@ -45,47 +49,63 @@ void GeracaoLegada::run()
             m_falha = db.lastError().databaseText();
             m_resultado = FimGeracao::FalhaConexao;
         } else {
-            TDM_GerarArquivos dm(db, m_valores);
-            dm.setEnviarComando([this](const ComandoTela &c) { emit comando(c); });
-            dm.setListaMudou([this](const QList<ItemLista> &itens) { emit listaArquivos(itens); });
-            dm.setVerificaSeFaz([this](const QString &arquivo, const QString &codigo) {
-                return m_caixas.contains(nomeCaixaArquivo(arquivo, codigo));
-            });
-            dm.setPedidoParada([this] { return isInterruptionRequested(); });
-            bool continuar = true;
-            for (const Escritor &e : m_escritores) {
-                if (!(continuar = dm.executar(e)))
-                    break;
-            }
-            m_ausentes = dm.conferirArquivosGravados();
-            m_gravados = dm.arquivosGravados();
-            // A file started and never finished is not listed.
-            QList<ItemLista> &arquivos = dm.listas().arquivos;
-            arquivos.removeIf([](const ItemLista &i) { return i.status == int(EstadoArquivo::SendoPreenchido); });
-            m_listas = dm.listas();
-            m_sql = dm.sqlDaGeracao();
-            m_erros = dm.ErrosGeral();
-            if (!continuar)
-                m_resultado = FimGeracao::Cancelada;
-            else if (dm.ErrosGeral() > 0)
-                m_resultado = FimGeracao::ComErros;
-            else if (dm.ARQUIVOEXPORTAR())
-                m_resultado = FimGeracao::ComSucesso;
-            else
-                m_resultado = FimGeracao::NadaExportado;
-            if (continuar) {
-                fechar(db);
-            } else if (!m_fechamento.pastaListas.isEmpty()) {
-                // A stopped run still leaves its own lists, not the last run's.
-                m_listas.entidades = m_fechamento.entidades;
-                QString erro;
-                if (!gravarListas(m_fechamento.pastaListas, m_listas, &erro))
-                    m_falhaFechamento = erro;
+            // Every file and closing list of the run from one state of the
+            // database, whatever other desks save meanwhile.
+            try {
+                const shell::TransactionScope estado(db);
+                gerar(db);
+            } catch (const shell::AppError &e) {
+                m_falha = e.message();
+                m_resultado = platform::conexaoPerdida(e.message()) ? FimGeracao::ConexaoPerdida : FimGeracao::FalhaConexao;
             }
         }
     }
     shell::closeYearConnection(conexao);
     emit terminou();
+}
+
+void GeracaoLegada::gerar(QSqlDatabase db)
+{
+    TDM_GerarArquivos dm(db, m_valores);
+    dm.setEnviarComando([this](const ComandoTela &c) { emit comando(c); });
+    dm.setListaMudou([this](const QList<ItemLista> &itens) { emit listaArquivos(itens); });
+    dm.setVerificaSeFaz([this](const QString &arquivo, const QString &codigo) {
+        return m_caixas.contains(nomeCaixaArquivo(arquivo, codigo));
+    });
+    dm.setPedidoParada([this] { return isInterruptionRequested(); });
+    bool continuar = true;
+    for (const Escritor &e : m_escritores) {
+        if (!(continuar = dm.executar(e)))
+            break;
+    }
+    m_ausentes = dm.conferirArquivosGravados();
+    m_gravados = dm.arquivosGravados();
+    // A file started and never finished is not listed.
+    QList<ItemLista> &arquivos = dm.listas().arquivos;
+    arquivos.removeIf([](const ItemLista &i) { return i.status == int(EstadoArquivo::SendoPreenchido); });
+    m_listas = dm.listas();
+    m_sql = dm.sqlDaGeracao();
+    m_erros = dm.ErrosGeral();
+    if (!dm.conexaoPerdida().isEmpty()) {
+        m_falha = dm.conexaoPerdida();
+        m_resultado = FimGeracao::ConexaoPerdida;
+    } else if (!continuar)
+        m_resultado = FimGeracao::Cancelada;
+    else if (dm.ErrosGeral() > 0)
+        m_resultado = FimGeracao::ComErros;
+    else if (dm.ARQUIVOEXPORTAR())
+        m_resultado = FimGeracao::ComSucesso;
+    else
+        m_resultado = FimGeracao::NadaExportado;
+    if (continuar) {
+        fechar(db);
+    } else if (!m_fechamento.pastaListas.isEmpty()) {
+        // A stopped run still leaves its own lists, not the last run's.
+        m_listas.entidades = m_fechamento.entidades;
+        QString erro;
+        if (!gravarListas(m_fechamento.pastaListas, m_listas, &erro))
+            m_falhaFechamento = erro;
+    }
 }
 
 void GeracaoLegada::fechar(QSqlDatabase db)
@@ -215,6 +235,10 @@ QString GeracaoLegada::mensagemPrincipal() const
         return QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.");
     case FimGeracao::FalhaConexao:
         return QStringLiteral("Não foi possível abrir a base de dados: ") + m_falha;
+    case FimGeracao::ConexaoPerdida:
+        return shell::mensagemConexaoPerdida(m_base.path, m_falha)
+            + QStringLiteral(" A geração foi interrompida: os arquivos já concluídos foram mantidos; gere os demais "
+                             "novamente quando a conexão voltar.");
     case FimGeracao::NadaExportado:
         break;
     }

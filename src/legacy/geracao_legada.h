@@ -14,7 +14,7 @@
 namespace legacy {
 
 /// How a legacy run ended.
-enum class FimGeracao { ComErros, ComSucesso, NadaExportado, Cancelada, FalhaConexao };
+enum class FimGeracao { ComErros, ComSucesso, NadaExportado, Cancelada, FalhaConexao, ConexaoPerdida };
 
 /// Name of a file's check box: "ch" + code letters + group + number, lower
 /// case ("GE.BAS", "101" gives "chgebas101").
@@ -68,6 +68,8 @@ protected:
     void run() override;
 
 private:
+    /// The writers, then the closing lists, on the run's connection.
+    void gerar(QSqlDatabase db);
     void fechar(QSqlDatabase db);
     QString mensagemPrincipal() const;
     /// Why the archive cannot be made; empty when it can.

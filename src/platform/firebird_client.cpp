@@ -155,18 +155,36 @@ AttachResult tryAttach(const QString &library, const QString &database, const QS
     return result;
 }
 
+namespace {
+// The driver hands its attachment handle over as a plain number.
+isc_db_handle attachmentOf(const QVariant &driverHandle)
+{
+    isc_db_handle handle = 0;
+    if (driverHandle.isValid() && driverHandle.metaType().sizeOf() == int(sizeof(isc_db_handle)))
+        std::memcpy(&handle, driverHandle.constData(), sizeof handle);
+    return handle;
+}
+} // namespace
+
 bool cancelOperation(const QVariant &driverHandle)
 {
-    // The driver hands its attachment handle over as a plain number.
-    if (!driverHandle.isValid() || driverHandle.metaType().sizeOf() != int(sizeof(isc_db_handle)))
-        return false;
-    isc_db_handle handle = 0;
-    std::memcpy(&handle, driverHandle.constData(), sizeof handle);
+    isc_db_handle handle = attachmentOf(driverHandle);
     if (!handle)
         return false;
     ISC_STATUS status[ISC_STATUS_LENGTH] = {};
     fb_cancel_operation(status, &handle, fb_cancel_raise);
     return !(status[0] == 1 && status[1] != 0);
+}
+
+void discardPendingCancel(const QVariant &driverHandle)
+{
+    isc_db_handle handle = attachmentOf(driverHandle);
+    if (!handle)
+        return;
+    // Disabling clears a pending cancel; enabling lets the next one through.
+    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+    fb_cancel_operation(status, &handle, fb_cancel_disable);
+    fb_cancel_operation(status, &handle, fb_cancel_enable);
 }
 
 } // namespace platform

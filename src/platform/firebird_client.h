@@ -59,4 +59,9 @@ bool isDamageText(const QString &engineText);
 /// the handle is not a Firebird one or nothing could be cancelled.
 bool cancelOperation(const QVariant &driverHandle);
 
+/// Drops a cancel that found no statement running: the engine keeps it for
+/// the attachment's next call, which would fail (a run's closing rollback
+/// among them). For the thread that owns the connection, at its run's end.
+void discardPendingCancel(const QVariant &driverHandle);
+
 } // namespace platform

@@ -18,6 +18,8 @@ namespace {
 // end of the pair delivers the request to the event loop.
 int g_pipe[2] = {-1, -1};
 struct sigaction g_previous;
+// Once a request has been received the program is on its way out.
+bool g_recebido = false;
 
 extern "C" void onTerminate(int)
 {
@@ -84,7 +86,17 @@ TerminationSignal::~TerminationSignal()
 {
     if (!m_notifier)
         return;
-    ::sigaction(SIGTERM, &g_previous, nullptr);
+    // A program already ending on the first request is not killed half-way
+    // (engine shut down in the exit handlers, files being closed) by a second
+    // one: further requests are ignored until it exits.
+    if (g_recebido) {
+        struct sigaction ignorar = {};
+        ignorar.sa_handler = SIG_IGN;
+        sigemptyset(&ignorar.sa_mask);
+        ::sigaction(SIGTERM, &ignorar, nullptr);
+    } else {
+        ::sigaction(SIGTERM, &g_previous, nullptr);
+    }
     delete m_notifier;
     m_notifier = nullptr;
     ::close(g_pipe[0]);
@@ -98,8 +110,10 @@ void TerminationSignal::readPending()
     bool received = false;
     while (::read(g_pipe[1], buffer, sizeof buffer) > 0)
         received = true;
-    if (received)
+    if (received) {
+        g_recebido = true;
         emit terminationRequested();
+    }
 }
 
 #else

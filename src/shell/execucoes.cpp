@@ -3,6 +3,7 @@
 #include "message_sink.h"
 #include "year_database.h"
 
+#include <QDir>
 #include <QList>
 #include <QPointer>
 #include <QThread>
@@ -52,11 +53,18 @@ bool execucaoEmCurso(TipoExecucao tipo) { return algumaEmCurso(vivas(tipo)); }
 
 bool execucaoEmCurso() { return algumaEmCurso(vivas()); }
 
+void pararExecucao(QThread *thread)
+{
+    if (!thread)
+        return;
+    thread->requestInterruption();
+    cancelarConsultasDe(thread);
+}
+
 void pedirParadaDasExecucoes()
 {
     for (QThread *t : vivas())
-        t->requestInterruption();
-    cancelarConsultasDasExecucoes();
+        pararExecucao(t);
 }
 
 bool aguardarExecucoes(QDeadlineTimer prazo)
@@ -65,6 +73,16 @@ bool aguardarExecucoes(QDeadlineTimer prazo)
     for (QThread *t : vivas())
         todas = t->wait(prazo) && todas;
     return todas;
+}
+
+QString mensagemConexaoPerdida(const QString &base, const QString &causa)
+{
+    // "servidor/porta:caminho" names its server; a local file names itself
+    // (a drive letter is no server).
+    const qsizetype doisPontos = base.indexOf(QLatin1Char(':'));
+    const QString onde = doisPontos > 1 ? QStringLiteral("o servidor de banco de dados ") + base.left(doisPontos)
+                                        : QStringLiteral("a base de dados ") + QDir::toNativeSeparators(base);
+    return QStringLiteral("A conexão com %1 foi perdida (%2).").arg(onde, causa.trimmed());
 }
 
 QString mensagemGeracaoEmCurso()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QString>
 
 class QThread;
 
@@ -23,9 +24,14 @@ bool execucaoEmCurso(TipoExecucao tipo);
 /// Whether any run has been started and has not yet finished.
 bool execucaoEmCurso();
 
-/// Asks every run to stop: its thread is interrupted, and the statement it
-/// is waiting for on the database is cancelled so the stop is not held up by
-/// a long query.
+/// Asks one run to stop, the one way every stop takes ("Cancelar", a window
+/// or the program closing, SIGTERM, a lost connection): its thread is
+/// interrupted (looked at between rows and between files), and the
+/// statement it waits for on its own connection is cancelled through the
+/// client, so the stop is not held up by a long query.
+void pararExecucao(QThread *thread);
+
+/// pararExecucao for every run of the program.
 void pedirParadaDasExecucoes();
 
 /// How long a stop is waited for: a run looks at the request between rows and
@@ -36,6 +42,11 @@ constexpr int kEsperaPelasExecucoesMs = 20000;
 /// Waits until every run has finished, at most until `prazo`. True when none
 /// is left going.
 bool aguardarExecucoes(QDeadlineTimer prazo);
+
+/// How a run says it lost its connection: the server of `base` ("server:path";
+/// a local file names itself) and the engine's `causa`. The run adds what
+/// became of its work.
+QString mensagemConexaoPerdida(const QString &base, const QString &causa);
 
 /// The refusal shown when another screen is asked for during a generation.
 QString mensagemGeracaoEmCurso();

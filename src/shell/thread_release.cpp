@@ -1,5 +1,7 @@
 #include "thread_release.h"
 
+#include "execucoes.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
@@ -11,7 +13,7 @@ void releaseWhenFinished(QThread *thread)
     if (!thread)
         return;
     thread->setParent(nullptr);
-    thread->requestInterruption();
+    pararExecucao(thread);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // Never started, or finished before the connection was made: no signal will come.
     if (!thread->isRunning()) {

@@ -1,9 +1,11 @@
 #include "transaction_scope.h"
 
 #include "app_errors.h"
+#include "firebird_client.h"
 
 #include <QMutex>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 
 namespace shell {
@@ -69,6 +71,7 @@ void TransactionScope::commit()
         return;
     if (!m_db.commit()) {
         const QSqlError error = m_db.lastError();
+        descartarCancelamento();
         m_db.rollback();
         close();
         throw SqlError(error);
@@ -80,8 +83,18 @@ void TransactionScope::rollback()
 {
     if (!m_open)
         return;
+    descartarCancelamento();
     m_db.rollback();
     close();
+}
+
+void TransactionScope::descartarCancelamento()
+{
+    // A run's stop that came between two statements leaves its cancel for
+    // the attachment's next call: the rollback would fail, and the driver
+    // would forget a transaction the engine keeps open under the close.
+    if (m_db.isOpen() && m_db.driver())
+        platform::discardPendingCancel(m_db.driver()->handle());
 }
 
 void TransactionScope::close()

@@ -5,7 +5,10 @@
 
 namespace shell {
 
-/// A write transaction on one named connection. The constructor begins it;
+/// A transaction on one named connection: a write, or a run's reads from one
+/// state of the database (the driver begins every transaction as Firebird's
+/// default, a snapshot: what others commit meanwhile stays out of it; a run
+/// that only reads lets it roll back). The constructor begins it;
 /// `commit()` ends it; leaving the scope uncommitted (an exception, an early
 /// return) rolls it back. Never committed in the destructor, and never kept
 /// open while a dialog waits for the user.
@@ -38,6 +41,7 @@ public:
 
 private:
     void close();
+    void descartarCancelamento();
 
     QSqlDatabase m_db;
     bool m_open = false;

@@ -219,11 +219,16 @@ bool testarBaseDoAno(const QString &ano, FalhaConexao *falha)
 }
 
 namespace {
-// Native handles of the connections opened on worker threads, by name. The
-// lock is held while a statement is cancelled and while an entry goes, so a
-// handle is never used after its connection closed.
+// Native handles of the connections opened on worker threads, by name, with
+// the thread that opened each. The lock is held while a statement is
+// cancelled and while an entry goes, so a handle is never used after its
+// connection closed.
+struct ConexaoDeExecucao {
+    QVariant handle;
+    QThread *thread = nullptr;
+};
 QMutex g_conexoesMutex;
-QHash<QString, QVariant> g_conexoesDeExecucoes;
+QHash<QString, ConexaoDeExecucao> g_conexoesDeExecucoes;
 
 bool foraDaThreadPrincipal()
 {
@@ -239,16 +244,17 @@ QSqlDatabase openYearConnection(const QString &connectionName, const YearDatabas
     QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
     if (con.isValid() && reopenYearConnection(con, db) && foraDaThreadPrincipal()) {
         const QMutexLocker lock(&g_conexoesMutex);
-        g_conexoesDeExecucoes.insert(connectionName, con.driver()->handle());
+        g_conexoesDeExecucoes.insert(connectionName, {con.driver()->handle(), QThread::currentThread()});
     }
     return con;
 }
 
-void cancelarConsultasDasExecucoes()
+void cancelarConsultasDe(const QThread *thread)
 {
     const QMutexLocker lock(&g_conexoesMutex);
-    for (const QVariant &handle : std::as_const(g_conexoesDeExecucoes))
-        platform::cancelOperation(handle);
+    for (const ConexaoDeExecucao &c : std::as_const(g_conexoesDeExecucoes))
+        if (c.thread == thread)
+            platform::cancelOperation(c.handle);
 }
 
 bool reopenYearConnection(QSqlDatabase &con, const YearDatabase &db)

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QThread;
+
 namespace shell {
 
 /// Where and as whom the year database is opened.
@@ -77,10 +79,10 @@ bool reopenYearConnection(QSqlDatabase &connection, const YearDatabase &db);
 /// Closes and removes a Qt connection opened by openYearConnection.
 void closeYearConnection(const QString &connectionName);
 
-/// Cancels the statement running on every connection that a thread other
-/// than the application's opened through openYearConnection (the runs'
-/// own connections), so a run asked to stop does not first finish a long
-/// query.
-void cancelarConsultasDasExecucoes();
+/// Cancels, through the client, the statement running on every connection
+/// that `thread` opened through openYearConnection (a run's own), so a run
+/// asked to stop does not first finish a long query. Between two statements
+/// the engine fails the attachment's next call instead.
+void cancelarConsultasDe(const QThread *thread);
 
 } // namespace shell

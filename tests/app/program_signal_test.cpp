@@ -79,15 +79,27 @@ bool startWithRun(QProcess &p, const TestYearDb &db, const QStringList &modeAndA
 }
 
 /// Sends the termination request and waits for the program's end; how long
-/// it took goes to `elapsedMs`.
-bool terminate(QProcess &p, qint64 *elapsedMs = nullptr)
+/// it took goes to `elapsedMs`. `insistir`: the request comes again every few
+/// milliseconds until the program has ended (a shutdown that insists, a user
+/// who presses twice).
+bool terminate(QProcess &p, qint64 *elapsedMs = nullptr, bool insistir = false)
 {
     QElapsedTimer clock;
     clock.start();
 #ifndef Q_OS_WIN
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    // Only while it runs: a finished process has no id, and kill(0) would
+    // reach the test's own process group.
+    const auto pedir = [&p] {
+        if (p.state() == QProcess::Running && p.processId() > 0)
+            ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    };
+    pedir();
+    while (insistir && p.state() != QProcess::NotRunning && clock.elapsed() < 15000) {
+        p.waitForFinished(10);
+        pedir();
+    }
 #endif
-    const bool ended = p.waitForFinished(15000);
+    const bool ended = p.state() == QProcess::NotRunning || p.waitForFinished(15000);
     if (elapsedMs)
         *elapsedMs = clock.elapsed();
     return ended;
@@ -127,30 +139,34 @@ TEST(ProgramSignal, SigtermWhileARunHoldsAConnectionEndsCleanly)
 }
 
 // The generation window's run, stopped by the request: the program ends
-// cleanly and the folder holds only whole record files.
+// cleanly and the folder holds only whole record files. A request that comes
+// again while the program stops (and closes) keeps the same clean way out.
 TEST(ProgramSignal, SigtermDuringAGenerationLeavesNoHalfFile)
 {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "no termination signal reaches a window program on Windows";
 #else
-    TestYearDb db;
-    ASSERT_TRUE(db.isValid());
-    QTemporaryDir out;
-    QProcess p;
-    ASSERT_TRUE(startWithRun(p, db, {QStringLiteral("geracao"), out.path()})) << "the generation did not start";
+    for (const bool insistir : {false, true}) {
+        SCOPED_TRACE(insistir ? "the request repeated until the end" : "one request");
+        TestYearDb db;
+        ASSERT_TRUE(db.isValid());
+        QTemporaryDir out;
+        QProcess p;
+        ASSERT_TRUE(startWithRun(p, db, {QStringLiteral("geracao"), out.path()})) << "the generation did not start";
 
-    ASSERT_TRUE(terminate(p)) << "the program did not end";
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
+        ASSERT_TRUE(terminate(p, nullptr, insistir)) << "the program did not end";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
 
-    static const QRegularExpression recordFile(QStringLiteral("^[A-Z]{2}\\d{6}\\.[A-Z]{3}$"));
-    for (const QFileInfo &f : QDir(out.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
-        EXPECT_TRUE(recordFile.match(f.fileName()).hasMatch()) << "left behind: " << f.fileName().toStdString();
-        QFile file(f.filePath());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(file.readAll().endsWith("\r\n")) << "cut: " << f.fileName().toStdString();
+        static const QRegularExpression recordFile(QStringLiteral("^[A-Z]{2}\\d{6}\\.[A-Z]{3}$"));
+        for (const QFileInfo &f : QDir(out.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            EXPECT_TRUE(recordFile.match(f.fileName()).hasMatch()) << "left behind: " << f.fileName().toStdString();
+            QFile file(f.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll().endsWith("\r\n")) << "cut: " << f.fileName().toStdString();
+        }
+        expectDatabaseFree(db);
     }
-    expectDatabaseFree(db);
 #endif
 }
 

@@ -1,7 +1,9 @@
 // A generation run of group BAS over the demo month of the test database.
 #include "historico.h"
+#include "importacao.h"
 #include "kalde.h"
 #include "registry.h"
+#include "small_tmpfs.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
@@ -10,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -315,4 +318,75 @@ TEST_F(KaldeRunTest, HistoryTableThatCannotBeMadeIsSaid)
                                                          "KALDE_ORC_RE201: ")))
         << findings[0].toStdString();
     EXPECT_EQ(notices.back().kind, "fim");
+}
+
+// Another desk saves while a run goes: a manager's name changed and a month
+// of managing units imported as sent, both committed once the first record
+// has started. The run reads the database as it stood when it began, so its
+// files are the fixture's, byte for byte.
+TEST_F(KaldeRunTest, ChangeCommittedByAnotherDeskMidRunStaysOutOfTheRunsFiles)
+{
+    const QDir expected(QStringLiteral(KALDE_TEST_DATA_DIR) + "/bas_202301");
+    QTemporaryDir enviados;
+    ASSERT_TRUE(QFile::copy(expected.filePath("UG202301.BAS"), enviados.filePath("UG202301.BAS")));
+
+    auto run = start();
+    run->setGerar("BAS", true);
+    bool mudou = false;
+    // Direct: the other desk's commit ends before the first record's query.
+    QObject::connect(
+        run.get(), &TKALDE::progresso, run.get(),
+        [&](const QString &, const QString &codigo, const QString &, const QString &status) {
+            if (codigo != "GE101" || status != "I")
+                return;
+            const QString nome = QStringLiteral("outra_mesa");
+            {
+                TestConnection outra(db.open(nome), nome);
+                QSqlQuery q(outra.db());
+                mudou = q.exec("UPDATE TCMCE_GEST SET NOME = 'NOME SALVO POR OUTRA MESA'") && q.numRowsAffected() > 0;
+                ImportadorArquivos importador(outra.db(), "2023");
+                const ResumoImportacao r = importador.importar(enviados.path(), [](const shell::UserMessage &) {});
+                mudou = mudou && r.importados.size() == 1;
+            }
+        },
+        Qt::DirectConnection);
+    run->start();
+    waitForEnd();
+    run->wait();
+    ASSERT_TRUE(mudou) << "the other desk's changes were not committed";
+
+    for (const QString &file : expected.entryList(QDir::Files))
+        EXPECT_EQ(read(out.path() + "/" + file), read(expected.filePath(file))) << file.toStdString();
+    TestConnection check(db.open("check"), "check");
+    EXPECT_GT(check.scalar("SELECT COUNT(*) FROM TCMCE_GEST WHERE NOME = 'NOME SALVO POR OUTRA MESA'").toInt(), 0);
+}
+
+// A folder that refuses the files: no record's row is left saying success.
+TEST_F(KaldeRunTest, ReadOnlyFolderLeavesNoRowSayingSuccess)
+{
+    SmallTmpfs disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    ASSERT_TRUE(QDir(disk.path()).mkdir("SIM"));
+    ASSERT_TRUE(disk.somenteLeitura()) << "the file system could not be made read-only";
+
+    for (const QString &pasta : {disk.path() + "/SIM", disk.path() + "/SIM/JANEIRO"}) {
+        SCOPED_TRACE(pasta.toStdString());
+        notices.clear();
+        auto run = start();
+        run->setGerar("BAS", true);
+        run->setPath(pasta);
+        run->start();
+        waitForEnd();
+        run->wait();
+        bool erroDeGravacao = false;
+        for (const Notice &n : notices)
+            erroDeGravacao = erroDeGravacao || (n.kind == "erro" && n.texto.startsWith("Erro - Não foi possível"));
+        EXPECT_TRUE(erroDeGravacao);
+        for (const QString &codigo : {"GE101", "OR103", "UO104", "CB106", "XC107", "UG108", "OD109"}) {
+            const QStringList statuses = progressOf(codigo);
+            ASSERT_FALSE(statuses.isEmpty()) << codigo.toStdString();
+            EXPECT_NE(statuses.last(), "S") << codigo.toStdString();
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // database, on the generation thread.
 #include "app_errors.h"
 #include "dm_gerar_arquivos.h"
+#include "execucoes.h"
 #include "funcoes_tce.h"
 #include "geracao_legada.h"
 #include "listas_locais.h"
@@ -273,6 +274,32 @@ TEST_F(LegacyFrameTest, CancelBetweenRowsDropsTheHalfFileAndEndsTheRun)
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
+// Another desk saves the names while the run writes its first file: the
+// run's later file that reads them again still has them as they stood when
+// the run began, the same as the first.
+TEST_F(LegacyFrameTest, ChangeCommittedByAnotherDeskMidRunStaysOutOfTheRunsFiles)
+{
+    Escritor primeiro = escritorNomes();
+    bool mudou = false;
+    primeiro.checar = [&](TDM_GerarArquivos &, engine::RowReader &) {
+        if (mudou)
+            return;
+        const QString nome = QStringLiteral("outra_mesa");
+        TestConnection outra(db.open(nome), nome);
+        QSqlQuery q(outra.db());
+        mudou = q.exec("UPDATE TST_LEGADO SET NOME = 'SALVO POR OUTRA MESA'") && q.numRowsAffected() == 3;
+    };
+    Escritor segundo = escritorNomes();
+    segundo.codigo = "903";
+    segundo.arquivo = "NB.TST";
+    segundo.checar = nullptr;
+    auto run = rodar({primeiro, segundo}, {"chnmtst901", "chnbtst903"});
+    ASSERT_TRUE(mudou) << "the other desk's change was not committed";
+    const QByteArray antes = ler("NM202301.TST");
+    EXPECT_TRUE(antes.contains("JO")) << antes.toStdString();
+    EXPECT_EQ(ler("NB202301.TST"), antes);
+}
+
 // A query that takes minutes before its first row: a writer's own query,
 // or one a writer runs to build its rows (as the expense balance does).
 TEST_F(LegacyFrameTest, CancelReachesALongQueryWithinASecond)
@@ -302,7 +329,8 @@ TEST_F(LegacyFrameTest, CancelReachesALongQueryWithinASecond)
         }
         QElapsedTimer desdeOPedido;
         desdeOPedido.start();
-        run.requestInterruption();
+        // The one stop every run takes ("Cancelar", SIGTERM, "Sair").
+        shell::pararExecucao(&run);
         for (int i = 0; i < 120 && !fim; ++i)
             QTest::qWait(25);
         EXPECT_TRUE(fim);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts a private Firebird server on 127.0.0.1 (own root folder, security
 # database, port and user), runs the given command with KALDE_TEST_SERVER set
-# to "127.0.0.1/<port>" and the user's password in KALDE_DB_SENHA, and stops
-# the server afterwards. No init system and no system-wide server involved.
+# to "127.0.0.1/<port>", the user's password in KALDE_DB_SENHA and the
+# server's process (group leader) in KALDE_TEST_SERVER_PID, for a test that
+# stops it, and stops the server afterwards. No init system and no system-wide server involved.
 set -euo pipefail
 
 fb_lib=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -55,4 +56,4 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 
-KALDE_TEST_SERVER="127.0.0.1/$port" KALDE_DB_SENHA="$password" "$@"
+KALDE_TEST_SERVER="127.0.0.1/$port" KALDE_DB_SENHA="$password" KALDE_TEST_SERVER_PID="$pid" "$@"

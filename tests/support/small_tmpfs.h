@@ -43,6 +43,18 @@ public:
     std::string why() const { return m_why.toStdString(); }
     QString path() const { return m_dir.path(); }
 
+    /// Mounts it again read-only: every write is refused, root's too.
+    bool somenteLeitura()
+    {
+#ifdef __linux__
+        return m_mounted
+            && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+#else
+        return false;
+#endif
+    }
+
     /// Fills the file system to its last byte with a file of that name.
     void fill(const QString &name = QStringLiteral("enchimento"))
     {

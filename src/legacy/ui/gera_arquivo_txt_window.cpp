@@ -659,8 +659,7 @@ void TfrmGeraArquivoTXT::fecharAguarde()
 
 void TfrmGeraArquivoTXT::parar()
 {
-    if (m_run)
-        m_run->requestInterruption();
+    shell::pararExecucao(m_run.get());
 }
 
 void TfrmGeraArquivoTXT::mostrarLista(const QList<ItemLista> &itens)

@@ -3,6 +3,7 @@
 #include "app_errors.h"
 #include "leitor_linhas.h"
 #include "linha_folha.h"
+#include "transaction_scope.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,8 @@ QList<LiquidacaoFolha> lerLiquidacoesFolha(QSqlDatabase db, const PeriodoFolha &
                        "GROUP BY D.CATEC, Z.CODIGO_ORG, Z.EMPRESA, D.DATAE, D.NEMPG, A.DATAE, D.TCMCE_TIPOFOLHA "
                        "ORDER BY D.CATEC, Z.EMPRESA, A.DATAE, D.NEMPG")
             .arg(tipo);
+    // The month from one state of the database, as every run reads it.
+    const shell::TransactionScope estado(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -62,6 +65,9 @@ QList<LiquidacaoFolha> lerLiquidacoesFolha(QSqlDatabase db, const PeriodoFolha &
         l.vadem = *v;
         lista << l;
     }
+    // A fetch that failed (the connection lost) is no shorter month.
+    if (q.lastError().isValid())
+        throw shell::SqlError(q.lastError());
     return lista;
 }
 

@@ -47,8 +47,10 @@ struct PeriodoFolha {
 PeriodoFolha periodoFolha(int ano, int mes);
 
 /// Payroll liquidations of the period: those whose category and payroll type
-/// are listed in TCMCE_FOLHA, budgetary, with a positive value. Throws
-/// shell::SqlError when the database refuses the query.
+/// are listed in TCMCE_FOLHA, budgetary, with a positive value, read in a
+/// snapshot transaction of its own. Throws shell::SqlError when the database
+/// refuses the query or a row, shell::DatabaseError when `db` already has a
+/// transaction open.
 QList<LiquidacaoFolha> lerLiquidacoesFolha(QSqlDatabase db, const PeriodoFolha &periodo);
 
 /// Reads an FP file line by line as the import reads it (`lerLinhaFolha`,

@@ -1,6 +1,7 @@
 #include "importacao_folha_thread.h"
 
 #include "conexao_propria.h"
+#include "execucoes.h"
 
 namespace payroll {
 
@@ -12,7 +13,7 @@ ImportacaoFolhaThread::ImportacaoFolhaThread(const shell::YearDatabase &database
 
 ImportacaoFolhaThread::~ImportacaoFolhaThread()
 {
-    requestInterruption();
+    shell::pararExecucao(this);
     wait();
 }
 

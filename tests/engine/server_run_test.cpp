@@ -1,0 +1,113 @@
+// Runs under tests/scripts/with_firebird_server.sh, which starts a Firebird
+// server on 127.0.0.1, names it in KALDE_TEST_SERVER and its process in
+// KALDE_TEST_SERVER_PID. The test stops the server while a run goes.
+#include "kalde.h"
+#include "test_helpers.h"
+#include "test_year_db.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace engine;
+
+namespace {
+
+/// Whether the process is gone (or left only as its parent's zombie).
+bool processoTerminou(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray texto = stat.readAll();
+    const qsizetype fim = texto.lastIndexOf(')');
+    return fim > 0 && texto.mid(fim + 2, 1) == "Z";
+}
+
+/// Kills the server as a power cut would and waits, bounded, until it is gone.
+bool derrubarServidor(qint64 pid)
+{
+    ::kill(-pid_t(pid), SIGKILL);
+    QElapsedTimer clock;
+    clock.start();
+    while (!processoTerminou(pid) && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    return processoTerminou(pid);
+}
+
+} // namespace
+
+// The server goes down as the run's first record starts: the run ends there
+// with one message naming the server and the cause; no record is marked as
+// if its data were wrong, and no file is written.
+TEST(ServerRun, ServerStoppedDuringAGenerationEndsTheRunWithOneMessage)
+{
+    const QString server = qEnvironmentVariable("KALDE_TEST_SERVER");
+    const qint64 pid = qEnvironmentVariable("KALDE_TEST_SERVER_PID").toLongLong();
+    ASSERT_FALSE(server.isEmpty()) << "run through with_firebird_server.sh";
+    ASSERT_GT(pid, 0);
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    QTemporaryDir out;
+
+    TKALDE run("057", "202300", "1, 2, 3, 4", "01.01.2023", "31.01.2023");
+    shell::YearDatabase yd;
+    yd.path = server + ":" + db.databasePath();
+    yd.user = "QTRVORN8";
+    yd.password = qEnvironmentVariable("KALDE_DB_SENHA");
+    run.setDatabase(yd);
+    run.setPath(out.path());
+    for (const char *g : {"BAS", "ORC", "BAL", "DCR", "LCO", "DCD", "OUT", "CPF", "CTR"})
+        run.setGerar(g, true);
+
+    QStringList estados; // "code:status", in order
+    QStringList achados;
+    bool derrubado = false;
+    QObject receiver;
+    QObject::connect(&run, &TKALDE::progresso, &receiver,
+                     [&](const QString &, const QString &c, const QString &, const QString &s) { estados << c + ":" + s; });
+    QObject::connect(&run, &TKALDE::erro, &receiver,
+                     [&](const QString &, const QString &, int, const QString &d, const QString &) { achados << d; });
+    bool fim = false;
+    QObject::connect(&run, &TKALDE::fim, &receiver, [&] { fim = true; });
+    // Direct: the server is gone before the record's query is sent.
+    QObject::connect(
+        &run, &TKALDE::progresso, &run,
+        [&](const QString &, const QString &c, const QString &, const QString &s) {
+            if (c == "OR103" && s == "I" && !derrubado)
+                derrubado = derrubarServidor(pid);
+        },
+        Qt::DirectConnection);
+    run.start();
+    QElapsedTimer clock;
+    clock.start();
+    while (!fim && clock.elapsed() < 120000)
+        QTest::qWait(50);
+    ASSERT_TRUE(fim) << "the run did not end";
+    run.wait();
+    ASSERT_TRUE(derrubado) << "the server did not stop";
+
+    ASSERT_EQ(achados.size(), 1) << achados.join("\n").toStdString();
+    const QString host = server;
+    EXPECT_TRUE(achados[0].startsWith("Erro - A conexão com o servidor de banco de dados " + host + " foi perdida ("))
+        << achados[0].toStdString();
+    EXPECT_TRUE(achados[0].contains("A geração foi interrompida")) << achados[0].toStdString();
+    // The record that was cut, and the one generated before it whose file was
+    // never written, say they were not generated; none after them began.
+    QMap<QString, QString> ultimo;
+    for (const QString &e : estados) {
+        EXPECT_FALSE(e.endsWith(":E")) << "marked as wrong data: " << e.toStdString();
+        ultimo[e.section(':', 0, 0)] = e.section(':', 1);
+    }
+    EXPECT_EQ(ultimo.keys(), QStringList({"GE101", "OR103"})) << estados.join(" ").toStdString();
+    EXPECT_EQ(ultimo.value("GE101"), "A");
+    EXPECT_EQ(ultimo.value("OR103"), "A");
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
