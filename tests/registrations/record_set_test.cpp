@@ -74,7 +74,7 @@ protected:
 TEST_F(RecordSetTest, ReadsFieldsAndNamedParameters)
 {
     db.exec({QStringLiteral("UPDATE TCMCE_GEST SET DT_FIM = NULL WHERE PK_TCMCE_GEST = 1")});
-    openManagers(UpdateMode::KeyOnly);
+    openManagers(UpdateMode::ChangedFields);
     EXPECT_EQ(rs->rowCount(), 13);
     EXPECT_EQ(rs->fieldIndex(QStringLiteral("nome")), 2);
     EXPECT_EQ(rs->headerData(2, Qt::Horizontal).toString(), QStringLiteral("NOME"));
@@ -140,12 +140,11 @@ TEST_P(RecordSetConflictTest, UpdateModeDecidesWhetherAConflictIsAnError)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, RecordSetConflictTest,
-    ::testing::Values(ConflictCase{"KeyOnlyOverwritesName", UpdateMode::KeyOnly, "UPDATE TCMCE_GEST SET NOME = 'Outro' WHERE PK_TCMCE_GEST = 1", 0},
-                      ConflictCase{"ChangedFieldsSeesSameField", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET NOME = 'Outro' WHERE PK_TCMCE_GEST = 1", 1},
+    ::testing::Values(ConflictCase{"ChangedFieldsSeesSameField", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET NOME = 'Outro' WHERE PK_TCMCE_GEST = 1", 1},
                       ConflictCase{"ChangedFieldsIgnoresOtherField", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET CPF = '1' WHERE PK_TCMCE_GEST = 1", 0},
                       ConflictCase{"AllFieldsSeesOtherField", UpdateMode::AllFields, "UPDATE TCMCE_GEST SET CPF = '1' WHERE PK_TCMCE_GEST = 1", 1},
                       ConflictCase{"AllFieldsIgnoresUnreadColumn", UpdateMode::AllFields, "UPDATE TCMCE_GEST SET NUMEXP = 'x' WHERE PK_TCMCE_GEST = 1", 0},
-                      ConflictCase{"RowDeletedAffectsNoRow", UpdateMode::KeyOnly, "DELETE FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1", 1}),
+                      ConflictCase{"RowDeletedAffectsNoRow", UpdateMode::ChangedFields, "DELETE FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1", 1}),
     [](const ::testing::TestParamInfo<ConflictCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RecordSetTest, NullsAreComparedAndWrittenAsNull)
@@ -179,7 +178,7 @@ TEST_F(RecordSetTest, KeyChangeUpdatesTheRowFoundByItsOldKey)
 
 TEST_F(RecordSetTest, InsertTakesTheKeyOfTheTriggerAndDeleteRemoves)
 {
-    openManagers(UpdateMode::KeyOnly);
+    openManagers(UpdateMode::ChangedFields);
     rs->setDefaultValue(QStringLiteral("PK_TCMCE_GEST"), -1);
     rs->append();
     EXPECT_EQ(rs->state(), RecordSet::State::Insert);
@@ -237,7 +236,7 @@ TEST_F(RecordSetTest, StatementTouchingManyRowsIsAnError)
 
 TEST_F(RecordSetTest, RequiredFieldRefusesThePostAndCancelRestores)
 {
-    openManagers(UpdateMode::KeyOnly);
+    openManagers(UpdateMode::ChangedFields);
     rs->setRequiredFields({QStringLiteral("NOME")});
     rs->edit();
     rs->setFieldValue(QStringLiteral("NOME"), QString());
@@ -250,7 +249,7 @@ TEST_F(RecordSetTest, RequiredFieldRefusesThePostAndCancelRestores)
 
 TEST_F(RecordSetTest, JoinedAndUndeclaredColumnsAreNotEditable)
 {
-    openManagers(UpdateMode::KeyOnly);
+    openManagers(UpdateMode::ChangedFields);
     EXPECT_FALSE(rs->flags(rs->index(0, rs->fieldIndex(QStringLiteral("UNIDADE")))) & Qt::ItemIsEditable);
     rs->setEditableFields({QStringLiteral("CPF")});
     EXPECT_FALSE(rs->flags(rs->index(0, rs->fieldIndex(QStringLiteral("NOME")))) & Qt::ItemIsEditable);
