@@ -57,17 +57,18 @@ void writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions 
     ASSERT_TRUE(QFile::setPermissions(path, permissions));
 }
 
-// The first pages of the file overwritten with random bytes (reproducible:
-// one seed, one file); among them the header page's flags, which may then
-// read as those of an encrypted database.
+// The pages after a sound header page overwritten with random bytes
+// (reproducible: one seed, one file): their flags may then read as those of
+// an encrypted page.
 void sobrescreveComPaginasAleatorias(const QString &path, quint32 semente)
 {
     QRandomGenerator gerador(semente);
-    QByteArray paginas(4 * 8192, Qt::Uninitialized);
+    QByteArray paginas(3 * 8192, Qt::Uninitialized);
     for (char &c : paginas)
         c = char(gerador.bounded(256));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(8192));
     ASSERT_EQ(f.write(paginas), paginas.size());
 }
 
@@ -133,10 +134,10 @@ TEST(StartupFailures, EachClassShowsItsReasonAndPath)
          },
          "Arquivo danificado ou que não é uma base de dados Firebird",
          [](const TestYearDb &b) { return b.databasePath(); }, true},
-        {"random first pages", [](TestYearDb &b) { sobrescreveComPaginasAleatorias(b.databasePath(), 1); },
+        {"random pages after the header", [](TestYearDb &b) { sobrescreveComPaginasAleatorias(b.databasePath(), 1); },
          "Arquivo danificado ou que não é uma base de dados Firebird",
          [](const TestYearDb &b) { return b.databasePath(); }, true},
-        {"other random first pages", [](TestYearDb &b) { sobrescreveComPaginasAleatorias(b.databasePath(), 7); },
+        {"other random pages after the header", [](TestYearDb &b) { sobrescreveComPaginasAleatorias(b.databasePath(), 7); },
          "Arquivo danificado ou que não é uma base de dados Firebird",
          [](const TestYearDb &b) { return b.databasePath(); }, true},
         {"truncated file", [](TestYearDb &b) { writeFile(b.databasePath(), "x", kOwnerOnly); },
