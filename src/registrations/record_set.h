@@ -19,7 +19,8 @@ namespace registrations {
 /// row another desk changed since it was read is an error, never
 /// overwritten: with ChangedFields only a change to a field this save also
 /// changes counts, so two desks changing different fields of one row both
-/// keep their change; AllFields refuses any change since the read.
+/// keep their change; AllFields refuses any change since the read. A delete
+/// has no changed field: with ChangedFields it finds its row by the key alone.
 enum class UpdateMode { ChangedFields, AllFields };
 
 /// A cached, editable result of one select over a base table: rows are read

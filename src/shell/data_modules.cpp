@@ -33,6 +33,7 @@ bool testYearDatabase(const QString &ano, MessageIcon icon)
     return false;
 }
 
+// SQLCODE -551: the engine refused a privilege the user was never granted.
 bool semPermissao(const QSqlError &error)
 {
     return error.nativeErrorCode() == QLatin1String("-551")
