@@ -53,6 +53,9 @@ AttachFailure classify(const QList<qint64> &codes, const QString &message)
         return AttachFailure::InUse;
     if (has(isc_no_priv) || has(isc_read_only_database))
         return AttachFailure::NoWriteAccess;
+    // The engine checks its lock folder with access(2) before it opens anything.
+    if (has(isc_sys_request) && message.contains(QLatin1String("directive access failed"), Qt::CaseInsensitive))
+        return AttachFailure::LockFolder;
     if (has(isc_bad_db_format) || has(isc_db_corrupt) || has(isc_io_read_err) || isDamageText(message))
         return AttachFailure::Damaged;
     if (has(isc_io_open_err) && message.contains(QLatin1String("No such file"), Qt::CaseInsensitive))
@@ -67,13 +70,26 @@ AttachFailure classify(const QList<qint64> &codes, const QString &message)
 bool isDamageText(const QString &engineText)
 {
     // A file too short to read reports only an I/O error on "read".
+    // A year database is never encrypted: a page that looks so is random bytes.
     static const char *const kDamage[] = {"file appears corrupt", "wrong page type", "consistency check",
                                           "checksum error", "not a valid database", "unsupported on-disk structure",
-                                          "during \"read\" operation"};
+                                          "during \"read\" operation", "page appears encrypted"};
     for (const char *text : kDamage)
         if (engineText.contains(QLatin1String(text), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+QString pastaDeTravas()
+{
+    const QString lock = qEnvironmentVariable("FIREBIRD_LOCK");
+    if (!lock.isEmpty())
+        return lock;
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QDir::tempPath() + QStringLiteral("/firebird"));
+#else
+    return QStringLiteral("/tmp/firebird");
+#endif
 }
 
 ClientLibrary firebirdClientLibrary(const QString &dllSetting, const QString &programFolder)

@@ -27,6 +27,7 @@ enum class AttachFailure {
     InUse,         ///< the embedded engine of another process holds the file
     NoWriteAccess, ///< the file may be read but not written
     NoAccess,      ///< the system refuses to open the file at all
+    LockFolder,    ///< the engine cannot write in its lock folder
     Damaged,       ///< not a database, or a damaged one
     Missing,       ///< no such file
     NoAnswer,      ///< the server took the connection and did not answer in time
@@ -52,6 +53,10 @@ AttachResult tryAttach(const QString &library, const QString &database, const QS
 /// Whether an engine text tells of a damaged database file (corrupt or
 /// unreadable pages, not a database at all), however the failure reached us.
 bool isDamageText(const QString &engineText);
+
+/// The folder where the embedded engine keeps its lock files: FIREBIRD_LOCK,
+/// else the system's default.
+QString pastaDeTravas();
 
 /// Cancels the statement that another thread runs on a connection, given
 /// the native handle that Qt's driver reports (QSqlDriver::handle()); the

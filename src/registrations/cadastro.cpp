@@ -4,6 +4,7 @@
 #include "funcoes_shell.h"
 #include "gravacao.h"
 #include "larguras_colunas.h"
+#include "reconexao.h"
 
 #include <algorithm>
 
@@ -53,12 +54,19 @@ void Cadastro::abrir()
 {
     m_rs->setSelectSql(selectCom(QString()));
     m_rs->clearParams();
-    m_rs->open();
-    lerUltimoNumero();
-    if (!m_largurasLidas && !m_def.baseTable.isEmpty()) {
-        m_larguras = shell::largurasColunasTexto(m_rs->connection(), m_def.baseTable);
-        m_largurasLidas = true;
-    }
+    // A connection lost since the last read is restored and the list read
+    // again: the screen never opens empty without a word.
+    const bool lida = shell::lerComReconexao([this] {
+        m_rs->open();
+        lerUltimoNumero();
+        if (!m_largurasLidas && !m_def.baseTable.isEmpty()) {
+            m_larguras = shell::largurasColunasTexto(m_rs->connection(), m_def.baseTable);
+            m_largurasLidas = true;
+        }
+    });
+    if (!lida)
+        throw shell::DatabaseError(QStringLiteral("A lista não pôde ser lida: a conexão com o servidor de banco de "
+                                                  "dados não foi restabelecida."));
 }
 
 std::optional<QSqlRecord> Cadastro::procura(const QString &sql, const QVariantList &valores) const

@@ -145,7 +145,7 @@ struct CadastroDef {
     QString orderBy;  ///< " ORDER BY ..." or empty
     QString baseTable;
     QStringList keyFields;
-    UpdateMode updateMode = UpdateMode::KeyOnly;
+    UpdateMode updateMode = UpdateMode::ChangedFields;
     QStringList readOnlyFields;
     QStringList requiredFields;
 

@@ -1,8 +1,11 @@
 #include "gravacao.h"
 
 #include "app_errors.h"
+#include "conexao_perdida.h"
 #include "data_modules.h"
+#include "exception_handler.h"
 #include "funcoes_shell.h"
+#include "reconexao.h"
 #include "record_set.h"
 #include "transaction_scope.h"
 #include "tratar_erro.h"
@@ -72,6 +75,31 @@ QString primeiroErro(const RecordSet &rs)
     return rs.lastErrors().value(0, QStringLiteral("Erro ao gravar o registro."));
 }
 
+// A save cut by a lost connection is no refusal of the data: the user hears
+// once that the connection is being restored and that nothing was saved
+// (a commit whose answer was lost is not known to be done either).
+bool conexaoCaiu(const QString &texto)
+{
+    if (!platform::conexaoPerdida(texto))
+        return false;
+    shell::restabelecerConexao(QStringLiteral("O registro não foi gravado: os valores digitados continuam na tela; "
+                                              "grave de novo."),
+                               texto);
+    return true;
+}
+
+// The rows read again after a save that committed: whatever that read meets
+// (a lost connection is restored first), the save stands and is not undone
+// by a message saying otherwise.
+void releDepoisDeGravar(RecordSet &rs)
+{
+    try {
+        shell::lerComReconexao([&rs] { rs.refresh(); });
+    } catch (const std::exception &e) {
+        shell::handleException(e);
+    }
+}
+
 } // namespace
 
 int Erros() { return g_erros; }
@@ -93,20 +121,20 @@ int aplicarAlteracoes(RecordSet &rs, int maxErrors)
 
 bool gravarRegistro(RecordSet &rs)
 {
+    QString message;
     try {
-        if (aplicarAlteracoes(rs, -1) > 0) {
-            const QString message = primeiroErro(rs);
-            voltaAEditar(rs);
-            shell::Tratar_Erro(message);
-            return false;
+        if (aplicarAlteracoes(rs, -1) == 0) {
+            releDepoisDeGravar(rs);
+            return true;
         }
-        rs.refresh();
-        return true;
+        message = primeiroErro(rs);
     } catch (const shell::AppError &e) {
-        voltaAEditar(rs);
-        shell::Tratar_Erro(e.message());
-        return false;
+        message = e.message();
     }
+    voltaAEditar(rs);
+    if (!conexaoCaiu(message))
+        shell::Tratar_Erro(message);
+    return false;
 }
 
 bool gravarContado(RecordSet &rs)
@@ -118,7 +146,8 @@ bool gravarContado(RecordSet &rs)
         // Rolled back already; the reason goes to the user with the count.
         g_erros = 1;
         voltaAEditar(rs);
-        shell::Tratar_Erro(e.message());
+        if (!conexaoCaiu(e.message()))
+            shell::Tratar_Erro(e.message());
         return false;
     }
     if (g_erros != 0) {
@@ -127,12 +156,14 @@ bool gravarContado(RecordSet &rs)
         const QString reason = primeiroErro(rs);
         const bool conflict = reason.startsWith(RecordSet::conflictText());
         voltaAEditar(rs);
+        if (conexaoCaiu(reason))
+            return false;
         shell::uniShowMessage(QStringLiteral("Erro ao Gravar o Registro!")
                                   + (conflict ? QStringLiteral("\r\r") + reason : QString()),
                               shell::DialogKind::Warning);
         return false;
     }
-    rs.refresh();
+    releDepoisDeGravar(rs);
     shell::uniShowMessage(QStringLiteral("Registro Gravado com Sucesso!"), shell::DialogKind::Warning);
     return true;
 }
@@ -150,7 +181,8 @@ bool gravarCodigos(RecordSet &rs, const QString &failureText, const QString &suc
         reason = e.message();
     }
     if (g_erros != 0) {
-        shell::uniShowMessage(failureText + QStringLiteral("\r\r") + reason, shell::DialogKind::Warning);
+        if (!conexaoCaiu(reason))
+            shell::uniShowMessage(failureText + QStringLiteral("\r\r") + reason, shell::DialogKind::Warning);
         return false;
     }
     if (!successText.isEmpty())
@@ -162,24 +194,25 @@ bool excluirRegistro(RecordSet &rs, const QString &falha)
 {
     if (!rs.deleteRow())
         return false;
-    const auto recusado = [&](const QString &motivo) {
-        rs.cancelUpdates();
-        if (falha.isEmpty())
-            shell::Tratar_Erro(motivo);
-        else
-            shell::uniShowMessage(falha + QStringLiteral("\r\r") + motivo, shell::DialogKind::Warning);
-        return false;
-    };
     g_erros = 0;
+    QString motivo;
     try {
-        if ((g_erros = aplicarAlteracoes(rs, falha.isEmpty() ? -1 : 1)) > 0)
-            return recusado(primeiroErro(rs));
-        rs.refresh();
-        return true;
+        if ((g_erros = aplicarAlteracoes(rs, falha.isEmpty() ? -1 : 1)) == 0) {
+            releDepoisDeGravar(rs);
+            return true;
+        }
+        motivo = primeiroErro(rs);
     } catch (const shell::AppError &e) {
         g_erros = 1;
-        return recusado(e.message());
+        motivo = e.message();
     }
+    rs.cancelUpdates();
+    // A lost connection is told apart from a refusal (Tratar_Erro tells it too).
+    if (falha.isEmpty())
+        shell::Tratar_Erro(motivo);
+    else if (!conexaoCaiu(motivo))
+        shell::uniShowMessage(falha + QStringLiteral("\r\r") + motivo, shell::DialogKind::Warning);
+    return false;
 }
 
 } // namespace registrations

@@ -27,6 +27,14 @@ QString rowsAffectedMessage(const QString &table, int rows)
     return QStringLiteral("A gravação alteraria %1 registros da tabela %2 em vez de um; nada foi gravado.").arg(rows).arg(table);
 }
 
+// Another desk's save of the same row was under way when this one came: the
+// engine waited for it and then refused this statement ("deadlock" first,
+// which must not pass for a real deadlock that ends the application).
+bool concurrentUpdate(const QSqlError &error)
+{
+    return error.databaseText().contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 RecordSet::RecordSet(QObject *parent) : QAbstractTableModel(parent) {}
@@ -483,7 +491,8 @@ bool RecordSet::applyRow(const Row &row, bool deleting, QHash<QString, QSqlQuery
     for (int i = 0; i < binds.count(); ++i)
         q->bindValue(i, binds.at(i));
     if (!q->exec()) {
-        m_errors << shell::engineMessage(q->lastError());
+        m_errors << (concurrentUpdate(q->lastError()) ? rowsAffectedMessage(m_baseTable, 0)
+                                                       : shell::engineMessage(q->lastError()));
         return false;
     }
     const int affected = q->numRowsAffected();

@@ -14,11 +14,14 @@ class QSqlQuery;
 
 namespace registrations {
 
-/// How an update or delete finds its row: by the key alone, by the key and
-/// the old values of the changed fields, or by the old values of every
-/// written field. The stricter modes turn another user's change of the same
-/// row into an error instead of overwriting it.
-enum class UpdateMode { KeyOnly, ChangedFields, AllFields };
+/// How an update finds its row besides its key: by the values the changed
+/// fields were read with, or by those of every written field. Either way a
+/// row another desk changed since it was read is an error, never
+/// overwritten: with ChangedFields only a change to a field this save also
+/// changes counts, so two desks changing different fields of one row both
+/// keep their change; AllFields refuses any change since the read. A delete
+/// has no changed field: with ChangedFields it finds its row by the key alone.
+enum class UpdateMode { ChangedFields, AllFields };
 
 /// A cached, editable result of one select over a base table: rows are read
 /// as the view needs them, changed in memory (insert, edit, post, cancel,
@@ -179,7 +182,7 @@ private:
     QHash<QString, QVariant> m_params;
     QString m_baseTable;
     QStringList m_keyFields;
-    UpdateMode m_updateMode = UpdateMode::KeyOnly;
+    UpdateMode m_updateMode = UpdateMode::ChangedFields;
     QStringList m_readOnlyFields;
     QStringList m_requiredFields;
     QStringList m_editableFields;

@@ -36,7 +36,6 @@ GradeCodigosDef relacionaExtra()
     d.releAoGravar = true;
     d.baseTable = QStringLiteral("EXTRA");
     d.keyFields = {QStringLiteral("PK_EXTRA"), QStringLiteral("DB")};
-    d.updateMode = UpdateMode::KeyOnly;
     d.editaveis = {QStringLiteral("BALCO_TIPO"), QStringLiteral("BALCO_TCE")};
     d.camposCodigo = {QStringLiteral("BALCO_TIPO")};
     for (const char *c : {"200002022", "200002021", "200002020", "200002019", "200002018", "200010000", "200020000",
@@ -75,7 +74,6 @@ GradeCodigosDef relacionaFonteRecurso()
     d.ordem = QStringLiteral(" ORDER BY FONGRUPO ");
     d.baseTable = QStringLiteral("FONGRUPO");
     d.keyFields = {QStringLiteral("FONGRUPO")};
-    d.updateMode = UpdateMode::KeyOnly;
     d.editaveis = {QStringLiteral("FONGRUPOTCE")};
     d.camposCodigo = {QStringLiteral("FONGRUPOTCE")};
     d.colunas = {{QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPO")},

@@ -33,23 +33,33 @@ bool testYearDatabase(const QString &ano, MessageIcon icon)
     return false;
 }
 
-// Damaged data pages pass the trial attachment (it reads the header only)
-// and fail at the first read; start-up reads the client record first.
-std::optional<FalhaConexao> paginasDanificadas(QSqlDatabase con, const QString &caminho)
+// SQLCODE -551: the engine refused a privilege the user was never granted.
+bool semPermissao(const QSqlError &error)
 {
-    QString engine;
-    if (!con.isOpen()) {
-        engine = con.lastError().databaseText();
-    } else {
+    return error.nativeErrorCode() == QLatin1String("-551")
+        || error.databaseText().contains(QLatin1String("no permission for"), Qt::CaseInsensitive);
+}
+
+// What the trial attachment cannot see: damaged data pages (it reads the
+// header only) fail at the first read, and so does a server user that may
+// log in but was given no rights on the database. Start-up reads the client
+// record first, and says which of the two it met.
+std::optional<FalhaConexao> leituraRecusada(QSqlDatabase con, const YearDatabase &database)
+{
+    QSqlError error = con.lastError();
+    if (con.isOpen()) {
         QSqlQuery probe(con);
         probe.setForwardOnly(true);
         if (probe.exec(QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI")))
             return std::nullopt;
-        engine = probe.lastError().databaseText();
+        error = probe.lastError();
     }
-    if (!platform::isDamageText(engine))
-        return std::nullopt;
-    return FalhaConexao{motivoArquivoDanificado(), caminho, engine};
+    const QString engine = error.databaseText();
+    if (platform::isDamageText(engine))
+        return FalhaConexao{motivoArquivoDanificado(), database.path, engine};
+    if (con.isOpen() && semPermissao(error))
+        return FalhaConexao{motivoSemPermissaoDeLeitura(database.user), database.path, engine};
+    return std::nullopt;
 }
 } // namespace
 
@@ -85,9 +95,9 @@ bool Tdm::open()
     if (!conexaoBeforeConnect())
         return false;
     QSqlDatabase con = openYearConnection(QLatin1String(kConnectionName), m_database);
-    if (const std::optional<FalhaConexao> danificada = paginasDanificadas(con, m_database.path)) {
+    if (const std::optional<FalhaConexao> recusada = leituraRecusada(con, m_database)) {
         closeYearConnection(QLatin1String(kConnectionName));
-        recusarBase(*danificada, MessageIcon::Error);
+        recusarBase(*recusada, MessageIcon::Error);
         return false;
     }
     if (!con.isOpen())
@@ -109,6 +119,9 @@ bool Tdm::reconnect()
         return false;
     if (!reopenYearConnection(con, m_database))
         throw SqlError(con.lastError());
+    // The entity's context belongs to the attachment.
+    if (m_cadCli)
+        m_cadCli->setContextoDB(con);
     return true;
 }
 
@@ -137,6 +150,15 @@ bool TdmFD::open()
         throw DatabaseError(engineMessage(con.lastError()));
     m_qryAux = std::make_unique<QSqlQuery>(con);
     return true;
+}
+
+void TdmFD::reconnect()
+{
+    m_qryAux.reset();
+    QSqlDatabase con = conFD();
+    if (!reopenYearConnection(con, m_database))
+        throw DatabaseError(engineMessage(con.lastError()));
+    m_qryAux = std::make_unique<QSqlQuery>(con);
 }
 
 bool TdmFD::isOpen() const { return conFD().isOpen(); }

@@ -65,6 +65,9 @@ public:
     ~TdmFD() override;
 
     bool open();
+    /// Opens the connection again (after a lost connection; `dm` has run
+    /// the connection test); throws DatabaseError when it fails.
+    void reconnect();
     bool isOpen() const;
     QSqlDatabase conFD() const;
     const YearDatabase &database() const { return m_database; }

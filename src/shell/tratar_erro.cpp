@@ -1,6 +1,8 @@
 #include "tratar_erro.h"
 
 #include "cad_cli.h"
+#include "conexao_perdida.h"
+#include "reconexao.h"
 #include "error_translation.h"
 #include "message_sink.h"
 #include "termination.h"
@@ -81,6 +83,11 @@ public:
 
 bool Tratar_Erro(const QString &errorText)
 {
+    // Not a refusal of the data: the connection went away under the save.
+    if (platform::conexaoPerdida(errorText)) {
+        restabelecerConexao(QStringLiteral("A gravação não foi concluída: confira os dados e grave de novo."), errorText);
+        return true;
+    }
     YearDatabaseReader reader;
     const ErrorOutcome outcome = tratarErroOutcome(errorText, reader);
     for (const UserMessage &message : outcome.messages) {

@@ -41,6 +41,13 @@ QString motivoArquivoDanificado()
     return QStringLiteral("Arquivo danificado ou que não é uma base de dados Firebird");
 }
 
+QString motivoSemPermissaoDeLeitura(const QString &user)
+{
+    return QStringLiteral("O usuário %1 entra no servidor, mas está sem permissão para ler a base de dados (o "
+                          "administrador do servidor Firebird deve conceder-lhe acesso às tabelas)")
+        .arg(user);
+}
+
 int tempoDeConexao()
 {
     bool ok = false;
@@ -116,6 +123,9 @@ QString motivoDaFalha(const platform::AttachResult &r)
                               "abre o arquivo para um só processo)");
     case AttachFailure::NoWriteAccess: return QStringLiteral("Arquivo da base de dados sem permissão de gravação");
     case AttachFailure::NoAccess: return QStringLiteral("Sem permissão de acesso ao arquivo da base de dados");
+    case AttachFailure::LockFolder:
+        return QStringLiteral("Pasta de travas do Firebird sem permissão de gravação para este usuário (ele precisa "
+                              "ler, gravar e entrar nela; a variável de ambiente FIREBIRD_LOCK a escolhe)");
     case AttachFailure::Damaged: return motivoArquivoDanificado();
     case AttachFailure::Missing: return QStringLiteral("Arquivo da base de dados não encontrado");
     case AttachFailure::Library:
@@ -178,15 +188,19 @@ bool StatusConexao(const QString &fileName, const QString &code, FalhaConexao *f
         }
         if (r.ok)
             return true;
-        out = {motivoDaFalha(r), r.failure == platform::AttachFailure::Library ? library.path : database, QString()};
         using platform::AttachFailure;
+        const QString onde = r.failure == AttachFailure::Library  ? library.path
+                           : r.failure == AttachFailure::LockFolder ? platform::pastaDeTravas()
+                                                                     : database;
+        out = {motivoDaFalha(r), onde, QString()};
         if (r.failure == AttachFailure::Login && password.isEmpty())
             // A server wants a password and none was given: say where it goes.
             out.motivo = QStringLiteral("Nenhuma senha configurada para a base de dados no servidor (defina a "
                                         "variável de ambiente KALDE_DB_SENHA ou a chave ArquivoSenha da seção "
                                         "[BancoDados] de %1)")
                              .arg(QDir::toNativeSeparators(iniPath));
-        if (r.failure == AttachFailure::Login || r.failure == AttachFailure::Damaged)
+        if (r.failure == AttachFailure::Login || r.failure == AttachFailure::Damaged
+            || r.failure == AttachFailure::LockFolder)
             out.detalhe = r.message;
         return false;
     } catch (const std::exception &e) {

@@ -39,6 +39,10 @@ QString mensagemFalhaDaBase(const FalhaConexao &falha);
 /// The reason given for a damaged database file.
 QString motivoArquivoDanificado();
 
+/// The reason given when the server lets `user` in but grants no reading
+/// of the database's tables.
+QString motivoSemPermissaoDeLeitura(const QString &user);
+
 /// How long a trial attachment waits for a database server that does not
 /// answer: key `TempoConexao` (seconds) of section `BancoDados` of the
 /// VORN.INI in use; 30 when missing or not a positive number.

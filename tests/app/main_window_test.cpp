@@ -357,11 +357,14 @@ TEST_F(MainWindowTest, UncaughtErrorsGoToTheTranslator)
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].caption, "ERRO DE ESTRUTURA");
 
-    // A lost connection: the message, then the main connection is opened again.
+    // A lost connection: said once with what was left undone, then the
+    // connections are opened again.
     sink.messages.clear();
     KaldeApplication::handleException(SqlError("Unable to complete network request to host \"srv\".", "-902"));
     ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_TRUE(sink.messages[0].text.startsWith("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
+    EXPECT_TRUE(sink.messages[0].text.startsWith(
+        "A conexão com o servidor de banco de dados foi perdida e está sendo restabelecida"));
+    EXPECT_TRUE(sink.messages[0].text.contains("A operação em andamento não foi concluída."));
     ASSERT_NE(dm(), nullptr);
     EXPECT_TRUE(dm()->isOpen());
     EXPECT_EQ(dm()->cadCli()->GetEmpresa(), "1"); // the client record works on the reopened connection

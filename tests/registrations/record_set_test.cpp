@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <QDate>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -74,7 +78,7 @@ protected:
 TEST_F(RecordSetTest, ReadsFieldsAndNamedParameters)
 {
     db.exec({QStringLiteral("UPDATE TCMCE_GEST SET DT_FIM = NULL WHERE PK_TCMCE_GEST = 1")});
-    openManagers(UpdateMode::KeyOnly);
+    openManagers(UpdateMode::ChangedFields);
     EXPECT_EQ(rs->rowCount(), 13);
     EXPECT_EQ(rs->fieldIndex(QStringLiteral("nome")), 2);
     EXPECT_EQ(rs->headerData(2, Qt::Horizontal).toString(), QStringLiteral("NOME"));
@@ -140,12 +144,11 @@ TEST_P(RecordSetConflictTest, UpdateModeDecidesWhetherAConflictIsAnError)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, RecordSetConflictTest,
-    ::testing::Values(ConflictCase{"KeyOnlyOverwritesName", UpdateMode::KeyOnly, "UPDATE TCMCE_GEST SET NOME = 'Outro' WHERE PK_TCMCE_GEST = 1", 0},
-                      ConflictCase{"ChangedFieldsSeesSameField", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET NOME = 'Outro' WHERE PK_TCMCE_GEST = 1", 1},
+    ::testing::Values(ConflictCase{"ChangedFieldsSeesSameField", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET NOME = 'Outro' WHERE PK_TCMCE_GEST = 1", 1},
                       ConflictCase{"ChangedFieldsIgnoresOtherField", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET CPF = '1' WHERE PK_TCMCE_GEST = 1", 0},
                       ConflictCase{"AllFieldsSeesOtherField", UpdateMode::AllFields, "UPDATE TCMCE_GEST SET CPF = '1' WHERE PK_TCMCE_GEST = 1", 1},
                       ConflictCase{"AllFieldsIgnoresUnreadColumn", UpdateMode::AllFields, "UPDATE TCMCE_GEST SET NUMEXP = 'x' WHERE PK_TCMCE_GEST = 1", 0},
-                      ConflictCase{"RowDeletedAffectsNoRow", UpdateMode::KeyOnly, "DELETE FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1", 1}),
+                      ConflictCase{"RowDeletedAffectsNoRow", UpdateMode::ChangedFields, "DELETE FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1", 1}),
     [](const ::testing::TestParamInfo<ConflictCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RecordSetTest, NullsAreComparedAndWrittenAsNull)
@@ -179,7 +182,7 @@ TEST_F(RecordSetTest, KeyChangeUpdatesTheRowFoundByItsOldKey)
 
 TEST_F(RecordSetTest, InsertTakesTheKeyOfTheTriggerAndDeleteRemoves)
 {
-    openManagers(UpdateMode::KeyOnly);
+    openManagers(UpdateMode::ChangedFields);
     rs->setDefaultValue(QStringLiteral("PK_TCMCE_GEST"), -1);
     rs->append();
     EXPECT_EQ(rs->state(), RecordSet::State::Insert);
@@ -237,7 +240,7 @@ TEST_F(RecordSetTest, StatementTouchingManyRowsIsAnError)
 
 TEST_F(RecordSetTest, RequiredFieldRefusesThePostAndCancelRestores)
 {
-    openManagers(UpdateMode::KeyOnly);
+    openManagers(UpdateMode::ChangedFields);
     rs->setRequiredFields({QStringLiteral("NOME")});
     rs->edit();
     rs->setFieldValue(QStringLiteral("NOME"), QString());
@@ -250,7 +253,7 @@ TEST_F(RecordSetTest, RequiredFieldRefusesThePostAndCancelRestores)
 
 TEST_F(RecordSetTest, JoinedAndUndeclaredColumnsAreNotEditable)
 {
-    openManagers(UpdateMode::KeyOnly);
+    openManagers(UpdateMode::ChangedFields);
     EXPECT_FALSE(rs->flags(rs->index(0, rs->fieldIndex(QStringLiteral("UNIDADE")))) & Qt::ItemIsEditable);
     rs->setEditableFields({QStringLiteral("CPF")});
     EXPECT_FALSE(rs->flags(rs->index(0, rs->fieldIndex(QStringLiteral("NOME")))) & Qt::ItemIsEditable);
@@ -280,6 +283,57 @@ TEST_F(RecordSetTest, BrokenCursorIsAnErrorNotTheEnd)
                 || captured.messages().first().text.contains(QStringLiteral("zero"), Qt::CaseInsensitive))
         << captured.messages().first().text.toStdString();
     EXPECT_FALSE(rs->canFetchMore());
+}
+
+// Two desks save the same row at the same moment: the engine holds the
+// second save until the first ends, then refuses it with "deadlock - update
+// conflicts with concurrent update". That is the other desk's change, said
+// as such, not a deadlock (which would end the program).
+TEST(RecordSetConcurrency, SaveHeldByAnotherDesksSaveIsAConflict)
+{
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    TestConnection mesaA(db.open(QStringLiteral("mesa_a")), QStringLiteral("mesa_a"));
+    ASSERT_TRUE(mesaA.db().transaction());
+    QSqlQuery qa(mesaA.db());
+    ASSERT_TRUE(qa.exec(QStringLiteral("UPDATE TCMCE_GEST SET NOME = 'Mesa A' WHERE PK_TCMCE_GEST = 1")));
+
+    int erros = -1;
+    QStringList textos;
+    std::thread mesaB([&] {
+        {
+            TestConnection b(db.open(QStringLiteral("mesa_b")), QStringLiteral("mesa_b"));
+            RecordSet rs;
+            rs.setConnection(b.db());
+            rs.setSelectSql(QStringLiteral("SELECT PK_TCMCE_GEST, NOME FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1"));
+            rs.setBaseTable(QStringLiteral("TCMCE_GEST"));
+            rs.setKeyFields({QStringLiteral("PK_TCMCE_GEST")});
+            rs.open();
+            rs.setFieldValue(QStringLiteral("NOME"), QStringLiteral("Mesa B"));
+            shell::TransactionScope scope(b.db());
+            erros = rs.applyUpdates(-1);
+            textos = rs.lastErrors();
+            scope.rollback();
+            rs.close();
+        }
+    });
+    // Desk B's update waits on desk A's lock: then desk A commits.
+    bool esperando = false;
+    {
+        TestConnection monitor(db.open(QStringLiteral("monitor")), QStringLiteral("monitor"));
+        for (QDeadlineTimer prazo(20000); !esperando && !prazo.hasExpired(); QThread::msleep(20))
+            esperando = monitor.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+                                                      "AND MON$SQL_TEXT LIKE 'UPDATE TCMCE_GEST%'"))
+                            .toInt()
+                > 0;
+    }
+    EXPECT_TRUE(esperando);
+    ASSERT_TRUE(mesaA.db().commit());
+    mesaB.join();
+    EXPECT_EQ(erros, 1);
+    EXPECT_EQ(textos.value(0), RecordSet::conflictText() + QStringLiteral(" (tabela TCMCE_GEST)."));
+    EXPECT_EQ(mesaA.scalar(QStringLiteral("SELECT NOME FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1")).toString(),
+              QStringLiteral("Mesa A"));
 }
 
 } // namespace

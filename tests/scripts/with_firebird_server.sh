@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Starts a private Firebird server on 127.0.0.1 (own root folder, security
 # database, port and user), runs the given command with KALDE_TEST_SERVER set
-# to "127.0.0.1/<port>", the user's password in KALDE_DB_SENHA and the
-# server's process (group leader) in KALDE_TEST_SERVER_PID, for a test that
-# stops it, and stops the server afterwards. No init system and no system-wide server involved.
+# to "127.0.0.1/<port>" and the user's password in KALDE_DB_SENHA, and stops
+# the server afterwards. No init system and no system-wide server involved.
+# The command may stop and start the server itself: KALDE_TEST_SERVER_ROOT
+# names the root folder, whose server.pid holds the running server's pid
+# (its process group); KALDE_TEST_USUARIO_SEM_DIREITOS is a second user, with
+# the same password, who may log in but was granted nothing.
+# KALDE_TEST_SERVER_PID is the first server's pid, for a test that only stops it.
 set -euo pipefail
 
 fb_lib=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -16,6 +20,11 @@ fi
 root=$(mktemp -d /tmp/kalde-fbserver.XXXXXX)
 pid=""
 cleanup() {
+  # The command may have started another server: the pid file names it.
+  if [ -s "$root/server.pid" ]; then
+    running=$(cat "$root/server.pid")
+    kill -- "-$running" 2>/dev/null || kill "$running" 2>/dev/null || true
+  fi
   if [ -n "$pid" ]; then
     kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -46,14 +55,17 @@ user="${KALDE_DB_USER:-QTRVORN8}"
 # The user is created while no server runs, through the embedded engine.
 FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" isql-fb -q -user SYSDBA "$root/security3.fdb" <<SQL >/dev/null
 create user $user password '$password' using plugin Srp;
+create user KALDE_SEM_DIREITOS password '$password' using plugin Srp;
 commit;
 SQL
 
 FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" setsid "$server" >"$root/server.log" 2>&1 &
 pid=$!
+echo "$pid" >"$root/server.pid"
 for _ in $(seq 1 100); do
   (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
   sleep 0.1
 done
 
-KALDE_TEST_SERVER="127.0.0.1/$port" KALDE_DB_SENHA="$password" KALDE_TEST_SERVER_PID="$pid" "$@"
+KALDE_TEST_SERVER="127.0.0.1/$port" KALDE_DB_SENHA="$password" KALDE_TEST_SERVER_ROOT="$root" \
+  KALDE_TEST_SERVER_PID="$pid" KALDE_TEST_USUARIO_SEM_DIREITOS=KALDE_SEM_DIREITOS "$@"

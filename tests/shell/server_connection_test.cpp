@@ -70,3 +70,36 @@ TEST(ServerConnection, OpensTheYearDatabaseThroughAServer)
     resetTerminationRequest();
     setMessageSink(previous);
 }
+
+// A server user who may log in but was granted nothing on the database: the
+// start-up reason names the user and the database, the engine's text below.
+TEST(ServerConnection, UserWithoutRightsOnTheDatabaseIsToldSoAtStartUp)
+{
+    const QString server = qEnvironmentVariable("KALDE_TEST_SERVER");
+    const QString semDireitos = qEnvironmentVariable("KALDE_TEST_USUARIO_SEM_DIREITOS");
+    ASSERT_FALSE(server.isEmpty() || semDireitos.isEmpty()) << "run through with_firebird_server.sh";
+    RecordingMessageSink sink;
+    MessageSink *previous = setMessageSink(&sink);
+    resetTerminationRequest();
+
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    db.setIni("VORN", "Servidor", server);
+    db.setIni("BancoDados", "Usuario", semDireitos);
+    {
+        Tdm d;
+        EXPECT_FALSE(d.open());
+    }
+    ASSERT_EQ(sink.messages.size(), 1);
+    const QString text = sink.messages[0].text;
+    EXPECT_TRUE(text.startsWith("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\r"
+                                "O usuário " + semDireitos + " entra no servidor, mas está sem permissão para ler a "
+                                "base de dados (o administrador do servidor Firebird deve conceder-lhe acesso às "
+                                "tabelas): " + server + ":" + db.databasePath() + "\r\rMensagem do banco de dados:\r"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("no permission for SELECT access")) << text.toStdString();
+    EXPECT_EQ(sink.messages[0].caption, "Erro na Base de Dados");
+    EXPECT_TRUE(terminationRequested());
+    resetTerminationRequest();
+    setMessageSink(previous);
+}

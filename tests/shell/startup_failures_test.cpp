@@ -8,15 +8,21 @@
 #include "test_year_db.h"
 #include "year_database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace shell;
 
@@ -49,6 +55,21 @@ void writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions 
     f.write(bytes);
     f.close();
     ASSERT_TRUE(QFile::setPermissions(path, permissions));
+}
+
+// The pages after a sound header page overwritten with random bytes
+// (reproducible: one seed, one file): their flags may then read as those of
+// an encrypted page.
+void sobrescreveComPaginasAleatorias(const QString &path, quint32 semente)
+{
+    QRandomGenerator gerador(semente);
+    QByteArray paginas(3 * 8192, Qt::Uninitialized);
+    for (char &c : paginas)
+        c = char(gerador.bounded(256));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(8192));
+    ASSERT_EQ(f.write(paginas), paginas.size());
 }
 
 const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -111,6 +132,12 @@ TEST(StartupFailures, EachClassShowsItsReasonAndPath)
              f.open(QIODevice::ReadWrite);
              f.write(QByteArray(4096, '\x5A'));
          },
+         "Arquivo danificado ou que não é uma base de dados Firebird",
+         [](const TestYearDb &b) { return b.databasePath(); }, true},
+        {"random pages after the header", [](TestYearDb &b) { sobrescreveComPaginasAleatorias(b.databasePath(), 1); },
+         "Arquivo danificado ou que não é uma base de dados Firebird",
+         [](const TestYearDb &b) { return b.databasePath(); }, true},
+        {"other random pages after the header", [](TestYearDb &b) { sobrescreveComPaginasAleatorias(b.databasePath(), 7); },
          "Arquivo danificado ou que não é uma base de dados Firebird",
          [](const TestYearDb &b) { return b.databasePath(); }, true},
         {"truncated file", [](TestYearDb &b) { writeFile(b.databasePath(), "x", kOwnerOnly); },
@@ -337,4 +364,99 @@ TEST(StartupSettings, DllKeyLoadsNothingFromTheNamedLibrary)
     probe.unload();
     qunsetenv("KALDE_DLL_PROBE_MARCA");
 #endif
+}
+
+namespace {
+
+const char *const kTesteDaPastaDeTravas = "StartupFailures.LockFolderTheUserCannotWriteIsNamedWithThePermission";
+
+// Root passes every permission check through its capabilities: the child
+// gives up those that override file permissions, so the folder's mode
+// binds it as it binds any user. False when the system refuses.
+bool semCapacidadesSobreArquivos()
+{
+    if (::geteuid() != 0)
+        return true;
+    __user_cap_header_struct cabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct dados[2] = {};
+    if (::syscall(SYS_capget, &cabecalho, dados) != 0)
+        return false;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        const __u32 bit = 1u << (cap % 32);
+        dados[cap / 32].effective &= ~bit;
+        dados[cap / 32].permitted &= ~bit;
+        dados[cap / 32].inheritable &= ~bit;
+    }
+    return ::syscall(SYS_capset, &cabecalho, dados) == 0;
+}
+
+// The child's side: the engine starts in this process with FIREBIRD_LOCK
+// set by the parent; what the user is told goes to the parent's file.
+void abreComoFilho(const QString &saida)
+{
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    if (!semCapacidadesSobreArquivos()) {
+        f.write("SEM-CAPACIDADES");
+        return;
+    }
+    CapturedMessages captured;
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    {
+        Tdm d;
+        EXPECT_FALSE(d.open());
+    }
+    for (const UserMessage &m : captured.messages())
+        f.write(m.text.toUtf8() + '\0');
+}
+
+} // namespace
+
+// The embedded engine keeps its lock files in a folder of its own; one the
+// user cannot write stops every attachment. The engine is told the folder
+// when it starts, so the attempt runs in a process of its own.
+TEST(StartupFailures, LockFolderTheUserCannotWriteIsNamedWithThePermission)
+{
+    const QString saidaDoFilho = qEnvironmentVariable("KALDE_FILHO_PASTA_TRAVAS");
+    if (!saidaDoFilho.isEmpty()) {
+        abreComoFilho(saidaDoFilho);
+        return;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString travas = dir.filePath("travas");
+    ASSERT_TRUE(QDir().mkpath(travas));
+    ASSERT_TRUE(QFile::setPermissions(travas, QFile::ReadOwner | QFile::ExeOwner));
+    const QString saida = dir.filePath("mensagens");
+
+    QProcess filho;
+    filho.setProgram(QCoreApplication::applicationFilePath());
+    filho.setArguments({QStringLiteral("--gtest_filter=") + QLatin1String(kTesteDaPastaDeTravas)});
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("FIREBIRD_LOCK"), travas);
+    ambiente.insert(QStringLiteral("KALDE_FILHO_PASTA_TRAVAS"), saida);
+    filho.setProcessEnvironment(ambiente);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start();
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    QFile::setPermissions(travas, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray registro = filho.readAll();
+    EXPECT_EQ(filho.exitCode(), 0) << registro.toStdString();
+
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << registro.toStdString();
+    const QByteArray conteudo = f.readAll();
+    if (conteudo == "SEM-CAPACIDADES")
+        GTEST_SKIP() << "running as root, and the system would not let the child give up the capabilities that "
+                        "override file permissions: the folder's mode cannot bind it";
+    const QList<QByteArray> mensagens = conteudo.split('\0');
+    ASSERT_EQ(mensagens.size(), 2) << conteudo.toStdString(); // one message, and the end
+    const QString texto = QString::fromUtf8(mensagens[0]);
+    const QString esperado = kNaoEncontrada
+        + "\rPasta de travas do Firebird sem permissão de gravação para este usuário (ele precisa ler, gravar e "
+          "entrar nela; a variável de ambiente FIREBIRD_LOCK a escolhe): "
+        + travas + "\r\rMensagem do banco de dados:\r";
+    EXPECT_TRUE(texto.startsWith(esperado)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("operating system directive access failed")) << texto.toStdString();
 }

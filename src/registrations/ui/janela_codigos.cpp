@@ -9,6 +9,7 @@
 #include "janela_pesquisa.h"
 #include "lista_formatada.h"
 #include "message_sink.h"
+#include "reconexao.h"
 #include "form_back.h"
 #include "vorn_db_grid.h"
 
@@ -157,9 +158,12 @@ void JanelaCodigos::showEvent(QShowEvent *event)
         return;
     m_aberta = true;
     try {
-        m_rs->open();
         // Sorting by a title orders every row, not only those read so far.
-        m_rs->fetchAll();
+        if (!shell::lerComReconexao([this] {
+                m_rs->open();
+                m_rs->fetchAll();
+            }))
+            return;
         m_lista->setColunasValor(*m_rs, m_def.colunas);
         mostraColunas(m_grade, m_rs, m_def.colunas);
         ajustaLarguras(m_grade);
@@ -188,8 +192,11 @@ void JanelaCodigos::abreSql()
     try {
         m_rs->close();
         m_rs->setSelectSql(comando());
-        m_rs->open();
-        m_rs->fetchAll();
+        if (!shell::lerComReconexao([this] {
+                m_rs->open();
+                m_rs->fetchAll();
+            }))
+            return;
         ajustaLarguras(m_grade);
         if (m_lista->rowCount() > 0)
             m_grade->setCurrentIndex(m_lista->index(0, m_grade->horizontalHeader()->logicalIndex(0)));

@@ -115,6 +115,9 @@ TEST_F(RppsRegras, AnotherUsersChangeSinceTheRowWasReadFailsTheSave)
          QStringLiteral("2")},
         {"legislation", &legislacao, QStringLiteral("RPPS_LEGISLACAO"), QStringLiteral("NUM_INSTR_LEGAL"),
          QStringLiteral("NUM_LEGIS_REVOG"), QStringLiteral("'77'"), QStringLiteral("NUM_LEGIS_REVOG"), QStringLiteral("88")},
+        // A screen that locates its row by the changed fields: the same field.
+        {"committee member", &comiteMembros, QStringLiteral("RPPS_COMITE_MEMBROS"), QStringLiteral("COD_MEMBRO"),
+         QStringLiteral("TELEFONE"), QStringLiteral("'85999990000'"), QStringLiteral("TELEFONE"), QStringLiteral("85988887777")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

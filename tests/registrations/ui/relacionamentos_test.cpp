@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -244,6 +245,48 @@ TEST_F(RelacionamentosTest, ExtraRefusedSaveKeepsTheEdits)
     w->dados()->setData(celula(0, "BALCO_TCE"), QStringLiteral("218830102"));
     ok();
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Informações Salvas Com Sucesso!"));
+}
+
+// Two desks map the same account: the second save finds the court code
+// another desk saved since its list was read and refuses, keeping its own
+// value on screen; a change to another column of the row is no conflict.
+TEST_F(RelacionamentosTest, ExtraSaveOverAnotherDesksChangeIsRefusedNotLost)
+{
+    abre(relacionaExtra());
+    RecordSet *rs = w->dados();
+    const int r = linha("PK_EXTRA", 2);
+    ASSERT_GE(r, 0);
+    {
+        TestConnection outraMesa(db.open(QStringLiteral("outra_mesa")), QStringLiteral("outra_mesa"));
+        QSqlQuery q(outraMesa.db());
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE EXTRA SET BALCO_TCE = '218810101', BALCO_TIPO = '100010000' "
+                                          "WHERE PK_EXTRA = 2")));
+    }
+    rs->setData(celula(r, "BALCO_TCE"), QStringLiteral("218820105"));
+    ok();
+    EXPECT_EQ(ultimaMensagem(),
+              QStringLiteral("Ocorreu um erro!\r\rRegistro não encontrado ou alterado por outro usuário (tabela EXTRA)."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BALCO_TCE FROM EXTRA WHERE PK_EXTRA = 2")).toString(), QStringLiteral("218810101"));
+    EXPECT_EQ(rs->value(r, QStringLiteral("BALCO_TCE")).toString(), QStringLiteral("218820105")) << "the user's value stays";
+    EXPECT_EQ(rs->changeCount(), 1);
+
+    // Read again, the list shows the other desk's values; a change to the
+    // other column keeps both.
+    w->findChild<QCheckBox *>(QStringLiteral("CheckVazios"))->click();
+    w->findChild<QCheckBox *>(QStringLiteral("CheckVazios"))->click();
+    const int s = linha("PK_EXTRA", 2);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(w->dados()->value(s, QStringLiteral("BALCO_TCE")).toString(), QStringLiteral("218810101"));
+    {
+        TestConnection outraMesa(db.open(QStringLiteral("outra_mesa")), QStringLiteral("outra_mesa"));
+        QSqlQuery q(outraMesa.db());
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE EXTRA SET BALCO_TIPO = '100020000' WHERE PK_EXTRA = 2")));
+    }
+    w->dados()->setData(celula(s, "BALCO_TCE"), QStringLiteral("218820105"));
+    ok();
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Informações Salvas Com Sucesso!"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BALCO_TCE || ' ' || BALCO_TIPO FROM EXTRA WHERE PK_EXTRA = 2")).toString(),
+              QStringLiteral("218820105 100020000"));
 }
 
 TEST_F(RelacionamentosTest, ResourceSourceSavesFiltersAndKeepsSavedRowsOnScreen)

@@ -1,0 +1,95 @@
+#include "reconexao.h"
+
+#include "app_errors.h"
+#include "conexao_perdida.h"
+#include "data_modules.h"
+#include "espera_conexao.h"
+#include "firebird_client.h"
+#include "message_sink.h"
+#include "year_database.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace shell {
+namespace {
+
+bool g_emAndamento = false;
+
+// A server that is restarting refuses attachments for a while: try again
+// until it takes one or the time is up.
+void esperarPeloServidor(const YearDatabase &base, int segundos)
+{
+    const QDeadlineTimer prazo(qint64(segundos) * 1000);
+    esperarConexao(base.path, segundos, [&] {
+        for (;;) {
+            const int resta = int(qMax<qint64>(1, (prazo.remainingTime() + 999) / 1000));
+            if (platform::tryAttach(base.clientLibrary, base.path, base.user, base.password, resta).ok
+                || prazo.hasExpired())
+                return;
+            QThread::msleep(250);
+        }
+    });
+}
+
+} // namespace
+
+QString mensagemConexaoPerdida(const QString &base, int segundos, const QString &naoFeito, const QString &textoDoBanco)
+{
+    QString texto = QStringLiteral("A conexão com o servidor de banco de dados foi perdida e está sendo "
+                                   "restabelecida (espera de até %1 segundos): %2")
+                        .arg(segundos)
+                        .arg(base);
+    if (!naoFeito.isEmpty())
+        texto += QStringLiteral("\r\r") + naoFeito;
+    const QString detalhe = textoDoBanco.trimmed();
+    if (!detalhe.isEmpty())
+        texto += QStringLiteral("\r\rMensagem do banco de dados:\r") + detalhe;
+    return texto;
+}
+
+bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco)
+{
+    Tdm *d = dm();
+    if (!d || g_emAndamento)
+        return false;
+    g_emAndamento = true;
+    struct Fim {
+        ~Fim() { g_emAndamento = false; }
+    } fim;
+
+    const YearDatabase base = d->database();
+    const int segundos = tempoDeConexao();
+    messageSink().show({QStringLiteral("Atenção"), mensagemConexaoPerdida(base.path, segundos, naoFeito, textoDoBanco),
+                        MessageIcon::Warning});
+    esperarPeloServidor(base, segundos);
+    try {
+        // The connection test runs again: when the server is still away it
+        // says so and asks the program to end.
+        if (!d->reconnect())
+            return false;
+        if (TdmFD *fd = dmFD())
+            fd->reconnect();
+    } catch (const AppError &e) {
+        messageSink().show({QStringLiteral("Atenção"), e.message(), MessageIcon::Warning});
+        return false;
+    }
+    return true;
+}
+
+bool lerComReconexao(const std::function<void()> &leitura)
+{
+    try {
+        leitura();
+        return true;
+    } catch (const AppError &e) {
+        if (!platform::conexaoPerdida(e.message()))
+            throw;
+        if (!restabelecerConexao(QString(), e.message()))
+            return false;
+    }
+    leitura();
+    return true;
+}
+
+} // namespace shell

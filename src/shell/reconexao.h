@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace shell {
+
+/// What the user reads when the connection to the year database is lost
+/// under an action: that it was lost and is being re-established, what was
+/// left undone (empty: nothing to say) and the engine's own words below.
+QString mensagemConexaoPerdida(const QString &base, int segundos, const QString &naoFeito,
+                               const QString &textoDoBanco);
+
+/// A lost connection met on the main thread (the server restarted, the
+/// network dropped): the user is told once, then `dm` and `dmFD` are opened
+/// again, waiting for the server up to `TempoConexao` seconds. True when both
+/// are back; otherwise the connection test has said why and asked the
+/// program to end. A call made while one is under way returns false and
+/// says nothing more.
+bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco);
+
+/// Runs a read that may run again: when it meets a lost connection, the
+/// connection is re-established (said once) and the read runs once more.
+/// False when the connection could not be restored (the user has been
+/// told); any other failure passes on.
+bool lerComReconexao(const std::function<void()> &leitura);
+
+} // namespace shell

@@ -1,0 +1,163 @@
+// Runs under tests/scripts/with_firebird_server.sh: the year database on a
+// Firebird server of the test's own, which the tests stop (a power cut at
+// the server) and start again (back after maintenance).
+#include "app_errors.h"
+#include "cadastro.h"
+#include "data_modules.h"
+#include "gravacao.h"
+#include "record_set.h"
+#include "servidor_de_teste.h"
+#include "telas_cadastro.h"
+#include "test_helpers.h"
+#include "test_year_db.h"
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace registrations;
+
+namespace {
+
+const QString kPerdida = QStringLiteral("A conexão com o servidor de banco de dados foi perdida e está sendo restabelecida");
+
+/// Records the messages and starts the server again when the program says
+/// the connection was lost: the server comes back while the program waits.
+class ServidorVoltaNaEspera : public shell::RecordingMessageSink {
+public:
+    explicit ServidorVoltaNaEspera(const ServidorDeTeste &servidor) : m_servidor(servidor) {}
+    ~ServidorVoltaNaEspera() override
+    {
+        if (m_volta.joinable())
+            m_volta.join();
+    }
+    void show(const shell::UserMessage &message) override
+    {
+        RecordingMessageSink::show(message);
+        if (message.text.startsWith(kPerdida) && !m_volta.joinable())
+            m_volta = std::thread([this] { voltou = m_servidor.iniciar(); });
+    }
+    std::atomic<bool> voltou = false;
+
+private:
+    const ServidorDeTeste &m_servidor;
+    std::thread m_volta;
+};
+
+class ConexaoServidor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(servidor.disponivel()) << "run through with_firebird_server.sh";
+        ASSERT_TRUE(db.isValid());
+        db.setIni("VORN", "Servidor", servidor.endereco());
+        dm = std::make_unique<shell::Tdm>();
+        ASSERT_TRUE(dm->open());
+        fd = std::make_unique<shell::TdmFD>();
+        ASSERT_TRUE(fd->open());
+    }
+    void TearDown() override
+    {
+        fd.reset();
+        dm.reset();
+        // The next test finds the server running.
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), quint16(servidor.endereco().section('/', 1).toUInt()));
+        if (!s.waitForConnected(2000)) {
+            EXPECT_TRUE(servidor.iniciar());
+        }
+    }
+
+    QString nomeNoBanco(int pk)
+    {
+        QSqlQuery q(dm->conexao());
+        q.exec(QStringLiteral("SELECT NOME FROM TCMCE_GEST WHERE PK_TCMCE_GEST = %1").arg(pk));
+        return q.next() ? q.value(0).toString() : QString();
+    }
+
+    ServidorDeTeste servidor;
+    TestYearDb db;
+    std::unique_ptr<shell::Tdm> dm;
+    std::unique_ptr<shell::TdmFD> fd;
+};
+
+// The server goes down under a save and comes back while the program waits:
+// the user hears once that the connection is being restored and that the
+// record was not saved, the form keeps the values, and the next save works.
+TEST_F(ConexaoServidor, SaveCutByALostConnectionIsNotDoneAndTheNextOneIs)
+{
+    ServidorVoltaNaEspera sink(servidor);
+    shell::MessageSink *anterior = shell::setMessageSink(&sink);
+    shell::resetTerminationRequest();
+
+    RecordSet rs;
+    rs.setConnection(dm->conexao());
+    rs.setSelectSql(QStringLiteral("SELECT PK_TCMCE_GEST, NOME FROM TCMCE_GEST ORDER BY PK_TCMCE_GEST"));
+    rs.setBaseTable(QStringLiteral("TCMCE_GEST"));
+    rs.setKeyFields({QStringLiteral("PK_TCMCE_GEST")});
+    rs.open();
+    ASSERT_TRUE(rs.edit());
+    rs.setFieldValue(QStringLiteral("NOME"), QStringLiteral("Nome Depois da Queda"));
+    const int pk = rs.fieldValue(QStringLiteral("PK_TCMCE_GEST")).toInt();
+
+    ASSERT_TRUE(servidor.parar());
+    EXPECT_FALSE(gravarRegistro(rs));
+    ASSERT_EQ(sink.messages.size(), 1);
+    const QString texto = sink.messages[0].text;
+    EXPECT_TRUE(texto.startsWith(kPerdida)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("O registro não foi gravado"))) << texto.toStdString();
+    EXPECT_TRUE(sink.voltou);
+    EXPECT_FALSE(shell::terminationRequested());
+    EXPECT_TRUE(rs.editing());
+    EXPECT_EQ(rs.fieldValue(QStringLiteral("NOME")).toString(), QStringLiteral("Nome Depois da Queda"));
+
+    // Both connections are back: the same save is done, without a word more.
+    EXPECT_TRUE(gravarRegistro(rs));
+    EXPECT_EQ(nomeNoBanco(pk), QStringLiteral("Nome Depois da Queda"));
+    EXPECT_TRUE(fd->FDSelect(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")));
+    EXPECT_EQ(sink.messages.size(), 1);
+    shell::setMessageSink(anterior);
+}
+
+// A registration screen opened after the server restarted reads its rows
+// after saying once that the connection was restored; it never opens empty.
+TEST_F(ConexaoServidor, ScreenOpenedAfterARestartListsItsRows)
+{
+    CapturedMessages captured;
+    ASSERT_TRUE(servidor.parar());
+    ASSERT_TRUE(servidor.iniciar());
+    Cadastro tipos(tiposFolha());
+    tipos.abrir();
+    EXPECT_GT(tipos.dados()->rowCount(), 0);
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages()[0].text.startsWith(kPerdida)) << captured.messages()[0].text.toStdString();
+    EXPECT_FALSE(shell::terminationRequested());
+}
+
+// A server that stays away is waited for up to TempoConexao; then the
+// program says why it cannot go on, as at start-up, and ends.
+TEST_F(ConexaoServidor, ServerThatStaysAwayIsWaitedForUpToTheTimeLimit)
+{
+    CapturedMessages captured;
+    db.setIni("BancoDados", "TempoConexao", "2");
+    ASSERT_TRUE(servidor.parar());
+    Cadastro tipos(tiposFolha());
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_THROW(tipos.abrir(), shell::DatabaseError);
+    EXPECT_GE(relogio.elapsed(), 1500);
+    EXPECT_LT(relogio.elapsed(), 20000);
+    ASSERT_GE(captured.messages().size(), 2);
+    EXPECT_TRUE(captured.messages()[0].text.startsWith(kPerdida)) << captured.messages()[0].text.toStdString();
+    EXPECT_TRUE(captured.messages()[1].text.startsWith(
+        QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\rServidor de banco de "
+                       "dados inacessível: ")))
+        << captured.messages()[1].text.toStdString();
+    EXPECT_TRUE(shell::terminationRequested());
+}
+
+} // namespace
