@@ -21,7 +21,7 @@ static QString sql(const RunParams &p)
                "       SUM(COALESCE(IIF(COALESCE(DP.TCMCE_TIPOFOLHA, '00') = '00', 0, VL.VADEM), 0)) AS VADEM\n"
                "FROM VIEWLIQ VL\n"
                "LEFT JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
-               "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                "%2"
