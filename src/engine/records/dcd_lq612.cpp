@@ -7,7 +7,9 @@ namespace engine::records {
 // One line per commitment, liquidation date and responsible manager, by
 // organ, unit and manager, then by commitment and date so that every run
 // lists them alike. Only a payroll commitment's liquidations carry an amount, as the month's
-// liquidations of BD 302 do, so the two sums compare like with like.
+// liquidations of BD 302 do, so the two sums compare like with like. The
+// item is the commitment's, of its database: an item numbered alike under
+// another database would count the liquidation again.
 static QString sql(const RunParams &p)
 {
     const QString folha = dcd::tipoFolha();

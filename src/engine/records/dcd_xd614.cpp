@@ -64,7 +64,9 @@ static QString rateios(const RunParams &p)
 // account 9999999999 and document type 9. Otherwise a financial document of
 // type 2 is a cheque (type 1) numbered by its cheque number; any other is
 // type 2, numbered by its sequence. Interest and fines have no column of
-// their own in the accounting data: they are reported as 0.
+// their own in the accounting data: they are reported as 0. The item and
+// its extra-budget account are those of the commitment's database: met by
+// number alone, every database keeping them counted the payment again.
 static QString sql(const RunParams &p)
 {
     const QString caixa = sql::contaCaixa(QStringLiteral("D"));

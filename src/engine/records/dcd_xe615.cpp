@@ -6,7 +6,8 @@ namespace engine::records {
 
 // A reversal is a negative commitment of an extra-budget item with its
 // apportionment; the document is always a cheque, with its check digit. The
-// responsible person is a manager of the entity that holds the account.
+// responsible person is a manager of the entity that holds the account. The
+// item and its extra-budget account are those of the commitment's database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(

@@ -317,6 +317,8 @@ Escritor dcd::LQ_612()
             dm.totais[totalFolha(t)] = 0;
         dm.totais[QStringLiteral("ValorCampo17Arq612")] = 0;
     };
+    // The item is the commitment's, of its database: an item numbered alike
+    // under another database would count the liquidation again.
     e.consulta = [](const ValoresExecucao &v) {
         const QString t = QStringLiteral("CAST(COALESCE(DP.TCMCE_TIPOFOLHA, '00') AS VARCHAR(2))");
         return Consulta{

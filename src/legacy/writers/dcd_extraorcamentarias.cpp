@@ -157,6 +157,8 @@ Escritor dcd::XD_614()
 Escritor dcd::XE_615()
 {
     Escritor e = legacy::doCatalogo("XE_615");
+    // One line per apportionment: the item is the commitment's, of its
+    // database, not every item numbered alike.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
