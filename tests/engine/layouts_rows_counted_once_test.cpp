@@ -58,10 +58,101 @@ const LinhasEsperadas kLinhas[] = {
       "\"000023115X\",\"00000000000000000002\",202303,20230310,800.00,2"}},
     {"TBALDX304", {"\"304\",\"187\",202300,\"03\",\"01\",218899111,202303,\"C\",0.00,0.00,350.00,550.00"}},
     {"TBALRX303", {"\"303\",\"187\",202300,\"03\",\"01\",218899111,202303,\"C\",0.00,0.00,100.00,220.00"}},
+    {"TDCDXD614",
+     {"\"614\",\"187\",202300,\"03\",\"01\",\"218899111\",\"0001\",\"015230\",\"000023115X\",\"1\",202303,\"1\","
+      "20230310,350.00,0.00,2,\"FRIO FORTE CLIMATIZACAO E SERVICOS LTDA\",202302,350.00,0.00"}},
     {"TBALBE307",
      {"\"307\",\"187\",202300,95,\"000000619991200\",\"000000091110021\",\"1\",\"500000000\",\"1001\",202303,"
       "\"C\",0.00,0.00,400.00,\"C\",400.00"}},
 };
+
+// Rows added to the fixture for one record, and the record's lines that
+// contain the given text (sorted).
+struct LinhasComAcrescimos {
+    const char *record;
+    QStringList acrescimos;
+    const char *contendo;
+    std::vector<std::string> linhas;
+};
+
+// The sub-commitment paid by two order numbers on one day: each order's
+// line has its own amount. The reversal of the extra-budget item: once,
+// with the account code of the commitment's database. The payroll
+// liquidation of the item kept under two databases: once.
+const LinhasComAcrescimos kAcrescimos[] = {
+    {"TDCDNP604",
+     pagamentoDeDuasOrdens(),
+     "\"00900115\"",
+     {"\"604\",\"187\",202300,\"03\",\"01\",20230301,\"00900115\",\"001\",\"00009121\",202303,\"900115\",20230312,"
+      "600.00,0.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
+      "\"604\",\"187\",202300,\"03\",\"01\",20230301,\"00900115\",\"001\",\"00009122\",202303,\"900115\",20230312,"
+      "400.00,0.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\""}},
+    {"TDCDXE615",
+     estornoExtra(),
+     "",
+     {"\"615\",\"187\",202300,\"03\",\"01\",\"218899111\",\"0001\",\"015230\",\"000090115X\",\"1234560\",20230320,"
+      "202303,\"\",\"SERVICOS DE MANUTENCAO\""}},
+    // The payroll liquidation of 20,000.00 once (its unit has no manager).
+    {"TDCDLQ612",
+     {},
+     "\"00900114\"",
+     {"\"612\",\"187\",202300,\"03\",\"01\",20230301,\"00900114\",20230328,202303,\"\",\"\",\"000\",20000.00,202303,"
+      "\"01\",20230328,20000.00"}},
+};
+
+TEST_F(RowsCountedOnceTest, EachOrderOfADayAndEachReversalOnceWithItsOwnRow)
+{
+    for (const LinhasComAcrescimos &c : kAcrescimos) {
+        SCOPED_TRACE(c.record);
+        db.exec(c.acrescimos);
+        auto a = run(c.record);
+        std::vector<std::string> linhas;
+        for (const std::string &l : sorted(*a))
+            if (l.find(c.contendo) != std::string::npos)
+                linhas.push_back(l);
+        EXPECT_EQ(linhas, c.linhas);
+    }
+}
+
+// BA 308 over the consolidated items: one line per classification, as the
+// legacy writer writes it.
+TEST_F(RowsCountedOnceTest, ExpenseItemBalanceOneLinePerClassification)
+{
+    const std::string chave = "\"308\",\"187\",202300,95,\"629991100000000\",\"03\",\"01\",\"04\",\"122\",\"0003\","
+                              "\"2\",\"004\",\"2004\",\"33903900\",\"1\",\"500000000\",\"0000\",202303,";
+    for (const CasoSaldoDoItem &c : casosSaldoDoItem()) {
+        SCOPED_TRACE(c.nome);
+        db.exec(QStringList{"DELETE FROM CONDIA_TCE WHERE UG = 900101 AND FICHA_DES IS NOT NULL"} + c.lancamentos);
+        auto a = run("TBALBA308");
+        EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+        const std::vector<std::string> esperado =
+            *c.saldos ? std::vector<std::string>{chave + c.saldos + ",0"} : std::vector<std::string>{};
+        EXPECT_EQ(lines(*a), esperado);
+    }
+}
+
+// BR 301: a deduction budgeted under a code that has two items in its
+// database (4,000.00 withheld from the revenue item 900121) is budgeted
+// once, not once per item.
+TEST_F(RowsCountedOnceTest, BudgetedDeductionOnceWhateverTheItemsOfItsCode)
+{
+    db.exec({"INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRE_ORIGEM) VALUES (900121, '91110021', '1.1.1.0.02.1.1')",
+             "INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRE_ORIGEM) VALUES (900123, '9591110021', '95.1.1.1.0.02.1.1')",
+             "UPDATE RECDIS SET FK_RECTAB = 900121, FK_TABUNIDADE = 4, TOTOR = 10000.00 WHERE FICHA = 900121",
+             "INSERT INTO RECDIS (PK_RECDIS, FICHA, FK_RECTAB, FK_TABUNIDADE, EMPRESA, CODRE, FONRO, TOTOR, EXTRA, DB) "
+             "VALUES (900123, 900123, 900123, 4, 900101, '9591110021', '1500000000', 0.00, 'N', -1)",
+             "INSERT INTO RECDIS (PK_RECDIS, FICHA, FK_RECTAB, FK_TABUNIDADE, EMPRESA, CODRE, FONRO, TOTOR, EXTRA, DB) "
+             "VALUES (900124, 900124, 900123, 4, 900101, '9591110021', '1500000000', 0.00, 'N', -1)",
+             "INSERT INTO RECORC_DEDUCOES (FICHA, CODRE_REF, VALOR, DB) VALUES (900121, '9591110021', 4000.00, -1)"});
+    auto a = run("TBALBR301");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    std::vector<std::string> deducao;
+    for (const std::string &l : lines(*a))
+        if (l.find("\"95111002") != std::string::npos)
+            deducao.push_back(l);
+    EXPECT_EQ(deducao, std::vector<std::string>{"\"301\",\"187\",202300,\"03\",\"01\",\"951110021100000\",\"1\","
+                                                "\"500000000\",202303,\"C\",-4000.00,0.00,0.00,0.00,0.00"});
+}
 
 TEST_F(RowsCountedOnceTest, PaymentSequencesAndItemsUnderTwoDatabasesCountOnce)
 {

@@ -52,6 +52,21 @@ inline QString empenho(int pk, int ficha, const char *data, const char *valor, c
              QLatin1String(data), QLatin1String(valor), QLatin1String(catec), QLatin1String(folha));
 }
 
+/// A sequence of an order number (an order row) paying the payment row
+/// `dessub` of a sub-commitment, with its order item.
+inline QStringList ordem(int pkOrdpag, int dessub, int pkemp, int numsub, int ordpg, int seq, const char *data,
+                         const QString &valor)
+{
+    const QString pk = QString::number(pkOrdpag);
+    return {
+        QStringLiteral("INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+                       "VALUES (%1, %2, %3, '%4', '%4', %5)")
+            .arg(pk, QString::number(ordpg), QString::number(seq), QLatin1String(data), valor),
+        QStringLiteral("INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (%1, %2, %3, %4, %5)")
+            .arg(pk, QString::number(dessub), QString::number(pkemp), QString::number(numsub), QString::number(ordpg)),
+    };
+}
+
 /// A sub-commitment paid on a day by one order number in the given
 /// sequences: one payment row, an order row and an order item per sequence.
 inline QStringList pagamento(int pk, int pkemp, int numsub, const char *data, const char *valor, int ordpg,
@@ -63,16 +78,76 @@ inline QStringList pagamento(int pk, int pkemp, int numsub, const char *data, co
             .arg(QString::number(pk), QString::number(pkemp), QString::number(numsub), QLatin1String(data),
                  QLatin1String(valor)),
     };
-    for (int s = 0; s < sequencias.size(); ++s) {
-        const QString ordem = QString::number(pk * 10 + s);
-        sql << QStringLiteral("INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
-                              "VALUES (%1, %2, %3, '%4', '%4', %5)")
-                   .arg(ordem, QString::number(ordpg), QString::number(s + 1), QLatin1String(data), sequencias[s])
-            << QStringLiteral("INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (%1, %2, %3, %4, %5)")
-                   .arg(ordem, QString::number(pk), QString::number(pkemp), QString::number(numsub),
-                        QString::number(ordpg));
-    }
+    for (int s = 0; s < sequencias.size(); ++s)
+        sql << ordem(pk * 10 + s, pk, pkemp, numsub, ordpg, s + 1, data, sequencias[s]);
     return sql;
+}
+
+/// A sub-commitment of 1,000.00 of commitment 900115 (item 900111), paid on
+/// 12 March by two order numbers: 9121 with 600.00 and 9122 with 400.00.
+inline QStringList pagamentoDeDuasOrdens()
+{
+    return QStringList{empenho(900115, 900111, "01.03.2023", "1000.00"),
+                       "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+                       "VALUES (900115, 900115, 1, '12.03.2023', 1000.00, '00')"}
+           << pagamento(900115, 900115, 1, "12.03.2023", "1000.00", 9121, {"600.00"})
+           << ordem(9001151, 900115, 900115, 1, 9122, 1, "12.03.2023", "400.00");
+}
+
+/// A reversal of 50.00 of the extra-budget item 990111 on 20 March (a
+/// negative commitment and its apportionment by cheque 123456 from the
+/// entity's account 90115-X), whose account another entity keeps under
+/// database 7 with a court code of its own.
+inline QStringList estornoExtra()
+{
+    return {
+        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, PODERCC, ORGAOCC, UNIDADECC, DB) "
+        "VALUES ('90115-X', 900101, '001', '1523-0', '90115-X', '312101', '01', '03', '01', -1)",
+        empenho(900116, 990111, "20.03.2023", "-50.00", "3.3.90.39.00", "00", 900112),
+        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, ORDPG, ORDPGSEQ, CONTA, DTLAN, VALOR, CHEQN) "
+        "VALUES (900116, 900116, 1, 9116, 1, '90115-X', '20.03.2023', -50.00, '123456')",
+        "UPDATE EXTRA SET BALCO_TIPO = '218899117' WHERE EXTRA = 990111 AND DB = 7",
+    };
+}
+
+/// A ledger entry of a budget item kept under a database, on the
+/// budget-control account 629991100 and the category 3.3.90.39.01.
+inline QString lancamentoDoItem(int ficha, int db, const char *data, const char *debito, const char *credito)
+{
+    return QStringLiteral("INSERT INTO CONDIA_TCE (BALCO, UG, DB, DATAE, DEBIT, CREDI, IE, FICHA_DES, CDCATEC, FONRO) "
+                          "VALUES ('629991100', 900101, %1, '%2', %3, %4, 2, %5, '3.3.90.39.01', '1500000000')")
+        .arg(QString::number(db), QLatin1String(data), QLatin1String(debito), QLatin1String(credito),
+             QString::number(ficha));
+}
+
+/// A case of the expense-item ledger balance (BA 308) over the items of one
+/// classification (900111 under -1 and 7, 900131 under -1), in March: the
+/// entries and the one line's balances as "nature,initial,debit,credit,
+/// nature,final" (credit less debit), or empty when no line.
+struct CasoSaldoDoItem {
+    const char *nome;
+    QStringList lancamentos;
+    const char *saldos;
+};
+
+inline const QList<CasoSaldoDoItem> &casosSaldoDoItem()
+{
+    static const QList<CasoSaldoDoItem> casos = {
+        {"two items of one classification moved in the month",
+         {lancamentoDoItem(900111, -1, "10.02.2023", "0", "500"), lancamentoDoItem(900111, -1, "10.03.2023", "50", "200"),
+          lancamentoDoItem(900131, -1, "12.03.2023", "0", "300")},
+         "\"C\",500.00,50.00,500.00,\"C\",950.00"},
+        {"one item kept under two databases",
+         {lancamentoDoItem(900111, -1, "10.02.2023", "0", "500"), lancamentoDoItem(900111, -1, "10.03.2023", "50", "200"),
+          lancamentoDoItem(900111, 7, "12.03.2023", "0", "300")},
+         "\"C\",500.00,50.00,500.00,\"C\",950.00"},
+        {"a third not moved in the month",
+         {lancamentoDoItem(900111, -1, "10.02.2023", "0", "500"), lancamentoDoItem(900111, -1, "10.03.2023", "50", "200"),
+          lancamentoDoItem(900111, 7, "12.03.2023", "0", "300"), lancamentoDoItem(900131, -1, "20.01.2023", "0", "100")},
+         "\"C\",600.00,50.00,500.00,\"C\",1050.00"},
+        {"none moved in the month", {lancamentoDoItem(900131, -1, "20.01.2023", "0", "100")}, ""},
+    };
+    return casos;
 }
 
 /// A payment apportionment from account 23115-X (bank 001).

@@ -24,6 +24,7 @@ struct ParteDaReceita {
     QString juncoes;          ///< the item's tables, from FROM to the last join
     QString filtro;           ///< which items
     QString orcado;           ///< the item's budget
+    QString orcadoDaLinha;    ///< the budget as the item's line counts it
     QString alteracao;        ///< what an alteration X adds to it
     QString juncaoAlteracoes; ///< the join of the item's alterations X
     QString juncaoEntradas;   ///< the join of the item's entries X
@@ -48,7 +49,7 @@ static QString linhas(const ParteDaReceita &d, const RunParams &p)
     const QString item = QStringLiteral("  SELECT %1,\n"
                                         "         %2 AS ORCADA_INICIAL, %3 AS MES_ANU, %3 AS ANTERIOR_ANU,\n"
                                         "         %3 AS MES_ARREC, %3 AS ANTERIOR_ARREC\n")
-                             .arg(d.chave, d.orcado, zero)
+                             .arg(d.chave, d.orcadoDaLinha, zero)
                          + d.juncoes + QStringLiteral("  WHERE ") + d.filtro + QLatin1Char('\n');
     const QString alteracoes = QStringLiteral("  SELECT %1,\n         %2, %3, %3, %3, %3\n").arg(d.chave, d.alteracao, zero)
                                + d.juncoes + d.juncaoAlteracoes + QStringLiteral("  WHERE ") + d.filtro
@@ -73,12 +74,16 @@ static QString sql(const RunParams &p)
                        "  LEFT JOIN TABUNIDADE D ON D.PK_TABUNIDADE = A.FK_TABUNIDADE\n"),
         QStringLiteral("A.EXTRA = 'N' AND A.CODRE NOT LIKE '9%' AND C.EMPRESA IN ") + sql::entidades(p),
         QStringLiteral("A.TOTOR"),
+        QStringLiteral("A.TOTOR"),
         QStringLiteral("X.VALOR"),
         QStringLiteral("  INNER JOIN RECALP X ON X.FK_RECDIS = A.PK_RECDIS\n"),
         QStringLiteral("  INNER JOIN RECEIT X ON X.FK_FICHA = A.PK_RECDIS\n"),
         false};
     // Budgeted deductions: the deduction item under the code of the revenue
-    // it deducts from, with the signs turned round.
+    // it deducts from, with the signs turned round. A budgeted deduction is
+    // kept per deduction code, not per item: when the code has several items
+    // in its database it is counted once, on the first of them, and not once
+    // for each.
     const ParteDaReceita deducoes{
         QStringLiteral("A.FICHA, RD.FICHA AS FICHADEDUZ, D.ORGAO, D.UNIDADE,\n"
                        "         SUBSTRING(B.CODRE_ORIGEM FROM 1 FOR 2) || %1 AS CODRE, %2")
@@ -92,6 +97,8 @@ static QString sql(const RunParams &p)
                        "  LEFT JOIN TABUNIDADE D ON D.PK_TABUNIDADE = A.FK_TABUNIDADE\n"),
         QStringLiteral("A.EXTRA = 'N' AND A.CODRE LIKE '9%' AND C.EMPRESA IN ") + sql::entidades(p),
         QStringLiteral("RD.VALOR * -1"),
+        QStringLiteral("RD.VALOR * IIF(A.PK_RECDIS = MIN(A.PK_RECDIS) OVER (PARTITION BY RD.FICHA, RD.CODRE_REF, RD.DB),\n"
+                       "                          -1, 0)"),
         QStringLiteral("X.VALOR * -1"),
         QStringLiteral("  INNER JOIN RECALP X ON X.FK_RECDIS = A.PK_RECDIS AND X.FICHA_DEDUZ = RD.FICHA AND X.DB = RD.DB\n"),
         QStringLiteral("  INNER JOIN RECEIT X ON X.FK_FICHA = A.PK_RECDIS AND X.FICHADEDUZ = RD.FICHA AND X.DB = RD.DB\n"),

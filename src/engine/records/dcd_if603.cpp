@@ -16,7 +16,7 @@ static QString sql(const RunParams &p)
                "INNER JOIN DESPES DP ON DP.PKEMP = N.PKEMP\n"
                "INNER JOIN VIEWLIQ_ITEM VLI ON VLI.PKEMP = N.PKEMP AND VLI.NUMLIQ = N.NUMSUB\n"
                "INNER JOIN VIEWLIQ VL ON VL.PKEMP = VLI.PKEMP AND VL.NUMSUB = VLI.NUMLIQ\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "%2"
                "WHERE %3\n"

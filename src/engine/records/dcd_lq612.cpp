@@ -7,7 +7,9 @@ namespace engine::records {
 // One line per commitment, liquidation date and responsible manager, by
 // organ, unit and manager, then by commitment and date so that every run
 // lists them alike. Only a payroll commitment's liquidations carry an amount, as the month's
-// liquidations of BD 302 do, so the two sums compare like with like.
+// liquidations of BD 302 do, so the two sums compare like with like. The
+// item is the commitment's, of its database: an item numbered alike under
+// another database would count the liquidation again.
 static QString sql(const RunParams &p)
 {
     const QString folha = dcd::tipoFolha();
@@ -21,7 +23,7 @@ static QString sql(const RunParams &p)
                "       SUM(COALESCE(IIF(COALESCE(DP.TCMCE_TIPOFOLHA, '00') = '00', 0, VL.VADEM), 0)) AS VADEM\n"
                "FROM VIEWLIQ VL\n"
                "LEFT JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
-               "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                "%2"

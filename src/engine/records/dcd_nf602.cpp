@@ -21,7 +21,7 @@ static QString sql(const RunParams &p)
                "FROM NOTA N\n"
                "INNER JOIN DESPES DP ON DP.PKEMP = N.PKEMP\n"
                "INNER JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "INNER JOIN VIEWLIQ VL ON VL.PKEMP = N.PKEMP AND VL.NUMSUB = N.NUMSUB\n"
                "%2"

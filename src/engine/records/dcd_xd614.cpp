@@ -64,7 +64,9 @@ static QString rateios(const RunParams &p)
 // account 9999999999 and document type 9. Otherwise a financial document of
 // type 2 is a cheque (type 1) numbered by its cheque number; any other is
 // type 2, numbered by its sequence. Interest and fines have no column of
-// their own in the accounting data: they are reported as 0.
+// their own in the accounting data: they are reported as 0. The item and
+// its extra-budget account are those of the commitment's database: met by
+// number alone, every database keeping them counted the payment again.
 static QString sql(const RunParams &p)
 {
     const QString caixa = sql::contaCaixa(QStringLiteral("D"));
@@ -81,9 +83,9 @@ static QString sql(const RunParams &p)
                  "       MAX(RP.ORDPGSEQ) AS ORDPGSEQ, CAST(0 AS NUMERIC(18, 2)) AS VALOR_JUROS\n"
                  "FROM DESPES DP\n"
                  "INNER JOIN RP ON RP.PKEMP = DP.PKEMP\n"
-                 "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                 "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                  "INNER JOIN DESCON D ON D.CONTA = RP.CONTA\n"
-                 "INNER JOIN EXTRA EX ON EX.EXTRA = DD.FICHA\n"
+                 "INNER JOIN EXTRA EX ON EX.EXTRA = DD.FICHA AND EX.DB = DD.DB\n"
                  "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                  "INNER JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                  "%2"

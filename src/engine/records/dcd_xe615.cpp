@@ -6,7 +6,8 @@ namespace engine::records {
 
 // A reversal is a negative commitment of an extra-budget item with its
 // apportionment; the document is always a cheque, with its check digit. The
-// responsible person is a manager of the entity that holds the account.
+// responsible person is a manager of the entity that holds the account. The
+// item and its extra-budget account are those of the commitment's database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -15,8 +16,8 @@ static QString sql(const RunParams &p)
                "FROM DESPES DP\n"
                "INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = DP.PKEMP\n"
                "INNER JOIN DESCON D ON D.CONTA = RP.CONTA\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
-               "INNER JOIN EXTRA EX ON EX.EXTRA = DD.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
+               "INNER JOIN EXTRA EX ON EX.EXTRA = DD.FICHA AND EX.DB = DD.DB\n"
                "%1"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA\n"
                "%2"

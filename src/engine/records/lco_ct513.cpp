@@ -15,7 +15,7 @@ static QString sql(const RunParams &p)
                "       %1\n"
                "FROM CONTRATOS CT\n"
                "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN DESFOR DF ON DF.CODIF = CT.CODIF\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = CT.EMPRESA\n"
                "%2"

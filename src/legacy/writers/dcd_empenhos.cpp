@@ -199,7 +199,7 @@ Escritor dcd::NF_602()
                 "FROM NOTA A\n"
                 "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESFOR B ON B.CODIF = C.CODIF\n"
-                "INNER JOIN DESDIS D ON D.FICHA = C.FICHA\n"
+                "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = D.EMPRESA\n"
                 "INNER JOIN VIEWLIQ V ON V.PKEMP = A.PKEMP AND V.NUMSUB = A.NUMSUB\n"
                 "%1"
@@ -276,7 +276,7 @@ Escritor dcd::IF_603()
                 "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP\n"
                 "INNER JOIN VIEWLIQ_ITEM I ON I.PKEMP = A.PKEMP AND I.NUMLIQ = A.NUMSUB\n"
                 "INNER JOIN VIEWLIQ V ON V.PKEMP = I.PKEMP AND V.NUMSUB = I.NUMLIQ\n"
-                "INNER JOIN DESDIS D ON D.FICHA = C.FICHA\n"
+                "INNER JOIN DESDIS D ON D.FICHA = C.FICHA AND D.DB = C.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = D.EMPRESA\n"
                 "%1"
                 "WHERE %2 AND (D.EXTRA = 'N') AND (A.VALOR > 0) AND Z.EMPRESA IN (%3) AND A.NOTA <> '000000000000'\n"
@@ -317,6 +317,8 @@ Escritor dcd::LQ_612()
             dm.totais[totalFolha(t)] = 0;
         dm.totais[QStringLiteral("ValorCampo17Arq612")] = 0;
     };
+    // The item is the commitment's, of its database: an item numbered alike
+    // under another database would count the liquidation again.
     e.consulta = [](const ValoresExecucao &v) {
         const QString t = QStringLiteral("CAST(COALESCE(DP.TCMCE_TIPOFOLHA, '00') AS VARCHAR(2))");
         return Consulta{
@@ -330,7 +332,7 @@ Escritor dcd::LQ_612()
                 "  SUM(IIF(%1 = '00', 0, VL.VADEM)) AS VADEM\n"
                 "FROM VIEWLIQ VL\n"
                 "LEFT JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
-                "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                 "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                 "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                 "%2"

@@ -157,6 +157,8 @@ Escritor dcd::XD_614()
 Escritor dcd::XE_615()
 {
     Escritor e = legacy::doCatalogo("XE_615");
+    // One line per apportionment: the item is the commitment's, of its
+    // database, not every item numbered alike.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
@@ -167,7 +169,7 @@ Escritor dcd::XE_615()
                 "FROM DESPES A\n"
                 "INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESCON D ON D.CONTA = R.CONTA\n"
-                "INNER JOIN DESDIS B ON B.FICHA = A.FICHA\n"
+                "INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA\n"
                 "WHERE (A.VADEM < 0) AND (B.EXTRA = 'S') AND Z.EMPRESA IN (%1) AND %2\n"
                 "ORDER BY 1, 2, 12")

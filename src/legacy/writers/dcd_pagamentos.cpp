@@ -283,13 +283,16 @@ Escritor dcd::NP_604()
     Escritor e = base("604", "NP.DCD", "NOTAS DE PAGAMENTOS", "M");
     // A line is one payment day of a sub-commitment and order number. The
     // month's payments are summed per sub-commitment and day before they
-    // meet the orders, and the orders are taken once per number: an order
-    // paid in several sequences has a row for each, and joined loose each
-    // sequence met every payment and multiplied both amounts. What the
-    // commitment still had to pay at the period's end (its commitment and
-    // annulments up to that day less its payments up to that day) is
-    // worked out once per commitment in one pass over the year, not by a
-    // look-up of every commitment's payments.
+    // meet the orders, and the orders are taken once per number and day:
+    // an order paid in several sequences has a row for each, and joined
+    // loose each sequence met every payment and multiplied both amounts.
+    // When one order number pays the sub-commitment that day the line has
+    // the day's payment; when several do, each has what its own sequences
+    // paid of it (as the new generator shares an order out), not the day's
+    // whole payment each. What the commitment still had to pay at the
+    // period's end (its commitment and annulments up to that day less its
+    // payments up to that day) is worked out once per commitment in one
+    // pass over the year, not by a look-up of every commitment's payments.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
@@ -299,8 +302,19 @@ Escritor dcd::NP_604()
                 "  WHERE %3 AND A.VAPAG > 0\n"
                 "  GROUP BY 1, 2, 3\n"
                 "),\n"
+                "PARTES AS (\n"
+                "  SELECT SB.PKEMP, SB.NUMSUB, DS.DTPAG, SB.ORDPG, SUM(%5) AS PARTE\n"
+                "  FROM SUBORD SB\n"
+                "  INNER JOIN DESSUB DS ON DS.PK_DESSUB = SB.FK_DESSUB\n"
+                "  INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
+                "  %6"
+                "  WHERE %7\n"
+                "  GROUP BY 1, 2, 3, 4\n"
+                "),\n"
                 "ORDENS AS (\n"
-                "  SELECT DISTINCT W.PKEMP, W.NUMSUB, W.ORDPG FROM SUBORD W\n"
+                "  SELECT P.PKEMP, P.NUMSUB, P.DTPAG, P.ORDPG, P.PARTE,\n"
+                "         COUNT(*) OVER (PARTITION BY P.PKEMP, P.NUMSUB, P.DTPAG) AS ORDENS\n"
+                "  FROM PARTES P\n"
                 "),\n"
                 "SALDOS AS (\n"
                 "  SELECT M.PKEMP, SUM(M.VALOR) AS APAGAR\n"
@@ -315,19 +329,20 @@ Escritor dcd::NP_604()
                 ")\n"
                 "SELECT U.ORGAO, U.UNIDADE, B.DATAE AS DTEMP, B.NEMPG, A.NUMSUB, A.PKEMP,\n"
                 "  EXTRACT(YEAR FROM A.DTPAG) AS ANO, EXTRACT(MONTH FROM A.DTPAG) AS MES, A.DTPAG, C.CODLO, W.ORDPG,\n"
-                "  MAX(A.VAPAG) AS VAPAG, MAX(S.APAGAR) AS PAGAR\n"
+                "  MAX(IIF(W.ORDENS = 1, A.VAPAG, W.PARTE)) AS VAPAG, MAX(S.APAGAR) AS PAGAR\n"
                 "FROM PAGOS A\n"
                 "INNER JOIN SALDOS S ON S.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF\n"
-                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA\n"
+                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
-                "INNER JOIN ORDENS W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB\n"
+                "INNER JOIN ORDENS W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB AND W.DTPAG = A.DTPAG\n"
                 "%2"
                 "WHERE (C.EXTRA = 'N') AND Z.EMPRESA IN (%4) AND (B.VADEM > 0)\n"
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
                 "ORDER BY 1, 2, 4, 5")
-                .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades()),
+                .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades(),
+                     engine::sql::parteDaOrdem(), engine::sql::itensDaOrdem("LEFT JOIN"), periodo(v, "DS.DTPAG")),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("604") + QList<CampoEscritor>{

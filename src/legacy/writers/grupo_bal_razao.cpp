@@ -262,14 +262,16 @@ Escritor bal::BE_307()
     return e;
 }
 
-// Per budget-control account, expense item and economic category moved in
-// the month: the balances of the item's entries of that account and
-// category, summed once per key (not once per row over the year), and the
-// year a payable of the item's location and source was carried over from.
-// Both are computed once and met by inner joins that each key of the month
-// finds exactly once (its own entries are among the sums; every item's
-// source and location is among the carried-over years, most with none):
-// an outer join summed the year again for every line.
+// One line per key of the line (managing unit, budget-control account,
+// classification, economic category and source): items that differ only in
+// what the line does not carry (the sub-element, the item number, its
+// database) are summed into it, as the new generator's BA 308 does. The
+// balances are summed once per item, account and category over the year and
+// met by an inner join (each item of the run has its own sums); a key is
+// written when one of its items moved in the month, with the balances of all
+// its items. Its carried-over year is that of the first payable entered of
+// its items' sources and locations: every source and location is among the
+// carried-over candidates, most with none.
 Escritor bal::BA_308()
 {
     Escritor e = doCatalogo("BA_308");
@@ -284,45 +286,43 @@ Escritor bal::BA_308()
                 "         CAST(SUM(IIF(%1 < %2, %3, 0)) AS NUMERIC(14, 2)) AS SALDO_INICIAL,\n"
                 "         CAST(SUM(IIF(%1 = %2, CT.DEBIT, 0)) AS NUMERIC(14, 2)) AS DEBITO,\n"
                 "         CAST(SUM(IIF(%1 = %2, CT.CREDI, 0)) AS NUMERIC(14, 2)) AS CREDITO,\n"
-                "         CAST(SUM(%3) AS NUMERIC(14, 2)) AS SALDO_FINAL\n"
+                "         CAST(SUM(%3) AS NUMERIC(14, 2)) AS SALDO_FINAL,\n"
+                "         MAX(IIF(%1 = %2 AND CT.IE < 33, 1, 0)) AS MOVIDO\n"
                 "  FROM CONDIA_TCE CT\n"
                 "  WHERE CT.FICHA_DES IS NOT NULL AND %1 <= %2 AND %4\n"
                 "  GROUP BY 1, 2, 3, 4\n"
                 "),\n"
-                // Every source and location of an item, with the year of the
-                // first payable carried over from it, if any.
                 "RESTOS AS (\n"
-                "  SELECT K.FONRO, K.CODLO, MAX(K.ANO_RESTO) AS ANO_RESTO\n"
-                "  FROM (SELECT DD.FONRO, DD.CODLO, CAST(NULL AS INTEGER) AS ANO_RESTO FROM DESDIS DD\n"
+                "  SELECT K.FONRO, K.CODLO, MIN(K.PK_DESPES) AS PK_DESPES\n"
+                "  FROM (SELECT DD.FONRO, DD.CODLO, CAST(NULL AS INTEGER) AS PK_DESPES FROM DESDIS DD\n"
                 "        UNION ALL\n"
-                "        SELECT P.FONRO, P.CODLO_ANT, P.ANO_RESTO\n"
-                "        FROM DESPES P\n"
-                "        INNER JOIN (SELECT FONRO, CODLO_ANT, MIN(PK_DESPES) AS PK_DESPES FROM DESPES\n"
-                "                    WHERE FONRO IS NOT NULL AND CODLO_ANT IS NOT NULL GROUP BY 1, 2) M\n"
-                "                ON M.PK_DESPES = P.PK_DESPES) K\n"
+                "        SELECT P.FONRO, P.CODLO_ANT, P.PK_DESPES FROM DESPES P\n"
+                "        WHERE P.FONRO IS NOT NULL AND P.CODLO_ANT IS NOT NULL) K\n"
                 "  GROUP BY 1, 2\n"
                 "),\n"
-                "ITENS AS (\n"
-                "  SELECT CT.BALCO, DD.ORGAO, DD.UNIDADE, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA, DD.PROJATIV, DD.ACAO,\n"
-                "         SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AS CDCATEC, DD.FONGRUPO, DD.FONRO, DD.COMPFR_STN,\n"
-                "         %1 AS ANOMES, DD.CODLO, DD.FICHA, DD.DB, E.CODAUDESP\n"
-                "  FROM CONDIA_TCE CT\n"
-                "  INNER JOIN DESDIS DD ON DD.FICHA = CT.FICHA_DES AND CT.DB = DD.DB\n"
+                "LINHAS AS (\n"
+                "  SELECT S.BALCO, DD.ORGAO, DD.UNIDADE, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA,\n"
+                "         SUBSTRING(DD.PROJATIV FROM 1 FOR 4) AS PROJATIV, DD.ACAO, S.CATEC AS CDCATEC,\n"
+                "         SUBSTRING(DD.FONRO FROM 1 FOR 10) AS FONRO, COALESCE(DD.COMPFR_STN, 0) AS COMPFR_STN,\n"
+                "         E.CODAUDESP, SUM(S.SALDO_INICIAL) AS SALDO_INICIAL, SUM(S.DEBITO) AS DEBITO,\n"
+                "         SUM(S.CREDITO) AS CREDITO, SUM(S.SALDO_FINAL) AS SALDO_FINAL, MIN(R.PK_DESPES) AS PK_DESPES\n"
+                "  FROM SOMAS S\n"
+                "  INNER JOIN DESDIS DD ON DD.FICHA = S.FICHA_DES AND DD.DB = S.DB\n"
                 "  INNER JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n"
                 "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                "  WHERE E.EMPRESA IN (%5) AND %1 = %2 AND %4 AND CT.IE < 33 AND CT.FICHA_DES IS NOT NULL\n"
-                "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17\n"
+                "  INNER JOIN RESTOS R ON R.FONRO IS NOT DISTINCT FROM DD.FONRO AND R.CODLO IS NOT DISTINCT FROM DD.CODLO\n"
+                "  WHERE E.EMPRESA IN (%5)\n"
+                "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n"
+                "  HAVING MAX(S.MOVIDO) = 1\n"
                 ")\n"
-                "SELECT DISTINCT I.BALCO, I.ORGAO, I.UNIDADE, I.FUNCAO, I.SUBFUNCAO, I.PROGRAMA, I.PROJATIV, I.ACAO,\n"
-                "       I.CDCATEC, I.FONGRUPO, I.FONRO, NULLIF(I.COMPFR_STN, 0) AS FCO, I.ANOMES,\n"
-                "       %6, R.ANO_RESTO, I.CODAUDESP AS VARUG\n"
-                "FROM ITENS I\n"
-                "INNER JOIN SOMAS S ON S.BALCO = I.BALCO AND S.CATEC IS NOT DISTINCT FROM I.CDCATEC\n"
-                "                  AND S.FICHA_DES = I.FICHA AND S.DB = I.DB\n"
-                "INNER JOIN RESTOS R ON R.FONRO IS NOT DISTINCT FROM I.FONRO AND R.CODLO IS NOT DISTINCT FROM I.CODLO\n"
-                "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14")
+                "SELECT S.BALCO, S.ORGAO, S.UNIDADE, S.FUNCAO, S.SUBFUNCAO, S.PROGRAMA, S.PROJATIV, S.ACAO,\n"
+                "       S.CDCATEC, S.FONRO, NULLIF(S.COMPFR_STN, 0) AS FCO, '%2' AS ANOMES,\n"
+                "       %6, DP.ANO_RESTO, S.CODAUDESP AS VARUG\n"
+                "FROM LINHAS S\n"
+                "LEFT JOIN DESPES DP ON DP.PK_DESPES = S.PK_DESPES\n"
+                "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12")
                 .arg(ym, ref, saldo, QLatin1String(kContasOrcamentarias), v.marcadoresEntidades(),
-                     saldosDaChave(QStringLiteral("I.CDCATEC IS NULL"), "SALDO_INICIAL", "DEBITO", "CREDITO",
+                     saldosDaChave(QStringLiteral("S.CDCATEC IS NULL"), "SALDO_INICIAL", "DEBITO", "CREDITO",
                                    "SALDO_FINAL")),
             v.entidadesParaLigar()};
     };

@@ -481,7 +481,7 @@ Escritor CT_513()
                 "       DF.INSMF, DF.NOME, DF.ENDER, DF.TELEF, DF.CEP, DF.CEPCI, DF.UF\n"
                 "FROM CONTRATOS CT\n"
                 "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO\n"
-                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                 "INNER JOIN DESFOR DF ON DF.CODIF = CT.CODIF\n"
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = CT.EMPRESA\n")
                 + gestorDaUnidade()

@@ -64,6 +64,12 @@ const Caso kMensais[] = {
       "\"00000000000000000001\",202303,20230310,1200.00,2",
       "\"605\",\"057\",202300,\"03\",\"01\",20230301,\"00900111\",\"001\",\"00009111\",\"0001\",\"015230\","
       "\"00000000000000000002\",202303,20230310,800.00,2"}},
+    {"612", dcd::LQ_612, "LQ202303.DCD",
+     {"\"612\",\"057\",202300,\"03\",\"01\",20230301,\"00900114\",20230328,202303,\"           \","
+      "\"                                        \",\"000\",20000.00,202303,\"01\",20230328,20000.00"}},
+    {"614", dcd::XD_614, "XD202303.DCD",
+     {"\"614\",\"057\",202300,\"03\",\"01\",218899111,\"0001\",\"015230\",\"000023115X\",\"1\",202303,\"1\",20230310,"
+      "350.00,0.00,2,\"FRIO FORTE CLIMATIZACAO E SERVICOS LTDA\",202302,350.00,0.00"}},
     {"303", [] { return escritorDe(escritoresBAL(), "303"); }, "RX202303.BAL",
      {"\"303\",\"057\",202300,\"03\",\"01\",218899111,202303,\"C\",0.00,0.00,100.00,220.00"}},
     {"304", [] { return escritorDe(escritoresBAL(), "304"); }, "DX202303.BAL",
@@ -79,6 +85,39 @@ TEST_F(LinhasContadasUmaVezTest, SequenciasDeUmaOrdemEItensEmDoisBancosContamUma
         SCOPED_TRACE(c.codigo);
         executar(c.escritor());
         EXPECT_EQ(ordenadas(c.arquivo).join("\n").toStdString(), c.linhas.join("\n").toStdString());
+    }
+}
+
+// A sub-commitment of 1,000.00 paid on 12 March by two order numbers (9121
+// with 600.00, 9122 with 400.00): each order's line has its own amount, not
+// the day's whole payment each; nothing is left to pay.
+TEST_F(LinhasContadasUmaVezTest, DuasOrdensDoMesmoDiaCadaUmaComOSeuValor)
+{
+    db.exec(consolidado::pagamentoDeDuasOrdens());
+    executar(dcd::NP_604());
+    const QString sub = "\"604\",\"057\",202300,\"03\",\"01\",20230301,\"00900115\",\"001\",";
+    const QString gestor = ",0.00,\"           \",\"                                        \"";
+    EXPECT_EQ(ordenadas("NP202303.DCD").filter("\"00900115\"").join("\n").toStdString(),
+              (QStringList{sub + "\"00009121\",202303,\"900115\",20230312,600.00" + gestor,
+                           sub + "\"00009122\",202303,\"900115\",20230312,400.00" + gestor})
+                  .join("\n")
+                  .toStdString());
+}
+
+// BA 308: items of one classification (two item numbers, or one number kept
+// under two databases) are one line with their balances summed, as the new
+// generator writes it; a classification none of whose items moved in the
+// month has no line.
+TEST_F(LinhasContadasUmaVezTest, SaldoDoItemUmaLinhaPorClassificacao)
+{
+    const QString chave = "\"308\",\"057\",202300,95,\"629991100000000\",\"03\",\"01\",\"04\",\"122\",\"0003\","
+                          "\"2\",\"004\",\"2004\",\"33903900\",\"1\",\"500000000\",\"0000\",202303,";
+    for (const consolidado::CasoSaldoDoItem &c : consolidado::casosSaldoDoItem()) {
+        SCOPED_TRACE(c.nome);
+        db.exec(QStringList{"DELETE FROM CONDIA_TCE WHERE UG = 900101 AND FICHA_DES IS NOT NULL"} + c.lancamentos);
+        executar(escritorDe(escritoresBAL(), "308"));
+        const QStringList esperado = *c.saldos ? QStringList{chave + c.saldos + ",000000"} : QStringList{"<missing>"};
+        EXPECT_EQ(linhas("BA202303.BAL").join("\n").toStdString(), esperado.join("\n").toStdString());
     }
 }
 
@@ -124,6 +163,13 @@ TEST_F(LinhasContadasUmaVezTest, AnulacoesEAjustesDeDotacaoUmaVez)
         EXPECT_EQ(dias, datas);
         EXPECT_EQ(numeros, QStringList(datas.size(), QStringLiteral("1")));
     }
+    // The reversal of 50.00 of the extra-budget item on 20 March: once, with
+    // the item of the commitment's database.
+    db.exec(consolidado::estornoExtra());
+    executar(dcd::XE_615());
+    EXPECT_EQ(linhas("XE202303.DCD"),
+              QStringList{"\"615\",\"057\",202300,\"95\",\"03\",000322111,\"0001\",\"015230\",\"00000000000001234560\","
+                          "20230320,202303,\"                                        \",\"SERVICOS DE MANUTENCAO\""});
 }
 
 // The budget-expense balance the BD 302 writer reads: the item kept under
