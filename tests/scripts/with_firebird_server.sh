@@ -7,7 +7,6 @@
 # names the root folder, whose server.pid holds the running server's pid
 # (its process group); KALDE_TEST_USUARIO_SEM_DIREITOS is a second user, with
 # the same password, who may log in but was granted nothing.
-# KALDE_TEST_SERVER_PID is the first server's pid, for a test that only stops it.
 set -euo pipefail
 
 fb_lib=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -68,4 +67,4 @@ for _ in $(seq 1 100); do
 done
 
 KALDE_TEST_SERVER="127.0.0.1/$port" KALDE_DB_SENHA="$password" KALDE_TEST_SERVER_ROOT="$root" \
-  KALDE_TEST_SERVER_PID="$pid" KALDE_TEST_USUARIO_SEM_DIREITOS=KALDE_SEM_DIREITOS "$@"
+  KALDE_TEST_USUARIO_SEM_DIREITOS=KALDE_SEM_DIREITOS "$@"
