@@ -1,16 +1,19 @@
 // The payroll windows driven offscreen on a real test database.
 #include "compara_folha_window.h"
 #include "data_modules.h"
+#include "execucoes.h"
 #include "importa_folha_window.h"
 #include "importacao_folha_thread.h"
 #include "janela_copia_arquivo.h"
 #include "ini_file.h"
+#include "leitura_liquidacoes_thread.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -83,6 +88,56 @@ protected:
         EXPECT_FALSE(w.mes()->isEnabled());
         ASSERT_TRUE(fim.wait(60000));
         EXPECT_TRUE(w.mes()->isEnabled());
+    }
+
+    /// "Pesquisar" through the window; the read's end is waited for.
+    void pesquisarEEsperar(TfrmComparaFolha &w)
+    {
+        QSignalSpy fim(&w, &TfrmComparaFolha::pesquisaTerminada);
+        w.findChild<QPushButton *>("btnPesquisar")->click();
+        ASSERT_TRUE(w.leitura() != nullptr || fim.count() == 1);
+        ASSERT_TRUE(fim.count() == 1 || fim.wait(60000));
+        EXPECT_TRUE(w.mes()->isEnabled());
+    }
+
+    /// Makes the month's read of the liquidations take long: every payroll
+    /// item and category listed a thousand times over (the read's joins
+    /// multiply them), a few thousand rows in all.
+    void tornarLeituraLonga()
+    {
+        db.exec({"EXECUTE BLOCK AS DECLARE I INTEGER; DECLARE PK INTEGER; DECLARE FICHA INTEGER; "
+                 "DECLARE EMPRESA INTEGER; DECLARE EXTRA VARCHAR(1); DECLARE CATEC VARCHAR(12); "
+                 "DECLARE TIPO_FOLHA VARCHAR(2); BEGIN "
+                 "FOR SELECT B.PK_DESDIS, B.FICHA, B.EMPRESA, B.EXTRA FROM DESDIS B WHERE B.FICHA IN "
+                 "(SELECT D.FICHA FROM DESPES D JOIN TCMCE_FOLHA F ON F.CATEC = D.CATEC) "
+                 "INTO :PK, :FICHA, :EMPRESA, :EXTRA DO BEGIN I = 0; WHILE (I < 1000) DO BEGIN "
+                 "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, DB) "
+                 "VALUES (9000000 + :PK * 1000 + :I, :FICHA, :EMPRESA, :EXTRA, 900000 + :I); I = I + 1; END END "
+                 "FOR SELECT DISTINCT CATEC, TIPO_FOLHA FROM TCMCE_FOLHA INTO :CATEC, :TIPO_FOLHA DO BEGIN "
+                 "I = 0; WHILE (I < 1000) DO BEGIN INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) "
+                 "VALUES (:CATEC, ASCII_CHAR(97 + :I / 75) || ASCII_CHAR(48 + MOD(:I, 75)), :TIPO_FOLHA); "
+                 "I = I + 1; END END END"});
+    }
+    void desfazerLeituraLonga()
+    {
+        db.exec({"DELETE FROM DESDIS WHERE PK_DESDIS >= 9000000",
+                 "DELETE FROM TCMCE_FOLHA WHERE CHAR_LENGTH(TIPO) = 2 AND TIPO >= 'a'"});
+    }
+    /// Waits, at most `limiteMs`, until the read's query runs on the database.
+    bool leituraEmCurso(int limiteMs = 20000)
+    {
+        TestConnection monitor(db.open(QStringLiteral("monitor")), QStringLiteral("monitor"));
+        const QDeadlineTimer prazo(limiteMs);
+        for (;;) {
+            if (monitor.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+                                              "AND MON$SQL_TEXT LIKE 'SELECT D.CATEC, Z.CODIGO_ORG%'"))
+                    .toInt()
+                > 0)
+                return true;
+            if (prazo.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
     }
 
     TestYearDb db;
@@ -170,7 +225,7 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
     EXPECT_EQ(captured.messages()[0].text, QStringLiteral("Selecione o Mês de Referência Antes de Continuar!"));
 
     w.mes()->setCurrentIndex(0);
-    w.findChild<QPushButton *>("btnPesquisar")->click();
+    pesquisarEEsperar(w);
     EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 5);
     EXPECT_EQ(w.totalLiquidacoes()->text(), QStringLiteral("838.212,17"));
     EXPECT_TRUE(w.resultado()->text().isEmpty());
@@ -208,6 +263,84 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
     w.findChild<QPushButton *>("btnLimpar")->click();
     EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 0);
     EXPECT_TRUE(w.resultado()->text().isEmpty());
+}
+
+// The read ran on the window's connection, in the main thread: nothing could
+// stop it ("Sair" could not be clicked, a shutdown waited for it). Stopped
+// through the one stop every run takes, it ends at once, shows no month and
+// can be asked for again.
+TEST_F(PayrollWindowsTest, ALongReadOfTheComparisonStopsAtOnceShowingNoMonth)
+{
+    tornarLeituraLonga();
+    const std::pair<const char *, std::function<void(QThread *)>> paradas[] = {
+        {"pararExecucao", [](QThread *t) { shell::pararExecucao(t); }},
+        {"Sair / SIGTERM", [](QThread *) { shell::pedirParadaDasExecucoes(); }},
+    };
+    TfrmComparaFolha w;
+    w.show();
+    w.mes()->setCurrentIndex(0);
+    for (const auto &[nome, parar] : paradas) {
+        SCOPED_TRACE(nome);
+        QSignalSpy fim(&w, &TfrmComparaFolha::pesquisaTerminada);
+        auto *pesquisar = w.findChild<QPushButton *>("btnPesquisar");
+        pesquisar->click();
+        payroll::LeituraLiquidacoesThread *leitura = w.leitura();
+        ASSERT_NE(leitura, nullptr);
+        ASSERT_TRUE(leituraEmCurso()) << "the read's query was not seen running";
+        ASSERT_TRUE(fim.isEmpty()) << "the read ended before the stop";
+        // While it reads the window says so and takes no second read.
+        EXPECT_EQ(w.situacaoPesquisa()->text(), QStringLiteral("Pesquisando as liquidações..."));
+        EXPECT_FALSE(pesquisar->isEnabled());
+        EXPECT_FALSE(w.mes()->isEnabled());
+        w.pesquisar();
+        EXPECT_EQ(w.leitura(), leitura);
+        EXPECT_TRUE(shell::execucaoEmCurso(shell::TipoExecucao::Leitura));
+
+        QElapsedTimer desdeOPedido;
+        desdeOPedido.start();
+        parar(leitura);
+        ASSERT_TRUE(fim.wait(10000));
+        EXPECT_LT(desdeOPedido.elapsed(), 1500);
+        EXPECT_EQ(w.leitura(), nullptr);
+        EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 0);
+        EXPECT_TRUE(w.totalLiquidacoes()->text().isEmpty());
+        EXPECT_EQ(w.veredito(), payroll::Veredito::Nenhum);
+        EXPECT_EQ(w.situacaoPesquisa()->text(), QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
+        EXPECT_TRUE(pesquisar->isEnabled());
+        EXPECT_TRUE(captured.messages().isEmpty()) << captured.messages().value(0).text.toStdString();
+        EXPECT_FALSE(leituraEmCurso(0));
+    }
+
+    desfazerLeituraLonga();
+    pesquisarEEsperar(w);
+    EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 5);
+    EXPECT_EQ(w.totalLiquidacoes()->text(), QStringLiteral("838.212,17"));
+    EXPECT_TRUE(w.situacaoPesquisa()->text().isEmpty());
+}
+
+TEST_F(PayrollWindowsTest, ClosingTheComparisonDuringItsReadStopsTheRead)
+{
+    tornarLeituraLonga();
+    auto *w = new TfrmComparaFolha;
+    w->show();
+    w->mes()->setCurrentIndex(0);
+    w->pesquisar();
+    QPointer<payroll::LeituraLiquidacoesThread> leitura = w->leitura();
+    ASSERT_FALSE(leitura.isNull());
+    ASSERT_TRUE(leituraEmCurso());
+
+    QElapsedTimer relogio;
+    relogio.start();
+    w->close();
+    delete w;
+    EXPECT_LT(relogio.elapsed(), 500);
+    for (QDeadlineTimer prazo(10000); !leitura.isNull() && !prazo.hasExpired();)
+        QTest::qWait(10);
+    EXPECT_TRUE(leitura.isNull());
+    EXPECT_LT(relogio.elapsed(), 1500);
+    EXPECT_FALSE(shell::execucaoEmCurso());
+    EXPECT_FALSE(leituraEmCurso(0));
+    EXPECT_TRUE(captured.messages().isEmpty());
 }
 
 // "Copiar Arquivo" opened nothing of its own: the copy dialog, which
@@ -396,7 +529,7 @@ TEST_F(PayrollWindowsTest, FieldsPastTheRecordAreLeftOutWithAWordNamingLineAndFi
     TfrmComparaFolha c;
     c.show();
     c.mes()->setCurrentIndex(0);
-    c.findChild<QPushButton *>("btnPesquisar")->click();
+    pesquisarEEsperar(c);
     c.arquivo()->setText(pasta.filePath("FP202301.CPF"));
     c.findChild<QPushButton *>("btnProcessar")->click();
     EXPECT_EQ(c.gradeArquivo()->model()->rowCount(), 5);
