@@ -7,6 +7,7 @@
 #include "janela_copia_arquivo.h"
 #include "ini_file.h"
 #include "leitura_liquidacoes_thread.h"
+#include "leitura_longa.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
@@ -100,44 +101,20 @@ protected:
         EXPECT_TRUE(w.mes()->isEnabled());
     }
 
-    /// Makes the month's read of the liquidations take long: every payroll
-    /// item and category listed a thousand times over (the read's joins
-    /// multiply them), a few thousand rows in all.
     void tornarLeituraLonga()
     {
-        db.exec({"EXECUTE BLOCK AS DECLARE I INTEGER; DECLARE PK INTEGER; DECLARE FICHA INTEGER; "
-                 "DECLARE EMPRESA INTEGER; DECLARE EXTRA VARCHAR(1); DECLARE CATEC VARCHAR(12); "
-                 "DECLARE TIPO_FOLHA VARCHAR(2); BEGIN "
-                 "FOR SELECT B.PK_DESDIS, B.FICHA, B.EMPRESA, B.EXTRA FROM DESDIS B WHERE B.FICHA IN "
-                 "(SELECT D.FICHA FROM DESPES D JOIN TCMCE_FOLHA F ON F.CATEC = D.CATEC) "
-                 "INTO :PK, :FICHA, :EMPRESA, :EXTRA DO BEGIN I = 0; WHILE (I < 1000) DO BEGIN "
-                 "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, DB) "
-                 "VALUES (9000000 + :PK * 1000 + :I, :FICHA, :EMPRESA, :EXTRA, 900000 + :I); I = I + 1; END END "
-                 "FOR SELECT DISTINCT CATEC, TIPO_FOLHA FROM TCMCE_FOLHA INTO :CATEC, :TIPO_FOLHA DO BEGIN "
-                 "I = 0; WHILE (I < 1000) DO BEGIN INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) "
-                 "VALUES (:CATEC, ASCII_CHAR(97 + :I / 75) || ASCII_CHAR(48 + MOD(:I, 75)), :TIPO_FOLHA); "
-                 "I = I + 1; END END END"});
+        TestConnection con(db.open(QStringLiteral("fixture")), QStringLiteral("fixture"));
+        ASSERT_TRUE(leitura_longa::tornar(con.db()));
     }
     void desfazerLeituraLonga()
     {
-        db.exec({"DELETE FROM DESDIS WHERE PK_DESDIS >= 9000000",
-                 "DELETE FROM TCMCE_FOLHA WHERE CHAR_LENGTH(TIPO) = 2 AND TIPO >= 'a'"});
+        TestConnection con(db.open(QStringLiteral("fixture")), QStringLiteral("fixture"));
+        ASSERT_TRUE(leitura_longa::desfazer(con.db()));
     }
-    /// Waits, at most `limiteMs`, until the read's query runs on the database.
     bool leituraEmCurso(int limiteMs = 20000)
     {
         TestConnection monitor(db.open(QStringLiteral("monitor")), QStringLiteral("monitor"));
-        const QDeadlineTimer prazo(limiteMs);
-        for (;;) {
-            if (monitor.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
-                                              "AND MON$SQL_TEXT LIKE 'SELECT D.CATEC, Z.CODIGO_ORG%'"))
-                    .toInt()
-                > 0)
-                return true;
-            if (prazo.hasExpired())
-                return false;
-            QTest::qWait(20);
-        }
+        return leitura_longa::emCurso(monitor.db(), limiteMs);
     }
 
     TestYearDb db;
