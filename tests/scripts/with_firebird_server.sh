@@ -18,11 +18,21 @@ fi
 
 root=$(mktemp -d /tmp/kalde-fbserver.XXXXXX)
 pid=""
+# Waits, at most 5 s, until a process that is not this shell's child is gone
+# (or left a zombie): a server still closing writes into the root folder.
+wait_gone() {
+  for _ in $(seq 1 100); do
+    [ -e "/proc/$1" ] || return 0
+    [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = Z ] && return 0
+    sleep 0.05
+  done
+}
 cleanup() {
   # The command may have started another server: the pid file names it.
   if [ -s "$root/server.pid" ]; then
     running=$(cat "$root/server.pid")
     kill -- "-$running" 2>/dev/null || kill "$running" 2>/dev/null || true
+    wait_gone "$running"
   fi
   if [ -n "$pid" ]; then
     kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
