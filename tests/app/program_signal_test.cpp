@@ -138,6 +138,28 @@ TEST(ProgramSignal, SigtermWhileARunHoldsAConnectionEndsCleanly)
 #endif
 }
 
+// The payroll comparison read its month on the main thread's connection: the
+// request waited for the query, however long. Its read is a run: stopped and
+// waited for, and the program ends well within the wait.
+TEST(ProgramSignal, SigtermDuringTheComparisonsReadEndsCleanly)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "no termination signal reaches a window program on Windows";
+#else
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    QProcess p;
+    ASSERT_TRUE(startWithRun(p, db, {QStringLiteral("comparacao")})) << "the read did not start";
+
+    qint64 elapsed = 0;
+    ASSERT_TRUE(terminate(p, &elapsed)) << "the program did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_LT(elapsed, 5000) << "the read's query was not cancelled";
+    expectDatabaseFree(db);
+#endif
+}
+
 // The generation window's run, stopped by the request: the program ends
 // cleanly and the folder holds only whole record files. A request that comes
 // again while the program stops (and closes) keeps the same clean way out.

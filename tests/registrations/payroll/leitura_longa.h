@@ -10,9 +10,10 @@
 
 namespace leitura_longa {
 
-/// Lists every payroll item and category a thousand times over (the read's
-/// joins multiply them): a few thousand rows, a read of many seconds.
-inline bool tornar(QSqlDatabase db)
+/// Lists every payroll item and category `vezes` times over (the read's
+/// joins multiply them): with a thousand, a few thousand rows and a read of
+/// many seconds.
+inline bool tornar(QSqlDatabase db, int vezes = 1000)
 {
     QSqlQuery q(db);
     return q.exec(QStringLiteral(
@@ -21,13 +22,14 @@ inline bool tornar(QSqlDatabase db)
         "DECLARE TIPO_FOLHA VARCHAR(2); BEGIN "
         "FOR SELECT B.PK_DESDIS, B.FICHA, B.EMPRESA, B.EXTRA FROM DESDIS B WHERE B.FICHA IN "
         "(SELECT D.FICHA FROM DESPES D JOIN TCMCE_FOLHA F ON F.CATEC = D.CATEC) "
-        "INTO :PK, :FICHA, :EMPRESA, :EXTRA DO BEGIN I = 0; WHILE (I < 1000) DO BEGIN "
+        "INTO :PK, :FICHA, :EMPRESA, :EXTRA DO BEGIN I = 0; WHILE (I < %1) DO BEGIN "
         "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, DB) "
-        "VALUES (9000000 + :PK * 1000 + :I, :FICHA, :EMPRESA, :EXTRA, 900000 + :I); I = I + 1; END END "
+        "VALUES (9000000 + :PK * 10000 + :I, :FICHA, :EMPRESA, :EXTRA, 900000 + :I); I = I + 1; END END "
         "FOR SELECT DISTINCT CATEC, TIPO_FOLHA FROM TCMCE_FOLHA INTO :CATEC, :TIPO_FOLHA DO BEGIN "
-        "I = 0; WHILE (I < 1000) DO BEGIN INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) "
+        "I = 0; WHILE (I < %1) DO BEGIN INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) "
         "VALUES (:CATEC, ASCII_CHAR(97 + :I / 75) || ASCII_CHAR(48 + MOD(:I, 75)), :TIPO_FOLHA); "
-        "I = I + 1; END END END"));
+        "I = I + 1; END END END")
+                      .arg(vezes));
 }
 
 /// The month as it was.
