@@ -28,7 +28,7 @@ void terminarExecucoes(int status)
     shell::pedirParadaDasExecucoes();
     if (shell::aguardarExecucoes(QDeadlineTimer(shell::kEsperaPelasExecucoesMs)))
         return;
-    std::fputs("KALDE2023: uma geração ou importação não parou a tempo; o programa sai sem esperar por ela.\n",
+    std::fputs("KALDE2023: uma geração, importação ou leitura não parou a tempo; o programa sai sem esperar por ela.\n",
                stderr);
     std::fflush(stderr);
     std::_Exit(status);

@@ -10,7 +10,8 @@ namespace shell {
 /// What a run started beside the main loop produces.
 enum class TipoExecucao {
     Geracao,   ///< submission files (either generator)
-    Importacao ///< rows imported into the year database
+    Importacao, ///< rows imported into the year database
+    Leitura     ///< rows read for a window (the payroll comparison)
 };
 
 /// Keeps `thread`, a run on a thread of its own with its own connection, among

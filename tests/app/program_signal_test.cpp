@@ -117,24 +117,29 @@ void expectDatabaseFree(const TestYearDb &db)
 
 // A run's thread holds its connection, busy with a query that would take
 // minutes, when the request arrives: the run is stopped and waited for before
-// the engine shuts down, and the program ends well within the wait.
+// the engine shuts down, and the program ends well within the wait. The
+// payroll comparison's read is such a run (it read on the main thread's
+// connection, and the request waited for its query).
 TEST(ProgramSignal, SigtermWhileARunHoldsAConnectionEndsCleanly)
 {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "no termination signal reaches a window program on Windows";
 #else
-    TestYearDb db;
-    ASSERT_TRUE(db.isValid());
-    QProcess p;
-    ASSERT_TRUE(startWithRun(p, db, {QStringLiteral("consulta")})) << "the run did not start";
-    QTest::qWait(500); // the query is under way
+    for (const char *modo : {"consulta", "comparacao"}) {
+        SCOPED_TRACE(modo);
+        TestYearDb db;
+        ASSERT_TRUE(db.isValid());
+        QProcess p;
+        ASSERT_TRUE(startWithRun(p, db, {QString::fromLatin1(modo)})) << "the run did not start";
+        QTest::qWait(500); // the query is under way
 
-    qint64 elapsed = 0;
-    ASSERT_TRUE(terminate(p, &elapsed)) << "the program did not end";
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_LT(elapsed, 10000) << "the run's query was not cancelled";
-    expectDatabaseFree(db);
+        qint64 elapsed = 0;
+        ASSERT_TRUE(terminate(p, &elapsed)) << "the program did not end";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_LT(elapsed, 10000) << "the run's query was not cancelled";
+        expectDatabaseFree(db);
+    }
 #endif
 }
 

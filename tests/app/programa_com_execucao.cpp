@@ -4,7 +4,10 @@
 //   argument 3 "consulta": a run's thread that keeps its own connection busy
 //                          with long queries, registered as the runs are;
 //   argument 3 "geracao":  the generation window's own run, with every group,
-//                          into the folder of argument 4.
+//                          into the folder of argument 4;
+//   argument 3 "comparacao": the payroll comparison's read of a month that
+//                          takes long, its window opened from the menu.
+#include "compara_folha_window.h"
 #include "data_modules.h"
 #include "execucoes.h"
 #include "gerar_arquivos_window.h"
@@ -14,8 +17,11 @@
 #include "resultado_models.h"
 #include "time_zone.h"
 #include "year_database.h"
+#include "../registrations/payroll/leitura_longa.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -78,6 +84,26 @@ int main(int argc, char **argv)
             auto *consulta = new ConsultaLonga(shell::dm()->database());
             shell::registrarExecucao(consulta, shell::TipoExecucao::Geracao);
             consulta->start();
+            return;
+        }
+        if (modo == QLatin1String("comparacao")) {
+            if (!leitura_longa::tornar(shell::dm()->conexao(), 2000))
+                return;
+            // From the main loop, as a user opens it; the window is modal:
+            // its read is started once it is up.
+            QAction *abrir = w.findChild<QAction *>(QStringLiteral("CompararArquivoExternodaFolhadePagamento1"));
+            QTimer::singleShot(0, qApp, [abrir] {
+                QTimer::singleShot(0, qApp, [] {
+                    for (QWidget *janela : QApplication::topLevelWidgets())
+                        if (auto *compara = qobject_cast<TfrmComparaFolha *>(janela)) {
+                            compara->mes()->setCurrentIndex(0);
+                            compara->pesquisar();
+                            if (compara->leitura())
+                                avisarQueExecuta();
+                        }
+                });
+                abrir->trigger();
+            });
             return;
         }
         w.action(QStringLiteral("actGerarNovo"))->trigger();

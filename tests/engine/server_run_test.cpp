@@ -1,7 +1,7 @@
 // Runs under tests/scripts/with_firebird_server.sh, which starts a Firebird
-// server on 127.0.0.1, names it in KALDE_TEST_SERVER and its process in
-// KALDE_TEST_SERVER_PID. The test stops the server while a run goes.
+// server on 127.0.0.1. The test stops the server while a run goes.
 #include "kalde.h"
+#include "servidor_de_teste.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 
@@ -11,48 +11,19 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 using namespace engine;
 
-namespace {
-
-/// Whether the process is gone (or left only as its parent's zombie).
-bool processoTerminou(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray texto = stat.readAll();
-    const qsizetype fim = texto.lastIndexOf(')');
-    return fim > 0 && texto.mid(fim + 2, 1) == "Z";
-}
-
-/// Kills the server as a power cut would and waits, bounded, until it is gone.
-bool derrubarServidor(qint64 pid)
-{
-    ::kill(-pid_t(pid), SIGKILL);
-    QElapsedTimer clock;
-    clock.start();
-    while (!processoTerminou(pid) && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    return processoTerminou(pid);
-}
-
-} // namespace
 
 // The server goes down as the run's first record starts: the run ends there
 // with one message naming the server and the cause; no record is marked as
 // if its data were wrong, and no file is written.
 TEST(ServerRun, ServerStoppedDuringAGenerationEndsTheRunWithOneMessage)
 {
-    const QString server = qEnvironmentVariable("KALDE_TEST_SERVER");
-    const qint64 pid = qEnvironmentVariable("KALDE_TEST_SERVER_PID").toLongLong();
-    ASSERT_FALSE(server.isEmpty()) << "run through with_firebird_server.sh";
-    ASSERT_GT(pid, 0);
+    const ServidorDeTeste servidor;
+    ASSERT_TRUE(servidor.disponivel()) << "run through with_firebird_server.sh";
+    const QString server = servidor.endereco();
     TestYearDb db;
     ASSERT_TRUE(db.isValid());
     QTemporaryDir out;
@@ -82,7 +53,7 @@ TEST(ServerRun, ServerStoppedDuringAGenerationEndsTheRunWithOneMessage)
         &run, &TKALDE::progresso, &run,
         [&](const QString &, const QString &c, const QString &, const QString &s) {
             if (c == "OR103" && s == "I" && !derrubado)
-                derrubado = derrubarServidor(pid);
+                derrubado = servidor.parar();
         },
         Qt::DirectConnection);
     run.start();

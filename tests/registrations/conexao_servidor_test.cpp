@@ -3,15 +3,21 @@
 // the server) and start again (back after maintenance).
 #include "app_errors.h"
 #include "cadastro.h"
+#include "compara_folha_window.h"
 #include "data_modules.h"
 #include "gravacao.h"
+#include "payroll/leitura_longa.h"
 #include "record_set.h"
 #include "servidor_de_teste.h"
 #include "telas_cadastro.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
+#include "vorn_db_grid.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -161,3 +167,45 @@ TEST_F(ConexaoServidor, ServerThatStaysAwayIsWaitedForUpToTheTimeLimit)
 }
 
 } // namespace
+
+// The server goes down while the payroll comparison reads the month: the
+// read is not done and shows no month, the lost connection is said once
+// (the server comes back meanwhile), and the next read gives the month.
+TEST_F(ConexaoServidor, ComparisonReadCutByALostConnectionIsNotDoneAndSaidOnce)
+{
+    ServidorVoltaNaEspera sink(servidor);
+    shell::MessageSink *anterior = shell::setMessageSink(&sink);
+    shell::resetTerminationRequest();
+    ASSERT_TRUE(leitura_longa::tornar(dm->conexao()));
+
+    TfrmComparaFolha w;
+    w.show();
+    w.mes()->setCurrentIndex(0);
+    QSignalSpy fim(&w, &TfrmComparaFolha::pesquisaTerminada);
+    w.pesquisar();
+    ASSERT_NE(w.leitura(), nullptr);
+    ASSERT_TRUE(leitura_longa::emCurso(dm->conexao(), 20000));
+    ASSERT_TRUE(fim.isEmpty()) << "the read ended before the server stopped";
+    ASSERT_TRUE(servidor.parar());
+    ASSERT_TRUE(fim.wait(60000));
+
+    ASSERT_EQ(sink.messages.size(), 1);
+    const QString texto = sink.messages[0].text;
+    EXPECT_TRUE(texto.startsWith(kPerdida)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("A pesquisa das liquidações não foi concluída"))) << texto.toStdString();
+    EXPECT_TRUE(sink.voltou);
+    EXPECT_FALSE(shell::terminationRequested());
+    EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 0);
+    EXPECT_TRUE(w.totalLiquidacoes()->text().isEmpty());
+    EXPECT_EQ(w.situacaoPesquisa()->text(), QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
+
+    // The connections are back: the month is read, without a word more.
+    ASSERT_TRUE(leitura_longa::desfazer(dm->conexao()));
+    fim.clear();
+    w.pesquisar();
+    ASSERT_TRUE(fim.wait(60000));
+    EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 5);
+    EXPECT_EQ(w.totalLiquidacoes()->text(), QStringLiteral("838.212,17"));
+    EXPECT_EQ(sink.messages.size(), 1);
+    shell::setMessageSink(anterior);
+}

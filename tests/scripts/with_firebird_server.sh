@@ -7,7 +7,6 @@
 # names the root folder, whose server.pid holds the running server's pid
 # (its process group); KALDE_TEST_USUARIO_SEM_DIREITOS is a second user, with
 # the same password, who may log in but was granted nothing.
-# KALDE_TEST_SERVER_PID is the first server's pid, for a test that only stops it.
 set -euo pipefail
 
 fb_lib=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -19,11 +18,21 @@ fi
 
 root=$(mktemp -d /tmp/kalde-fbserver.XXXXXX)
 pid=""
+# Waits, at most 5 s, until a process that is not this shell's child is gone
+# (or left a zombie): a server still closing writes into the root folder.
+wait_gone() {
+  for _ in $(seq 1 100); do
+    [ -e "/proc/$1" ] || return 0
+    [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = Z ] && return 0
+    sleep 0.05
+  done
+}
 cleanup() {
   # The command may have started another server: the pid file names it.
   if [ -s "$root/server.pid" ]; then
     running=$(cat "$root/server.pid")
     kill -- "-$running" 2>/dev/null || kill "$running" 2>/dev/null || true
+    wait_gone "$running"
   fi
   if [ -n "$pid" ]; then
     kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
@@ -68,4 +77,4 @@ for _ in $(seq 1 100); do
 done
 
 KALDE_TEST_SERVER="127.0.0.1/$port" KALDE_DB_SENHA="$password" KALDE_TEST_SERVER_ROOT="$root" \
-  KALDE_TEST_SERVER_PID="$pid" KALDE_TEST_USUARIO_SEM_DIREITOS=KALDE_SEM_DIREITOS "$@"
+  KALDE_TEST_USUARIO_SEM_DIREITOS=KALDE_SEM_DIREITOS "$@"

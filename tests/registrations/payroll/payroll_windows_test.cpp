@@ -1,16 +1,20 @@
 // The payroll windows driven offscreen on a real test database.
 #include "compara_folha_window.h"
 #include "data_modules.h"
+#include "execucoes.h"
 #include "importa_folha_window.h"
 #include "importacao_folha_thread.h"
 #include "janela_copia_arquivo.h"
 #include "ini_file.h"
+#include "leitura_liquidacoes_thread.h"
+#include "leitura_longa.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -83,6 +89,32 @@ protected:
         EXPECT_FALSE(w.mes()->isEnabled());
         ASSERT_TRUE(fim.wait(60000));
         EXPECT_TRUE(w.mes()->isEnabled());
+    }
+
+    /// "Pesquisar" through the window; the read's end is waited for.
+    void pesquisarEEsperar(TfrmComparaFolha &w)
+    {
+        QSignalSpy fim(&w, &TfrmComparaFolha::pesquisaTerminada);
+        w.findChild<QPushButton *>("btnPesquisar")->click();
+        ASSERT_TRUE(w.leitura() != nullptr || fim.count() == 1);
+        ASSERT_TRUE(fim.count() == 1 || fim.wait(60000));
+        EXPECT_TRUE(w.mes()->isEnabled());
+    }
+
+    void tornarLeituraLonga()
+    {
+        TestConnection con(db.open(QStringLiteral("fixture")), QStringLiteral("fixture"));
+        ASSERT_TRUE(leitura_longa::tornar(con.db()));
+    }
+    void desfazerLeituraLonga()
+    {
+        TestConnection con(db.open(QStringLiteral("fixture")), QStringLiteral("fixture"));
+        ASSERT_TRUE(leitura_longa::desfazer(con.db()));
+    }
+    bool leituraEmCurso(int limiteMs = 20000)
+    {
+        TestConnection monitor(db.open(QStringLiteral("monitor")), QStringLiteral("monitor"));
+        return leitura_longa::emCurso(monitor.db(), limiteMs);
     }
 
     TestYearDb db;
@@ -170,7 +202,7 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
     EXPECT_EQ(captured.messages()[0].text, QStringLiteral("Selecione o Mês de Referência Antes de Continuar!"));
 
     w.mes()->setCurrentIndex(0);
-    w.findChild<QPushButton *>("btnPesquisar")->click();
+    pesquisarEEsperar(w);
     EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 5);
     EXPECT_EQ(w.totalLiquidacoes()->text(), QStringLiteral("838.212,17"));
     EXPECT_TRUE(w.resultado()->text().isEmpty());
@@ -208,6 +240,84 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
     w.findChild<QPushButton *>("btnLimpar")->click();
     EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 0);
     EXPECT_TRUE(w.resultado()->text().isEmpty());
+}
+
+// The read ran on the window's connection, in the main thread: nothing could
+// stop it ("Sair" could not be clicked, a shutdown waited for it). Stopped
+// through the one stop every run takes, it ends at once, shows no month and
+// can be asked for again.
+TEST_F(PayrollWindowsTest, ALongReadOfTheComparisonStopsAtOnceShowingNoMonth)
+{
+    tornarLeituraLonga();
+    const std::pair<const char *, std::function<void(QThread *)>> paradas[] = {
+        {"pararExecucao", [](QThread *t) { shell::pararExecucao(t); }},
+        {"Sair / SIGTERM", [](QThread *) { shell::pedirParadaDasExecucoes(); }},
+    };
+    TfrmComparaFolha w;
+    w.show();
+    w.mes()->setCurrentIndex(0);
+    for (const auto &[nome, parar] : paradas) {
+        SCOPED_TRACE(nome);
+        QSignalSpy fim(&w, &TfrmComparaFolha::pesquisaTerminada);
+        auto *pesquisar = w.findChild<QPushButton *>("btnPesquisar");
+        pesquisar->click();
+        payroll::LeituraLiquidacoesThread *leitura = w.leitura();
+        ASSERT_NE(leitura, nullptr);
+        ASSERT_TRUE(leituraEmCurso()) << "the read's query was not seen running";
+        ASSERT_TRUE(fim.isEmpty()) << "the read ended before the stop";
+        // While it reads the window says so and takes no second read.
+        EXPECT_EQ(w.situacaoPesquisa()->text(), QStringLiteral("Pesquisando as liquidações..."));
+        EXPECT_FALSE(pesquisar->isEnabled());
+        EXPECT_FALSE(w.mes()->isEnabled());
+        w.pesquisar();
+        EXPECT_EQ(w.leitura(), leitura);
+        EXPECT_TRUE(shell::execucaoEmCurso(shell::TipoExecucao::Leitura));
+
+        QElapsedTimer desdeOPedido;
+        desdeOPedido.start();
+        parar(leitura);
+        ASSERT_TRUE(fim.wait(10000));
+        EXPECT_LT(desdeOPedido.elapsed(), 1500);
+        EXPECT_EQ(w.leitura(), nullptr);
+        EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 0);
+        EXPECT_TRUE(w.totalLiquidacoes()->text().isEmpty());
+        EXPECT_EQ(w.veredito(), payroll::Veredito::Nenhum);
+        EXPECT_EQ(w.situacaoPesquisa()->text(), QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
+        EXPECT_TRUE(pesquisar->isEnabled());
+        EXPECT_TRUE(captured.messages().isEmpty()) << captured.messages().value(0).text.toStdString();
+        EXPECT_FALSE(leituraEmCurso(0));
+    }
+
+    desfazerLeituraLonga();
+    pesquisarEEsperar(w);
+    EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 5);
+    EXPECT_EQ(w.totalLiquidacoes()->text(), QStringLiteral("838.212,17"));
+    EXPECT_TRUE(w.situacaoPesquisa()->text().isEmpty());
+}
+
+TEST_F(PayrollWindowsTest, ClosingTheComparisonDuringItsReadStopsTheRead)
+{
+    tornarLeituraLonga();
+    auto *w = new TfrmComparaFolha;
+    w->show();
+    w->mes()->setCurrentIndex(0);
+    w->pesquisar();
+    QPointer<payroll::LeituraLiquidacoesThread> leitura = w->leitura();
+    ASSERT_FALSE(leitura.isNull());
+    ASSERT_TRUE(leituraEmCurso());
+
+    QElapsedTimer relogio;
+    relogio.start();
+    w->close();
+    delete w;
+    EXPECT_LT(relogio.elapsed(), 500);
+    for (QDeadlineTimer prazo(10000); !leitura.isNull() && !prazo.hasExpired();)
+        QTest::qWait(10);
+    EXPECT_TRUE(leitura.isNull());
+    EXPECT_LT(relogio.elapsed(), 1500);
+    EXPECT_FALSE(shell::execucaoEmCurso());
+    EXPECT_FALSE(leituraEmCurso(0));
+    EXPECT_TRUE(captured.messages().isEmpty());
 }
 
 // "Copiar Arquivo" opened nothing of its own: the copy dialog, which
@@ -396,7 +506,7 @@ TEST_F(PayrollWindowsTest, FieldsPastTheRecordAreLeftOutWithAWordNamingLineAndFi
     TfrmComparaFolha c;
     c.show();
     c.mes()->setCurrentIndex(0);
-    c.findChild<QPushButton *>("btnPesquisar")->click();
+    pesquisarEEsperar(c);
     c.arquivo()->setText(pasta.filePath("FP202301.CPF"));
     c.findChild<QPushButton *>("btnProcessar")->click();
     EXPECT_EQ(c.gradeArquivo()->model()->rowCount(), 5);

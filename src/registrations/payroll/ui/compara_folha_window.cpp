@@ -2,12 +2,15 @@
 
 #include "app_errors.h"
 #include "data_modules.h"
-#include "error_translation.h"
+#include "execucoes.h"
 #include "form_back.h"
 #include "janela_copia_arquivo.h"
+#include "leitura_liquidacoes_thread.h"
 #include "meses.h"
 #include "message_sink.h"
 #include "parametros_tcmce.h"
+#include "reconexao.h"
+#include "thread_release.h"
 #include "vorn_db_grid.h"
 
 #include <QComboBox>
@@ -79,14 +82,17 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent)
         onde->addWidget(b);
         return b;
     };
-    connect(botao(referencia, refLayout, QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar")),
-            &QPushButton::clicked, this, &TfrmComparaFolha::pesquisar);
+    m_pesquisar = botao(referencia, refLayout, QStringLiteral("Pesquisar"), QStringLiteral("btnPesquisar"));
+    connect(m_pesquisar, &QPushButton::clicked, this, &TfrmComparaFolha::pesquisar);
     connect(botao(referencia, refLayout, QStringLiteral("?"), QStringLiteral("btnAjuda")), &QPushButton::clicked, this,
             &TfrmComparaFolha::ajuda);
-    connect(botao(referencia, refLayout, QStringLiteral("Limpar"), QStringLiteral("btnLimpar")), &QPushButton::clicked,
-            this, &TfrmComparaFolha::limpar);
+    m_limpar = botao(referencia, refLayout, QStringLiteral("Limpar"), QStringLiteral("btnLimpar"));
+    connect(m_limpar, &QPushButton::clicked, this, &TfrmComparaFolha::limpar);
     connect(botao(referencia, refLayout, QStringLiteral("Fechar"), QStringLiteral("btnFechar")), &QPushButton::clicked,
             this, &QDialog::reject);
+    m_situacao = new QLabel(referencia);
+    m_situacao->setObjectName(QStringLiteral("lblSituacaoPesquisa"));
+    refLayout->addWidget(m_situacao);
     refLayout->addStretch(1);
     layout->addWidget(referencia);
 
@@ -155,10 +161,16 @@ QString TfrmComparaFolha::mesEscolhido() const
     return m_mes->currentIndex() >= 0 ? m_mes->currentText().left(2) : QString();
 }
 
+TfrmComparaFolha::~TfrmComparaFolha() { soltarLeitura(); }
+
 void TfrmComparaFolha::pesquisar()
 {
+    // One read at a time: the button is off while one goes.
+    if (m_leitura)
+        return;
     limparResultado();
     m_liquidacoes.clear();
+    m_situacao->clear();
     mostrarLiquidacoes();
     const QString mes = mesEscolhido();
     if (mes.isEmpty()) {
@@ -169,14 +181,70 @@ void TfrmComparaFolha::pesquisar()
     shell::Tdm *dm = shell::dm();
     if (!dm)
         return;
-    try {
-        m_liquidacoes = payroll::lerLiquidacoesFolha(dm->conexao(), payroll::periodoFolha(shell::mexer().toInt(), mes.toInt()));
-    } catch (const std::exception &e) {
-        for (const shell::UserMessage &m : shell::translateException(e).messages)
-            shell::messageSink().show(m);
-    }
+    m_leitura = new payroll::LeituraLiquidacoesThread(dm->database(),
+                                                      payroll::periodoFolha(shell::mexer().toInt(), mes.toInt()));
+    connect(m_leitura, &payroll::LeituraLiquidacoesThread::fim, this, &TfrmComparaFolha::aoTerminarPesquisa);
+    shell::registrarExecucao(m_leitura, shell::TipoExecucao::Leitura);
+    habilitarPesquisa(false);
+    m_situacao->setText(QStringLiteral("Pesquisando as liquidações..."));
+    m_leitura->start();
+}
+
+void TfrmComparaFolha::aoTerminarPesquisa()
+{
+    if (!m_leitura)
+        return;
+    m_leitura->wait();
+    using Desfecho = payroll::LeituraLiquidacoesThread::Desfecho;
+    const Desfecho desfecho = m_leitura->desfecho();
+    m_liquidacoes = m_leitura->liquidacoes();
+    const QList<shell::UserMessage> mensagens = m_leitura->mensagens();
+    const QString textoDoBanco = m_leitura->textoDoBanco();
+    m_leitura->deleteLater();
+    m_leitura = nullptr;
+    habilitarPesquisa(true);
+    // Only a whole month is shown: a read that did not end says so, and no
+    // empty list passes for a month without payroll.
+    m_situacao->setText(desfecho == Desfecho::Lida ? QString()
+                                                   : QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
     mostrarLiquidacoes();
     mostrarResultado();
+    if (desfecho == Desfecho::Falha) {
+        for (const shell::UserMessage &m : mensagens)
+            shell::messageSink().show(m);
+    } else if (desfecho == Desfecho::ConexaoPerdida) {
+        // Said once, and the window's connections are opened again.
+        shell::restabelecerConexao(QStringLiteral("A pesquisa das liquidações não foi concluída: pesquise de novo."),
+                                   textoDoBanco);
+    }
+    emit pesquisaTerminada();
+}
+
+void TfrmComparaFolha::done(int result)
+{
+    soltarLeitura();
+    QDialog::done(result);
+}
+
+void TfrmComparaFolha::soltarLeitura()
+{
+    if (!m_leitura)
+        return;
+    disconnect(m_leitura, nullptr, this, nullptr);
+    shell::releaseWhenFinished(m_leitura);
+    m_leitura = nullptr;
+    m_situacao->setText(QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
+    habilitarPesquisa(true);
+}
+
+void TfrmComparaFolha::habilitarPesquisa(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_mes, m_pesquisar, m_limpar})
+        w->setEnabled(on);
+    if (on)
+        unsetCursor();
+    else
+        setCursor(Qt::BusyCursor);
 }
 
 void TfrmComparaFolha::processar()
