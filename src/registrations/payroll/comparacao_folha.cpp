@@ -29,7 +29,9 @@ QList<LiquidacaoFolha> lerLiquidacoesFolha(QSqlDatabase db, const PeriodoFolha &
                        "CAST(SUM(A.VADEM) AS VARCHAR(32)) AS VADEM "
                        "FROM VIEWLIQ A "
                        "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP "
-                       "INNER JOIN DESDIS B ON B.FICHA = D.FICHA "
+                       // An item number repeats under every database of a
+                       // consolidated year: the commitment's own item only.
+                       "INNER JOIN DESDIS B ON B.FICHA = D.FICHA AND B.DB = D.DB "
                        "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
                        "INNER JOIN DESFOR C ON C.CODIF = D.CODIF "
                        "INNER JOIN TCMCE_FOLHA F ON F.CATEC = D.CATEC AND F.TIPO_FOLHA = %1 "

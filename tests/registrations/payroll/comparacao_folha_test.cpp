@@ -86,3 +86,26 @@ TEST_F(ComparacaoFolhaTest, ExtraBudgetLiquidationsAndReversalsAreLeftOut)
     EXPECT_EQ(totalLiquidacoes(liq), 83821217 + 30);
     EXPECT_EQ(std::count_if(liq.cbegin(), liq.cend(), [](const LiquidacaoFolha &l) { return l.nempg == 990101; }), 0);
 }
+
+// A consolidated year keeps item 17 under a second database too (another
+// entity's copy, as budgetary as the first): each liquidation still counts
+// once, under its commitment's own item.
+TEST_F(ComparacaoFolhaTest, ItemNumberedAlikeUnderAnotherDatabaseCountsEachLiquidationOnce)
+{
+    db.exec({"INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
+             "PROJATIV, CATEC, FONRO, FONGRUPO, FONCODIGO, COMPFR_STN, DOTAC, CREDITO, EXTRA, FK_TABUNIDADE, FK_EXTRA, "
+             "FICHA_EXTRA, BALCO, BALCO_TCE, CODLO, EMAED, DB) "
+             "SELECT 990017, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, PROJATIV, CATEC, "
+             "FONRO, FONGRUPO, FONCODIGO, COMPFR_STN, DOTAC, CREDITO, EXTRA, FK_TABUNIDADE, FK_EXTRA, FICHA_EXTRA, BALCO, "
+             "BALCO_TCE, CODLO, EMAED, 7 FROM DESDIS WHERE FICHA = 17 AND DB = -1",
+             "INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) VALUES ('3.1.90.11.00', 'F', 'AN')",
+             "INSERT INTO DESPES (PK_DESPES, PKEMP, FICHA, CODIF, DB, DATAE, NEMPG, TPEM, VADEM, CATEC, TCMCE_TIPOFOLHA) "
+             "VALUES (990201, 990201, 17, 300002, -1, DATE '2023-01-10', 990201, 'OR', 0.40, '3.1.90.11.00', 'AN')",
+             "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+             "VALUES (990201, 990201, 1, DATE '2023-01-20', 0.40, 'AN')"});
+    TestConnection con(db.open("cmp"), "cmp");
+    const QList<LiquidacaoFolha> liq = lerLiquidacoesFolha(con.db(), periodoFolha(2023, 1));
+    // Item 17 pays part of the demo month as well: none of it counts twice.
+    EXPECT_EQ(totalLiquidacoes(liq), 83821217 + 40);
+    EXPECT_EQ(std::count_if(liq.cbegin(), liq.cend(), [](const LiquidacaoFolha &l) { return l.nempg == 990201; }), 1);
+}
