@@ -10,21 +10,22 @@
 
 namespace leitura_longa {
 
-/// Lists every payroll item and category `vezes` times over (the read's
-/// joins multiply them): with a thousand, a few thousand rows and a read of
-/// many seconds.
+/// Gives every payroll liquidation `vezes` more instalments of a cent and
+/// lists every payroll category `vezes` times over (the read's joins multiply
+/// the two): with a thousand, millions of joined rows and a read of many
+/// seconds.
 inline bool tornar(QSqlDatabase db, int vezes = 1000)
 {
     QSqlQuery q(db);
+    // DISTINCT sorts the liquidations before the loop adds to their table.
     return q.exec(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER; DECLARE PK INTEGER; DECLARE FICHA INTEGER; "
-        "DECLARE EMPRESA INTEGER; DECLARE EXTRA VARCHAR(1); DECLARE CATEC VARCHAR(12); "
-        "DECLARE TIPO_FOLHA VARCHAR(2); BEGIN "
-        "FOR SELECT B.PK_DESDIS, B.FICHA, B.EMPRESA, B.EXTRA FROM DESDIS B WHERE B.FICHA IN "
-        "(SELECT D.FICHA FROM DESPES D JOIN TCMCE_FOLHA F ON F.CATEC = D.CATEC) "
-        "INTO :PK, :FICHA, :EMPRESA, :EXTRA DO BEGIN I = 0; WHILE (I < %1) DO BEGIN "
-        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, DB) "
-        "VALUES (9000000 + :PK * 10000 + :I, :FICHA, :EMPRESA, :EXTRA, 900000 + :I); I = I + 1; END END "
+        "EXECUTE BLOCK AS DECLARE I INTEGER; DECLARE N INTEGER = 0; DECLARE PKEMP INTEGER; "
+        "DECLARE DATAE DATE; DECLARE CATEC VARCHAR(12); DECLARE TIPO_FOLHA VARCHAR(2); BEGIN "
+        "FOR SELECT DISTINCT V.PKEMP, V.DATAE, V.TCMCE_TIPOFOLHA FROM VIEWLIQ_BASE V "
+        "JOIN DESPES D ON D.PKEMP = V.PKEMP JOIN TCMCE_FOLHA F ON F.CATEC = D.CATEC WHERE V.VADEM > 0 "
+        "INTO :PKEMP, :DATAE, :TIPO_FOLHA DO BEGIN I = 0; WHILE (I < %1) DO BEGIN "
+        "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+        "VALUES (9000000 + :N, :PKEMP, 100000 + :I, :DATAE, 0.01, :TIPO_FOLHA); I = I + 1; N = N + 1; END END "
         "FOR SELECT DISTINCT CATEC, TIPO_FOLHA FROM TCMCE_FOLHA INTO :CATEC, :TIPO_FOLHA DO BEGIN "
         "I = 0; WHILE (I < %1) DO BEGIN INSERT INTO TCMCE_FOLHA (CATEC, TIPO, TIPO_FOLHA) "
         "VALUES (:CATEC, ASCII_CHAR(97 + :I / 75) || ASCII_CHAR(48 + MOD(:I, 75)), :TIPO_FOLHA); "
@@ -36,7 +37,7 @@ inline bool tornar(QSqlDatabase db, int vezes = 1000)
 inline bool desfazer(QSqlDatabase db)
 {
     QSqlQuery q(db);
-    return q.exec(QStringLiteral("DELETE FROM DESDIS WHERE PK_DESDIS >= 9000000"))
+    return q.exec(QStringLiteral("DELETE FROM VIEWLIQ_BASE WHERE PK_VIEWLIQ >= 9000000"))
         && q.exec(QStringLiteral("DELETE FROM TCMCE_FOLHA WHERE CHAR_LENGTH(TIPO) = 2 AND TIPO >= 'a'"));
 }
 
