@@ -16,7 +16,20 @@ if [ ! -f "$demo_dir/ARQ2023/VORN2023.FDB" ] || [ ! -f "$program_dir/VORN.INI" ]
   cp tests/data/folha_202301/*.CPF "$demo_dir/FOLHA/01/"
   printf '[TCMCE]\r\nCAMINHOFOLHA=%s\r\nCAMINHO=%s\r\n' "$demo_dir/FOLHA/01/" "$demo_dir/EXPORTA/" \
     > "$demo_dir/ARQ2023/TCMCEPARAM.ini"
+  # A new database already has every change of db/upgrade in its schema.
+  (cd db/upgrade && ls -1 -- *.sql 2>/dev/null) > "$demo_dir/ARQ2023/ATUALIZACOES.TXT" || true
 fi
+# A kept demo database gets, once each, the db/upgrade scripts newer than it
+# (no one else is connected: the program is not running yet).
+for script in db/upgrade/*.sql; do
+  [ -f "$script" ] || continue
+  name=$(basename "$script")
+  grep -qxF "$name" "$demo_dir/ARQ2023/ATUALIZACOES.TXT" 2>/dev/null && continue
+  echo "Atualizando a base de demonstração: $name"
+  isql-fb -q -b -ch UTF8 -user QTRVORN8 -i "$script" "$demo_dir/ARQ2023/VORN2023.FDB" \
+    || { echo "Falha ao aplicar $script em $demo_dir/ARQ2023/VORN2023.FDB" >&2; exit 1; }
+  echo "$name" >> "$demo_dir/ARQ2023/ATUALIZACOES.TXT"
+done
 user="${KALDE_USUARIO:-$(id -un)}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Sem tela: iniciando sob Xvfb."
