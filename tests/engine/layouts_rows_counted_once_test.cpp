@@ -184,3 +184,19 @@ TEST_F(RowsCountedOnceTest, ExpenseBalanceMeetsEachMovementsOwnItem)
 }
 
 } // namespace
+
+// A liquidation reversal of the first entity's commitment, in a run of both
+// entities, while the second keeps the same item number under its own
+// database: written once, never again under the second entity.
+TEST_F(RowsCountedOnceTest, ReversalOfAnItemNumberedAlikeInAnotherEntityOnce)
+{
+    db.exec(consolidado::estornoDeLiquidacaoDeItemDeDuasEntidades());
+    params.entidades = "900101,900102";
+    auto a = run("TDCDEL610");
+    std::vector<std::string> linhas;
+    for (const std::string &l : sorted(*a))
+        if (l.find("\"00900111\"") != std::string::npos)
+            linhas.push_back(l);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_NE(linhas[0].find(",20230322,"), std::string::npos) << linhas[0];
+}

@@ -7,7 +7,9 @@ namespace engine::records {
 // A reversal is a negative liquidation. The liquidation it reverses is the
 // one of the same commitment whose NUMSUBA names the reversal's instalment;
 // without one the liquidation date is written 0. Organ and unit are those of
-// the entity's court location, not of the item.
+// the entity's court location, not of the item; the entity is that of the
+// commitment's own item (another entity may keep the same item number under
+// its database).
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -15,7 +17,7 @@ static QString sql(const RunParams &p)
                "       %1\n"
                "FROM VIEWLIQ VL\n"
                "INNER JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLO_TCE\n"
                "LEFT JOIN VIEWLIQ VL_A ON VL_A.PKEMP = VL.PKEMP AND VL_A.NUMSUBA = VL.NUMSUB\n"

@@ -235,3 +235,17 @@ TEST_F(EscritorLegadoTest, UnidadeOrcamentariaUmaLinhaPorOrgao)
 }
 
 } // namespace
+
+// A liquidation reversal of the first entity's commitment, in a run of both
+// entities, while the second keeps the same item number under its own
+// database: written once, under the first entity.
+TEST_F(LinhasContadasUmaVezTest, EstornoDeItemDeMesmoNumeroEmOutraEntidadeUmaVez)
+{
+    valores.tipoEnvio = "E";
+    valores.entidades = {900101, 900102};
+    db.exec(consolidado::estornoDeLiquidacaoDeItemDeDuasEntidades());
+    executar(dcd::EL_610());
+    const QStringList l = linhas("EL202303.DCD").filter(QStringLiteral("\"00900111\""));
+    ASSERT_EQ(l.size(), 1) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(l[0].contains(QStringLiteral(",20230322,"))) << l[0].toStdString();
+}
