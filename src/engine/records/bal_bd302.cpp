@@ -82,22 +82,17 @@ static QString sql(const RunParams &p)
                        "  SELECT DD.PK_DESDIS,\n"
                        "       %1,\n"
                        "       %2\n"
-                       "  FROM ORDPAG OP\n"
-                       "  LEFT JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
-                       "  LEFT JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
-                       "  LEFT JOIN VIEWLIQ VL ON VL.PK_VIEWLIQ = DS.FK_VIEWLIQ\n"
-                       "  INNER JOIN DESPES DP ON DP.PK_DESPES = DS.FK_DESPES\n"
+                       "  FROM %3"
+                       "  INNER JOIN DESPES DP ON DP.PK_DESPES = OQ.FK_DESPES\n"
                        "  INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
                        "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                       "  %3"
-                       "  WHERE %4\n"
-                       "    AND DD.EXTRA = 'N'\n"
+                       "  WHERE DD.EXTRA = 'N'\n"
                        "  GROUP BY DD.PK_DESDIS\n"
                        ")")
-            .arg(bal::somasAteENoMes(QStringLiteral("OP.VALOR > 0"), sql::parteDaOrdem(), QStringLiteral("OP.DTPAG"), p,
-                                     "PAG_ATE_MES", "PAG_NO_MES"),
-                 somas("OP.VALOR < 0", "DS.VADEM * (-1)", "OP.DTPAG", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"),
-                 sql::itensDaOrdem("LEFT JOIN"), sql::ateOMes(QStringLiteral("OP.DTPAG"), p));
+            .arg(bal::somasAteENoMes(QStringLiteral("OQ.VALOR > 0"), sql::parteDaOrdem("OQ", "OQ", "OQ"),
+                                     QStringLiteral("OQ.DTPAG"), p, "PAG_ATE_MES", "PAG_NO_MES"),
+                 somas("OQ.VALOR < 0", "OQ.VADEM * (-1)", "OQ.DTPAG", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"),
+                 sql::itensDasOrdensPagas(sql::ateOMes(QStringLiteral("OP.DTPAG"), p)));
 
     // The four parts per item in one row each, every item having its row
     // (empty where a part has none), so that the items meet them by an equal
