@@ -520,6 +520,36 @@ TEST_F(DcdLayoutsTest, OrderShareCountsEveryItemTheOrderPaysAndNoMissingOne)
               }));
 }
 
+// Liquidations are summed per commitment before they meet their item: a
+// payroll commitment liquidated in February (1,000), in March (500) and
+// reversed in March (200), and again in April; a service commitment's
+// liquidation does not count, nor one whose commitment is not there.
+TEST_F(DcdLayoutsTest, LiquidationsSummedPerCommitmentCountOnceOnTheirItem)
+{
+    exec({
+        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
+        "PROJATIV, CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (900201, 900201, 1, '01', '03', '01', '99', '999', '9999', "
+        "'9999', '2999', '3.1.90.11.00', '1500000000', 1000, 'N', -1)",
+        empenho({.pk = 900201, .ficha = 900201, .data = "01.02.2023", .valor = "2000", .catec = "3.1.90.11.00",
+                 .folha = "01"}),
+        liquidacao(900201, 900201, 1, "10.02.2023", "1000", "01"),
+        liquidacao(900202, 900201, 2, "10.03.2023", "500", "01"),
+        liquidacao(900203, 900201, 3, "20.03.2023", "-200", "01"),
+        liquidacao(900204, 900201, 4, "05.04.2023", "100", "01"),
+        empenho({.pk = 900202, .ficha = 900201, .data = "01.03.2023", .valor = "300", .catec = "3.1.90.11.00"}),
+        liquidacao(900205, 900202, 1, "10.03.2023", "300"),
+        liquidacao(900206, 900209, 1, "10.03.2023", "700", "01"),
+    });
+    auto bd = run("TBALBD302");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(linhasFuncao99(*bd),
+              std::vector<std::string>({
+                  "\"302\",\"187\",202300,\"03\",\"01\",\"99\",\"999\",\"9999\",\"2\",\"999\",\"9999\",\"31901100\",\"1\","
+                  "\"500000000\",202303,\"C\",1000.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,1000.00,300.00,2300.00,"
+                  "0.00,0.00,2300.00,500.00,1500.00,200.00,200.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00",
+              }));
+}
+
 TEST_F(DcdLayoutsTest, OrderPayingTwoItemsKeepsTheSumsAcrossRecordsInAgreement)
 {
     exec(ordemDeDoisItens());
