@@ -12,7 +12,9 @@ namespace engine::records {
 // Only the commitments the month's orders pay are summed (the year's others
 // meet no line); each of them has a row (0 when nothing was paid), so that
 // the payments meet it by an equal key and the sums are made once. A
-// reversal on a negative commitment is left out: no line is of one.
+// reversal on a negative commitment is left out: no line is of one. The
+// sub-commitments meet the year's order items in one pass ("+ 0" keeps the
+// engine from looking each order item's sub-commitment up by its key).
 static QString pagoPorEmpenho(const RunParams &p)
 {
     const QString ateOMes = sql::ateOMes(QStringLiteral("DS.DTPAG"), p);
@@ -28,34 +30,26 @@ static QString pagoPorEmpenho(const RunParams &p)
                "APAG AS (\n"
                "  SELECT PAGOS.PK_DESPES, SUM(PAGOS.VAPAG) AS VAPAG\n"
                "  FROM (\n"
-               "    SELECT DP.PK_DESPES, DP.VAPAG\n"
+               "    SELECT K.PK_DESPES,\n"
+               "           IIF(%1\n"
+               "               AND ((DP.SUBEM = 0 AND DP.VAPAG >= 0\n"
+               "                     AND EXISTS (SELECT 1 FROM EMPORD EO\n"
+               "                                 INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = EO.FK_ORDPAG\n"
+               "                                 WHERE EO.FK_DESPES = DP.PK_DESPES))\n"
+               "                    OR DP.VAPAG < 0),\n"
+               "               DP.VAPAG, CAST(0 AS NUMERIC(18, 2))) AS VAPAG\n"
                "    FROM EMPENHOS_DO_MES K\n"
                "    INNER JOIN DESPES DP ON DP.PK_DESPES = K.PK_DESPES\n"
-               "    WHERE %1\n"
-               "      AND DP.SUBEM = 0\n"
-               "      AND DP.VAPAG >= 0\n"
-               "      AND EXISTS (SELECT 1 FROM EMPORD EO\n"
-               "                  INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = EO.FK_ORDPAG\n"
-               "                  WHERE EO.FK_DESPES = DP.PK_DESPES)\n"
                "    UNION ALL\n"
                "    SELECT DP.PK_DESPES, DS.VAPAG\n"
                "    FROM EMPENHOS_DO_MES K\n"
                "    INNER JOIN DESPES DP ON DP.PK_DESPES = K.PK_DESPES\n"
                "    INNER JOIN DESSUB DS ON DS.FK_DESPES = DP.PK_DESPES\n"
-               "    INNER JOIN SUBORD SB ON SB.FK_DESSUB = DS.PK_DESSUB\n"
+               "    INNER JOIN SUBORD SB ON SB.FK_DESSUB = DS.PK_DESSUB + 0\n"
                "    INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
                "    WHERE %2\n"
                "      AND DS.VAPAG < 0\n"
                "      AND DP.VADEM > 0\n"
-               "    UNION ALL\n"
-               "    SELECT DP.PK_DESPES, DP.VAPAG\n"
-               "    FROM EMPENHOS_DO_MES K\n"
-               "    INNER JOIN DESPES DP ON DP.PK_DESPES = K.PK_DESPES\n"
-               "    WHERE %1\n"
-               "      AND DP.VAPAG < 0\n"
-               "    UNION ALL\n"
-               "    SELECT K.PK_DESPES, CAST(0 AS NUMERIC(18, 2))\n"
-               "    FROM EMPENHOS_DO_MES K\n"
                "  ) PAGOS\n"
                "  GROUP BY PAGOS.PK_DESPES\n"
                ")")
