@@ -413,6 +413,16 @@ TEST_F(DcdLayoutsTest, PaymentNoteSumsAreNotMultipliedByTheCommitmentsOtherRows)
 
 namespace {
 
+/// An item of entity 1 in unit 01/03/01 under a classification no demo item
+/// has (function 99), with a dotation of 1,000.
+QString itemFuncao99(int pk, const char *catec, const char *extra = "N")
+{
+    return QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                          "PROGRAMA, ACAO, PROJATIV, CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (%1, %1, 1, '01', '03', "
+                          "'01', '99', '999', '9999', '9999', '2999', '%2', '1500000000', 1000, '%3', -1)")
+        .arg(QString::number(pk), QLatin1String(catec), QLatin1String(extra));
+}
+
 /// Two services items of entity 1 in unit 01/03/01 under a classification
 /// no demo item has (function 99), each with a commitment liquidated on
 /// 10 March and paid on 15 March by one order of 300: 100 of item 900141,
@@ -422,10 +432,7 @@ QStringList ordemDeDoisItens()
     QStringList sql;
     for (const auto &[pk, catec, valor] : {std::tuple{900141, "3.3.90.39.00", "100"}, std::tuple{900142, "3.3.90.30.00", "200"}}) {
         const QString k = QString::number(pk);
-        sql << QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
-                              "PROGRAMA, ACAO, PROJATIV, CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (%1, %1, 1, '01', '03', "
-                              "'01', '99', '999', '9999', '9999', '2999', '%2', '1500000000', 1000, 'N', -1)")
-                   .arg(k, QLatin1String(catec))
+        sql << itemFuncao99(pk, catec)
             << empenho({.pk = pk, .ficha = pk, .data = "01.03.2023", .valor = valor, .catec = catec,
                         .pago = "15.03.2023", .valorPago = valor})
             << liquidacao(pk, pk, 1, "10.03.2023", valor)
@@ -492,10 +499,7 @@ TEST_F(DcdLayoutsTest, OrderShareCountsEveryItemTheOrderPaysAndNoMissingOne)
     QStringList sql;
     for (const auto &[pk, extra, valor] : {std::tuple{900191, "N", "100"}, std::tuple{900192, "S", "200"}}) {
         const QString k = QString::number(pk);
-        sql << QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
-                              "PROGRAMA, ACAO, PROJATIV, CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (%1, %1, 1, '01', '03', "
-                              "'01', '99', '999', '9999', '9999', '2999', '3.3.90.39.00', '1500000000', 1000, '%2', -1)")
-                   .arg(k, QLatin1String(extra))
+        sql << itemFuncao99(pk, "3.3.90.39.00", extra)
             << empenho({.pk = pk, .ficha = pk, .data = "01.03.2023", .valor = valor, .pago = "15.03.2023",
                         .valorPago = valor})
             << QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
@@ -527,9 +531,7 @@ TEST_F(DcdLayoutsTest, OrderShareCountsEveryItemTheOrderPaysAndNoMissingOne)
 TEST_F(DcdLayoutsTest, LiquidationsSummedPerCommitmentCountOnceOnTheirItem)
 {
     exec({
-        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
-        "PROJATIV, CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (900201, 900201, 1, '01', '03', '01', '99', '999', '9999', "
-        "'9999', '2999', '3.1.90.11.00', '1500000000', 1000, 'N', -1)",
+        itemFuncao99(900201, "3.1.90.11.00"),
         empenho({.pk = 900201, .ficha = 900201, .data = "01.02.2023", .valor = "2000", .catec = "3.1.90.11.00",
                  .folha = "01"}),
         liquidacao(900201, 900201, 1, "10.02.2023", "1000", "01"),
