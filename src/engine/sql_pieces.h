@@ -131,21 +131,26 @@ inline QString itensDasOrdensPagas(const QString &filtroDaOrdem)
 /// `ORDPG`; no line break at the end): its earliest day, the lowest
 /// instalment paid that day and the lowest order number paying it. What is
 /// known by the commitment alone (its deductions) is written once, there; an
-/// order paid in several sequences is one order number.
+/// order paid in several sequences is one order number. The order items and
+/// the earliest days are grouped once and met by key: looked up for every
+/// payment, the year's order items were read again for each of them.
 inline QString primeiroPagamento()
 {
+    const QString ordens = QStringLiteral("(SELECT SB.PKEMP, SB.NUMSUB, MIN(SB.ORDPG) AS ORDPG FROM SUBORD SB GROUP BY 1, 2) O");
     return QStringLiteral(
-        "PAGAS AS (\n"
-        "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP\n"
-        "  WHERE EXISTS (SELECT 1 FROM SUBORD SB WHERE SB.PKEMP = VP.PKEMP AND SB.NUMSUB = VP.NUMSUB)\n"
-        "),\n"
-        "PRIMEIRO_PAGAMENTO AS (\n"
-        "  SELECT F.PKEMP, F.DTPAG, F.NUMSUB,\n"
-        "         (SELECT MIN(SB.ORDPG) FROM SUBORD SB WHERE SB.PKEMP = F.PKEMP AND SB.NUMSUB = F.NUMSUB) AS ORDPG\n"
-        "  FROM (SELECT P.PKEMP, P.DTPAG, MIN(P.NUMSUB) AS NUMSUB FROM PAGAS P\n"
-        "        WHERE P.DTPAG = (SELECT MIN(Q.DTPAG) FROM PAGAS Q WHERE Q.PKEMP = P.PKEMP)\n"
-        "        GROUP BY 1, 2) F\n"
-        ")");
+               "PAGAS AS (\n"
+               "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP\n"
+               "  INNER JOIN %1 ON O.PKEMP = VP.PKEMP AND O.NUMSUB = VP.NUMSUB\n"
+               "),\n"
+               "PRIMEIRO_PAGAMENTO AS (\n"
+               "  SELECT F.PKEMP, F.DTPAG, F.NUMSUB, O.ORDPG\n"
+               "  FROM (SELECT P.PKEMP, P.DTPAG, MIN(P.NUMSUB) AS NUMSUB FROM PAGAS P\n"
+               "        INNER JOIN (SELECT Q.PKEMP, MIN(Q.DTPAG) AS DTPAG FROM PAGAS Q GROUP BY 1) M\n"
+               "          ON M.PKEMP = P.PKEMP AND M.DTPAG = P.DTPAG\n"
+               "        GROUP BY 1, 2) F\n"
+               "  INNER JOIN %1 ON O.PKEMP = F.PKEMP AND O.NUMSUB = F.NUMSUB\n"
+               ")")
+        .arg(ordens);
 }
 
 /// The order numbers paying each sub-commitment, once per number, as a join

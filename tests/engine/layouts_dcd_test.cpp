@@ -811,6 +811,35 @@ TEST_F(DcdLayoutsTest, DeductionsOfPaymentNotes)
               "100.00,\"E\"\r\n");
 }
 
+// The first payment is the earliest day an order paid, its lowest instalment
+// that day and the lowest order number paying it: instalment 3 paid on 4 March
+// by no order does not count; on 6 March instalments 2 (orders 9213 and 9212)
+// and 4 (order 9210); instalment 1 on 10 March.
+TEST_F(DcdLayoutsTest, DeductionSitsOnTheEarliestOrderPaidInstalmentAndItsLowestOrder)
+{
+    exec({
+        empenho({.pk = 900211, .data = "01.03.2023", .valor = "2000"}),
+        liquidacao(900211, 900211, 1, "02.03.2023", "2000"),
+        "INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (900211, '23115-X', 9003, 100)",
+        "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, VADEM, VAPAG) "
+        "VALUES (900219, 900211, 900211, 900211, 3, 1, '04.03.2023', '04.03.2023', 100, 100)",
+    });
+    for (const auto &[pk, numsub, data, ordpg] : {std::tuple{900211, 1, "10.03.2023", 9211},
+                                                  std::tuple{900212, 2, "06.03.2023", 9213},
+                                                  std::tuple{900214, 4, "06.03.2023", 9210}})
+        exec(pagamento({.pk = pk, .pkemp = 900211, .numsub = numsub, .liquidacao = 900211, .data = data,
+                        .valor = "400", .ordpg = ordpg, .dataOrdem = data}));
+    exec({"INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+          "VALUES (900213, 9212, 1, '06.03.2023', '06.03.2023', 400)",
+          "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900213, 900212, 900211, 2, 9212)"});
+    auto a = run("TDCDDP609");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"609\",\"187\",202300,\"03\",\"01\",20230301,\"00900211\",\"002\",\"00009212\",218820108,"
+                             "202303,100.00,\"E\"",
+                         }));
+}
+
 // --- EL 610 -----------------------------------------------------------------
 
 TEST_F(DcdLayoutsTest, LiquidationReversals)
