@@ -93,17 +93,37 @@ inline QString itensDaOrdem(const char *juncao)
                             "  GROUP BY SX.FK_ORDPAG) OQ ON OQ.FK_ORDPAG = OP.PK_ORDPAG\n");
 }
 
-/// What the payment order OP paid of its sub-commitment DS: the whole order
-/// when it pays one; when it pays several, each its share of the order in
-/// proportion to its paid amount (equal shares when none has one), in cents.
-/// An order counted whole on every item it pays would be paid several times.
-inline QString parteDaOrdem()
+/// What the payment order paid of its sub-commitment: the whole order
+/// (`VALOR` of `ordem`) when it pays one; when it pays several, each its
+/// share of the order in proportion to its paid amount (`VAPAG` of `item`;
+/// equal shares when none has one), in cents. `ITENS` and `PAGO` of `itens`
+/// are the order's count of items and their paid sum (`itensDaOrdem`). An
+/// order counted whole on every item it pays would be paid several times.
+inline QString parteDaOrdem(const char *ordem = "OP", const char *item = "DS", const char *itens = "OQ")
 {
     return QStringLiteral(
-        "IIF(COALESCE(OQ.ITENS, 1) <= 1, OP.VALOR,\n"
-        "    CAST(ROUND(CAST(OP.VALOR AS DOUBLE PRECISION)\n"
-        "               * IIF(COALESCE(OQ.PAGO, 0) = 0, CAST(1 AS DOUBLE PRECISION) / OQ.ITENS,\n"
-        "                     CAST(DS.VAPAG AS DOUBLE PRECISION) / OQ.PAGO), 2) AS NUMERIC(18, 2)))");
+               "IIF(COALESCE(%3.ITENS, 1) <= 1, %1.VALOR,\n"
+               "    CAST(ROUND(CAST(%1.VALOR AS DOUBLE PRECISION)\n"
+               "               * IIF(COALESCE(%3.PAGO, 0) = 0, CAST(1 AS DOUBLE PRECISION) / %3.ITENS,\n"
+               "                     CAST(%2.VAPAG AS DOUBLE PRECISION) / %3.PAGO), 2) AS NUMERIC(18, 2)))")
+        .arg(QLatin1String(ordem), QLatin1String(item), QLatin1String(itens));
+}
+
+/// The items of the payment orders paid up to a day, one row per order
+/// item, as a derived table OQ (`PK_ORDPAG`, `VALOR`, `DTPAG`, `FK_DESPES`,
+/// `VADEM`, `VAPAG`, and the order's `ITENS` and `PAGO` as `itensDaOrdem`
+/// counts them) ending in a line break. The order's count and sum are taken
+/// from the rows already read, not looked up again for every order.
+inline QString itensDasOrdensPagas(const QString &filtroDaOrdem)
+{
+    return QStringLiteral("(SELECT OP.PK_ORDPAG, OP.VALOR, OP.DTPAG, DS.FK_DESPES, DS.VADEM, DS.VAPAG,\n"
+                          "        COUNT(DS.PK_DESSUB) OVER (PARTITION BY OP.PK_ORDPAG) AS ITENS,\n"
+                          "        SUM(DS.VAPAG) OVER (PARTITION BY OP.PK_ORDPAG) AS PAGO\n"
+                          "  FROM ORDPAG OP\n"
+                          "  LEFT JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
+                          "  LEFT JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
+                          "  WHERE %1) OQ\n")
+        .arg(filtroDaOrdem);
 }
 
 /// Each commitment's first payment that an order pays, as the common table
@@ -111,21 +131,26 @@ inline QString parteDaOrdem()
 /// `ORDPG`; no line break at the end): its earliest day, the lowest
 /// instalment paid that day and the lowest order number paying it. What is
 /// known by the commitment alone (its deductions) is written once, there; an
-/// order paid in several sequences is one order number.
+/// order paid in several sequences is one order number. The order items and
+/// the earliest days are grouped once and met by key: looked up for every
+/// payment, the year's order items were read again for each of them.
 inline QString primeiroPagamento()
 {
+    const QString ordens = QStringLiteral("(SELECT SB.PKEMP, SB.NUMSUB, MIN(SB.ORDPG) AS ORDPG FROM SUBORD SB GROUP BY 1, 2) O");
     return QStringLiteral(
-        "PAGAS AS (\n"
-        "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP\n"
-        "  WHERE EXISTS (SELECT 1 FROM SUBORD SB WHERE SB.PKEMP = VP.PKEMP AND SB.NUMSUB = VP.NUMSUB)\n"
-        "),\n"
-        "PRIMEIRO_PAGAMENTO AS (\n"
-        "  SELECT F.PKEMP, F.DTPAG, F.NUMSUB,\n"
-        "         (SELECT MIN(SB.ORDPG) FROM SUBORD SB WHERE SB.PKEMP = F.PKEMP AND SB.NUMSUB = F.NUMSUB) AS ORDPG\n"
-        "  FROM (SELECT P.PKEMP, P.DTPAG, MIN(P.NUMSUB) AS NUMSUB FROM PAGAS P\n"
-        "        WHERE P.DTPAG = (SELECT MIN(Q.DTPAG) FROM PAGAS Q WHERE Q.PKEMP = P.PKEMP)\n"
-        "        GROUP BY 1, 2) F\n"
-        ")");
+               "PAGAS AS (\n"
+               "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP\n"
+               "  INNER JOIN %1 ON O.PKEMP = VP.PKEMP AND O.NUMSUB = VP.NUMSUB\n"
+               "),\n"
+               "PRIMEIRO_PAGAMENTO AS (\n"
+               "  SELECT F.PKEMP, F.DTPAG, F.NUMSUB, O.ORDPG\n"
+               "  FROM (SELECT P.PKEMP, P.DTPAG, MIN(P.NUMSUB) AS NUMSUB FROM PAGAS P\n"
+               "        INNER JOIN (SELECT Q.PKEMP, MIN(Q.DTPAG) AS DTPAG FROM PAGAS Q GROUP BY 1) M\n"
+               "          ON M.PKEMP = P.PKEMP AND M.DTPAG = P.DTPAG\n"
+               "        GROUP BY 1, 2) F\n"
+               "  INNER JOIN %1 ON O.PKEMP = F.PKEMP AND O.NUMSUB = F.NUMSUB\n"
+               ")")
+        .arg(ordens);
 }
 
 /// The order numbers paying each sub-commitment, once per number, as a join

@@ -413,6 +413,16 @@ TEST_F(DcdLayoutsTest, PaymentNoteSumsAreNotMultipliedByTheCommitmentsOtherRows)
 
 namespace {
 
+/// An item of entity 1 in unit 01/03/01 under a classification no demo item
+/// has (function 99), with a dotation of 1,000.
+QString itemFuncao99(int pk, const char *catec, const char *extra = "N")
+{
+    return QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                          "PROGRAMA, ACAO, PROJATIV, CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (%1, %1, 1, '01', '03', "
+                          "'01', '99', '999', '9999', '9999', '2999', '%2', '1500000000', 1000, '%3', -1)")
+        .arg(QString::number(pk), QLatin1String(catec), QLatin1String(extra));
+}
+
 /// Two services items of entity 1 in unit 01/03/01 under a classification
 /// no demo item has (function 99), each with a commitment liquidated on
 /// 10 March and paid on 15 March by one order of 300: 100 of item 900141,
@@ -422,10 +432,7 @@ QStringList ordemDeDoisItens()
     QStringList sql;
     for (const auto &[pk, catec, valor] : {std::tuple{900141, "3.3.90.39.00", "100"}, std::tuple{900142, "3.3.90.30.00", "200"}}) {
         const QString k = QString::number(pk);
-        sql << QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
-                              "PROGRAMA, ACAO, PROJATIV, CATEC, FONRO, DOTAC, EXTRA, DB) VALUES (%1, %1, 1, '01', '03', "
-                              "'01', '99', '999', '9999', '9999', '2999', '%2', '1500000000', 1000, 'N', -1)")
-                   .arg(k, QLatin1String(catec))
+        sql << itemFuncao99(pk, catec)
             << empenho({.pk = pk, .ficha = pk, .data = "01.03.2023", .valor = valor, .catec = catec,
                         .pago = "15.03.2023", .valorPago = valor})
             << liquidacao(pk, pk, 1, "10.03.2023", valor)
@@ -479,6 +486,69 @@ TEST_F(DcdLayoutsTest, OrderPayingTwoItemsPaysEachItsOwnPart)
                   "20230315,100.00,100.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
                   "\"604\",\"187\",202300,\"03\",\"01\",20230301,\"00900142\",\"001\",\"00009141\",202303,\"900142\","
                   "20230315,200.00,200.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
+              }));
+}
+
+// An order's share is taken over all the items it pays, extra-budget ones
+// included, and only over items that exist: order 9191 of 300 pays 100 of
+// budget item 900191, 200 of extra-budget item 900192 and names a
+// sub-commitment that is not there; the budget line is paid 300 * 100 / 300.
+// A reversal of 40 takes its amount from the sub-commitment.
+TEST_F(DcdLayoutsTest, OrderShareCountsEveryItemTheOrderPaysAndNoMissingOne)
+{
+    QStringList sql;
+    for (const auto &[pk, extra, valor] : {std::tuple{900191, "N", "100"}, std::tuple{900192, "S", "200"}}) {
+        const QString k = QString::number(pk);
+        sql << itemFuncao99(pk, "3.3.90.39.00", extra)
+            << empenho({.pk = pk, .ficha = pk, .data = "01.03.2023", .valor = valor, .pago = "15.03.2023",
+                        .valorPago = valor})
+            << QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
+                              "VADEM, VAPAG) VALUES (%1, %1, NULL, %1, 1, 1, '15.03.2023', '15.03.2023', %2, %2)")
+                   .arg(k, QLatin1String(valor))
+            << QStringLiteral("INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900191, %1, %1, 1, 9191)")
+                   .arg(k);
+    }
+    sql << "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900191, 900199, 900191, 9, 9191)"
+        << "INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+           "VALUES (900191, 9191, 1, '15.03.2023', '15.03.2023', 300)";
+    exec(sql);
+    exec(pagamento({.pk = 900193, .pkemp = 900191, .numsub = 2, .data = "20.03.2023", .valor = "-40", .ordpg = 9193,
+                    .anula = 9191, .dataOrdem = "20.03.2023"}));
+    auto bd = run("TBALBD302");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(linhasFuncao99(*bd),
+              std::vector<std::string>({
+                  "\"302\",\"187\",202300,\"03\",\"01\",\"99\",\"999\",\"9999\",\"2\",\"999\",\"9999\",\"33903900\",\"1\","
+                  "\"500000000\",202303,\"C\",1000.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,1000.00,100.00,100.00,"
+                  "0.00,0.00,40.00,0.00,0.00,0.00,0.00,100.00,100.00,40.00,40.00,0.00,0.00,0.00,0.00",
+              }));
+}
+
+// Liquidations are summed per commitment before they meet their item: a
+// payroll commitment liquidated in February (1,000), in March (500) and
+// reversed in March (200), and again in April; a service commitment's
+// liquidation does not count, nor one whose commitment is not there.
+TEST_F(DcdLayoutsTest, LiquidationsSummedPerCommitmentCountOnceOnTheirItem)
+{
+    exec({
+        itemFuncao99(900201, "3.1.90.11.00"),
+        empenho({.pk = 900201, .ficha = 900201, .data = "01.02.2023", .valor = "2000", .catec = "3.1.90.11.00",
+                 .folha = "01"}),
+        liquidacao(900201, 900201, 1, "10.02.2023", "1000", "01"),
+        liquidacao(900202, 900201, 2, "10.03.2023", "500", "01"),
+        liquidacao(900203, 900201, 3, "20.03.2023", "-200", "01"),
+        liquidacao(900204, 900201, 4, "05.04.2023", "100", "01"),
+        empenho({.pk = 900202, .ficha = 900201, .data = "01.03.2023", .valor = "300", .catec = "3.1.90.11.00"}),
+        liquidacao(900205, 900202, 1, "10.03.2023", "300"),
+        liquidacao(900206, 900209, 1, "10.03.2023", "700", "01"),
+    });
+    auto bd = run("TBALBD302");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(linhasFuncao99(*bd),
+              std::vector<std::string>({
+                  "\"302\",\"187\",202300,\"03\",\"01\",\"99\",\"999\",\"9999\",\"2\",\"999\",\"9999\",\"31901100\",\"1\","
+                  "\"500000000\",202303,\"C\",1000.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,1000.00,300.00,2300.00,"
+                  "0.00,0.00,2300.00,500.00,1500.00,200.00,200.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00",
               }));
 }
 
@@ -546,6 +616,44 @@ TEST_F(DcdLayoutsTest, PaymentNoteWithoutItsCashDocumentIsReported)
                           }));
     EXPECT_EQ(descriptions(),
               QStringList({"11:Erro - Valor do tipo 'C' menor que o tamanho mínimo - Campo: NumDocCaixa - Valor: ''"}));
+}
+
+// The commitment's paid amount counts its own paid value and the reversals
+// of its payments up to the month's end, whatever month they were paid in; a
+// reversal after the month, the year's other commitments and a negative
+// commitment's reversal paid in the month add nothing. February: 500 paid
+// (order 9171) and 200 of it reversed (order 9172); March: 400 paid (order
+// 9173); April: 100 reversed. Paid to the end of March: 700 - 200 = 500.
+TEST_F(DcdLayoutsTest, PaymentNoteAmountPaidCountsOnlyItsCommitmentUpToTheMonth)
+{
+    exec({
+        empenho({.pk = 900171, .data = "01.02.2023", .valor = "1000", .pago = "15.03.2023", .valorPago = "700"}),
+        liquidacao(900171, 900171, 1, "05.02.2023", "1000"),
+        // Another commitment paid only in February.
+        empenho({.pk = 900172, .data = "01.02.2023", .valor = "300", .pago = "10.02.2023", .valorPago = "300"}),
+        liquidacao(900172, 900172, 1, "05.02.2023", "300"),
+        // An annulment of 50 of the first, with a reversal paid in March.
+        empenho({.pk = 900173, .data = "02.03.2023", .valor = "-50", .anulado = 900171, .pago = "20.03.2023",
+                 .valorPago = "-50"}),
+    });
+    exec(pagamento({.pk = 900171, .pkemp = 900171, .liquidacao = 900171, .data = "10.02.2023", .valor = "500",
+                    .ordpg = 9171, .dataOrdem = "10.02.2023"}));
+    exec(pagamento({.pk = 900172, .pkemp = 900171, .numsub = 2, .liquidacao = 900171, .data = "20.02.2023",
+                    .valor = "-200", .ordpg = 9172, .anula = 9171, .dataOrdem = "20.02.2023"}));
+    exec(pagamento({.pk = 900173, .pkemp = 900171, .numsub = 3, .liquidacao = 900171, .data = "15.03.2023",
+                    .valor = "400", .ordpg = 9173, .dataOrdem = "15.03.2023"}));
+    exec(pagamento({.pk = 900174, .pkemp = 900171, .numsub = 4, .liquidacao = 900171, .data = "05.04.2023",
+                    .valor = "-100", .ordpg = 9174, .anula = 9173, .dataOrdem = "05.04.2023"}));
+    exec(pagamento({.pk = 900175, .pkemp = 900172, .liquidacao = 900172, .data = "10.02.2023", .valor = "300",
+                    .ordpg = 9175, .dataOrdem = "10.02.2023"}));
+    exec(pagamento({.pk = 900176, .pkemp = 900173, .liquidacao = 900171, .data = "20.03.2023", .valor = "-50",
+                    .ordpg = 9176, .dataOrdem = "20.03.2023"}));
+    auto np = run("TDCDNP604");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*np), std::vector<std::string>({
+                              "\"604\",\"187\",202300,\"03\",\"01\",20230201,\"00900171\",\"003\",\"00009173\",202303,"
+                              "\"900171\",20230315,400.00,500.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
+                          }));
 }
 
 // --- PF 613 -----------------------------------------------------------------
@@ -703,6 +811,35 @@ TEST_F(DcdLayoutsTest, DeductionsOfPaymentNotes)
               "100.00,\"E\"\r\n");
 }
 
+// The first payment is the earliest day an order paid, its lowest instalment
+// that day and the lowest order number paying it: instalment 3 paid on 4 March
+// by no order does not count; on 6 March instalments 2 (orders 9213 and 9212)
+// and 4 (order 9210); instalment 1 on 10 March.
+TEST_F(DcdLayoutsTest, DeductionSitsOnTheEarliestOrderPaidInstalmentAndItsLowestOrder)
+{
+    exec({
+        empenho({.pk = 900211, .data = "01.03.2023", .valor = "2000"}),
+        liquidacao(900211, 900211, 1, "02.03.2023", "2000"),
+        "INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (900211, '23115-X', 9003, 100)",
+        "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, VADEM, VAPAG) "
+        "VALUES (900219, 900211, 900211, 900211, 3, 1, '04.03.2023', '04.03.2023', 100, 100)",
+    });
+    for (const auto &[pk, numsub, data, ordpg] : {std::tuple{900211, 1, "10.03.2023", 9211},
+                                                  std::tuple{900212, 2, "06.03.2023", 9213},
+                                                  std::tuple{900214, 4, "06.03.2023", 9210}})
+        exec(pagamento({.pk = pk, .pkemp = 900211, .numsub = numsub, .liquidacao = 900211, .data = data,
+                        .valor = "400", .ordpg = ordpg, .dataOrdem = data}));
+    exec({"INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+          "VALUES (900213, 9212, 1, '06.03.2023', '06.03.2023', 400)",
+          "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900213, 900212, 900211, 2, 9212)"});
+    auto a = run("TDCDDP609");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"609\",\"187\",202300,\"03\",\"01\",20230301,\"00900211\",\"002\",\"00009212\",218820108,"
+                             "202303,100.00,\"E\"",
+                         }));
+}
+
 // --- EL 610 -----------------------------------------------------------------
 
 TEST_F(DcdLayoutsTest, LiquidationReversals)
@@ -749,6 +886,43 @@ TEST_F(DcdLayoutsTest, PaymentReversals)
     EXPECT_EQ(written(*a),
               "\"611\",\"187\",202300,\"03\",\"01\",20230301,\"00900091\",\"002\",\"00000003\",20230308,202303,"
               "\"FRANCISCO AURELIO BEZERRA SAMPAIO\",\"ESTORNO DE PAGAMENTO\"\r\n");
+}
+
+// The month's reversals meet the order items before anything else: an
+// order paid in two sequences is one reversal; an item without the
+// commitment's key, a reversal of another month and a negative
+// sub-commitment whose order annuls nothing give no line.
+TEST_F(DcdLayoutsTest, PaymentReversalsOfTheMonthOnlyOnceEach)
+{
+    exec({
+        empenho({.pk = 900181, .data = "01.02.2023", .valor = "2000"}),
+        liquidacao(900181, 900181, 1, "03.02.2023", "2000"),
+    });
+    exec(pagamento({.pk = 900181, .pkemp = 900181, .liquidacao = 900181, .data = "04.02.2023", .valor = "2000",
+                    .ordpg = 9181, .dataOrdem = "04.02.2023"}));
+    // Reversed on 8 March by order 9182, made out in two sequences.
+    QStringList estorno = pagamento({.pk = 900182, .pkemp = 900181, .numsub = 2, .liquidacao = 900181,
+                                     .data = "08.03.2023", .valor = "-2000", .ordpg = 9182, .anula = 9181});
+    estorno << "INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, ORDPG_ANULA, DATAE, DTPAG, VALOR) "
+               "VALUES (900189, 9182, 2, 9181, '08.03.2023', NULL, -2000)"
+            << "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900189, 900182, 900181, 2, 9182)";
+    exec(estorno);
+    // A reversal in February; one whose item lost the commitment's key; one
+    // whose order annuls nothing.
+    exec(pagamento({.pk = 900183, .pkemp = 900181, .numsub = 3, .liquidacao = 900181, .data = "20.02.2023",
+                    .valor = "-10", .ordpg = 9183, .anula = 9181}));
+    QStringList semChave = pagamento({.pk = 900184, .pkemp = 900181, .numsub = 4, .liquidacao = 900181,
+                                      .data = "09.03.2023", .valor = "-20", .ordpg = 9184, .anula = 9181});
+    semChave << "UPDATE SUBORD SET PKEMP = NULL WHERE FK_ORDPAG = 900184";
+    exec(semChave);
+    exec(pagamento({.pk = 900185, .pkemp = 900181, .numsub = 5, .liquidacao = 900181, .data = "10.03.2023",
+                    .valor = "-30", .ordpg = 9185}));
+    auto a = run("TDCDEG611");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"611\",\"187\",202300,\"03\",\"01\",20230201,\"00900181\",\"002\",\"00000001\",20230308,"
+                             "202303,\"FRANCISCO AURELIO BEZERRA SAMPAIO\",\"ESTORNO DE PAGAMENTO\"",
+                         }));
 }
 
 // --- XD 614 -----------------------------------------------------------------

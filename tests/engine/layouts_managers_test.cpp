@@ -242,7 +242,8 @@ protected:
 // lines with one key (the second reported as a duplicate); they are one line
 // with their balances summed (debit less credit, the nature from its sign).
 // A third item of the key that did not move in the month still counts in its
-// balances; alone, an item that did not move has no line.
+// balances; alone, an item that did not move has no line. Entries are
+// summed before they meet their item, and one that meets none adds nothing.
 TEST_F(ExpenseItemBalanceTest, ItemsDifferingOnlyInTheSubElementAreOneLineSummed)
 {
     struct Case {
@@ -262,6 +263,11 @@ TEST_F(ExpenseItemBalanceTest, ItemsDifferingOnlyInTheSubElementAreOneLineSummed
           lancamento(900052, "12.02.2023", "0", "300"), lancamento(900053, "20.01.2023", "0", "100")},
          {chave + "\"C\",600.00,50.00,500.00,\"C\",1050.00,0"}},
         {"none moved in the month", {lancamento(900053, "20.01.2023", "0", "100")}, {}},
+        {"entries of an item number under another database or of no item count nowhere",
+         {lancamento(900051, "10.02.2023", "50", "200"),
+          lancamento(900052, "11.02.2023", "70", "0").replace("900001, -1,", "900001, 2,"),
+          lancamento(900059, "12.02.2023", "0", "90")},
+         {chave + "\"C\",0.00,50.00,200.00,\"C\",150.00,0"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nome);

@@ -11,25 +11,30 @@ namespace engine::records {
 // item is reported when one of its entries below kind 33 falls in the month.
 // One grouping over the entries gives both, so the year's entries are read
 // once: a balance joined to every entry row was summed again for each of
-// them. An empty managing unit or category has no balances, as it meets no
-// sum.
+// them. The entries are summed before they meet their item (one per number
+// and database), so that each sum meets it once rather than each entry. An
+// empty managing unit or category has no balances, as it meets no sum.
 static QString itens(const RunParams &p)
 {
     const QString mes = bal::mesLancamento(QStringLiteral("CT"));
     return QStringLiteral(
                "ITENS AS (\n"
-               "  SELECT E.CODAUDESP, CT.BALCO, SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AS CATEC, DD.FICHA, DD.DB,\n"
+               "  SELECT E.CODAUDESP, C.BALCO, C.CATEC, DD.FICHA, DD.DB,\n"
                "       DD.ORGAO, DD.UNIDADE, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA, DD.PROJATIV, DD.ACAO, DD.EMAED,\n"
                "       DD.FONRO, DD.COMPFR_STN,\n"
+               "       C.SALDO_INICIAL, C.DEBIT, C.CREDI, C.SALDO_FINAL, C.MOVIDO\n"
+               "  FROM (\n"
+               "    SELECT CT.FICHA_DES, CT.DB, CT.BALCO, SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AS CATEC,\n"
                "       %1,\n"
                "       MAX(IIF(%2 = %3 AND CT.IE < 33, 1, 0)) AS MOVIDO\n"
-               "  FROM CONDIA_TCE CT\n"
-               "  INNER JOIN DESDIS DD ON DD.FICHA = CT.FICHA_DES AND DD.DB = CT.DB\n"
+               "    FROM CONDIA_TCE CT\n"
+               "    WHERE %2 <= %3\n"
+               "      AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
+               "    GROUP BY 1, 2, 3, 4\n"
+               "  ) C\n"
+               "  INNER JOIN DESDIS DD ON DD.FICHA = C.FICHA_DES AND DD.DB = C.DB\n"
                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "  WHERE E.EMPRESA IN %4\n"
-               "    AND %2 <= %3\n"
-               "    AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
-               "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n"
                ")")
         .arg(bal::somasRazao(QStringLiteral("CT"), p, false), mes, sql::refMes(p), sql::entidades(p));
 }

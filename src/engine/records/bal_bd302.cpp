@@ -40,64 +40,73 @@ static QString sql(const RunParams &p)
                        "SUBT_NO_MES"),
                  sql::ateOMes(QStringLiteral("DS.DTLAN"), p));
 
-    const QString emp =
-        QStringLiteral("EMP AS (\n"
-                       "  SELECT DD.PK_DESDIS,\n"
+    // Commitments, liquidations and payments are summed per commitment (or
+    // item number) before they meet their item: met row by row, each of the
+    // year's rows looked its item up again. `origem` is the summed rows G,
+    // `juncoes` takes them to the item DD.
+    const auto somadoAntes = [](const char *cte, const QStringList &colunas, const QString &origem,
+                                const QString &juncoes, const QString &filtro) {
+        QStringList somados;
+        for (const QString &c : colunas)
+            somados << QStringLiteral("SUM(G.%1) AS %1").arg(c);
+        return QStringLiteral("%1 AS (\n"
+                              "  SELECT DD.PK_DESDIS, %2\n"
+                              "  FROM (%3) G\n"
+                              "%4"
+                              "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
+                              "  WHERE %5\n"
+                              "  GROUP BY DD.PK_DESDIS\n"
+                              ")")
+            .arg(QLatin1String(cte), somados.join(QStringLiteral(", ")), origem, juncoes, filtro);
+    };
+
+    const QString emp = somadoAntes(
+        "EMP", {"EMP_ATE_MES", "EMP_NO_MES", "EMP_ANUL_ATE_MES", "EMP_ANUL_NO_MES"},
+        QStringLiteral("SELECT DP.FICHA, DP.DB,\n"
                        "       %1,\n"
                        "       %2\n"
                        "  FROM DESPES DP\n"
-                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
-                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                        "  WHERE %3\n"
-                       "  GROUP BY DD.PK_DESDIS\n"
-                       ")")
+                       "  GROUP BY 1, 2")
             .arg(somas("DP.VADEM > 0", "DP.VADEM", "DP.DATAE", "EMP_ATE_MES", "EMP_NO_MES"),
                  somas("DP.VADEM < 0", "DP.VADEM * (-1)", "DP.DATAE", "EMP_ANUL_ATE_MES", "EMP_ANUL_NO_MES"),
-                 sql::ateOMes(QStringLiteral("DP.DATAE"), p));
+                 sql::ateOMes(QStringLiteral("DP.DATAE"), p)),
+        QStringLiteral("  INNER JOIN DESDIS DD ON DD.FICHA = G.FICHA AND DD.DB = G.DB\n"), QStringLiteral("1 = 1"));
 
     // Liquidations count for payroll commitments only, as LQ 612 does.
-    const QString liq =
-        QStringLiteral("LIQ AS (\n"
-                       "  SELECT DD.PK_DESDIS,\n"
+    const QString liq = somadoAntes(
+        "LIQ", {"LIQ_ATE_MES", "LIQ_NO_MES", "LIQ_EST_ATE_MES", "LIQ_EST_NO_MES"},
+        QStringLiteral("SELECT VL.PKEMP,\n"
                        "       %1,\n"
                        "       %2\n"
                        "  FROM VIEWLIQ VL\n"
-                       "  INNER JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
-                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
-                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                        "  WHERE %3\n"
-                       "    AND COALESCE(DP.TCMCE_TIPOFOLHA, '00') <> '00'\n"
-                       "  GROUP BY DD.PK_DESDIS\n"
-                       ")")
+                       "  GROUP BY 1")
             .arg(somas("VL.VADEM > 0", "VL.VADEM", "VL.DATAE", "LIQ_ATE_MES", "LIQ_NO_MES"),
                  somas("VL.VADEM < 0", "VL.VADEM * (-1)", "VL.DATAE", "LIQ_EST_ATE_MES", "LIQ_EST_NO_MES"),
-                 sql::ateOMes(QStringLiteral("VL.DATAE"), p));
+                 sql::ateOMes(QStringLiteral("VL.DATAE"), p)),
+        QStringLiteral("  INNER JOIN DESPES DP ON DP.PKEMP = G.PKEMP\n"
+                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"),
+        QStringLiteral("COALESCE(DP.TCMCE_TIPOFOLHA, '00') <> '00'"));
 
     // A payment belongs to the month it was paid in: the payment date bounds
     // the month on both sides, whenever the order was made out. An order that
     // pays several items pays each only its part. A reversal takes its amount
     // from the sub-commitment.
-    const QString pag =
-        QStringLiteral("PAG AS (\n"
-                       "  SELECT DD.PK_DESDIS,\n"
+    const QString pag = somadoAntes(
+        "PAG", {"PAG_ATE_MES", "PAG_NO_MES", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"},
+        QStringLiteral("SELECT OQ.FK_DESPES,\n"
                        "       %1,\n"
                        "       %2\n"
-                       "  FROM ORDPAG OP\n"
-                       "  LEFT JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
-                       "  LEFT JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
-                       "  LEFT JOIN VIEWLIQ VL ON VL.PK_VIEWLIQ = DS.FK_VIEWLIQ\n"
-                       "  INNER JOIN DESPES DP ON DP.PK_DESPES = DS.FK_DESPES\n"
-                       "  INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
-                       "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                       "  %3"
-                       "  WHERE %4\n"
-                       "    AND DD.EXTRA = 'N'\n"
-                       "  GROUP BY DD.PK_DESDIS\n"
-                       ")")
-            .arg(bal::somasAteENoMes(QStringLiteral("OP.VALOR > 0"), sql::parteDaOrdem(), QStringLiteral("OP.DTPAG"), p,
-                                     "PAG_ATE_MES", "PAG_NO_MES"),
-                 somas("OP.VALOR < 0", "DS.VADEM * (-1)", "OP.DTPAG", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"),
-                 sql::itensDaOrdem("LEFT JOIN"), sql::ateOMes(QStringLiteral("OP.DTPAG"), p));
+                       "  FROM %3"
+                       "  GROUP BY 1")
+            .arg(bal::somasAteENoMes(QStringLiteral("OQ.VALOR > 0"), sql::parteDaOrdem("OQ", "OQ", "OQ"),
+                                     QStringLiteral("OQ.DTPAG"), p, "PAG_ATE_MES", "PAG_NO_MES"),
+                 somas("OQ.VALOR < 0", "OQ.VADEM * (-1)", "OQ.DTPAG", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"),
+                 sql::itensDasOrdensPagas(sql::ateOMes(QStringLiteral("OP.DTPAG"), p))),
+        QStringLiteral("  INNER JOIN DESPES DP ON DP.PK_DESPES = G.FK_DESPES\n"
+                       "  INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"),
+        QStringLiteral("DD.EXTRA = 'N'"));
 
     // The four parts per item in one row each, every item having its row
     // (empty where a part has none), so that the items meet them by an equal

@@ -6,26 +6,30 @@ namespace engine::records {
 
 // A reversal is a negative sub-commitment paid by an order that annuls
 // another (ORDPG_ANULA); the line names the annulled order by its sequence.
+// The month's reversals meet their order items before anything else: the
+// year's order items are many and the reversals few, and each item met the
+// commitment, its item and the entity before the reversals thinned them.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
                "SELECT DISTINCT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, DS.NUMSUB, OP_ANUL.ORDPGSEQ, DS.DTPAG, TG.NOME,\n"
                "       %1\n"
-               "FROM DESSUB DS\n"
+               "FROM (SELECT DISTINCT DSR.PKEMP, DSR.NUMSUB, DSR.DATAE, DSR.DTPAG, SB.FK_ORDPAG\n"
+               "      FROM DESSUB DSR\n"
+               "      INNER JOIN SUBORD SB ON SB.PKEMP = DSR.PKEMP AND SB.NUMSUB = DSR.NUMSUB\n"
+               "      WHERE %4\n"
+               "        AND DSR.VADEM < 0) DS\n"
+               "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = DS.FK_ORDPAG\n"
+               "INNER JOIN ORDPAG OP_ANUL ON OP_ANUL.ORDPG = OP.ORDPG_ANULA\n"
                "INNER JOIN DESPES DP ON DP.PKEMP = DS.PKEMP\n"
                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-               "INNER JOIN SUBORD SB ON SB.PKEMP = DS.PKEMP AND SB.NUMSUB = DS.NUMSUB\n"
-               "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
-               "INNER JOIN ORDPAG OP_ANUL ON OP_ANUL.ORDPG = OP.ORDPG_ANULA\n"
                "%2"
                "%3"
-               "WHERE %4\n"
-               "  AND DS.VADEM < 0\n"
-               "  AND DD.EXTRA = 'N'\n"
+               "WHERE DD.EXTRA = 'N'\n"
                "  AND E.EMPRESA IN %5")
         .arg(dcd::justificativa("ESTORNO DE PAGAMENTO"), dcd::unidadeDoItem("LEFT JOIN"),
-             dcd::gestores("LEFT JOIN", "E.CODLO_TCE", "DS.DATAE"), sql::noMes(QStringLiteral("DS.DATAE"), p),
+             dcd::gestores("LEFT JOIN", "E.CODLO_TCE", "DS.DATAE"), sql::noMes(QStringLiteral("DSR.DATAE"), p),
              sql::entidades(p));
 }
 

@@ -4,60 +4,56 @@
 
 namespace engine::records {
 
-// What each commitment had paid by the end of the month. It is reduced to one
-// row per commitment before it meets the payment rows: joined as four loose
-// selections, each of their rows met every payment row and multiplied both
-// sums.
+// What each commitment paid in the month had paid by the end of the month.
+// It is reduced to one row per commitment before it meets the payment rows:
+// joined as four loose selections, each of their rows met every payment row
+// and multiplied both sums.
 // A commitment's own paid amount counts once, however many orders it has.
-// Every commitment the payments can meet has a row (0 when nothing was paid),
-// so that they meet it by an equal key and the sums are made once.
+// Only the commitments the month's orders pay are summed (the year's others
+// meet no line); each of them has a row (0 when nothing was paid), so that
+// the payments meet it by an equal key and the sums are made once. A
+// reversal on a negative commitment is left out: no line is of one. The
+// sub-commitments meet the year's order items in one pass ("+ 0" keeps the
+// engine from looking each order item's sub-commitment up by its key).
 static QString pagoPorEmpenho(const RunParams &p)
 {
     const QString ateOMes = sql::ateOMes(QStringLiteral("DS.DTPAG"), p);
     return QStringLiteral(
+               "EMPENHOS_DO_MES AS (\n"
+               "  SELECT DISTINCT DS.FK_DESPES AS PK_DESPES\n"
+               "  FROM ORDPAG OP\n"
+               "  INNER JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
+               "  INNER JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
+               "  WHERE %3\n"
+               "    AND OP.VALOR > 0\n"
+               "),\n"
                "APAG AS (\n"
                "  SELECT PAGOS.PK_DESPES, SUM(PAGOS.VAPAG) AS VAPAG\n"
                "  FROM (\n"
-               "    SELECT DP.PK_DESPES, DP.VAPAG\n"
-               "    FROM DESPES DP\n"
-               "    WHERE %1\n"
-               "      AND DP.SUBEM = 0\n"
-               "      AND DP.VAPAG >= 0\n"
-               "      AND EXISTS (SELECT 1 FROM EMPORD EO\n"
-               "                  INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = EO.FK_ORDPAG\n"
-               "                  WHERE EO.FK_DESPES = DP.PK_DESPES)\n"
+               "    SELECT K.PK_DESPES,\n"
+               "           IIF(%1\n"
+               "               AND ((DP.SUBEM = 0 AND DP.VAPAG >= 0\n"
+               "                     AND EXISTS (SELECT 1 FROM EMPORD EO\n"
+               "                                 INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = EO.FK_ORDPAG\n"
+               "                                 WHERE EO.FK_DESPES = DP.PK_DESPES))\n"
+               "                    OR DP.VAPAG < 0),\n"
+               "               DP.VAPAG, CAST(0 AS NUMERIC(18, 2))) AS VAPAG\n"
+               "    FROM EMPENHOS_DO_MES K\n"
+               "    INNER JOIN DESPES DP ON DP.PK_DESPES = K.PK_DESPES\n"
                "    UNION ALL\n"
                "    SELECT DP.PK_DESPES, DS.VAPAG\n"
-               "    FROM DESPES DP\n"
+               "    FROM EMPENHOS_DO_MES K\n"
+               "    INNER JOIN DESPES DP ON DP.PK_DESPES = K.PK_DESPES\n"
                "    INNER JOIN DESSUB DS ON DS.FK_DESPES = DP.PK_DESPES\n"
-               "    INNER JOIN SUBORD SB ON SB.FK_DESSUB = DS.PK_DESSUB\n"
-               "    INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
-               "    LEFT JOIN DESPES DP_2 ON DP_2.PK_DESPES = DP.FK_DESPES\n"
-               "    WHERE %2\n"
-               "      AND DS.VAPAG < 0\n"
-               "      AND DP.VADEM < 0\n"
-               "    UNION ALL\n"
-               "    SELECT DP.PK_DESPES, DS.VAPAG\n"
-               "    FROM DESPES DP\n"
-               "    INNER JOIN DESSUB DS ON DS.FK_DESPES = DP.PK_DESPES\n"
-               "    INNER JOIN SUBORD SB ON SB.FK_DESSUB = DS.PK_DESSUB\n"
+               "    INNER JOIN SUBORD SB ON SB.FK_DESSUB = DS.PK_DESSUB + 0\n"
                "    INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
                "    WHERE %2\n"
                "      AND DS.VAPAG < 0\n"
                "      AND DP.VADEM > 0\n"
-               "    UNION ALL\n"
-               "    SELECT DP.PK_DESPES, DP.VAPAG\n"
-               "    FROM DESPES DP\n"
-               "    WHERE %1\n"
-               "      AND DP.VAPAG < 0\n"
-               "    UNION ALL\n"
-               "    SELECT DP.PK_DESPES, CAST(0 AS NUMERIC(18, 2))\n"
-               "    FROM DESPES DP\n"
-               "    WHERE DP.VADEM > 0\n"
                "  ) PAGOS\n"
                "  GROUP BY PAGOS.PK_DESPES\n"
                ")")
-        .arg(sql::ateOMes(QStringLiteral("DP.DTPAG"), p), ateOMes);
+        .arg(sql::ateOMes(QStringLiteral("DP.DTPAG"), p), ateOMes, sql::noMes(QStringLiteral("OP.DTPAG"), p));
 }
 
 // One line per order number and sub-commitment: an order number paid in
