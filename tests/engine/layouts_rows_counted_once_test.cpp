@@ -185,18 +185,27 @@ TEST_F(RowsCountedOnceTest, ExpenseBalanceMeetsEachMovementsOwnItem)
 
 } // namespace
 
-// A liquidation reversal of the first entity's commitment, in a run of both
-// entities, while the second keeps the same item number under its own
-// database: written once, never again under the second entity.
-TEST_F(RowsCountedOnceTest, ReversalOfAnItemNumberedAlikeInAnotherEntityOnce)
+// A liquidation and a payment reversal of the first entity's commitment, in
+// a run of both entities, while the second keeps the same item number under
+// its own database: each written once, never again under the second entity.
+TEST_F(RowsCountedOnceTest, ReversalsOfAnItemNumberedAlikeInAnotherEntityOnce)
 {
-    db.exec(consolidado::estornoDeLiquidacaoDeItemDeDuasEntidades());
+    db.exec(consolidado::estornosDeItemDeDuasEntidades());
     params.entidades = "900101,900102";
-    auto a = run("TDCDEL610");
-    std::vector<std::string> linhas;
-    for (const std::string &l : sorted(*a))
-        if (l.find("\"00900111\"") != std::string::npos)
-            linhas.push_back(l);
-    ASSERT_EQ(linhas.size(), 1u);
-    EXPECT_NE(linhas[0].find(",20230322,"), std::string::npos) << linhas[0];
+    const std::pair<const char *, const char *> casos[] = {{"TDCDEL610", ",20230322,"}, {"TDCDEG611", ",20230328,"}};
+    for (const auto &[record, dia] : casos) {
+        SCOPED_TRACE(record);
+        auto a = run(record);
+        std::vector<std::string> linhas;
+        for (const std::string &l : sorted(*a))
+            if (l.find("\"00900111\"") != std::string::npos)
+                linhas.push_back(l);
+        // A second line of the same key would be dropped as a duplicate and
+        // reported: none is. (The first entity has no court location: its
+        // empty organ, unit and manager are findings of their own.)
+        EXPECT_TRUE(descriptions().filter(QStringLiteral("duplicada")).isEmpty())
+            << descriptions().join("\n").toStdString();
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_NE(linhas[0].find(dia), std::string::npos) << linhas[0];
+    }
 }

@@ -166,18 +166,23 @@ inline QString receita(int nlanc, int ficha, const char *data, const char *valor
         .arg(QString::number(ficha), QString::number(nlanc), QLatin1String(data), QLatin1String(valor));
 }
 
-/// A second entity, 900102 (managing unit 96, court location 010303), keeps item 900111 under
-/// database 7, and commitment 900111 (database -1, the first entity's) has a
-/// liquidation reversal of 100.00 on 22 March.
-inline QStringList estornoDeLiquidacaoDeItemDeDuasEntidades()
+/// A second entity, 900102 (managing unit 96, court location 010201), keeps
+/// item 900111 under database 7, and commitment 900111 (database -1, the
+/// first entity's) has a liquidation reversal of 100.00 on 22 March and a
+/// payment reversal of 100.00 on 28 March by order 9192, which annuls order
+/// 9112 (one sequence).
+inline QStringList estornosDeItemDeDuasEntidades()
 {
-    return {
+    QStringList sql = {
         "INSERT INTO TABEMPRESA (EMPRESA, TIPO, NOME, PODER, TIPO_TCE, CODAUDESP, CODLO_TCE) "
-        "VALUES (900102, 0, 'Fundo Consolidado B', '01', 3, 96, '010303')",
+        "VALUES (900102, 0, 'Fundo Consolidado B', '01', 3, 96, '010201')",
         "UPDATE DESDIS SET EMPRESA = 900102 WHERE PK_DESDIS = 900112",
         "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
         "VALUES (900191, 900111, 9, '22.03.2023', -100.00, '00')",
     };
+    sql << pagamento(900192, 900111, 10, "28.03.2023", "-100.00", 9192, {"-100.00"})
+        << "UPDATE ORDPAG SET ORDPG_ANULA = 9112 WHERE PK_ORDPAG = 9001920";
+    return sql;
 }
 
 /// Every row of the fixture.

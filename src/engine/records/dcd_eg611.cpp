@@ -22,7 +22,7 @@ static QString sql(const RunParams &p)
                "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = DS.FK_ORDPAG\n"
                "INNER JOIN ORDPAG OP_ANUL ON OP_ANUL.ORDPG = OP.ORDPG_ANULA\n"
                "INNER JOIN DESPES DP ON DP.PKEMP = DS.PKEMP\n"
-               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA\n"
+               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "%2"
                "%3"

@@ -236,16 +236,21 @@ TEST_F(EscritorLegadoTest, UnidadeOrcamentariaUmaLinhaPorOrgao)
 
 } // namespace
 
-// A liquidation reversal of the first entity's commitment, in a run of both
-// entities, while the second keeps the same item number under its own
-// database: written once, under the first entity.
-TEST_F(LinhasContadasUmaVezTest, EstornoDeItemDeMesmoNumeroEmOutraEntidadeUmaVez)
+// A liquidation and a payment reversal of the first entity's commitment, in
+// a run of both entities, while the second keeps the same item number under
+// its own database: each written once, under the first entity.
+TEST_F(LinhasContadasUmaVezTest, EstornosDeItemDeMesmoNumeroEmOutraEntidadeUmaVez)
 {
     valores.tipoEnvio = "E";
     valores.entidades = {900101, 900102};
-    db.exec(consolidado::estornoDeLiquidacaoDeItemDeDuasEntidades());
-    executar(dcd::EL_610());
-    const QStringList l = linhas("EL202303.DCD").filter(QStringLiteral("\"00900111\""));
-    ASSERT_EQ(l.size(), 1) << l.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(l[0].contains(QStringLiteral(",20230322,"))) << l[0].toStdString();
+    db.exec(consolidado::estornosDeItemDeDuasEntidades());
+    const std::tuple<Escritor (*)(), const char *, const char *> casos[] = {
+        {dcd::EL_610, "EL202303.DCD", ",20230322,"}, {dcd::EG_611, "EG202303.DCD", ",20230328,"}};
+    for (const auto &[escritor, arquivo, dia] : casos) {
+        SCOPED_TRACE(arquivo);
+        executar(escritor());
+        const QStringList l = linhas(arquivo).filter(QStringLiteral("\"00900111\""));
+        ASSERT_EQ(l.size(), 1) << l.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(l[0].contains(QLatin1String(dia))) << l[0].toStdString();
+    }
 }
