@@ -133,11 +133,7 @@ protected:
     void SetUp() override
     {
         RecordTestFixture::SetUp();
-        params.muniCod = "187";
-        params.exercOrc = "202300";
-        params.entidades = "1, 2, 3, 4";
-        params.dataIni = "01.03.2023";
-        params.dataFim = "31.03.2023";
+        marcoDe2023("1, 2, 3, 4");
     }
     QStringList descriptions() const
     {

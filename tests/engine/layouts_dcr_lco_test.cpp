@@ -70,11 +70,7 @@ protected:
     void SetUp() override
     {
         RecordTestFixture::SetUp();
-        params.muniCod = "187";
-        params.exercOrc = "202300";
-        params.entidades = "900001";
-        params.dataIni = "01.03.2023";
-        params.dataFim = "31.03.2023";
+        marcoDe2023("900001");
         db.exec(kEntidades);
     }
     std::string descriptions() const

@@ -21,11 +21,7 @@ protected:
     void SetUp() override
     {
         RecordTestFixture::SetUp();
-        params.muniCod = "187";
-        params.exercOrc = "202300";
-        params.entidades = "900101";
-        params.dataIni = "01.03.2023";
-        params.dataFim = "31.03.2023";
+        marcoDe2023("900101");
         db.exec(consolidado::linhas());
     }
     std::vector<std::string> sorted(const TArquivo &a)

@@ -25,6 +25,17 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(db.isValid()); }
 
+    /// March 2023 of municipality 187 for the given entities: the month the
+    /// layout fixtures are written for.
+    void marcoDe2023(const char *entidades)
+    {
+        params.muniCod = "187";
+        params.exercOrc = "202300";
+        params.entidades = entidades;
+        params.dataIni = "01.03.2023";
+        params.dataFim = "31.03.2023";
+    }
+
     /// Generates the record type of that class with `params`.
     std::unique_ptr<engine::TArquivo> run(const char *className)
     {
