@@ -1,6 +1,5 @@
 #include "kalde_application.h"
 
-#include "conexao_perdida.h"
 #include "data_modules.h"
 #include "error_translation.h"
 #include "exception_handler.h"
@@ -41,11 +40,9 @@ void KaldeApplication::handleException(const std::exception &error)
 {
     // The server restarted or the network dropped: said once, reconnected,
     // and what was under way is reported as not done.
-    const QString texto = QString::fromUtf8(error.what());
-    if (platform::conexaoPerdida(texto)) {
-        shell::restabelecerConexao(QStringLiteral("A operação em andamento não foi concluída."), texto);
+    if (shell::tratarConexaoPerdida(QString::fromUtf8(error.what()),
+                                    QStringLiteral("A operação em andamento não foi concluída.")))
         return;
-    }
     const shell::ErrorOutcome outcome = shell::translateException(error);
     for (const shell::UserMessage &message : outcome.messages)
         shell::messageSink().show(message);

@@ -1,7 +1,6 @@
 #include "gravacao.h"
 
 #include "app_errors.h"
-#include "conexao_perdida.h"
 #include "data_modules.h"
 #include "exception_handler.h"
 #include "funcoes_shell.h"
@@ -80,12 +79,8 @@ QString primeiroErro(const RecordSet &rs)
 // (a commit whose answer was lost is not known to be done either).
 bool conexaoCaiu(const QString &texto)
 {
-    if (!platform::conexaoPerdida(texto))
-        return false;
-    shell::restabelecerConexao(QStringLiteral("O registro não foi gravado: os valores digitados continuam na tela; "
-                                              "grave de novo."),
-                               texto);
-    return true;
+    return shell::tratarConexaoPerdida(
+        texto, QStringLiteral("O registro não foi gravado: os valores digitados continuam na tela; grave de novo."));
 }
 
 // The rows read again after a save that committed: whatever that read meets

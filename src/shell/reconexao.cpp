@@ -34,7 +34,7 @@ void esperarPeloServidor(const YearDatabase &base, int segundos)
 
 } // namespace
 
-QString mensagemConexaoPerdida(const QString &base, int segundos, const QString &naoFeito, const QString &textoDoBanco)
+QString mensagemReconexao(const QString &base, int segundos, const QString &naoFeito, const QString &textoDoBanco)
 {
     QString texto = QStringLiteral("A conexão com o servidor de banco de dados foi perdida e está sendo "
                                    "restabelecida (espera de até %1 segundos): %2")
@@ -60,7 +60,7 @@ bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco)
 
     const YearDatabase base = d->database();
     const int segundos = tempoDeConexao();
-    messageSink().show({QStringLiteral("Atenção"), mensagemConexaoPerdida(base.path, segundos, naoFeito, textoDoBanco),
+    messageSink().show({QStringLiteral("Atenção"), mensagemReconexao(base.path, segundos, naoFeito, textoDoBanco),
                         MessageIcon::Warning});
     esperarPeloServidor(base, segundos);
     try {
@@ -74,6 +74,14 @@ bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco)
         messageSink().show({QStringLiteral("Atenção"), e.message(), MessageIcon::Warning});
         return false;
     }
+    return true;
+}
+
+bool tratarConexaoPerdida(const QString &textoDoBanco, const QString &naoFeito)
+{
+    if (!platform::conexaoPerdida(textoDoBanco))
+        return false;
+    restabelecerConexao(naoFeito, textoDoBanco);
     return true;
 }
 

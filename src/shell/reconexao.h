@@ -8,8 +8,7 @@ namespace shell {
 /// What the user reads when the connection to the year database is lost
 /// under an action: that it was lost and is being re-established, what was
 /// left undone (empty: nothing to say) and the engine's own words below.
-QString mensagemConexaoPerdida(const QString &base, int segundos, const QString &naoFeito,
-                               const QString &textoDoBanco);
+QString mensagemReconexao(const QString &base, int segundos, const QString &naoFeito, const QString &textoDoBanco);
 
 /// A lost connection met on the main thread (the server restarted, the
 /// network dropped): the user is told once, then `dm` and `dmFD` are opened
@@ -18,6 +17,11 @@ QString mensagemConexaoPerdida(const QString &base, int segundos, const QString 
 /// program to end. A call made while one is under way returns false and
 /// says nothing more.
 bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco);
+
+/// When `textoDoBanco` says the connection was lost: restabelecerConexao
+/// with `naoFeito`, and true (the failure has been dealt with). Otherwise
+/// false, nothing said: the caller reports the failure as its own.
+bool tratarConexaoPerdida(const QString &textoDoBanco, const QString &naoFeito);
 
 /// Runs a read that may run again: when it meets a lost connection, the
 /// connection is re-established (said once) and the read runs once more.

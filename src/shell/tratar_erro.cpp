@@ -1,7 +1,6 @@
 #include "tratar_erro.h"
 
 #include "cad_cli.h"
-#include "conexao_perdida.h"
 #include "reconexao.h"
 #include "error_translation.h"
 #include "message_sink.h"
@@ -84,10 +83,9 @@ public:
 bool Tratar_Erro(const QString &errorText)
 {
     // Not a refusal of the data: the connection went away under the save.
-    if (platform::conexaoPerdida(errorText)) {
-        restabelecerConexao(QStringLiteral("A gravação não foi concluída: confira os dados e grave de novo."), errorText);
+    if (tratarConexaoPerdida(errorText,
+                             QStringLiteral("A gravação não foi concluída: confira os dados e grave de novo.")))
         return true;
-    }
     YearDatabaseReader reader;
     const ErrorOutcome outcome = tratarErroOutcome(errorText, reader);
     for (const UserMessage &message : outcome.messages) {
