@@ -508,7 +508,7 @@ struct Ano {
         for (const auto &[chave, t] : partes)
             ordem.emplace_back(t, chave);
         std::sort(ordem.rbegin(), ordem.rend());
-        for (size_t i = 0; i < std::min<size_t>(5, ordem.size()); ++i)
+        for (size_t i = 0; i < std::min<size_t>(15, ordem.size()); ++i)
             std::printf("   %-12s %8.2f s %6.1f%%\n", qPrintable(ordem[i].second), ordem[i].first,
                         100 * ordem[i].first / segundos);
     }
