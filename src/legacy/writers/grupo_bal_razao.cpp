@@ -270,8 +270,10 @@ Escritor bal::BE_307()
 // met by an inner join (each item of the run has its own sums); a key is
 // written when one of its items moved in the month, with the balances of all
 // its items. Its carried-over year is that of the first payable entered of
-// its items' sources and locations: every source and location is among the
-// carried-over candidates, most with none.
+// its items' sources and locations. The payables are found per item (every
+// item has a row, most with none), so that they meet the sums on the item's
+// number and database: the engine then hashes them once, where candidates
+// kept by source and location met no sum and were summed again per sum.
 Escritor bal::BA_308()
 {
     Escritor e = doCatalogo("BA_308");
@@ -293,11 +295,11 @@ Escritor bal::BA_308()
                 "  GROUP BY 1, 2, 3, 4\n"
                 "),\n"
                 "RESTOS AS (\n"
-                "  SELECT K.FONRO, K.CODLO, MIN(K.PK_DESPES) AS PK_DESPES\n"
-                "  FROM (SELECT DD.FONRO, DD.CODLO, CAST(NULL AS INTEGER) AS PK_DESPES FROM DESDIS DD\n"
+                "  SELECT K.FICHA, K.DB, MIN(K.PK_DESPES) AS PK_DESPES\n"
+                "  FROM (SELECT DD.FICHA, DD.DB, CAST(NULL AS INTEGER) AS PK_DESPES FROM DESDIS DD\n"
                 "        UNION ALL\n"
-                "        SELECT P.FONRO, P.CODLO_ANT, P.PK_DESPES FROM DESPES P\n"
-                "        WHERE P.FONRO IS NOT NULL AND P.CODLO_ANT IS NOT NULL) K\n"
+                "        SELECT DD.FICHA, DD.DB, P.PK_DESPES FROM DESDIS DD\n"
+                "        INNER JOIN DESPES P ON P.FONRO = DD.FONRO AND P.CODLO_ANT = DD.CODLO) K\n"
                 "  GROUP BY 1, 2\n"
                 "),\n"
                 "LINHAS AS (\n"
@@ -310,7 +312,7 @@ Escritor bal::BA_308()
                 "  INNER JOIN DESDIS DD ON DD.FICHA = S.FICHA_DES AND DD.DB = S.DB\n"
                 "  INNER JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n"
                 "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                "  INNER JOIN RESTOS R ON R.FONRO IS NOT DISTINCT FROM DD.FONRO AND R.CODLO IS NOT DISTINCT FROM DD.CODLO\n"
+                "  INNER JOIN RESTOS R ON R.FICHA = DD.FICHA AND R.DB = DD.DB\n"
                 "  WHERE E.EMPRESA IN (%5)\n"
                 "  GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n"
                 "  HAVING MAX(S.MOVIDO) = 1\n"
