@@ -127,6 +127,22 @@ TEST_F(RowsCountedOnceTest, ExpenseItemBalanceOneLinePerClassification)
     }
 }
 
+// BA 308's carried-over year over the consolidated items, as the legacy
+// writer finds it: the first payable entered among the items with entries.
+TEST_F(RowsCountedOnceTest, ExpenseItemBalanceTakesTheFirstPayableAmongTheLinesItems)
+{
+    const std::string chave = "\"308\",\"187\",202300,95,\"629991100000000\",\"03\",\"01\",\"04\",\"122\",\"0003\","
+                              "\"2\",\"004\",\"2004\",\"33903900\",\"1\",\"500000000\",\"0000\",202303,";
+    db.exec(restosAPagar());
+    for (const CasoRestoDoItem &c : casosRestoDoItem()) {
+        SCOPED_TRACE(c.nome);
+        db.exec(QStringList{"DELETE FROM CONDIA_TCE WHERE UG = 900101 AND FICHA_DES IS NOT NULL"} + c.lancamentos);
+        auto a = run("TBALBA308");
+        EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+        EXPECT_EQ(lines(*a), std::vector<std::string>{chave + c.saldos + "," + std::to_string(c.ano)});
+    }
+}
+
 // BR 301: a deduction budgeted under a code that has two items in its
 // database (4,000.00 withheld from the revenue item 900121) is budgeted
 // once, not once per item.

@@ -150,6 +150,68 @@ inline const QList<CasoSaldoDoItem> &casosSaldoDoItem()
     return casos;
 }
 
+/// Payables carried over from earlier years (commitments of database -1 on
+/// a source and an earlier location code), for BA 308's carried-over year.
+/// The items of the classification get locations: 900111 under -1 "0301",
+/// under 7 "0302", 900131 "0303"; 990111 keeps none. Entered in this order:
+/// three that meet no item (another source, no source, no location), then
+/// 2019 on "0302", 2022 on "0303", 2021 and 2020 on "0301".
+inline QStringList restosAPagar()
+{
+    QStringList sql = {
+        "UPDATE DESDIS SET CODLO = '0301' WHERE PK_DESDIS = 900111",
+        "UPDATE DESDIS SET CODLO = '0302' WHERE PK_DESDIS = 900112",
+        "UPDATE DESDIS SET CODLO = '0303' WHERE PK_DESDIS = 900131",
+    };
+    struct Resto {
+        int pk;
+        const char *fonte, *local;
+        int ano;
+    };
+    for (const Resto &r : {Resto{900201, "'1540000000'", "'0301'", 2016}, Resto{900202, "NULL", "'0301'", 2017},
+                           Resto{900203, "'1500000000'", "NULL", 2018}, Resto{900204, "'1500000000'", "'0302'", 2019},
+                           Resto{900205, "'1500000000'", "'0303'", 2022}, Resto{900206, "'1500000000'", "'0301'", 2021},
+                           Resto{900207, "'1500000000'", "'0301'", 2020}})
+        sql << QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, FONRO, CODLO_ANT, ANO_RESTO, DB) "
+                              "VALUES (%1, %1, %2, %3, %4, -1)")
+                   .arg(QString::number(r.pk), QLatin1String(r.fonte), QLatin1String(r.local), QString::number(r.ano));
+    return sql;
+}
+
+/// A case of BA 308's carried-over year over the payables of restosAPagar():
+/// the entries of the classification's items, the one line's balances as
+/// in CasoSaldoDoItem and the year of the first payable entered among the
+/// items that have entries (0 for none).
+struct CasoRestoDoItem {
+    const char *nome;
+    QStringList lancamentos;
+    const char *saldos;
+    int ano;
+};
+
+inline const QList<CasoRestoDoItem> &casosRestoDoItem()
+{
+    static const QList<CasoRestoDoItem> casos = {
+        // 2022 (900205) was entered before 2021 and 2020 (900206, 900207);
+        // 900111 under 7 has no entry, so its 2019 is not among them.
+        {"first entered of two items, not the earliest year",
+         {lancamentoDoItem(900111, -1, "10.02.2023", "0", "500"), lancamentoDoItem(900111, -1, "10.03.2023", "50", "200"),
+          lancamentoDoItem(900131, -1, "12.03.2023", "0", "300")},
+         "\"C\",500.00,50.00,500.00,\"C\",950.00", 2022},
+        {"the item under a second database brings its own",
+         {lancamentoDoItem(900111, -1, "10.02.2023", "0", "500"), lancamentoDoItem(900111, -1, "10.03.2023", "50", "200"),
+          lancamentoDoItem(900111, 7, "12.03.2023", "0", "300")},
+         "\"C\",500.00,50.00,500.00,\"C\",950.00", 2019},
+        {"one item, its first of the same source",
+         {lancamentoDoItem(900111, -1, "10.02.2023", "0", "500"), lancamentoDoItem(900111, -1, "10.03.2023", "50", "200")},
+         "\"C\",500.00,50.00,200.00,\"C\",650.00", 2021},
+        {"an item without location meets no payable",
+         {lancamentoDoItem(990111, -1, "10.02.2023", "0", "500"), lancamentoDoItem(990111, -1, "10.03.2023", "50", "200")},
+         "\"C\",500.00,50.00,200.00,\"C\",650.00", 0},
+    };
+    return casos;
+}
+
 /// A payment apportionment from account 23115-X (bank 001).
 inline QString rateio(int id, int pkemp, int ordpg, int seq, const char *data, const char *valor)
 {

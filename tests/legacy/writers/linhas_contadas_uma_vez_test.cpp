@@ -121,6 +121,23 @@ TEST_F(LinhasContadasUmaVezTest, SaldoDoItemUmaLinhaPorClassificacao)
     }
 }
 
+// BA 308's carried-over year: the first payable entered on the source and
+// location of any item of the line that has entries, whatever its database;
+// a payable without source or location, or of another source, meets none.
+TEST_F(LinhasContadasUmaVezTest, RestoDoItemPrimeiroLancadoEntreOsItensDaClassificacao)
+{
+    const QString chave = "\"308\",\"057\",202300,95,\"629991100000000\",\"03\",\"01\",\"04\",\"122\",\"0003\","
+                          "\"2\",\"004\",\"2004\",\"33903900\",\"1\",\"500000000\",\"0000\",202303,";
+    db.exec(consolidado::restosAPagar());
+    for (const consolidado::CasoRestoDoItem &c : consolidado::casosRestoDoItem()) {
+        SCOPED_TRACE(c.nome);
+        db.exec(QStringList{"DELETE FROM CONDIA_TCE WHERE UG = 900101 AND FICHA_DES IS NOT NULL"} + c.lancamentos);
+        executar(escritorDe(escritoresBAL(), "308"));
+        const QString ano = c.ano ? QString::number(c.ano) + "00" : QStringLiteral("000000");
+        EXPECT_EQ(linhas("BA202303.BAL").join("\n").toStdString(), (chave + c.saldos + "," + ano).toStdString());
+    }
+}
+
 // The receipt of 100.00: one line, its value once (field 10).
 TEST_F(LinhasContadasUmaVezTest, ReceitaExtraorcamentariaUmaVezPorLancamento)
 {
