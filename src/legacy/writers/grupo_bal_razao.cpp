@@ -64,9 +64,8 @@ QList<CampoEscritor> saldos(bool credora, const char *inicial, const char *debit
 
 const char *const kContasOrcamentarias = "(CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')";
 
-/// The four balances of the sums S as columns, NULL where the item's key
-/// has an empty part: such a key meets no sum (the sums are joined on
-/// IS NOT DISTINCT FROM only so that the join is one hash of each side).
+/// The four balances of the sums S as columns, NULL where the line's key
+/// has an empty part: such a key has no balances of its own.
 QString saldosDaChave(const QString &chaveVazia, const char *inicial, const char *debito, const char *credito,
                       const char *final_)
 {
@@ -201,12 +200,13 @@ Escritor bal::BB_306()
 }
 
 // Per managing unit, budget-control account, revenue code and source: the
-// balances of every entry of the revenue items, summed once per key and
-// joined to the keys moved up to the month. An entry counts under its own
+// balances of every entry of the revenue items up to the month, whatever the
+// item's entity; a line per complement of the keys of the run's items that
+// have a location and an entry below kind 33. An entry counts under its own
 // database's item only: an item numbered alike under another database would
-// count it twice. Every such key has its sums (its own entries are among
-// them), so the join is an inner one: the engine hashes both sides once,
-// where an outer join summed the year again for every key.
+// count it twice. The entries are read once, summed per item and account
+// before they meet their item, and the key's balances are summed over its
+// items' rows by a window, so no second pass over the year meets them.
 Escritor bal::BE_307()
 {
     Escritor e = doCatalogo("BE_307");
@@ -214,37 +214,48 @@ Escritor bal::BE_307()
         const QString ym = anoMes("CT");
         const QString ref = referencia(v);
         const QString saldo = QStringLiteral("COALESCE(CT.CREDI, 0) - COALESCE(CT.DEBIT, 0)");
+        QStringList somasDaChave;
+        for (const char *c : {"SALDO_INICIAL", "DEBIT", "CREDI", "SALDO_FINAL"})
+            somasDaChave << QStringLiteral("SUM(I.%1) OVER (PARTITION BY I.CODAUDESP, I.BALCO, I.CODRE, I.FONRO) AS %1")
+                                .arg(QLatin1String(c));
         return Consulta{
             QStringLiteral(
-                "WITH SOMAS AS (\n"
-                "  SELECT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO,\n"
-                "         SUM(IIF(%1 < %2 OR CT.IE = 1, %3, 0)) AS SALDO_INICIAL,\n"
-                "         SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.DEBIT, 0)) AS DEBIT,\n"
-                "         SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.CREDI, 0)) AS CREDI,\n"
-                "         SUM(IIF(%1 <= %2, %3, 0)) AS SALDO_FINAL\n"
-                "  FROM CONDIA_TCE CT\n"
-                "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND RD.DB = CT.DB\n"
+                "WITH ITENS AS (\n"
+                "  SELECT E.CODAUDESP, C.BALCO, RD.CODRE, RD.FONRO, COALESCE(RD.COMPFR_STN, 0) AS COMP_FONTE,\n"
+                "         MAX(IIF(C.LISTADO = 1 AND E.EMPRESA IN (%5) AND U.CODLO IS NOT NULL, 1, 0)) AS DA_CORRIDA,\n"
+                "         SUM(C.SALDO_INICIAL) AS SALDO_INICIAL, SUM(C.DEBIT) AS DEBIT, SUM(C.CREDI) AS CREDI,\n"
+                "         SUM(C.SALDO_FINAL) AS SALDO_FINAL\n"
+                "  FROM (\n"
+                "    SELECT CT.FICHA_REC, CT.DB, CT.BALCO,\n"
+                "           SUM(IIF(%1 < %2 OR CT.IE = 1, %3, 0)) AS SALDO_INICIAL,\n"
+                "           SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.DEBIT, 0)) AS DEBIT,\n"
+                "           SUM(IIF(%1 = %2 AND CT.IE <> 1, CT.CREDI, 0)) AS CREDI,\n"
+                "           SUM(%3) AS SALDO_FINAL,\n"
+                "           MAX(IIF(CT.IE < 33, 1, 0)) AS LISTADO\n"
+                "    FROM CONDIA_TCE CT\n"
+                "    WHERE CT.FICHA_REC IS NOT NULL AND %1 <= %2 AND %4\n"
+                "    GROUP BY 1, 2, 3\n"
+                "  ) C\n"
+                "  INNER JOIN RECDIS RD ON RD.FICHA = C.FICHA_REC AND RD.DB = C.DB\n"
                 "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
-                "  WHERE %1 <= %2 AND %4\n"
-                "  GROUP BY 1, 2, 3, 4\n"
+                // One location at most per item: its code is unique.
+                "  LEFT JOIN TABUNIDADE U ON U.CODLO = RD.CODLOREC AND U.DB = RD.DB\n"
+                "  GROUP BY 1, 2, 3, 4, 5\n"
                 "),\n"
-                "ITENS AS (\n"
-                "  SELECT DISTINCT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO, COALESCE(RD.COMPFR_STN, 0) AS COMP_FONTE\n"
-                "  FROM CONDIA_TCE CT\n"
-                "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND RD.DB = CT.DB\n"
-                "  INNER JOIN TABUNIDADE U ON U.CODLO = RD.CODLOREC AND U.DB = RD.DB\n"
-                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
-                "  WHERE E.EMPRESA IN (%5) AND %1 <= %2 AND %4 AND CT.IE < 33 AND CT.FICHA_REC IS NOT NULL\n"
+                "CHAVES AS (\n"
+                "  SELECT I.CODAUDESP, I.BALCO, I.CODRE, I.FONRO, I.COMP_FONTE, I.DA_CORRIDA,\n"
+                "         %6\n"
+                "  FROM ITENS I\n"
                 ")\n"
-                "SELECT I.CODAUDESP AS VARUG, I.BALCO, I.CODRE,\n"
-                "       SUBSTRING(I.FONRO FROM 1 FOR 1) AS GRUPO_FONTE, SUBSTRING(I.FONRO FROM 2 FOR 9) AS ESPEC_FONTE,\n"
-                "       I.COMP_FONTE, %6\n"
-                "FROM ITENS I\n"
-                "INNER JOIN SOMAS S ON S.CODAUDESP IS NOT DISTINCT FROM I.CODAUDESP AND S.BALCO = I.BALCO\n"
-                "                  AND S.CODRE IS NOT DISTINCT FROM I.CODRE AND S.FONRO IS NOT DISTINCT FROM I.FONRO\n"
-                "ORDER BY I.BALCO, I.CODRE, I.FONRO, I.CODAUDESP, I.COMP_FONTE")
+                "SELECT S.CODAUDESP AS VARUG, S.BALCO, S.CODRE,\n"
+                "       SUBSTRING(S.FONRO FROM 1 FOR 1) AS GRUPO_FONTE, SUBSTRING(S.FONRO FROM 2 FOR 9) AS ESPEC_FONTE,\n"
+                "       S.COMP_FONTE, %7\n"
+                "FROM CHAVES S\n"
+                "WHERE S.DA_CORRIDA = 1\n"
+                "ORDER BY S.BALCO, S.CODRE, S.FONRO, S.CODAUDESP, S.COMP_FONTE")
                 .arg(ym, ref, saldo, QLatin1String(kContasOrcamentarias), v.marcadoresEntidades(),
-                     saldosDaChave(QStringLiteral("I.CODAUDESP IS NULL OR I.CODRE IS NULL OR I.FONRO IS NULL"),
+                     somasDaChave.join(QStringLiteral(",\n         ")),
+                     saldosDaChave(QStringLiteral("S.CODAUDESP IS NULL OR S.CODRE IS NULL OR S.FONRO IS NULL"),
                                    "SALDO_INICIAL", "DEBIT", "CREDI", "SALDO_FINAL")),
             v.entidadesParaLigar()};
     };

@@ -236,6 +236,42 @@ TEST_F(EscritorBalanceteTest, BE307ItemNumberedAlikeUnderTwoDatabasesCountsEachE
         << l.join('\n').toStdString();
 }
 
+// A key's balances take every entry of the key's items up to the month:
+// an opening entry (kind 1) of the month as opening balance, the items of
+// another entity with the same managing-unit code, an item without location
+// and entries of kind 33. A line is written per complement of an item of the
+// run's entities with a location and an entry below kind 33; a later month
+// stays out.
+TEST_F(EscritorBalanceteTest, BE307KeySumsEveryItemsEntriesLinesOnlyForTheRunsListedItems)
+{
+    const auto item = [](int ficha, int empresa, int complemento, const char *local) {
+        return QStringLiteral("INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, CODRE, FONRO, EXTRA, COMPFR_STN, CODLOREC, DB) "
+                              "VALUES (%1, %1, %2, '19990001', '1500000000', 'N', %3, %4, -1)")
+            .arg(QString::number(ficha), QString::number(empresa), QString::number(complemento), QLatin1String(local));
+    };
+    const auto entrada = [](int ficha, const char *data, int tipo, const char *debito, const char *credito) {
+        return QStringLiteral("INSERT INTO CONDIA_TCE (BALCO, UG, DB, DATAE, DEBIT, CREDI, IE, FICHA_REC) "
+                              "VALUES ('521990000', 1, -1, DATE '%1', %2, %3, %4, %5)")
+            .arg(QLatin1String(data), QLatin1String(debito), QLatin1String(credito), QString::number(tipo),
+                 QString::number(ficha));
+    };
+    db.exec({"INSERT INTO TABEMPRESA (EMPRESA, TIPO, NOME, PODER, TIPO_TCE, CODAUDESP) VALUES (901, 0, 'Fundo B', '01', 3, 1)",
+             item(399001, 1, 0, "'010301'"), item(399002, 1, 1001, "'010301'"), item(399003, 1, 3003, "NULL"),
+             item(399004, 901, 4004, "'010301'"), item(399005, 1, 5005, "'010301'"),
+             entrada(399001, "2023-01-02", 1, "0.00", "1000.00"), entrada(399001, "2023-01-10", 2, "100.00", "0.00"),
+             entrada(399002, "2023-01-11", 2, "0.00", "250.00"), entrada(399003, "2023-01-12", 2, "0.00", "40.00"),
+             entrada(399004, "2023-01-13", 2, "0.00", "7.00"), entrada(399005, "2023-01-14", 33, "3.00", "0.00"),
+             entrada(399001, "2023-02-01", 2, "0.00", "500.00")});
+    executar(bal::BE_307());
+    // Opening 1000.00; debit 100.00 + 3.00; credit 250.00 + 40.00 + 7.00;
+    // closing 1000.00 - 103.00 + 297.00.
+    const QString chave = "\"307\",\"057\",202300,1,\"521990000000000\",\"199900010000000\",\"1\",\"500000000\",";
+    const QString saldos = ",202301,\"C\",1000.00,103.00,297.00,\"C\",1194.00";
+    EXPECT_EQ(linhas("BE202301.BAL").filter("\"521990000000000\""),
+              QStringList({chave + "\"0000\"" + saldos, chave + "\"1001\"" + saldos}))
+        << linhas("BE202301.BAL").join('\n').toStdString();
+}
+
 // Entries without an economic category are no category's: their line has no
 // balances. One key's entries of several months give one line: the months
 // before are its opening balance, the later ones stay out.
