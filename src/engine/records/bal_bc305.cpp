@@ -27,7 +27,6 @@ static QString sql(const RunParams &p)
             "  SELECT A.EMPRESA, TC.BALCO,\n"
             "       %1\n"
             "  FROM CONDIA_TCE TC\n"
-            "  LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = TC.CONTA AND DD.CONTAD = TC.CONTAD\n"
             "  INNER JOIN DESCON A ON A.CONTA = TC.CONTA AND A.BALCO_TCE = TC.BALCO AND A.BANCO <> '000'\n"
             "  WHERE EXTRACT(YEAR FROM TC.DATAE) = (SELECT MEXER FROM CADCLI)\n"
             "    AND TC.IE NOT IN ('33', '34')\n"
@@ -85,20 +84,24 @@ static QString sql(const RunParams &p)
             ")")
             .arg(sql::entidades(p), sql::mes(p));
 
-    // The bank part with a row for every balance (empty where no bank
-    // account moves), so that balances meet it by an equal key and the
-    // entries are summed once.
-    const QString bancoPorSaldo = QStringLiteral(
-        "CB AS (\n"
-        "  SELECT X.EMPRESA, X.BALCO, SUM(X.SALDO_INICIAL) AS SALDO_INICIAL, SUM(X.DEBIT) AS DEBIT,\n"
-        "         SUM(X.CREDI) AS CREDI, SUM(X.SALDO_FINAL) AS SALDO_FINAL\n"
-        "  FROM (\n"
-        "    SELECT B.EMPRESA, B.BALCO, B.SALDO_INICIAL, B.DEBIT, B.CREDI, B.SALDO_FINAL FROM CONTA_BANCARIA B\n"
-        "    UNION ALL\n"
-        "    SELECT S.UG, S.BALCO, NULL, NULL, NULL, NULL FROM SALDOS S\n"
-        "  ) X\n"
-        "  GROUP BY 1, 2\n"
-        ")");
+    // The bank part with a row for every stored balance of the month (empty
+    // where no bank account moves), so that balances meet it by an equal key
+    // and the entries are summed once. The keys come from the stored
+    // balances themselves, not from SALDOS: read twice, SALDOS would group
+    // the month's entries for the sources twice.
+    const QString bancoPorSaldo =
+        QStringLiteral(
+            "CB AS (\n"
+            "  SELECT X.EMPRESA, X.BALCO, SUM(X.SALDO_INICIAL) AS SALDO_INICIAL, SUM(X.DEBIT) AS DEBIT,\n"
+            "         SUM(X.CREDI) AS CREDI, SUM(X.SALDO_FINAL) AS SALDO_FINAL\n"
+            "  FROM (\n"
+            "    SELECT B.EMPRESA, B.BALCO, B.SALDO_INICIAL, B.DEBIT, B.CREDI, B.SALDO_FINAL FROM CONTA_BANCARIA B\n"
+            "    UNION ALL\n"
+            "    SELECT M.UG, M.BALCO, NULL, NULL, NULL, NULL FROM CONPLA_TCE_MES M WHERE M.MES = %1 AND M.UG IN %2\n"
+            "  ) X\n"
+            "  GROUP BY 1, 2\n"
+            ")")
+            .arg(sql::mes(p), sql::entidades(p));
 
     // Each entity's balance net of its own banks, then summed with their
     // signs per managing unit, account and source.
