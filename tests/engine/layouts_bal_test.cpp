@@ -558,6 +558,54 @@ TEST_F(BalLayoutsTest, LedgerBalanceTakesTheBankPartUpToTheMonthAsTheBalanceDoes
               }));
 }
 
+TEST_F(BalLayoutsTest, LedgerBalanceTakesOnlyTheListedFundsBankEntriesOfTheYearUpToTheMonth)
+{
+    // February, only the first fund of managing unit 91 listed. Its bank
+    // account carries, of 119991900, the opening entry (600, dated in
+    // January), 200 of January, 300 and -100 in February: opening 800, month
+    // 300 and 100, closing 1000. Left out: an entry of March, one of the
+    // year before, one of kind 33, the second fund's bank, an account of no
+    // bank (bank "000").
+    mes(2);
+    params.entidades = "900001";
+    const auto descon = [](const char *conta, int empresa, const char *banco) {
+        return QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, BALCO_TCE, DB) "
+                              "VALUES ('%1', %2, '%3', '1234-5', '55001-X', '312101', '119991900', -1)")
+            .arg(QLatin1String(conta))
+            .arg(empresa)
+            .arg(QLatin1String(banco));
+    };
+    db.exec({
+        conta("119991900"), conta("219990100"),
+        descon("F900001", 900001, "001"), descon("F900002", 900002, "104"), descon("C900001", 900001, "000"),
+        saldoMes("119991900", 900001, 2, "1000.00", "400.00", "150.00", "1250.00"),
+        saldoMes("119991900", 900002, 2, "5000.00", "5000.00", "0.00", "10000.00"),
+        // No bank carries this one: nothing comes off.
+        saldoMes("219990100", 900001, 2, "0.00", "0.00", "80.00", "-80.00"),
+        lancamento("119991900", 900001, "01.01.2023", "600.00", "0.00", "CONTA", "'F900001'", 1),
+        lancamento("119991900", 900001, "15.01.2023", "200.00", "0.00", "CONTA", "'F900001'"),
+        lancamento("119991900", 900001, "10.02.2023", "300.00", "0.00", "CONTA", "'F900001'"),
+        lancamento("119991900", 900001, "20.02.2023", "0.00", "100.00", "CONTA", "'F900001'"),
+        lancamento("119991900", 900001, "05.03.2023", "999.00", "0.00", "CONTA", "'F900001'"),
+        lancamento("119991900", 900001, "31.12.2022", "777.00", "0.00", "CONTA", "'F900001'"),
+        lancamento("119991900", 900001, "10.02.2023", "444.00", "0.00", "CONTA", "'F900001'", 33),
+        lancamento("119991900", 900002, "10.02.2023", "5000.00", "0.00", "CONTA", "'F900002'"),
+        lancamento("119991900", 900001, "10.02.2023", "50.00", "0.00", "CONTA", "'C900001'"),
+        lancamento("119991900", 900001, "11.02.2023", "0.00", "0.00", "FONRO", "'1500000000'"),
+    });
+    auto a = run("TBALBC305");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a),
+              std::vector<std::string>({
+                  // 1000 - 800 opening, 400 - 300 and 150 - 100 in the month,
+                  // 1250 - 1000 closing.
+                  "\"305\",\"187\",202300,91,\"119991900000000\",\"N\",\"1\",\"500000000\",\"0000\",202302,"
+                  "\"N\",0,\"D\",200.00,100.00,50.00,\"D\",250.00,0.00,100.00,0.00,50.00",
+                  "\"305\",\"187\",202300,91,\"219990100000000\",\"N\",\"1\",\"001000000\",\"0000\",202302,"
+                  "\"N\",0,\"C\",0.00,0.00,80.00,\"C\",80.00,0.00,0.00,0.00,80.00",
+              }));
+}
+
 // --- BB 306 -----------------------------------------------------------------
 
 TEST_F(BalLayoutsTest, BankBalanceOpensWithItsSideAndAbsoluteValue)

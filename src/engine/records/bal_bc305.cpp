@@ -15,6 +15,11 @@ static QString lado(const QString &mesmo, const QString &outro)
 
 static QString sql(const RunParams &p)
 {
+    // A month without stored balances has no lines: its one-row test leads
+    // the joins over the entries, so that such a month reads none.
+    const QString mesComSaldos =
+        QStringLiteral("MES_COM_SALDOS AS (SELECT FIRST 1 G.MES FROM CONPLA_TCE_MES G WHERE G.MES = %1)").arg(sql::mes(p));
+
     // The bank accounts' part per entity of the bank account and court
     // account, over the same span as the stored balances it is taken from:
     // the opening balance is everything before the month (and the opening
@@ -26,8 +31,8 @@ static QString sql(const RunParams &p)
             "CONTA_BANCARIA AS (\n"
             "  SELECT A.EMPRESA, TC.BALCO,\n"
             "       %1\n"
-            "  FROM CONDIA_TCE TC\n"
-            "  LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = TC.CONTA AND DD.CONTAD = TC.CONTAD\n"
+            "  FROM MES_COM_SALDOS H\n"
+            "  CROSS JOIN CONDIA_TCE TC\n"
             "  INNER JOIN DESCON A ON A.CONTA = TC.CONTA AND A.BALCO_TCE = TC.BALCO AND A.BANCO <> '000'\n"
             "  WHERE EXTRACT(YEAR FROM TC.DATAE) = (SELECT MEXER FROM CADCLI)\n"
             "    AND TC.IE NOT IN ('33', '34')\n"
@@ -50,7 +55,8 @@ static QString sql(const RunParams &p)
         "         MAX(W.COMPFR_STN) AS COMP_FONTE\n"
         "  FROM (\n"
         "    SELECT T.BALCO, T.DB, EXTRACT(MONTH FROM T.DATAE) AS MES, T.FONRO, T.COMPFR_STN\n"
-        "    FROM CONDIA_TCE T\n"
+        "    FROM MES_COM_SALDOS H\n"
+        "    CROSS JOIN CONDIA_TCE T\n"
         "    WHERE EXTRACT(MONTH FROM T.DATAE) = %1\n"
         "    UNION ALL\n"
         "    SELECT M.BALCO, M.DB, M.MES, CAST(NULL AS VARCHAR(10)), CAST(NULL AS INTEGER)\n"
@@ -85,20 +91,24 @@ static QString sql(const RunParams &p)
             ")")
             .arg(sql::entidades(p), sql::mes(p));
 
-    // The bank part with a row for every balance (empty where no bank
-    // account moves), so that balances meet it by an equal key and the
-    // entries are summed once.
-    const QString bancoPorSaldo = QStringLiteral(
-        "CB AS (\n"
-        "  SELECT X.EMPRESA, X.BALCO, SUM(X.SALDO_INICIAL) AS SALDO_INICIAL, SUM(X.DEBIT) AS DEBIT,\n"
-        "         SUM(X.CREDI) AS CREDI, SUM(X.SALDO_FINAL) AS SALDO_FINAL\n"
-        "  FROM (\n"
-        "    SELECT B.EMPRESA, B.BALCO, B.SALDO_INICIAL, B.DEBIT, B.CREDI, B.SALDO_FINAL FROM CONTA_BANCARIA B\n"
-        "    UNION ALL\n"
-        "    SELECT S.UG, S.BALCO, NULL, NULL, NULL, NULL FROM SALDOS S\n"
-        "  ) X\n"
-        "  GROUP BY 1, 2\n"
-        ")");
+    // The bank part with a row for every stored balance of the month (empty
+    // where no bank account moves), so that balances meet it by an equal key
+    // and the entries are summed once. The keys come from the stored
+    // balances themselves, not from SALDOS: read twice, SALDOS would group
+    // the month's entries for the sources twice.
+    const QString bancoPorSaldo =
+        QStringLiteral(
+            "CB AS (\n"
+            "  SELECT X.EMPRESA, X.BALCO, SUM(X.SALDO_INICIAL) AS SALDO_INICIAL, SUM(X.DEBIT) AS DEBIT,\n"
+            "         SUM(X.CREDI) AS CREDI, SUM(X.SALDO_FINAL) AS SALDO_FINAL\n"
+            "  FROM (\n"
+            "    SELECT B.EMPRESA, B.BALCO, B.SALDO_INICIAL, B.DEBIT, B.CREDI, B.SALDO_FINAL FROM CONTA_BANCARIA B\n"
+            "    UNION ALL\n"
+            "    SELECT M.UG, M.BALCO, NULL, NULL, NULL, NULL FROM CONPLA_TCE_MES M WHERE M.MES = %1 AND M.UG IN %2\n"
+            "  ) X\n"
+            "  GROUP BY 1, 2\n"
+            ")")
+            .arg(sql::mes(p), sql::entidades(p));
 
     // Each entity's balance net of its own banks, then summed with their
     // signs per managing unit, account and source.
@@ -118,7 +128,7 @@ static QString sql(const RunParams &p)
     // counterpart columns the ones against the same availability are zero.
     const QString debito = lado(QStringLiteral("D.DEBIT"), QStringLiteral("D.CREDI"));
     const QString credito = lado(QStringLiteral("D.CREDI"), QStringLiteral("D.DEBIT"));
-    return QStringLiteral("WITH ") + contaBancaria + QStringLiteral(",\n") + fr + QStringLiteral(",\n") + saldos
+    return QStringLiteral("WITH ") + mesComSaldos + QStringLiteral(",\n") + contaBancaria + QStringLiteral(",\n") + fr + QStringLiteral(",\n") + saldos
          + QStringLiteral(",\n") + bancoPorSaldo + QStringLiteral(",\n") + dados
          + QStringLiteral(
                "\nSELECT D.CODAUDESP, D.BALCO, 'N' AS ISF, D.GRUPO_FONTE, D.ESPEC_FONTE, D.COMP_FONTE,\n"

@@ -12,11 +12,13 @@ namespace engine::records::bal {
 
 // --- query pieces ------------------------------------------------------------
 
-/// Year and month of a ledger entry as the text yyyymm. It is compared with
-/// the run's yyyymm pasted without quotes, so the database compares numbers.
+/// Year and month of a ledger entry as the number yyyymm, compared with the
+/// run's yyyymm pasted without quotes. Worked out in numbers: it is taken
+/// several times for every entry of the year, and a text built per entry
+/// cost a good part of the scan.
 inline QString mesLancamento(const QString &alias)
 {
-    return QStringLiteral("(EXTRACT(YEAR FROM %1.DATAE) || LPAD(EXTRACT(MONTH FROM %1.DATAE), 2, '0'))").arg(alias);
+    return QStringLiteral("(EXTRACT(YEAR FROM %1.DATAE) * 100 + EXTRACT(MONTH FROM %1.DATAE))").arg(alias);
 }
 
 /// An entry's debit less its credit, a missing side counting as 0.

@@ -82,7 +82,11 @@ QString saldosDaChave(const QString &chaveVazia, const char *inicial, const char
 // accounts carry (BB 306 reports those). The source is the account's, the
 // complement the one of its entries of the month; the entries have no order
 // of their own, so where they differ the highest is taken, as the newer
-// generator does.
+// generator does. The bank accounts, sources and complements are grouped
+// once and every balance has its row in them, so that balances meet them by
+// an equal key: joined loose, each was grouped again for every balance. A
+// month without stored balances reads no entries (its one-row test leads
+// the joins).
 Escritor bal::BC_305()
 {
     Escritor e = doCatalogo("BC_305");
@@ -90,9 +94,13 @@ Escritor bal::BC_305()
         const QString mes = QString::number(v.VarMes.toInt());
         return Consulta{
             QStringLiteral(
-                "WITH CONTA_BANCARIA AS (\n"
+                "WITH MES_COM_SALDOS AS (\n"
+                "  SELECT FIRST 1 G.MES FROM CONPLA_TCE_MES G WHERE G.MES = %1\n"
+                "),\n"
+                "CONTA_BANCARIA AS (\n"
                 "  SELECT DISTINCT TC.BALCO\n"
-                "  FROM CONDIA_TCE TC\n"
+                "  FROM MES_COM_SALDOS H\n"
+                "  CROSS JOIN CONDIA_TCE TC\n"
                 "  INNER JOIN DESCON A ON A.CONTA = TC.CONTA AND A.BALCO_TCE = TC.BALCO AND A.BANCO <> '000'\n"
                 "  INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA\n"
                 "  INNER JOIN CONPLA_TCE_MES C ON C.BALCO = TC.BALCO AND C.UG = TC.UG\n"
@@ -101,34 +109,41 @@ Escritor bal::BC_305()
                 "    AND EXTRACT(MONTH FROM TC.DATAE) <= %1\n"
                 "    AND TC.IE NOT IN (33, 34)\n"
                 "),\n"
-                "FONTES AS (\n"
-                "  SELECT T.BALCO, T.DB, MAX(T.FONRO) AS FONRO\n"
-                "  FROM CONDIA_TCE T\n"
-                "  WHERE T.FONRO IS NOT NULL\n"
-                "  GROUP BY 1, 2\n"
+                "CONTAS AS (\n"
+                "  SELECT K.BALCO, MAX(K.BANCARIA) AS BANCARIA\n"
+                "  FROM (\n"
+                "    SELECT CB.BALCO, 1 AS BANCARIA FROM CONTA_BANCARIA CB\n"
+                "    UNION ALL\n"
+                "    SELECT M.BALCO, 0 FROM CONPLA_TCE_MES M WHERE M.MES = %1\n"
+                "  ) K\n"
+                "  GROUP BY 1\n"
                 "),\n"
-                "COMPLEMENTOS AS (\n"
-                "  SELECT T.BALCO, T.DB, MAX(T.COMPFR_STN) AS FCO\n"
-                "  FROM CONDIA_TCE T\n"
-                "  WHERE T.COMPFR_STN IS NOT NULL AND EXTRACT(MONTH FROM T.DATAE) = %1\n"
+                "FONTES AS (\n"
+                "  SELECT X.BALCO, X.DB, MAX(X.FONRO) AS FONRO, MAX(X.FCO) AS FCO\n"
+                "  FROM (\n"
+                "    SELECT T.BALCO, T.DB, T.FONRO, IIF(EXTRACT(MONTH FROM T.DATAE) = %1, T.COMPFR_STN, NULL) AS FCO\n"
+                "    FROM MES_COM_SALDOS H\n"
+                "    CROSS JOIN CONDIA_TCE T\n"
+                "    WHERE T.FONRO IS NOT NULL OR (T.COMPFR_STN IS NOT NULL AND EXTRACT(MONTH FROM T.DATAE) = %1)\n"
+                "    UNION ALL\n"
+                "    SELECT M.BALCO, M.DB, NULL, NULL FROM CONPLA_TCE_MES M WHERE M.MES = %1\n"
+                "  ) X\n"
                 "  GROUP BY 1, 2\n"
                 ")\n"
                 "SELECT A.BALCO, A.MES, A.UG, C.D_C, COALESCE(C.ISF, '-') AS ISF,\n"
                 "       A.SALDO_INICIAL, A.DEBIT, A.CREDI, A.SALDO_FINAL,\n"
-                "       F.FONRO, NULLIF(P.FCO, 0) AS FCO, E.CODAUDESP AS VARUG\n"
+                "       F.FONRO, NULLIF(F.FCO, 0) AS FCO, E.CODAUDESP AS VARUG\n"
                 "FROM CONPLA_TCE_MES A\n"
                 "INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB AND C.TIPO = 'A'\n"
                 "LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG\n"
-                "LEFT JOIN CONTA_BANCARIA CB ON CB.BALCO = A.BALCO\n"
-                "LEFT JOIN FONTES F ON F.BALCO = A.BALCO AND F.DB = A.DB\n"
-                "LEFT JOIN COMPLEMENTOS P ON P.BALCO = A.BALCO AND P.DB = A.DB\n"
+                "INNER JOIN CONTAS K ON K.BALCO = A.BALCO AND K.BANCARIA = 0\n"
+                "INNER JOIN FONTES F ON F.BALCO = A.BALCO AND F.DB = A.DB\n"
                 "WHERE A.UG IN (%2)\n"
                 "  AND (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0)\n"
                 "  AND A.MES = %1\n"
                 "  AND (A.BALCO LIKE '1%' OR A.BALCO LIKE '2%' OR A.BALCO LIKE '3%' OR A.BALCO LIKE '4%'\n"
                 "       OR A.BALCO LIKE '7%' OR A.BALCO LIKE '8%')\n"
-                "  AND CB.BALCO IS NULL\n"
-                "ORDER BY A.BALCO, A.UG")
+                "ORDER BY A.BALCO, A.UG, A.DB")
                 .arg(mes, v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };

@@ -147,6 +147,59 @@ TEST_F(EscritorBalanceteTest, BC305NaturesOfTheStoredBalances)
         EXPECT_FALSE(linha.contains("\"1111119")) << linha.toStdString(); // the banks' account
 }
 
+// One court account kept under two databases: a line for each, in the
+// order of the database; the source is the highest of the account's entries
+// of any month, the complement the highest of the month's. An account that a
+// bank account carries (here another entity's) has no line.
+TEST_F(EscritorBalanceteTest, BC305AccountUnderTwoDatabasesTakesEachDatabasesSourceAndComplement)
+{
+    const auto entrada = [](const char *balco, int ug, int db, const char *data, const char *conta,
+                            const char *fonro, const char *compl_) {
+        return QStringLiteral("INSERT INTO CONDIA_TCE (BALCO, UG, DB, DATAE, DEBIT, CREDI, IE, CONTA, FONRO, COMPFR_STN) "
+                              "VALUES ('%1', %2, %3, '%4', 0, 0, 2, %5, %6, %7)")
+            .arg(QLatin1String(balco))
+            .arg(ug)
+            .arg(db)
+            .arg(QLatin1String(data), QLatin1String(conta), QLatin1String(fonro), QLatin1String(compl_));
+    };
+    const auto saldo = [](const char *balco, int ug, int db, const char *valores) {
+        return QStringLiteral("INSERT INTO CONPLA_TCE_MES (BALCO, UG, DB, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                              "VALUES ('%1', %2, %3, 1, %4)")
+            .arg(QLatin1String(balco))
+            .arg(ug)
+            .arg(db)
+            .arg(QLatin1String(valores));
+    };
+    db.exec({
+        "INSERT INTO CONPLA_TCE (BALCO, DB, TIPO, D_C, ISF) VALUES ('119990100', -1, 'A', 'D', 'P')",
+        "INSERT INTO CONPLA_TCE (BALCO, DB, TIPO, D_C, ISF) VALUES ('119990100', 7, 'A', 'D', 'P')",
+        "INSERT INTO CONPLA_TCE (BALCO, DB, TIPO, D_C, ISF) VALUES ('119991900', -1, 'A', 'D', 'F')",
+        saldo("119990100", 1, 7, "-40.00, 0.00, 10.00, -50.00"),
+        saldo("119990100", 1, -1, "100.00, 50.00, 20.00, 130.00"),
+        entrada("119990100", 1, -1, "10.01.2023", "NULL", "'1700000000'", "3110"),
+        entrada("119990100", 1, -1, "10.02.2023", "NULL", "'1800000000'", "9999"),
+        entrada("119990100", 1, 7, "15.01.2023", "NULL", "NULL", "2000"),
+        // The bank account of entity 2 on 119991900, with its balance row.
+        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, BALCO_TCE, DB) "
+        "VALUES ('F900002', 2, '001', '1234-5', '55001-X', '312101', '119991900', -1)",
+        saldo("119991900", 2, -1, "0.00, 0.00, 0.00, 0.00"),
+        saldo("119991900", 1, -1, "70.00, 0.00, 0.00, 70.00"),
+        entrada("119991900", 2, -1, "05.01.2023", "'F900002'", "NULL", "NULL"),
+    });
+    executar(bal::BC_305());
+    QStringList deles;
+    for (const QString &linha : linhas("BC202301.BAL"))
+        if (linha.contains("\"11999"))
+            deles << linha;
+    EXPECT_EQ(deles,
+              QStringList({
+                  "\"305\",\"057\",202300,1,\"119990100000000\",\"N\",\"1\",\"800000000\",\"3110\",202301,N,0,\"D\",100.00,"
+                  "50.00,20.00,\"D\",130.00,0.00,50.00,0.00,20.00",
+                  "\"305\",\"057\",202300,1,\"119990100000000\",\"N\",\"0\",\"000000000\",\"2000\",202301,N,0,\"C\",40.00,"
+                  "0.00,10.00,\"C\",50.00,0.00,0.00,0.00,10.00",
+              }));
+}
+
 // Bank balances from the entries: no account number on the line.
 TEST_F(EscritorBalanceteTest, BB306BankAccountBalances)
 {
