@@ -134,13 +134,26 @@ inline QString itensDasOrdensPagas(const QString &filtroDaOrdem)
 /// order paid in several sequences is one order number. The order items and
 /// the earliest days are grouped once and met by key: looked up for every
 /// payment, the year's order items were read again for each of them.
-inline QString primeiroPagamento()
+/// `compromissos`, when given, names an earlier common table expression
+/// whose `PKEMP` are the only commitments wanted, and `ate` the last day
+/// ("dd.mm.yyyy") of the payments that count: a record that wants the first
+/// payments of a month's few commitments groups only theirs. A first payment
+/// up to that day is the same whether later ones are read or not.
+inline QString primeiroPagamento(const QString &compromissos = {}, const QString &ate = {})
 {
-    const QString ordens = QStringLiteral("(SELECT SB.PKEMP, SB.NUMSUB, MIN(SB.ORDPG) AS ORDPG FROM SUBORD SB GROUP BY 1, 2) O");
+    const auto deles = [&](const char *alias) {
+        return compromissos.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" INNER JOIN (SELECT DISTINCT K.PKEMP FROM %1 K) KK ON KK.PKEMP = %2.PKEMP")
+                         .arg(compromissos, QLatin1String(alias));
+    };
+    const QString ordens =
+        QStringLiteral("(SELECT SB.PKEMP, SB.NUMSUB, MIN(SB.ORDPG) AS ORDPG FROM SUBORD SB%1 GROUP BY 1, 2) O").arg(deles("SB"));
+    const QString atePagamento = ate.isEmpty() ? QString() : QStringLiteral("\n  WHERE VP.DTPAG <= '%1'").arg(ate);
     return QStringLiteral(
                "PAGAS AS (\n"
-               "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP\n"
-               "  INNER JOIN %1 ON O.PKEMP = VP.PKEMP AND O.NUMSUB = VP.NUMSUB\n"
+               "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP%2\n"
+               "  INNER JOIN %1 ON O.PKEMP = VP.PKEMP AND O.NUMSUB = VP.NUMSUB%3\n"
                "),\n"
                "PRIMEIRO_PAGAMENTO AS (\n"
                "  SELECT F.PKEMP, F.DTPAG, F.NUMSUB, O.ORDPG\n"
@@ -150,7 +163,7 @@ inline QString primeiroPagamento()
                "        GROUP BY 1, 2) F\n"
                "  INNER JOIN %1 ON O.PKEMP = F.PKEMP AND O.NUMSUB = F.NUMSUB\n"
                ")")
-        .arg(ordens);
+        .arg(ordens, deles("VP"), atePagamento);
 }
 
 /// The order numbers paying each sub-commitment, once per number, as a join
