@@ -114,8 +114,8 @@ inline QString parteDaOrdem(const char *ordem = "OP", const char *item = "DS", c
 /// `VALOR`, `DTPAG`, `FK_DESPES`, `VADEM`, and `PARTE`, what the order paid
 /// of the item as `parteDaOrdem` shares it) ending in a line break. Nearly
 /// every order pays one item, its whole value: only an order with another
-/// item counts and sums its items, so that the year's orders are read once,
-/// not once more per order to count them.
+/// item looks its items up to count and sum them. A window over the year's
+/// order items to count them read every one of them twice.
 inline QString itensDasOrdensPagas(const QString &filtroDaOrdem)
 {
     return QStringLiteral("(SELECT OP.PK_ORDPAG, OP.VALOR, OP.DTPAG, DS.FK_DESPES, DS.VADEM,\n"
