@@ -110,20 +110,26 @@ inline QString parteDaOrdem(const char *ordem = "OP", const char *item = "DS", c
 }
 
 /// The items of the payment orders paid up to a day, one row per order
-/// item, as a derived table OQ (`PK_ORDPAG`, `VALOR`, `DTPAG`, `FK_DESPES`,
-/// `VADEM`, `VAPAG`, and the order's `ITENS` and `PAGO` as `itensDaOrdem`
-/// counts them) ending in a line break. The order's count and sum are taken
-/// from the rows already read, not looked up again for every order.
+/// item that has its sub-commitment, as a derived table OQ (`PK_ORDPAG`,
+/// `VALOR`, `DTPAG`, `FK_DESPES`, `VADEM`, and `PARTE`, what the order paid
+/// of the item as `parteDaOrdem` shares it) ending in a line break. Nearly
+/// every order pays one item, its whole value: only an order with another
+/// item looks its items up to count and sum them. A window over the year's
+/// order items to count them read every one of them twice.
 inline QString itensDasOrdensPagas(const QString &filtroDaOrdem)
 {
-    return QStringLiteral("(SELECT OP.PK_ORDPAG, OP.VALOR, OP.DTPAG, DS.FK_DESPES, DS.VADEM, DS.VAPAG,\n"
-                          "        COUNT(DS.PK_DESSUB) OVER (PARTITION BY OP.PK_ORDPAG) AS ITENS,\n"
-                          "        SUM(DS.VAPAG) OVER (PARTITION BY OP.PK_ORDPAG) AS PAGO\n"
+    return QStringLiteral("(SELECT OP.PK_ORDPAG, OP.VALOR, OP.DTPAG, DS.FK_DESPES, DS.VADEM,\n"
+                          "        IIF(NOT EXISTS (SELECT 1 FROM SUBORD SY WHERE SY.FK_ORDPAG = SO.FK_ORDPAG\n"
+                          "                                                AND SY.FK_DESSUB <> SO.FK_DESSUB), OP.VALOR,\n"
+                          "            (SELECT %1\n"
+                          "             FROM (SELECT COUNT(*) AS ITENS, SUM(DSX.VAPAG) AS PAGO\n"
+                          "                   FROM SUBORD SX INNER JOIN DESSUB DSX ON DSX.PK_DESSUB = SX.FK_DESSUB\n"
+                          "                   WHERE SX.FK_ORDPAG = SO.FK_ORDPAG) OQ)) AS PARTE\n"
                           "  FROM ORDPAG OP\n"
-                          "  LEFT JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
-                          "  LEFT JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
-                          "  WHERE %1) OQ\n")
-        .arg(filtroDaOrdem);
+                          "  INNER JOIN SUBORD SO ON SO.FK_ORDPAG = OP.PK_ORDPAG\n"
+                          "  INNER JOIN DESSUB DS ON DS.PK_DESSUB = SO.FK_DESSUB\n"
+                          "  WHERE %2) OQ\n")
+        .arg(parteDaOrdem(), filtroDaOrdem);
 }
 
 /// Each commitment's first payment that an order pays, as the common table

@@ -26,26 +26,51 @@ QString soma(const QString &valor, const QString &condicao)
     return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(condicao, valor);
 }
 
+/// One sum of the movements: what is summed per item (`porItem`, over the
+/// movement rows) and how the item sums add up per classification
+/// (`porClasse`, over the items D and their sums G.S<n>; %1 is the column).
+struct Soma {
+    QString porItem;
+    QString porClasse = QStringLiteral("SUM(%1)");
+};
+
 // Month and to-date sums of one amount: the pair differs only in its date.
-QStringList par(const QString &valor, const QString &data, const QString &condicao, const QString &soMes = {})
+// `doItemNoMes`, a condition on the item D, holds back the month's sum of
+// the items that fail it.
+QList<Soma> par(const QString &valor, const QString &data, const QString &condicao, const QString &doItemNoMes = {})
 {
-    const QString mes = condicao + QStringLiteral(" AND %1 BETWEEN P.INI AND P.FIM").arg(data) + soMes;
+    const QString mes = condicao + QStringLiteral(" AND %1 BETWEEN P.INI AND P.FIM").arg(data);
     const QString ate = condicao + QStringLiteral(" AND %1 <= P.FIM").arg(data);
-    return {soma(valor, mes), soma(valor, ate)};
+    Soma noMes{soma(valor, mes)};
+    if (!doItemNoMes.isEmpty())
+        noMes.porClasse = QStringLiteral("SUM(IIF(%1, %2, 0))").arg(doItemNoMes, QStringLiteral("%1"));
+    return {noMes, {soma(valor, ate)}};
 }
 
 // The sums of every classification of the entities in one pass over the
 // movements: grouped by the items' classification (every item of the
 // entities, budgetary or not, as each classification's sums always took
 // them), with the entity list's markers in %1. A movement dated after the
-// period counts in no sum, so it is left out before the grouping. Every
-// movement meets its item by number and database: a consolidated year
-// repeats an item number under every database.
-QString consultaSomas(const QStringList &colunas, const QString &origem, const QString &data)
+// period counts in no sum, so it is left out before the grouping. The
+// movements are summed per item number and database (`item`, the alias that
+// holds FICHA and DB in `origem`) before they meet their item: met row by
+// row, each movement looked its item up and the rows were sorted on the
+// whole classification. A consolidated year repeats an item number under
+// every database, so the item is met by both.
+QString consultaSomas(const QList<Soma> &somas, const QString &origem, const QString &item, const QString &data)
 {
+    QStringList porItem, porClasse;
+    for (qsizetype i = 0; i < somas.size(); ++i) {
+        const QString coluna = QStringLiteral("G.S") + QString::number(i);
+        porItem << somas[i].porItem + QStringLiteral(" AS S") + QString::number(i);
+        porClasse << somas[i].porClasse.arg(coluna);
+    }
     return QStringLiteral("SELECT ") + QLatin1String(kClassificacao) + QStringLiteral(", ")
-        + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origem + QLatin1String(kPeriodo)
-        + QStringLiteral(" WHERE ") + data + QStringLiteral(" <= P.FIM AND D.EMPRESA IN (%1) GROUP BY ")
+        + porClasse.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT %1.FICHA, %1.DB, ").arg(item)
+        + porItem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origem + QLatin1String(kPeriodo)
+        + QStringLiteral(" WHERE ") + data + QStringLiteral(" <= P.FIM GROUP BY %1.FICHA, %1.DB) G").arg(item)
+        + QStringLiteral(" INNER JOIN DESDIS D ON D.FICHA = G.FICHA AND D.DB = G.DB"
+                         " WHERE D.EMPRESA IN (%1) GROUP BY ")
         + QLatin1String(kClassificacao);
 }
 
@@ -55,31 +80,27 @@ QString sqlDotacao()
                              + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE <> 8 AND S.IE <> 9)")
                              + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE = 8 OR S.IE = 9)")
                              + par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE = 8 OR S.IE = 9)"),
-                         "DESDIS D INNER JOIN DESALD S ON D.FICHA = S.FICHA AND D.DB = S.DB", "S.DTLAN");
+                         "DESALD S", "S", "S.DTLAN");
 }
 
 QString sqlEmpenho()
 {
     return consultaSomas(par("E.VADEM", "E.DATAE", "(E.VADEM > 0)") + par("-E.VADEM", "E.DATAE", "(E.VADEM < 0)"),
-                         "DESDIS D INNER JOIN DESPES E ON D.FICHA = E.FICHA AND D.DB = E.DB", "E.DATAE");
+                         "DESPES E", "E", "E.DATAE");
 }
 
 QString sqlLiquidacao()
 {
     // Only the month's liquidation repeats the budget-item condition.
-    return consultaSomas(par("L.VADEM", "L.DATAE", "(L.VADEM > 0)", " AND D.EXTRA = 'N'")
+    return consultaSomas(par("L.VADEM", "L.DATAE", "(L.VADEM > 0)", "D.EXTRA = 'N'")
                              + par("-L.VADEM", "L.DATAE", "(L.VADEM < 0)"),
-                         "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA AND D.DB = E.DB",
-                         "L.DATAE");
+                         "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP", "E", "L.DATAE");
 }
 
 QString sqlPagamento()
 {
     return consultaSomas(par("L.VADEM", "L.DTPAG", "(L.VADEM > 0)") + par("-L.VADEM", "L.DTPAG", "(L.VADEM < 0)"),
-                         "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
-                         "INNER JOIN DESDIS D ON D.FICHA = E.FICHA AND D.DB = E.DB",
-                         "L.DTPAG");
+                         "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP", "E", "L.DTPAG");
 }
 
 // A classification as a key: NULL matches NULL only, and trailing blanks

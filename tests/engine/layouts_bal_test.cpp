@@ -341,6 +341,73 @@ TEST_F(BalExpenseTest, PaymentOrderedInOneMonthAndPaidInTheNextIsThatMonthsPayme
     EXPECT_DOUBLE_EQ(fevereiro->SomarColuna("ValPagoNoMes"), 3500.00);
 }
 
+namespace {
+
+/// A payment order paid on a day and its items: each item a sub-commitment
+/// (its key, commitment or NULL, amount and paid amount) or, with a
+/// commitment of "-", an order item whose sub-commitment is missing.
+struct ItemDaOrdem {
+    int dessub;
+    const char *despes, *vadem, *vapag;
+};
+
+QStringList ordemDeVariosItens(int pk, const char *paga, const char *valor, const QList<ItemDaOrdem> &itens)
+{
+    QStringList sql = {QStringLiteral("INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, DATAE, DTPAG, VALOR) VALUES (%1, %1, '%2', "
+                                      "'%2', %3)")
+                           .arg(QString::number(pk), QLatin1String(paga), QLatin1String(valor))};
+    for (const ItemDaOrdem &i : itens) {
+        if (qstrcmp(i.despes, "-") != 0)
+            sql << QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, PKEMP, NUMSUB, DTPAG, VADEM, VAPAG) "
+                                  "VALUES (%1, %2, %2, %1, '%3', %4, %5)")
+                       .arg(QString::number(i.dessub), QLatin1String(i.despes), QLatin1String(paga),
+                            QLatin1String(i.vadem), QLatin1String(i.vapag));
+        sql << QStringLiteral("INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, ORDPG) VALUES (%1, %2, %1)")
+                   .arg(QString::number(pk), QString::number(i.dessub));
+    }
+    return sql;
+}
+
+} // namespace
+
+// Orders paying several items pay each its part, by its paid amount (equal
+// parts when none has one, each rounded to the cent); an order item without
+// its sub-commitment takes no part, one whose sub-commitment has no
+// commitment takes its part away with it; a reversal order takes each
+// item's own amount. In February, over the fixture's payments:
+// services 3,500.00 + 300.00 + 66.66 + 50.00 + 50.00 = 3,966.66 paid in the
+// month, 100.00 more in January, 30.00 reversed; payroll 600.00 + 33.33 in
+// the month, 7,700.00 + 300.00 before, 200.00 + 60.00 reversed.
+TEST_F(BalExpenseTest, OrderPayingSeveralItemsPaysEachItsPart)
+{
+    QStringList sql;
+    sql << ordemDeVariosItens(900010, "14.02.2023", "900.00",
+                              {{900011, "900001", "200.00", "200.00"}, {900012, "900003", "400.00", "400.00"}})
+        << ordemDeVariosItens(900013, "15.02.2023", "100.00",
+                              {{900014, "900001", "40.00", "0.00"},
+                               {900015, "900001", "40.00", "0.00"},
+                               {900016, "900003", "20.00", "0.00"}})
+        << ordemDeVariosItens(900017, "16.02.2023", "50.00",
+                              {{900018, "900001", "10.00", "10.00"}, {999990, "-", "", ""}})
+        << ordemDeVariosItens(900019, "17.02.2023", "200.00",
+                              {{900020, "900001", "50.00", "50.00"}, {900021, "NULL", "150.00", "150.00"}})
+        << ordemDeVariosItens(900022, "20.02.2023", "-90.00",
+                              {{900023, "900001", "-30.00", "-30.00"}, {900024, "900003", "-60.00", "-60.00"}})
+        << ordemDeVariosItens(900025, "20.01.2023", "400.00",
+                              {{900026, "900001", "100.00", "100.00"}, {900027, "900003", "300.00", "300.00"}});
+    db.exec(sql);
+    auto a = run("TBALBD302");
+    EXPECT_EQ(sorted(*a),
+              std::vector<std::string>(
+                  {"\"302\",\"187\",202300,\"03\",\"01\",\"04\",\"122\",\"0003\",\"2\",\"004\",\"2004\",\"31901100\",\"1\","
+                   "\"500000000\",202302,\"C\",20000.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,20000.00,0.00,8000.00,0.00,"
+                   "0.00,-373.33,0.00,8000.00,300.00,300.00,633.33,8633.33,260.00,260.00,0.00,0.00,0.00,0.00",
+                   "\"302\",\"187\",202300,\"03\",\"01\",\"04\",\"122\",\"0003\",\"2\",\"004\",\"2004\",\"33903900\",\"1\","
+                   "\"500000000\",202302,\"C\",15000.00,0.00,1000.00,100.00,100.00,200.00,200.00,300.00,300.00,16000.00,"
+                   "0.00,4000.00,500.00,500.00,-536.66,0.00,0.00,0.00,0.00,3966.66,4066.66,30.00,30.00,0.00,0.00,0.00,"
+                   "0.00"}));
+}
+
 // --- RX 303 and DX 304 ----------------------------------------------------------
 
 namespace {

@@ -40,9 +40,9 @@ static QString sql(const RunParams &p)
                        "SUBT_NO_MES"),
                  sql::ateOMes(QStringLiteral("DS.DTLAN"), p));
 
-    // Commitments, liquidations and payments are summed per commitment (or
-    // item number) before they meet their item: met row by row, each of the
-    // year's rows looked its item up again. `origem` is the summed rows G,
+    // Commitments, liquidations and payments are summed per item (by number
+    // and database, or by key) before they meet it: met row by row, each of
+    // the year's rows looked its item up again. `origem` is the summed rows G,
     // `juncoes` takes them to the item DD.
     const auto somadoAntes = [](const char *cte, const QStringList &colunas, const QString &origem,
                                 const QString &juncoes, const QString &filtro) {
@@ -73,40 +73,41 @@ static QString sql(const RunParams &p)
                  sql::ateOMes(QStringLiteral("DP.DATAE"), p)),
         QStringLiteral("  INNER JOIN DESDIS DD ON DD.FICHA = G.FICHA AND DD.DB = G.DB\n"), QStringLiteral("1 = 1"));
 
-    // Liquidations count for payroll commitments only, as LQ 612 does.
+    // Liquidations count for payroll commitments only, as LQ 612 does. Each
+    // liquidation meets its commitment as it is read and they are summed per
+    // item number: grouped per commitment first, the year's liquidations
+    // were read in the order of their key, page after page again.
     const QString liq = somadoAntes(
         "LIQ", {"LIQ_ATE_MES", "LIQ_NO_MES", "LIQ_EST_ATE_MES", "LIQ_EST_NO_MES"},
-        QStringLiteral("SELECT VL.PKEMP,\n"
+        QStringLiteral("SELECT DP.FICHA, DP.DB,\n"
                        "       %1,\n"
                        "       %2\n"
                        "  FROM VIEWLIQ VL\n"
-                       "  WHERE %3\n"
-                       "  GROUP BY 1")
+                       "  INNER JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
+                       "  WHERE %3 AND COALESCE(DP.TCMCE_TIPOFOLHA, '00') <> '00'\n"
+                       "  GROUP BY 1, 2")
             .arg(somas("VL.VADEM > 0", "VL.VADEM", "VL.DATAE", "LIQ_ATE_MES", "LIQ_NO_MES"),
                  somas("VL.VADEM < 0", "VL.VADEM * (-1)", "VL.DATAE", "LIQ_EST_ATE_MES", "LIQ_EST_NO_MES"),
                  sql::ateOMes(QStringLiteral("VL.DATAE"), p)),
-        QStringLiteral("  INNER JOIN DESPES DP ON DP.PKEMP = G.PKEMP\n"
-                       "  INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"),
-        QStringLiteral("COALESCE(DP.TCMCE_TIPOFOLHA, '00') <> '00'"));
+        QStringLiteral("  INNER JOIN DESDIS DD ON DD.FICHA = G.FICHA AND DD.DB = G.DB\n"), QStringLiteral("1 = 1"));
 
     // A payment belongs to the month it was paid in: the payment date bounds
     // the month on both sides, whenever the order was made out. An order that
     // pays several items pays each only its part. A reversal takes its amount
-    // from the sub-commitment.
+    // from the sub-commitment. The order items meet their commitment as they
+    // are read and are summed per item.
     const QString pag = somadoAntes(
         "PAG", {"PAG_ATE_MES", "PAG_NO_MES", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"},
-        QStringLiteral("SELECT OQ.FK_DESPES,\n"
+        QStringLiteral("SELECT DP.FK_DESDIS,\n"
                        "       %1,\n"
                        "       %2\n"
                        "  FROM %3"
+                       "  INNER JOIN DESPES DP ON DP.PK_DESPES = OQ.FK_DESPES\n"
                        "  GROUP BY 1")
-            .arg(bal::somasAteENoMes(QStringLiteral("OQ.VALOR > 0"), sql::parteDaOrdem("OQ", "OQ", "OQ"),
-                                     QStringLiteral("OQ.DTPAG"), p, "PAG_ATE_MES", "PAG_NO_MES"),
+            .arg(somas("OQ.VALOR > 0", "OQ.PARTE", "OQ.DTPAG", "PAG_ATE_MES", "PAG_NO_MES"),
                  somas("OQ.VALOR < 0", "OQ.VADEM * (-1)", "OQ.DTPAG", "PAG_EST_ATE_MES", "PAG_EST_NO_MES"),
                  sql::itensDasOrdensPagas(sql::ateOMes(QStringLiteral("OP.DTPAG"), p))),
-        QStringLiteral("  INNER JOIN DESPES DP ON DP.PK_DESPES = G.FK_DESPES\n"
-                       "  INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"),
-        QStringLiteral("DD.EXTRA = 'N'"));
+        QStringLiteral("  INNER JOIN DESDIS DD ON DD.PK_DESDIS = G.FK_DESDIS\n"), QStringLiteral("DD.EXTRA = 'N'"));
 
     // The four parts per item in one row each, every item having its row
     // (empty where a part has none), so that the items meet them by an equal
