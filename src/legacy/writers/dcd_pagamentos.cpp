@@ -198,22 +198,29 @@ Escritor dcd::DP_609()
 Escritor dcd::EG_611()
 {
     Escritor e = base("611", "EG.DCD", "ESTORNOS DE PAGAMENTOS", "E");
+    // The month's reversals meet their order items first, in one pass (the
+    // "+ 0" keeps the engine from looking a sub-commitment up for each of the
+    // year's order items), and only those few rows look the rest up by key.
+    // The selection is distinct, so a reversal met twice is written once.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
                 "SELECT DISTINCT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, DS.NUMSUB, OP_ANUL.ORDPGSEQ, DS.DTPAG, TG.NOME,\n"
                 "  CAST('ESTORNO DE PAGAMENTO' AS VARCHAR(20)) AS \"DESC\"\n"
-                "FROM DESSUB DS\n"
+                "FROM (SELECT R.PKEMP, R.NUMSUB, R.DTPAG, R.DATAE, SB.FK_ORDPAG\n"
+                "      FROM DESSUB R\n"
+                "      INNER JOIN SUBORD SB ON SB.PKEMP = R.PKEMP + 0 AND SB.NUMSUB = R.NUMSUB + 0\n"
+                "      WHERE R.VADEM < 0 AND %2\n"
+                "      GROUP BY 1, 2, 3, 4, 5) DS\n"
                 "INNER JOIN DESPES DP ON DP.PKEMP = DS.PKEMP\n"
                 "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                "INNER JOIN SUBORD SB ON SB.PKEMP = DS.PKEMP AND SB.NUMSUB = DS.NUMSUB\n"
-                "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
+                "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = DS.FK_ORDPAG\n"
                 "INNER JOIN ORDPAG OP_ANUL ON OP_ANUL.ORDPG = OP.ORDPG_ANULA\n"
                 "%1"
                 "%4"
-                "WHERE DS.VADEM < 0 AND %2 AND DD.EXTRA = 'N' AND E.EMPRESA IN (%3)")
-                .arg(unidade("LEFT JOIN", "DD"), periodo(v, "DS.DATAE"), v.marcadoresEntidades(),
+                "WHERE DD.EXTRA = 'N' AND E.EMPRESA IN (%3)")
+                .arg(unidade("LEFT JOIN", "DD"), periodo(v, "R.DATAE"), v.marcadoresEntidades(),
                      // The manager in office on the reversal's day: a unit that
                      // changed hands would otherwise write each reversal once per
                      // manager.

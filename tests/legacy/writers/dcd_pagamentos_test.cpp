@@ -223,3 +223,28 @@ TEST_F(EscritorTodasEntidadesTest, PaymentNotesOfAMonthOfSharedOrdersAndReversal
                  }));
     EXPECT_TRUE(listas().erros.isEmpty());
 }
+
+// The March reversals of pagamentos_do_mes_fixture.h, worked out by hand,
+// with order 9215 paid in a second sequence and the reversal of instalment 6
+// also named by order 9218: one line per reversed order sequence (9215's
+// sequences 1 and 2 for instalment 6, 9216's for instalment 7), a reversal met
+// by two orders written once, none for the reversal whose order is missing,
+// and the entity's manager on the reversal's day.
+TEST_F(EscritorTodasEntidadesTest, PaymentReversalsOfAMonthOfSharedOrdersWorkedByHand)
+{
+    db.exec(pagamentosDoMes::linhasDoFixture());
+    db.exec({"INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+             "VALUES (900225, 9215, 2, '20.03.2023', '20.03.2023', 0)",
+             "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900218, 900216, 900211, 6, 9218)"});
+    valores.tipoEnvio = "E";
+    valores.mudarMes("03 - Março");
+    executar(dcd::EG_611());
+    const QString inicio = "\"611\",\"057\",202300,\"05\",\"01\",20230201,\"00900211\",";
+    const QString fim = ",202303,\"ANA CLAUDIA MORAIS TAVARES\",\"ESTORNO DE PAGAMENTO\"";
+    EXPECT_EQ(linhas("EG202303.DCD"), (QStringList{
+                                          inicio + "\"006\",\"1\",20230325" + fim,
+                                          inicio + "\"006\",\"2\",20230325" + fim,
+                                          inicio + "\"007\",\"1\",20230326" + fim,
+                                      }));
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
