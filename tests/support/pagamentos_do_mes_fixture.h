@@ -1,11 +1,11 @@
 #pragma once
-// A month of payments in small, for the payment notes (NP 604) of both
-// generators. Commitment 900211 (5,000.00 of item 21, unit 05/01, location
-// 010501, dated 1 February; its own paid amount 1,800.00 on 20 March) and
-// two annulments of it: 400.00 on 15 March and 100.00 on 10 April. The
-// location's manager changes mid-March: José Wellington until the 15th, Ana
-// Cláudia from the 16th. Its sub-commitments (instalment: day, amount,
-// orders):
+// A month of payments in small, for the payment notes (NP 604) and the
+// payment reversals (EG 611). Commitment 900211 (5,000.00 of item 21, unit
+// 05/01, location 010501, dated 1 February; its own paid amount 1,800.00 on
+// 20 March) and two annulments of it: 400.00 on 15 March and 100.00 on 10
+// April. The location's manager changes mid-March: José Wellington until the
+// 15th, Ana Cláudia from the 16th. Its sub-commitments (instalment: day,
+// amount, orders):
 //   1: 10 Feb, 1,000.00, order 9211            (before the month)
 //   2: 25 Feb,  -300.00, order 9212            (a reversal before the month)
 //   3: 10 Mar,   500.00, order 9213 of 1,500.00, which also pays
