@@ -5,6 +5,7 @@
 #include "arquivo.h"
 #include "record_test_fixture.h"
 #include "kalde.h"
+#include "pagamentos_do_mes_fixture.h"
 #include "registry.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
@@ -649,6 +650,29 @@ TEST_F(DcdLayoutsTest, PaymentNoteAmountPaidCountsOnlyItsCommitmentUpToTheMonth)
     EXPECT_EQ(lines(*np), std::vector<std::string>({
                               "\"604\",\"187\",202300,\"03\",\"01\",20230201,\"00900171\",\"003\",\"00009173\",202303,"
                               "\"900171\",20230315,400.00,500.00,\"29563108361\",\"RAIMUNDO NONATO LEITE BASTOS\"",
+                          }));
+}
+
+// The month's notes, worked out by hand (pagamentos_do_mes_fixture.h): order
+// 9213 shares its 1,500.00 between instalments 3 and 4 by what each paid;
+// orders 9215 and 9216 pay instalment 5 on one day, each its own line; the
+// manager is the one in office on the order's day. Paid to the end of March:
+// the commitment's own 1,800.00 less the reversals met by their orders, 300.00
+// in February and 200.00 in March (not the one without the commitment's key,
+// nor the one whose order is missing, nor April's): 1,300.00 on every line.
+TEST_F(DcdLayoutsTest, PaymentNotesOfAMonthOfSharedOrdersAndReversalsWorkedByHand)
+{
+    exec(pagamentosDoMes::linhasDoFixture());
+    auto np = run("TDCDNP604");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    const std::string inicio = "\"604\",\"187\",202300,\"05\",\"01\",20230201,\"00900211\",";
+    const std::string jose = "1300.00,\"51239084390\",\"JOSE WELLINGTON CANDIDO LIMA\"";
+    const std::string ana = "1300.00,\"62401735330\",\"ANA CLAUDIA MORAIS TAVARES\"";
+    EXPECT_EQ(lines(*np), std::vector<std::string>({
+                              inicio + "\"003\",\"00009213\",202303,\"900211\",20230310,500.00," + jose,
+                              inicio + "\"004\",\"00009213\",202303,\"900211\",20230310,1000.00," + jose,
+                              inicio + "\"005\",\"00009215\",202303,\"900211\",20230320,700.00," + ana,
+                              inicio + "\"005\",\"00009216\",202303,\"900211\",20230320,300.00," + ana,
                           }));
 }
 

@@ -198,22 +198,29 @@ Escritor dcd::DP_609()
 Escritor dcd::EG_611()
 {
     Escritor e = base("611", "EG.DCD", "ESTORNOS DE PAGAMENTOS", "E");
+    // The month's reversals meet their order items first, in one pass (the
+    // "+ 0" keeps the engine from looking a sub-commitment up for each of the
+    // year's order items), and only those few rows look the rest up by key.
+    // The selection is distinct, so a reversal met twice is written once.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
                 "SELECT DISTINCT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, DS.NUMSUB, OP_ANUL.ORDPGSEQ, DS.DTPAG, TG.NOME,\n"
                 "  CAST('ESTORNO DE PAGAMENTO' AS VARCHAR(20)) AS \"DESC\"\n"
-                "FROM DESSUB DS\n"
+                "FROM (SELECT R.PKEMP, R.NUMSUB, R.DTPAG, R.DATAE, SB.FK_ORDPAG\n"
+                "      FROM DESSUB R\n"
+                "      INNER JOIN SUBORD SB ON SB.PKEMP = R.PKEMP + 0 AND SB.NUMSUB = R.NUMSUB + 0\n"
+                "      WHERE R.VADEM < 0 AND %2\n"
+                "      GROUP BY 1, 2, 3, 4, 5) DS\n"
                 "INNER JOIN DESPES DP ON DP.PKEMP = DS.PKEMP\n"
                 "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                "INNER JOIN SUBORD SB ON SB.PKEMP = DS.PKEMP AND SB.NUMSUB = DS.NUMSUB\n"
-                "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
+                "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = DS.FK_ORDPAG\n"
                 "INNER JOIN ORDPAG OP_ANUL ON OP_ANUL.ORDPG = OP.ORDPG_ANULA\n"
                 "%1"
                 "%4"
-                "WHERE DS.VADEM < 0 AND %2 AND DD.EXTRA = 'N' AND E.EMPRESA IN (%3)")
-                .arg(unidade("LEFT JOIN", "DD"), periodo(v, "DS.DATAE"), v.marcadoresEntidades(),
+                "WHERE DD.EXTRA = 'N' AND E.EMPRESA IN (%3)")
+                .arg(unidade("LEFT JOIN", "DD"), periodo(v, "R.DATAE"), v.marcadoresEntidades(),
                      // The manager in office on the reversal's day: a unit that
                      // changed hands would otherwise write each reversal once per
                      // manager.
@@ -291,24 +298,38 @@ Escritor dcd::NP_604()
     // paid of it (as the new generator shares an order out), not the day's
     // whole payment each. What the commitment still had to pay at the
     // period's end (its commitment and annulments up to that day less its
-    // payments up to that day) is worked out once per commitment in one
-    // pass over the year, not by a look-up of every commitment's payments.
+    // payments up to that day) is worked out for the commitments paid in the
+    // month only, met by equal keys (an annulment names its commitment in
+    // PKEMPA). Everything starts from the month's payments: the orders that
+    // pay them and those orders' other items are read by key, not the
+    // year's order items again every month.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
-                "WITH PAGOS AS (\n"
+                "WITH MES AS (\n"
+                "  SELECT DS.PK_DESSUB, DS.PKEMP, DS.NUMSUB, DS.DTPAG, DS.VAPAG\n"
+                "  FROM DESSUB DS\n"
+                "  WHERE %3\n"
+                "),\n"
+                "PAGOS AS (\n"
                 "  SELECT A.PKEMP, A.NUMSUB, A.DTPAG, SUM(A.VAPAG) AS VAPAG\n"
-                "  FROM VIEWVAPAG A\n"
-                "  WHERE %3 AND A.VAPAG > 0\n"
+                "  FROM MES A\n"
+                "  WHERE A.VAPAG > 0\n"
                 "  GROUP BY 1, 2, 3\n"
                 "),\n"
+                "ITENS AS (\n"
+                "  SELECT SX.PKEMP, SX.NUMSUB, SX.ORDPG, SX.FK_ORDPAG, DSX.DTPAG, DSX.VAPAG,\n"
+                "         COUNT(*) OVER (PARTITION BY SX.FK_ORDPAG) AS ITENS,\n"
+                "         SUM(DSX.VAPAG) OVER (PARTITION BY SX.FK_ORDPAG) AS PAGO\n"
+                "  FROM (SELECT DISTINCT SB.FK_ORDPAG FROM MES M INNER JOIN SUBORD SB ON SB.FK_DESSUB = M.PK_DESSUB + 0) MO\n"
+                "  INNER JOIN SUBORD SX ON SX.FK_ORDPAG = MO.FK_ORDPAG\n"
+                "  INNER JOIN DESSUB DSX ON DSX.PK_DESSUB = SX.FK_DESSUB\n"
+                "),\n"
                 "PARTES AS (\n"
-                "  SELECT SB.PKEMP, SB.NUMSUB, DS.DTPAG, SB.ORDPG, SUM(%5) AS PARTE\n"
-                "  FROM SUBORD SB\n"
-                "  INNER JOIN DESSUB DS ON DS.PK_DESSUB = SB.FK_DESSUB\n"
-                "  INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = SB.FK_ORDPAG\n"
-                "  %6"
-                "  WHERE %7\n"
+                "  SELECT I.PKEMP, I.NUMSUB, I.DTPAG, I.ORDPG, SUM(%5) AS PARTE\n"
+                "  FROM ITENS I\n"
+                "  INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = I.FK_ORDPAG\n"
+                "  WHERE %6\n"
                 "  GROUP BY 1, 2, 3, 4\n"
                 "),\n"
                 "ORDENS AS (\n"
@@ -316,13 +337,23 @@ Escritor dcd::NP_604()
                 "         COUNT(*) OVER (PARTITION BY P.PKEMP, P.NUMSUB, P.DTPAG) AS ORDENS\n"
                 "  FROM PARTES P\n"
                 "),\n"
+                "PAGAS AS (\n"
+                "  SELECT DISTINCT K.PKEMP FROM MES K WHERE K.VAPAG > 0\n"
+                "),\n"
                 "SALDOS AS (\n"
                 "  SELECT M.PKEMP, SUM(M.VALOR) AS APAGAR\n"
                 "  FROM (\n"
-                "    SELECT COALESCE(NULLIF(E.PKEMPA, 0), E.PKEMP) AS PKEMP, COALESCE(E.VADEM, 0) AS VALOR, 1 AS EMPENHO\n"
-                "    FROM DESPES E WHERE E.DATAE <= %1\n"
+                "    SELECT K.PKEMP, COALESCE(E.VADEM, 0) AS VALOR, 1 AS EMPENHO\n"
+                "    FROM PAGAS K INNER JOIN DESPES E ON E.PKEMP = K.PKEMP\n"
+                "    WHERE COALESCE(E.PKEMPA, 0) = 0 AND E.DATAE <= %1\n"
                 "    UNION ALL\n"
-                "    SELECT S.PKEMP, -COALESCE(S.VAPAG, 0), 0 FROM DESSUB S WHERE S.DTPAG <= %1\n"
+                "    SELECT K.PKEMP, COALESCE(E.VADEM, 0), 1\n"
+                "    FROM PAGAS K INNER JOIN DESPES E ON E.PKEMPA = K.PKEMP\n"
+                "    WHERE E.PKEMPA <> 0 AND E.DATAE <= %1\n"
+                "    UNION ALL\n"
+                "    SELECT K.PKEMP, -COALESCE(S.VAPAG, 0), 0\n"
+                "    FROM PAGAS K INNER JOIN DESSUB S ON S.PKEMP = K.PKEMP\n"
+                "    WHERE S.DTPAG <= %1\n"
                 "  ) M\n"
                 "  GROUP BY M.PKEMP\n"
                 "  HAVING MAX(M.EMPENHO) = 1\n"
@@ -341,8 +372,8 @@ Escritor dcd::NP_604()
                 "WHERE (C.EXTRA = 'N') AND Z.EMPRESA IN (%4) AND (B.VADEM > 0)\n"
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
                 "ORDER BY 1, 2, 4, 5")
-                .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades(),
-                     engine::sql::parteDaOrdem(), engine::sql::itensDaOrdem("LEFT JOIN"), periodo(v, "DS.DTPAG")),
+                .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "DS.DTPAG"), v.marcadoresEntidades(),
+                     engine::sql::parteDaOrdem("OP", "I", "I"), periodo(v, "I.DTPAG")),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("604") + QList<CampoEscritor>{

@@ -2,6 +2,9 @@
 #include "writers/dcd_escritores.h"
 #include "escritor_fixture.h"
 #include "funcoes_shell.h"
+#include "pagamentos_do_mes_fixture.h"
+
+#include <algorithm>
 
 using namespace legacy;
 
@@ -190,5 +193,58 @@ TEST_F(EscritorTodasEntidadesTest, PaymentNoteOfAnOrderPaidInTwoSequencesCountsE
     EXPECT_EQ(linhas("NP202305.DCD"),
               QStringList{"\"604\",\"057\",202300,\"01\",\"01\",20230503,\"00000777\",\"001\",\"00000077\",202305,\"90701\","
                           "20230512,1000.00,1000.00,\"38910427361\",\"MARIA DO SOCORRO ALENCAR FEITOSA\""});
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+// The March notes of pagamentos_do_mes_fixture.h, worked out by hand: one
+// line per payment day of an instalment and order number; instalment 5, paid
+// by two orders on one day, has each order's own part. Still to pay at the
+// end of March: 5,000.00 less the annulment of 15 March (400.00) less every
+// payment up to that day by the commitment's key (1,000.00 - 300.00 + 500.00
+// + 1,000.00 + 1,000.00 - 200.00 - 50.00 - 25.00 = 2,925.00): 1,675.00. The
+// manager is the one in office on the payment's day.
+TEST_F(EscritorTodasEntidadesTest, PaymentNotesOfAMonthOfSharedOrdersAndReversalsWorkedByHand)
+{
+    db.exec(pagamentosDoMes::linhasDoFixture());
+    valores.mudarMes("03 - Março");
+    executar(dcd::NP_604());
+    const QString inicio = "\"604\",\"057\",202300,\"05\",\"01\",20230201,\"00900211\",";
+    const QString jose = "1675.00,\"51239084390\",\"JOSE WELLINGTON CANDIDO LIMA\"";
+    const QString ana = "1675.00,\"62401735330\",\"ANA CLAUDIA MORAIS TAVARES\"";
+    // The file is ordered by unit, commitment and instalment only: the two
+    // orders of instalment 5 may come either way.
+    QStringList l = linhas("NP202303.DCD");
+    std::sort(l.begin(), l.end());
+    EXPECT_EQ(l, (QStringList{
+                     inicio + "\"003\",\"00009213\",202303,\"900211\",20230310,500.00," + jose,
+                     inicio + "\"004\",\"00009213\",202303,\"900211\",20230310,1000.00," + jose,
+                     inicio + "\"005\",\"00009215\",202303,\"900211\",20230320,700.00," + ana,
+                     inicio + "\"005\",\"00009216\",202303,\"900211\",20230320,300.00," + ana,
+                 }));
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+// The March reversals of pagamentos_do_mes_fixture.h, worked out by hand,
+// with order 9215 paid in a second sequence and the reversal of instalment 6
+// also named by order 9218: one line per reversed order sequence (9215's
+// sequences 1 and 2 for instalment 6, 9216's for instalment 7), a reversal met
+// by two orders written once, none for the reversal whose order is missing,
+// and the entity's manager on the reversal's day.
+TEST_F(EscritorTodasEntidadesTest, PaymentReversalsOfAMonthOfSharedOrdersWorkedByHand)
+{
+    db.exec(pagamentosDoMes::linhasDoFixture());
+    db.exec({"INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) "
+             "VALUES (900225, 9215, 2, '20.03.2023', '20.03.2023', 0)",
+             "INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (900218, 900216, 900211, 6, 9218)"});
+    valores.tipoEnvio = "E";
+    valores.mudarMes("03 - Março");
+    executar(dcd::EG_611());
+    const QString inicio = "\"611\",\"057\",202300,\"05\",\"01\",20230201,\"00900211\",";
+    const QString fim = ",202303,\"ANA CLAUDIA MORAIS TAVARES\",\"ESTORNO DE PAGAMENTO\"";
+    EXPECT_EQ(linhas("EG202303.DCD"), (QStringList{
+                                          inicio + "\"006\",\"1\",20230325" + fim,
+                                          inicio + "\"006\",\"2\",20230325" + fim,
+                                          inicio + "\"007\",\"1\",20230326" + fim,
+                                      }));
     EXPECT_TRUE(listas().erros.isEmpty());
 }
