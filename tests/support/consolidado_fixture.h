@@ -94,6 +94,23 @@ inline QStringList pagamentoDeDuasOrdens()
            << ordem(9001151, 900115, 900115, 1, 9122, 1, "12.03.2023", "400.00");
 }
 
+/// A payroll of 3,000.00 (payroll type 03, commitment 900117 of item
+/// 900111) whose sub-commitment keeps its liquidation of 20 March on a row of
+/// its own and its payment on another: paid on 31 March by order 9117. The
+/// payment row names no liquidation.
+inline QStringList folhaLiquidadaNumaLinhaPagaNoutra()
+{
+    return QStringList{empenho(900117, 900111, "01.03.2023", "3000.00", "3.1.90.11.00", "03"),
+                       "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+                       "VALUES (900117, 900117, 1, '20.03.2023', 3000.00, '03')",
+                       "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
+                       "VADEM, VAPAG) VALUES (9001171, 900117, 900117, 900117, 1, 1, '20.03.2023', NULL, 3000.00, NULL)",
+                       "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
+                       "VADEM, VAPAG) VALUES (900117, 900117, NULL, 900117, 1, NULL, '20.03.2023', '31.03.2023', "
+                       "3000.00, 3000.00)"}
+           << ordem(9001170, 900117, 900117, 1, 9117, 1, "31.03.2023", "3000.00");
+}
+
 /// A reversal of 50.00 of the extra-budget item 990111 on 20 March (a
 /// negative commitment and its apportionment by cheque 123456 from the
 /// entity's account 90115-X), whose account another entity keeps under

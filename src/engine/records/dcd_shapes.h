@@ -24,6 +24,22 @@ inline QString gestores(const char *juncao, const char *codlo, const char *data)
     return sql::gestoresNaData(juncao, QLatin1String(codlo), QLatin1String(data));
 }
 
+/// The liquidations (`NUMLIQ`) of the sub-commitments paid in the month,
+/// once per sub-commitment and liquidation, as a derived table (`PKEMP`,
+/// `NUMSUB`, `NUMLIQ`) named `alias`, without a line break; `pagoNoMes` is
+/// the month's condition on the payment day M.DTPAG. Every row of a paid
+/// sub-commitment counts, whatever its own payment day: the liquidation may
+/// be kept on a row of its own. Only the month's sub-commitments are read
+/// further: those of the whole year were all met by their commitment and
+/// liquidation before the month's payments.
+inline QString liquidacoesDosPagos(const QString &pagoNoMes, const char *alias)
+{
+    return QStringLiteral("(SELECT DISTINCT DX.PKEMP, DX.NUMSUB, DX.NUMLIQ FROM DESSUB DX\n"
+                          "  INNER JOIN (SELECT DISTINCT M.PKEMP, M.NUMSUB FROM VIEWVAPAG M WHERE %1) MP\n"
+                          "    ON MP.PKEMP = DX.PKEMP AND MP.NUMSUB = DX.NUMSUB) %2")
+        .arg(pagoNoMes, QLatin1String(alias));
+}
+
 /// Resource source of the item: its group and the code within the group.
 inline QString fonte() { return bal::fonte(QStringLiteral("DD.FONRO")); }
 

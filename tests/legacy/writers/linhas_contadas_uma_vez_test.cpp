@@ -104,6 +104,18 @@ TEST_F(LinhasContadasUmaVezTest, DuasOrdensDoMesmoDiaCadaUmaComOSeuValor)
                   .toStdString());
 }
 
+// A payroll of 3,000.00 whose liquidation is kept on a row of its own and
+// whose payment of 31 March names none: one line, with the liquidation's
+// payroll type 03.
+TEST_F(LinhasContadasUmaVezTest, FolhaPagaNumaLinhaSemLiquidacaoTemOTipoDaSuaLiquidacao)
+{
+    db.exec(consolidado::folhaLiquidadaNumaLinhaPagaNoutra());
+    executar(dcd::PF_613());
+    EXPECT_EQ(ordenadas("PF202303.DCD").filter("\"00900117\"").join("\n").toStdString(),
+              "\"613\",\"057\",202300,\"03\",\"01\",20230301,\"00900117\",\"001\",\"00009117\",202303,\"03\",20230331,"
+              "202303,3000.00");
+}
+
 // BA 308: items of one classification (two item numbers, or one number kept
 // under two databases) are one line with their balances summed, as the new
 // generator writes it; a classification none of whose items moved in the
