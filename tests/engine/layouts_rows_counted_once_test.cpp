@@ -96,6 +96,15 @@ const LinhasComAcrescimos kAcrescimos[] = {
      "\"00900117\"",
      {"\"613\",\"187\",202300,\"03\",\"01\",20230301,\"00900117\",\"001\",\"00009117\",202303,\"03\",20230331,202303,"
       "3000.00"}},
+    // The reversal of 22 March once per cheque (check digits 1 and 7); the
+    // one entered in February, though paid back in March, not at all.
+    {"TDCDXE615",
+     estornosExtraDeDoisCheques(),
+     ",20230322,",
+     {"\"615\",\"187\",202300,\"03\",\"01\",\"218899111\",\"0001\",\"015230\",\"000090118X\",\"2222221\",20230322,"
+      "202303,\"\",\"SERVICOS DE MANUTENCAO\"",
+      "\"615\",\"187\",202300,\"03\",\"01\",\"218899111\",\"0001\",\"015230\",\"000090118X\",\"3333337\",20230322,"
+      "202303,\"\",\"SERVICOS DE MANUTENCAO\""}},
     // The payroll liquidation of 20,000.00 once (its unit has no manager).
     {"TDCDLQ612",
      {},

@@ -40,6 +40,21 @@ inline QString liquidacoesDosPagos(const QString &pagoNoMes, const char *alias)
         .arg(pagoNoMes, QLatin1String(alias));
 }
 
+/// The apportionments (`RATEIO_PAGAMENTO`) of the reversals entered in the
+/// month, one row per apportionment (`ID`, `PKEMP`), as a derived table RV
+/// without a line break; `doMes` is the month's condition on the reversal's
+/// date XR.DATAE. A reversal is a negative commitment. The month's few
+/// reversals meet the apportionments before anything else: met from the
+/// apportionments' side, every apportionment of the year looked up its
+/// commitment, account and entity first.
+inline QString rateiosDosEstornos(const QString &doMes)
+{
+    return QStringLiteral("(SELECT DISTINCT RR.ID, RR.PKEMP FROM RATEIO_PAGAMENTO RR\n"
+                          "  INNER JOIN (SELECT DISTINCT XR.PKEMP FROM DESPES XR WHERE XR.VADEM < 0 AND %1) XR\n"
+                          "    ON XR.PKEMP = RR.PKEMP) RV")
+        .arg(doMes);
+}
+
 /// Resource source of the item: its group and the code within the group.
 inline QString fonte() { return bal::fonte(QStringLiteral("DD.FONRO")); }
 

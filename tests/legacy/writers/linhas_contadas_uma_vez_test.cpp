@@ -116,6 +116,23 @@ TEST_F(LinhasContadasUmaVezTest, FolhaPagaNumaLinhaSemLiquidacaoTemOTipoDaSuaLiq
               "202303,3000.00");
 }
 
+// The reversal of 22 March: a line per cheque (222222 and 333333, check
+// digits 1 and 7); the one entered on 28 February, though paid back in
+// March, none.
+TEST_F(LinhasContadasUmaVezTest, EstornoExtraUmaLinhaPorChequeSoDoMesDoEstorno)
+{
+    db.exec(consolidado::estornosExtraDeDoisCheques());
+    valores.tipoEnvio = "E";
+    executar(dcd::XE_615());
+    // Entity 95, the item's organ 03 and ledger code 322111; no manager.
+    const QString inicio = "\"615\",\"057\",202300,\"95\",\"03\",000322111,\"0001\",\"015230\",";
+    const QString fim = ",20230322,202303,\"" + QString(40, ' ') + "\",\"SERVICOS DE MANUTENCAO\"";
+    EXPECT_EQ(linhas("XE202303.DCD").filter(",20230322,").join("\n").toStdString(),
+              (QStringList{inicio + "\"00000000000002222221\"" + fim, inicio + "\"00000000000003333337\"" + fim})
+                  .join("\n")
+                  .toStdString());
+}
+
 // BA 308: items of one classification (two item numbers, or one number kept
 // under two databases) are one line with their balances summed, as the new
 // generator writes it; a classification none of whose items moved in the
