@@ -25,7 +25,6 @@ static QString sql(const RunParams &p)
                "LEFT JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
                "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-               "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                "%2"
                "%3"
                "WHERE %4\n"

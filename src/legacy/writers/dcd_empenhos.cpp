@@ -334,7 +334,6 @@ Escritor dcd::LQ_612()
                 "LEFT JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
                 "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                 "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                 "%2"
                 "%5"
                 "WHERE %3 AND DD.EXTRA = 'N' AND VL.VADEM > 0 AND E.EMPRESA IN (%4)\n"
