@@ -55,6 +55,29 @@ inline QString rateiosDosEstornos(const QString &doMes)
         .arg(doMes);
 }
 
+/// The manager in office (`gestoresNaData`) of every entity on every day
+/// from `primeiro` to `ultimo` (quoted date literals), as the common table
+/// expressions DIAS and GD (`EMPRESA`, `DIA`, `CPF`, `NOME`; no manager:
+/// null) after "WITH", without a line break at the end. Each entity and day
+/// has exactly one row, so a document of an entity and a day of the period
+/// meets it by an inner join: looked up for every document, the managers
+/// were read again for each.
+inline QString gestoresPorDia(const QString &primeiro, const QString &ultimo)
+{
+    return QStringLiteral("RECURSIVE DIAS AS (\n"
+                          "  SELECT CAST(%1 AS DATE) AS DIA FROM RDB$DATABASE\n"
+                          "  UNION ALL\n"
+                          "  SELECT DIA + 1 FROM DIAS WHERE DIA < CAST(%2 AS DATE)\n"
+                          "),\n"
+                          "GD AS (\n"
+                          "  SELECT E.EMPRESA, DIAS.DIA, TG.CPF, TG.NOME\n"
+                          "  FROM TABEMPRESA E\n"
+                          "  CROSS JOIN DIAS\n"
+                          "  %3"
+                          ")")
+        .arg(primeiro, ultimo, sql::gestoresNaData("LEFT JOIN", QStringLiteral("E.CODLO_TCE"), QStringLiteral("DIAS.DIA")));
+}
+
 /// Resource source of the item: its group and the code within the group.
 inline QString fonte() { return bal::fonte(QStringLiteral("DD.FONRO")); }
 
