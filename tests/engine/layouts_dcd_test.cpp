@@ -277,6 +277,34 @@ TEST_F(DcdLayoutsTest, LiquidationsOfTheMonth)
     EXPECT_DOUBLE_EQ(a->SomarColuna("ValLiq"), 30500.0);
 }
 
+// The entity's manager leaves on 15 March and another takes office on the
+// 16th: each liquidation names the one in office on its day, from the first
+// day of the month to the last, once.
+TEST_F(DcdLayoutsTest, LiquidationsNameTheManagerInOfficeOnTheirDay)
+{
+    exec({
+        "UPDATE TCMCE_GEST SET DT_FIM = '15.03.2023' WHERE PK_TCMCE_GEST = 1",
+        "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, INGRESSO, VINCULO, NOMEACAO, NUMEXP, DT_INICIO, DT_FIM, "
+        "NOME, CARGO, TIPO, CODLO, DB) VALUES (900, 0, '111.444.777-35', 'E', 'L', '009/2023', '009/2023', "
+        "DATE '2023-03-16', NULL, 'Gestor Substituto', '02', '1', '010201', -1)",
+        empenho({.pk = 900021, .data = "01.03.2023", .valor = "4000"}),
+        liquidacao(900021, 900021, 1, "01.03.2023", "1000"),
+        liquidacao(900022, 900021, 2, "15.03.2023", "1000"),
+        liquidacao(900023, 900021, 3, "16.03.2023", "1000"),
+        liquidacao(900024, 900021, 4, "31.03.2023", "1000"),
+    });
+    auto a = run("TDCDLQ612");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    const QString empenho = "\"612\",\"187\",202300,\"03\",\"01\",20230301,\"00900021\",";
+    const QString antes = ",202303,\"45782163305\",\"FRANCISCO AURELIO BEZERRA SAMPAIO\",";
+    const QString depois = ",202303,\"11144477735\",\"GESTOR SUBSTITUTO\",";
+    const QString valores = ",0.00,0,\"\",0,0.00\r\n";
+    EXPECT_EQ(written(*a),
+              (empenho + "20230301" + antes + "\"001\"" + valores + empenho + "20230315" + antes + "\"002\"" + valores
+               + empenho + "20230316" + depois + "\"003\"" + valores + empenho + "20230331" + depois + "\"004\"" + valores)
+                  .toStdString());
+}
+
 // --- NF 602 and IF 603 ------------------------------------------------------
 
 TEST_F(DcdLayoutsTest, InvoicesAndTheirItems)

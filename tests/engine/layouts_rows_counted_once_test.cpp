@@ -74,7 +74,8 @@ struct LinhasComAcrescimos {
 // The sub-commitment paid by two order numbers on one day: each order's
 // line has its own amount. The reversal of the extra-budget item: once,
 // with the account code of the commitment's database. The payroll
-// liquidation of the item kept under two databases: once.
+// liquidation of the item kept under two databases: once. The payroll paid
+// on a row of its own: once, with its liquidation's type.
 const LinhasComAcrescimos kAcrescimos[] = {
     {"TDCDNP604",
      pagamentoDeDuasOrdens(),
@@ -87,6 +88,22 @@ const LinhasComAcrescimos kAcrescimos[] = {
      estornoExtra(),
      "",
      {"\"615\",\"187\",202300,\"03\",\"01\",\"218899111\",\"0001\",\"015230\",\"000090115X\",\"1234560\",20230320,"
+      "202303,\"\",\"SERVICOS DE MANUTENCAO\""}},
+    // The payroll paid on a row that names no liquidation: its liquidation
+    // row gives the payroll type.
+    {"TDCDPF613",
+     folhaLiquidadaNumaLinhaPagaNoutra(),
+     "\"00900117\"",
+     {"\"613\",\"187\",202300,\"03\",\"01\",20230301,\"00900117\",\"001\",\"00009117\",202303,\"03\",20230331,202303,"
+      "3000.00"}},
+    // The reversal of 22 March once per cheque (check digits 1 and 7); the
+    // one entered in February, though paid back in March, not at all.
+    {"TDCDXE615",
+     estornosExtraDeDoisCheques(),
+     ",20230322,",
+     {"\"615\",\"187\",202300,\"03\",\"01\",\"218899111\",\"0001\",\"015230\",\"000090118X\",\"2222221\",20230322,"
+      "202303,\"\",\"SERVICOS DE MANUTENCAO\"",
+      "\"615\",\"187\",202300,\"03\",\"01\",\"218899111\",\"0001\",\"015230\",\"000090118X\",\"3333337\",20230322,"
       "202303,\"\",\"SERVICOS DE MANUTENCAO\""}},
     // The payroll liquidation of 20,000.00 once (its unit has no manager).
     {"TDCDLQ612",

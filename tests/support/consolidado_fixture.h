@@ -94,6 +94,45 @@ inline QStringList pagamentoDeDuasOrdens()
            << ordem(9001151, 900115, 900115, 1, 9122, 1, "12.03.2023", "400.00");
 }
 
+/// A payroll of 3,000.00 (payroll type 03, commitment 900117 of item
+/// 900111) whose sub-commitment keeps its liquidation of 20 March on a row of
+/// its own and its payment on another: paid on 31 March by order 9117. The
+/// payment row names no liquidation.
+inline QStringList folhaLiquidadaNumaLinhaPagaNoutra()
+{
+    return QStringList{empenho(900117, 900111, "01.03.2023", "3000.00", "3.1.90.11.00", "03"),
+                       "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+                       "VALUES (900117, 900117, 1, '20.03.2023', 3000.00, '03')",
+                       "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
+                       "VADEM, VAPAG) VALUES (9001171, 900117, 900117, 900117, 1, 1, '20.03.2023', NULL, 3000.00, NULL)",
+                       "INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
+                       "VADEM, VAPAG) VALUES (900117, 900117, NULL, 900117, 1, NULL, '20.03.2023', '31.03.2023', "
+                       "3000.00, 3000.00)"}
+           << ordem(9001170, 900117, 900117, 1, 9117, 1, "31.03.2023", "3000.00");
+}
+
+/// Two reversals of the extra-budget item 990111 paid back from the
+/// entity's account 90118-X on 22 March: one of 22 March (30.00, by cheques
+/// 222222 and 333333) and one entered on 28 February (40.00, by cheque
+/// 444444).
+inline QStringList estornosExtraDeDoisCheques()
+{
+    const auto cheque = [](int id, int pkemp, const char *valor, const char *numero) {
+        return QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, ORDPG, ORDPGSEQ, CONTA, DTLAN, VALOR, CHEQN) "
+                              "VALUES (%1, %2, 1, %2, 1, '90118-X', '22.03.2023', %3, '%4')")
+            .arg(QString::number(id), QString::number(pkemp), QLatin1String(valor), QLatin1String(numero));
+    };
+    return {
+        "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, PODERCC, ORGAOCC, UNIDADECC, DB) "
+        "VALUES ('90118-X', 900101, '001', '1523-0', '90118-X', '312101', '01', '03', '01', -1)",
+        empenho(900118, 990111, "22.03.2023", "-30.00", "3.3.90.39.00", "00", 900112),
+        cheque(900118, 900118, "-20.00", "222222"),
+        cheque(900119, 900118, "-10.00", "333333"),
+        empenho(900119, 990111, "28.02.2023", "-40.00", "3.3.90.39.00", "00", 900112),
+        cheque(900120, 900119, "-40.00", "444444"),
+    };
+}
+
 /// A reversal of 50.00 of the extra-budget item 990111 on 20 March (a
 /// negative commitment and its apportionment by cheque 123456 from the
 /// entity's account 90115-X), whose account another entity keeps under

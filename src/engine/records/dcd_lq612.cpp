@@ -9,11 +9,14 @@ namespace engine::records {
 // lists them alike. Only a payroll commitment's liquidations carry an amount, as the month's
 // liquidations of BD 302 do, so the two sums compare like with like. The
 // item is the commitment's, of its database: an item numbered alike under
-// another database would count the liquidation again.
+// another database would count the liquidation again. The manager is the
+// one in office on the liquidation's day, taken from the month's managers by
+// entity and day.
 static QString sql(const RunParams &p)
 {
     const QString folha = dcd::tipoFolha();
     return QStringLiteral(
+               "WITH %6\n"
                "SELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, VL.DATAE AS DTLIQ, TG.CPF, TG.NOME,\n"
                "       IIF(DP.TPEM = 'OR', VL.NUMSUB, 0) AS NUMSUB,\n"
                "       IIF(%1 = '00', '0', EXTRACT(YEAR FROM VL.DATAE) || LPAD(EXTRACT(MONTH FROM VL.DATAE), 2, '0'))\n"
@@ -25,7 +28,6 @@ static QString sql(const RunParams &p)
                "LEFT JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
                "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-               "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                "%2"
                "%3"
                "WHERE %4\n"
@@ -34,8 +36,11 @@ static QString sql(const RunParams &p)
                "  AND E.EMPRESA IN %5\n"
                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
                "ORDER BY 1, 2, 7, 3, 4, 5")
-        .arg(folha, dcd::unidadeDoItem("LEFT JOIN"), dcd::gestores("LEFT JOIN", "E.CODLO_TCE", "VL.DATAE"),
-             sql::noMes(QStringLiteral("VL.DATAE"), p), sql::entidades(p));
+        .arg(folha, dcd::unidadeDoItem("LEFT JOIN"),
+             QStringLiteral("INNER JOIN GD TG ON TG.EMPRESA = E.EMPRESA AND TG.DIA = VL.DATAE\n"),
+             sql::noMes(QStringLiteral("VL.DATAE"), p), sql::entidades(p),
+             dcd::gestoresPorDia(QLatin1Char('\'') + p.dataIni + QLatin1Char('\''),
+                                 QLatin1Char('\'') + p.dataFim + QLatin1Char('\'')));
 }
 
 const RecordLayout &DCDLQ612()

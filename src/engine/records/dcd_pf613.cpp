@@ -9,7 +9,7 @@ namespace engine::records {
 // liquidation and the orders that pay it are met once per key (an order paid
 // in several sequences has an order row for each, and a sub-commitment paid
 // in sequences a row for each), and the item is the commitment's own, of its
-// database.
+// database. Only the month's sub-commitments are met by their liquidations.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -20,7 +20,7 @@ static QString sql(const RunParams &p)
                "INNER JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-               "INNER JOIN (SELECT DISTINCT DX.PKEMP, DX.NUMSUB, DX.NUMLIQ FROM DESSUB DX) DS\n"
+               "INNER JOIN %6\n"
                "  ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB\n"
                "%1"
                "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ\n"
@@ -33,7 +33,8 @@ static QString sql(const RunParams &p)
                "  AND VL.TCMCE_TIPOFOLHA <> '00'\n"
                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8")
         .arg(sql::ordensDoPagamento("INNER JOIN", QStringLiteral("VP")), dcd::unidadeDoItem("INNER JOIN"),
-             sql::noMes(QStringLiteral("VP.DTPAG"), p), sql::entidades(p), dcd::elementoDePessoal());
+             sql::noMes(QStringLiteral("VP.DTPAG"), p), sql::entidades(p), dcd::elementoDePessoal(),
+             dcd::liquidacoesDosPagos(sql::noMes(QStringLiteral("M.DTPAG"), p), "DS"));
 }
 
 const RecordLayout &DCDPF613()

@@ -24,6 +24,60 @@ inline QString gestores(const char *juncao, const char *codlo, const char *data)
     return sql::gestoresNaData(juncao, QLatin1String(codlo), QLatin1String(data));
 }
 
+/// The liquidations (`NUMLIQ`) of the sub-commitments paid in the month,
+/// once per sub-commitment and liquidation, as a derived table (`PKEMP`,
+/// `NUMSUB`, `NUMLIQ`) named `alias`, without a line break; `pagoNoMes` is
+/// the month's condition on the payment day M.DTPAG. Every row of a paid
+/// sub-commitment counts, whatever its own payment day: the liquidation may
+/// be kept on a row of its own. Only the month's sub-commitments are read
+/// further: those of the whole year were all met by their commitment and
+/// liquidation before the month's payments.
+inline QString liquidacoesDosPagos(const QString &pagoNoMes, const char *alias)
+{
+    return QStringLiteral("(SELECT DISTINCT DX.PKEMP, DX.NUMSUB, DX.NUMLIQ FROM DESSUB DX\n"
+                          "  INNER JOIN (SELECT DISTINCT M.PKEMP, M.NUMSUB FROM VIEWVAPAG M WHERE %1) MP\n"
+                          "    ON MP.PKEMP = DX.PKEMP AND MP.NUMSUB = DX.NUMSUB) %2")
+        .arg(pagoNoMes, QLatin1String(alias));
+}
+
+/// The apportionments (`RATEIO_PAGAMENTO`) of the reversals entered in the
+/// month, one row per apportionment (`ID`, `PKEMP`), as a derived table RV
+/// without a line break; `doMes` is the month's condition on the reversal's
+/// date XR.DATAE. A reversal is a negative commitment. The month's few
+/// reversals meet the apportionments before anything else: met from the
+/// apportionments' side, every apportionment of the year looked up its
+/// commitment, account and entity first.
+inline QString rateiosDosEstornos(const QString &doMes)
+{
+    return QStringLiteral("(SELECT DISTINCT RR.ID, RR.PKEMP FROM RATEIO_PAGAMENTO RR\n"
+                          "  INNER JOIN (SELECT DISTINCT XR.PKEMP FROM DESPES XR WHERE XR.VADEM < 0 AND %1) XR\n"
+                          "    ON XR.PKEMP = RR.PKEMP) RV")
+        .arg(doMes);
+}
+
+/// The manager in office (`gestoresNaData`) of every entity on every day
+/// from `primeiro` to `ultimo` (quoted date literals), as the common table
+/// expressions DIAS and GD (`EMPRESA`, `DIA`, `CPF`, `NOME`; no manager:
+/// null) after "WITH", without a line break at the end. Each entity and day
+/// has exactly one row, so a document of an entity and a day of the period
+/// meets it by an inner join: looked up for every document, the managers
+/// were read again for each.
+inline QString gestoresPorDia(const QString &primeiro, const QString &ultimo)
+{
+    return QStringLiteral("RECURSIVE DIAS AS (\n"
+                          "  SELECT CAST(%1 AS DATE) AS DIA FROM RDB$DATABASE\n"
+                          "  UNION ALL\n"
+                          "  SELECT DIA + 1 FROM DIAS WHERE DIA < CAST(%2 AS DATE)\n"
+                          "),\n"
+                          "GD AS (\n"
+                          "  SELECT E.EMPRESA, DIAS.DIA, TG.CPF, TG.NOME\n"
+                          "  FROM TABEMPRESA E\n"
+                          "  CROSS JOIN DIAS\n"
+                          "  %3"
+                          ")")
+        .arg(primeiro, ultimo, sql::gestoresNaData("LEFT JOIN", QStringLiteral("E.CODLO_TCE"), QStringLiteral("DIAS.DIA")));
+}
+
 /// Resource source of the item: its group and the code within the group.
 inline QString fonte() { return bal::fonte(QStringLiteral("DD.FONRO")); }
 

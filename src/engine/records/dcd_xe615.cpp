@@ -13,8 +13,9 @@ static QString sql(const RunParams &p)
     return QStringLiteral(
                "SELECT DISTINCT U.ORGAO, U.UNIDADE, EX.BALCO_TIPO, D.BANCO, D.AGENCIA, D.CONTAC, RP.CHEQN,\n"
                "       '1' AS TIPO_CHEQUE, RP.DTLAN, TG.NOME, DP.PRODU\n"
-               "FROM DESPES DP\n"
-               "INNER JOIN RATEIO_PAGAMENTO RP ON RP.PKEMP = DP.PKEMP\n"
+               "FROM %5\n"
+               "INNER JOIN RATEIO_PAGAMENTO RP ON RP.ID = RV.ID\n"
+               "INNER JOIN DESPES DP ON DP.PKEMP = RV.PKEMP\n"
                "INNER JOIN DESCON D ON D.CONTA = RP.CONTA\n"
                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN EXTRA EX ON EX.EXTRA = DD.FICHA AND EX.DB = DD.DB\n"
@@ -26,7 +27,8 @@ static QString sql(const RunParams &p)
                "  AND E.EMPRESA IN %3\n"
                "  AND %4")
         .arg(dcd::unidadeDoItem("INNER JOIN"), dcd::gestores("LEFT JOIN", "E.CODLO_TCE", "DP.DATAE"),
-             sql::entidades(p), sql::noMes(QStringLiteral("DP.DATAE"), p));
+             sql::entidades(p), sql::noMes(QStringLiteral("DP.DATAE"), p),
+             dcd::rateiosDosEstornos(sql::noMes(QStringLiteral("XR.DATAE"), p)));
 }
 
 const RecordLayout &DCDXE615()

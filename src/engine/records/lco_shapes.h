@@ -10,20 +10,15 @@ namespace engine::records::lco {
 /// The process number: year, number and the modality's abbreviation.
 inline QString numeroProcesso() { return QStringLiteral("(CL.ANO || CL.NUMERO || ML.SIGLAMOD)"); }
 
-/// The processes of the run's entities sent in the month that were
-/// homologated in it or had a commitment in it, realised in the run's year or
-/// later: "SELECT DISTINCT <colunas> FROM" them, with `juntar` (joins ending
-/// in a line break) added after the shared ones.
-/// Whether a process had a commitment in the month is found once for all
-/// processes (PM, a row for every process) and met by the process's key: the
-/// commitments have no index on their process, and looking them up per
-/// process read them all again for each.
-inline QString processos(const RunParams &p, const QString &colunas, const QString &juntar = {})
+/// Whether each process (every row of `CADLIC`, by `PK_CADLIC`) had a
+/// commitment DP whose condition `doMes` holds, as the derived table PM
+/// (`PK_CADLIC`, `EMPENHO_NO_MES` 1 or 0), without a line break. It is found
+/// once for all processes and met by the process's key: the commitments have
+/// no index on their process, and looking them up per process read them all
+/// again for each.
+inline QString empenhoNoMes(const QString &doMes)
 {
-    return QStringLiteral("SELECT DISTINCT %1\n"
-                          "FROM CADLIC CL\n"
-                          "INNER JOIN TABEMPRESA E ON E.EMPRESA = CL.EMPRESA\n"
-                          "INNER JOIN (\n"
+    return QStringLiteral("(\n"
                           "  SELECT K.PK_CADLIC, MAX(K.NO_MES) AS EMPENHO_NO_MES\n"
                           "  FROM (\n"
                           "    SELECT L.PK_CADLIC, 0 AS NO_MES FROM CADLIC L\n"
@@ -31,10 +26,23 @@ inline QString processos(const RunParams &p, const QString &colunas, const QStri
                           "    SELECT CLIC.FK_CADLIC, 1\n"
                           "    FROM CADLICITACAO CLIC\n"
                           "    INNER JOIN DESPES DP ON DP.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
-                          "    WHERE %5\n"
+                          "    WHERE %1\n"
                           "  ) K\n"
                           "  GROUP BY 1\n"
-                          ") PM ON PM.PK_CADLIC = CL.PK_CADLIC\n"
+                          ") PM")
+        .arg(doMes);
+}
+
+/// The processes of the run's entities sent in the month that were
+/// homologated in it or had a commitment in it, realised in the run's year or
+/// later: "SELECT DISTINCT <colunas> FROM" them, with `juntar` (joins ending
+/// in a line break) added after the shared ones.
+inline QString processos(const RunParams &p, const QString &colunas, const QString &juntar = {})
+{
+    return QStringLiteral("SELECT DISTINCT %1\n"
+                          "FROM CADLIC CL\n"
+                          "INNER JOIN TABEMPRESA E ON E.EMPRESA = CL.EMPRESA\n"
+                          "INNER JOIN %5 ON PM.PK_CADLIC = CL.PK_CADLIC\n"
                           "LEFT JOIN MODLICANO MLA ON MLA.CODMOD = CL.CODMOD AND MLA.ANOMOD = CL.ANOMOD "
                           "AND MLA.EMPRESA = CL.EMPRESA\n"
                           "LEFT JOIN MODLIC ML ON ML.CODMOD = MLA.CODMOD\n"
@@ -44,7 +52,7 @@ inline QString processos(const RunParams &p, const QString &colunas, const QStri
                           "  AND %6\n"
                           "  AND EXTRACT(YEAR FROM CL.DATAE) >= %7")
         .arg(colunas, juntar, sql::entidades(p), sql::noMes(QStringLiteral("CL.DTHOM"), p),
-             sql::noMes(QStringLiteral("DP.DATAE"), p), sql::noMes(QStringLiteral("CL.DTENV"), p), sql::ano(p));
+             empenhoNoMes(sql::noMes(QStringLiteral("DP.DATAE"), p)), sql::noMes(QStringLiteral("CL.DTENV"), p), sql::ano(p));
 }
 
 /// The columns every process record starts with.

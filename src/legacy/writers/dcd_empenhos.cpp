@@ -1,6 +1,7 @@
 // DCD writers of the commitment side: commitment notes, invoices, invoice
 // items and liquidations.
 #include "dcd_escritores.h"
+#include "dcd_shapes.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
 #include "sql_pieces.h"
@@ -323,6 +324,7 @@ Escritor dcd::LQ_612()
         const QString t = QStringLiteral("CAST(COALESCE(DP.TCMCE_TIPOFOLHA, '00') AS VARCHAR(2))");
         return Consulta{
             QStringLiteral(
+                "WITH %6\n"
                 "SELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, VL.DATAE AS DTLIQ, TG.CPF, TG.NOME,\n"
                 "  IIF(DP.TPEM = 'OR', VL.NUMSUB, 0) AS NUMSUB,\n"
                 "  IIF(%1 = '00', '0', EXTRACT(YEAR FROM VL.DATAE) || LPAD(EXTRACT(MONTH FROM VL.DATAE), 2, '0')) AS DT_COMPET,\n"
@@ -334,7 +336,6 @@ Escritor dcd::LQ_612()
                 "LEFT JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
                 "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                 "LEFT JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
-                "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF\n"
                 "%2"
                 "%5"
                 "WHERE %3 AND DD.EXTRA = 'N' AND VL.VADEM > 0 AND E.EMPRESA IN (%4)\n"
@@ -343,8 +344,10 @@ Escritor dcd::LQ_612()
                 .arg(t, unidadeDoItem("DD"), periodo(v, "VL.DATAE"), v.marcadoresEntidades(),
                      // The manager in office on the liquidation's day: a unit that
                      // changed hands would otherwise write each liquidation once per
-                     // manager and count it as often in FP 958's totals.
-                     engine::sql::gestoresNaData("LEFT JOIN", QStringLiteral("E.CODLO_TCE"), QStringLiteral("VL.DATAE"))),
+                     // manager and count it as often in FP 958's totals. Taken from
+                     // the month's managers by entity and day.
+                     QStringLiteral("INNER JOIN GD TG ON TG.EMPRESA = E.EMPRESA AND TG.DIA = VL.DATAE\n"),
+                     engine::records::dcd::gestoresPorDia(v.SDtIni, v.SDtFim)),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("612") + QList<CampoEscritor>{

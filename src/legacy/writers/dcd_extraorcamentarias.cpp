@@ -2,6 +2,7 @@
 #include "catalogo_escritores.h"
 #include "conta_tce.h"
 #include "dcd_escritores.h"
+#include "dcd_shapes.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
 #include "funcoes_shell.h"
@@ -158,7 +159,8 @@ Escritor dcd::XE_615()
 {
     Escritor e = legacy::doCatalogo("XE_615");
     // One line per apportionment: the item is the commitment's, of its
-    // database, not every item numbered alike.
+    // database, not every item numbered alike. The month's reversals are
+    // found first and meet their apportionments by key.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
@@ -166,14 +168,16 @@ Escritor dcd::XE_615()
                 "  COALESCE(B.BALCO_TCE, B.BALCO) AS COD_TCE, D.BANCO, D.AGENCIA, D.CONTAC, R.CHEQN,\n"
                 "  EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, R.DTLAN, R.ID, R.VALOR,\n"
                 "  A.PRODU, B.CODLO, A.ANO_RESTO, A.DATAE\n"
-                "FROM DESPES A\n"
-                "INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP\n"
+                "FROM %3\n"
+                "INNER JOIN RATEIO_PAGAMENTO R ON R.ID = RV.ID\n"
+                "INNER JOIN DESPES A ON A.PKEMP = RV.PKEMP\n"
                 "INNER JOIN DESCON D ON D.CONTA = R.CONTA\n"
                 "INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA\n"
                 "WHERE (A.VADEM < 0) AND (B.EXTRA = 'S') AND Z.EMPRESA IN (%1) AND %2\n"
                 "ORDER BY 1, 2, 12")
-                .arg(v.marcadoresEntidades(), periodo(v, "A.DATAE")),
+                .arg(v.marcadoresEntidades(), periodo(v, "A.DATAE"),
+                     engine::records::dcd::rateiosDosEstornos(periodo(v, "XR.DATAE"))),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{

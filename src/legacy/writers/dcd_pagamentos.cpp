@@ -1,6 +1,7 @@
 // DCD writers of the payment side: cheques, annulments, deductions, payment
 // reversals and payroll payment notes.
 #include "dcd_escritores.h"
+#include "dcd_shapes.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
 #include "sql_pieces.h"
@@ -245,7 +246,8 @@ Escritor dcd::PF_613()
     Escritor e = base("613", "PF.DCD", "NOTAS DE PAGAMENTOS DAS FOLHAS", "M");
     // The payments are summed; the sub-commitment and the orders are met once
     // per key (an order paid in several sequences has a row for each) and the
-    // item is the commitment's, of its database.
+    // item is the commitment's, of its database. Only the month's
+    // sub-commitments are met by their liquidations.
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
@@ -257,7 +259,7 @@ Escritor dcd::PF_613()
                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF\n"
                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
-                "INNER JOIN (SELECT DISTINCT DX.PKEMP, DX.NUMSUB, DX.NUMLIQ FROM DESSUB DX) E\n"
+                "INNER JOIN %5\n"
                 "  ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB\n"
                 "%4"
                 "INNER JOIN VIEWLIQ F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMLIQ\n"
@@ -268,7 +270,8 @@ Escritor dcd::PF_613()
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13\n"
                 "ORDER BY 1, 2, 4, 5")
                 .arg(unidade("INNER JOIN", "C"), periodo(v, "A.DTPAG"), v.marcadoresEntidades(),
-                     engine::sql::ordensDoPagamento("INNER JOIN", QStringLiteral("A"))),
+                     engine::sql::ordensDoPagamento("INNER JOIN", QStringLiteral("A")),
+                     engine::records::dcd::liquidacoesDosPagos(periodo(v, "M.DTPAG"), "E")),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("613") + QList<CampoEscritor>{

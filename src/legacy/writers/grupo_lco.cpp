@@ -4,6 +4,7 @@
 #include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
+#include "lco_shapes.h"
 #include "sql_pieces.h"
 
 namespace legacy {
@@ -290,14 +291,14 @@ Escritor LT_505()
                                        "FROM PROLIC A\n"
                                        "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC\n"
                                        "INNER JOIN DESFOR D ON D.CODIF = A.CODIF\n"
-                                       "LEFT JOIN CADLICITACAO CLIC ON CLIC.FK_CADLIC = B.PK_CADLIC\n"
-                                       "LEFT JOIN DESPES DP ON DP.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
+                                       "INNER JOIN %3 ON PM.PK_CADLIC = B.PK_CADLIC\n"
                                        "LEFT JOIN MODLICANO Z ON Z.CODMOD = B.CODMOD AND Z.ANOMOD = B.ANOMOD AND Z.EMPRESA = B.EMPRESA\n"
                                        "LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD\n"
-                                       "WHERE (%2 OR %3) AND B.EMPRESA IN (%1) AND EXTRACT(YEAR FROM B.DATAE) >= %4\n"
+                                       "WHERE (%2 OR PM.EMPENHO_NO_MES = 1) AND B.EMPRESA IN (%1) AND EXTRACT(YEAR FROM B.DATAE) >= %4\n"
                                        "ORDER BY A.NUMLIC, D.NOME")
                             .arg(v.marcadoresEntidades(), periodo(v, "B.DTHOM"),
-                                 periodo(v, "DP.DATAE"), QString::number(v.exercicio.toInt())),
+                                 engine::records::lco::empenhoNoMes(periodo(v, "DP.DATAE")),
+                                 QString::number(v.exercicio.toInt())),
                         v.entidadesParaLigar()};
     };
     e.campos = cabecalhoLco(e.codigo);

@@ -188,6 +188,27 @@ TEST_F(EscritorTodasEntidadesTest, LiquidationsAndTheirPayrollTotals)
     EXPECT_TRUE(listas().erros.isEmpty());
 }
 
+// The unit's manager leaves on 20 January and the next takes office on the
+// 21st: each liquidation (16, 24 and 31 January) names the one in office on
+// its day, up to the last day of the month; the file is ordered by name.
+TEST_F(EscritorTodasEntidadesTest, LiquidationsNameTheManagerInOfficeOnTheirDay)
+{
+    db.exec({"UPDATE TCMCE_GEST SET DT_FIM = DATE '2023-01-20' WHERE PK_TCMCE_GEST = 4",
+             "UPDATE TCMCE_GEST SET DT_INICIO = DATE '2023-01-21' WHERE PK_TCMCE_GEST = 5",
+             "INSERT INTO VIEWLIQ_BASE (PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, TCMCE_TIPOFOLHA) "
+             "SELECT 990001, PKEMP, 9, DATE '2023-01-31', 10.00, '00' FROM DESPES WHERE NEMPG = 600001"});
+    executar(dcd::LQ_612());
+    const QStringList l = linhas("LQ202301.DCD").filter("\"00600001\"");
+    const QString empenho = "\"612\",\"057\",202300,\"05\",\"01\",20230103,\"00600001\",";
+    const QString valores = ",\"000\",0.00,0,\"  \",0,0.00";
+    EXPECT_EQ(l.join("\n").toStdString(),
+              (QStringList{empenho + "20230124,202301,\"62401735330\",\"ANA CLAUDIA MORAIS TAVARES\"" + valores,
+                           empenho + "20230131,202301,\"62401735330\",\"ANA CLAUDIA MORAIS TAVARES\"" + valores,
+                           empenho + "20230116,202301,\"51239084390\",\"JOSE WELLINGTON CANDIDO LIMA\"" + valores})
+                  .join("\n")
+                  .toStdString());
+}
+
 TEST_F(EscritorTodasEntidadesTest, LiquidationOfAUnitWithoutManager)
 {
     db.exec({"DELETE FROM TCMCE_GEST WHERE CODLO = '020101'"});

@@ -91,6 +91,30 @@ TEST_F(EscritorLegadoTest, LT505BiddersWithTheTelephoneAsStored)
     EXPECT_EQ(lt.count("\r\n"), 7);
 }
 
+// The month's bidders are those of the processes homologated in the month
+// or committed in it, each bidder once however many commitments (of either
+// database) the process had; a commitment in another month brings nothing.
+TEST_F(EscritorLegadoTest, LT505ProcessesCommittedOrHomologatedInTheMonthOnce)
+{
+    valores.mudarMes("03 - Março");
+    valores.entidades = {1, 2, 3, 4};
+    db.exec({"INSERT INTO DESPES (PK_DESPES, PKEMP, FK_CADLICITACAO, DB, DATAE, VADEM) "
+             "VALUES (990001, 990001, 400002, -1, DATE '2023-03-06', 100.00)",
+             "INSERT INTO DESPES (PK_DESPES, PKEMP, FK_CADLICITACAO, DB, DATAE, VADEM) "
+             "VALUES (990002, 990002, 400002, 2, DATE '2023-03-20', 200.00)",
+             "INSERT INTO DESPES (PK_DESPES, PKEMP, FK_CADLICITACAO, DB, DATAE, VADEM) "
+             "VALUES (990003, 990003, 400001, -1, DATE '2023-02-28', 300.00)",
+             "UPDATE CADLIC SET DTHOM = DATE '2023-03-15' WHERE PK_CADLIC = 400004"});
+    executar(escritor(escritoresLCO(), "505"));
+    EXPECT_EQ(ler("LT202303.LCO").toStdString(),
+              "\"505\",\"057\",20230109,\"20230001DL\",\"1\",\"45206918000120\",\"FRIO FORTE CLIMATIZACAO E SERVICOS LTDA\","
+              "\"RUA TENENTE AMAURI 702  CENTRO\",\"(88)3524118\",\"63900000\",\"QUIXADA\",\"CE\",202303\r\n"
+              "\"505\",\"057\",20230104,\"20230001TP\",\"1\",\"61724935000105\",\"EXPRESSO VALE DO JAGUARIBE TRANSPORTES LTDA\","
+              "\"RUA CORONEL ANTONIO BEZERRA 88  CENTRO\",\"(88)3547187\",\"63578000\",\"SAO JOAQUIM DO ACUDE VELHO\",\"CE\",202303\r\n"
+              "\"505\",\"057\",20230104,\"20230001TP\",\"1\",\"72853109000182\",\"RODOVIARIA SERTANEJA TURISMO E TRANSPORTES LTDA\","
+              "\"AVENIDA CASTELO BRANCO 1544  PLANALTO\",\"(88)3446229\",\"62800000\",\"ARACATI\",\"CE\",202303\r\n");
+}
+
 TEST_F(EscritorLegadoTest, DL507OneLinePerBudgetItemOfTheProcess)
 {
     valores.entidades = {1, 2, 3, 4};

@@ -104,6 +104,35 @@ TEST_F(LinhasContadasUmaVezTest, DuasOrdensDoMesmoDiaCadaUmaComOSeuValor)
                   .toStdString());
 }
 
+// A payroll of 3,000.00 whose liquidation is kept on a row of its own and
+// whose payment of 31 March names none: one line, with the liquidation's
+// payroll type 03.
+TEST_F(LinhasContadasUmaVezTest, FolhaPagaNumaLinhaSemLiquidacaoTemOTipoDaSuaLiquidacao)
+{
+    db.exec(consolidado::folhaLiquidadaNumaLinhaPagaNoutra());
+    executar(dcd::PF_613());
+    EXPECT_EQ(ordenadas("PF202303.DCD").filter("\"00900117\"").join("\n").toStdString(),
+              "\"613\",\"057\",202300,\"03\",\"01\",20230301,\"00900117\",\"001\",\"00009117\",202303,\"03\",20230331,"
+              "202303,3000.00");
+}
+
+// The reversal of 22 March: a line per cheque (222222 and 333333, check
+// digits 1 and 7); the one entered on 28 February, though paid back in
+// March, none.
+TEST_F(LinhasContadasUmaVezTest, EstornoExtraUmaLinhaPorChequeSoDoMesDoEstorno)
+{
+    db.exec(consolidado::estornosExtraDeDoisCheques());
+    valores.tipoEnvio = "E";
+    executar(dcd::XE_615());
+    // Entity 95, the item's organ 03 and ledger code 322111; no manager.
+    const QString inicio = "\"615\",\"057\",202300,\"95\",\"03\",000322111,\"0001\",\"015230\",";
+    const QString fim = ",20230322,202303,\"" + QString(40, ' ') + "\",\"SERVICOS DE MANUTENCAO\"";
+    EXPECT_EQ(linhas("XE202303.DCD").filter(",20230322,").join("\n").toStdString(),
+              (QStringList{inicio + "\"00000000000002222221\"" + fim, inicio + "\"00000000000003333337\"" + fim})
+                  .join("\n")
+                  .toStdString());
+}
+
 // BA 308: items of one classification (two item numbers, or one number kept
 // under two databases) are one line with their balances summed, as the new
 // generator writes it; a classification none of whose items moved in the
