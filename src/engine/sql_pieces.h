@@ -83,21 +83,11 @@ inline QString deParaReceitas()
                             ")");
 }
 
-/// How many sub-commitments a payment order OP pays and their paid amounts,
-/// as a join of OQ ending in a line break; `parteDaOrdem` reads it.
-inline QString itensDaOrdem(const char *juncao)
-{
-    return QLatin1String(juncao)
-           + QStringLiteral(" (SELECT SX.FK_ORDPAG, COUNT(*) AS ITENS, SUM(DSX.VAPAG) AS PAGO\n"
-                            "  FROM SUBORD SX INNER JOIN DESSUB DSX ON DSX.PK_DESSUB = SX.FK_DESSUB\n"
-                            "  GROUP BY SX.FK_ORDPAG) OQ ON OQ.FK_ORDPAG = OP.PK_ORDPAG\n");
-}
-
 /// What the payment order paid of its sub-commitment: the whole order
 /// (`VALOR` of `ordem`) when it pays one; when it pays several, each its
 /// share of the order in proportion to its paid amount (`VAPAG` of `item`;
 /// equal shares when none has one), in cents. `ITENS` and `PAGO` of `itens`
-/// are the order's count of items and their paid sum (`itensDaOrdem`). An
+/// are the order's count of items and their paid sum. An
 /// order counted whole on every item it pays would be paid several times.
 inline QString parteDaOrdem(const char *ordem = "OP", const char *item = "DS", const char *itens = "OQ")
 {
