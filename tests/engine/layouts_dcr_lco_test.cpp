@@ -925,8 +925,11 @@ TEST(DcrLcoLayouts, QueriesPasteOnlyTheRunValues)
         const QString sql = TArquivo(*type, jan).GerarSQL();
         EXPECT_TRUE(sql.contains(selecao)) << sql.toStdString();
         EXPECT_EQ(sql.count("FROM CADLIC CL"), 1);
-        // The month's commitments are found once, not per process.
-        EXPECT_TRUE(sql.contains("    WHERE DP.DATAE BETWEEN '01.01.2023' AND '31.01.2023'\n  ) K\n")) << sql.toStdString();
+        // The month's commitments are found once, not per process, and only
+        // when a process was sent in the month.
+        EXPECT_EQ(sql.count("DESPES DP"), 1);
+        EXPECT_TRUE(sql.contains("LEFT JOIN DESPES DP ON DP.DATAE BETWEEN '01.01.2023' AND '31.01.2023'\n"))
+            << sql.toStdString();
         QString outro = TArquivo(*type, nov).GerarSQL();
         outro.replace("01.11.2024", "01.01.2023").replace("30.11.2024", "31.01.2023").replace(">= 2024", ">= 2023");
         outro.replace("IN (2)", "IN (1, 2, 3, 4)");
