@@ -62,6 +62,17 @@ protected:
                  QLatin1String(data), QLatin1String(debito), QLatin1String(credito), QString::number(ie),
                  valores.isEmpty() ? QString() : QStringLiteral(", ") + valores);
     }
+    /// The expense item 900021 (organ 04, unit 02, source 1540000000,
+    /// complement 7, location F90021) and what its entries carry.
+    static QString itemDeDespesa()
+    {
+        return QStringLiteral(
+            "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
+            "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900021, 900021, 900001, '01', '04', '02', '12', "
+            "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90021', -1)");
+    }
+    static inline const QString kColunasDoItemDeDespesa = QStringLiteral("FICHA_DES, CDCATEC, FONRO");
+    static inline const QString kValoresDoItemDeDespesa = QStringLiteral("900021, '3.1.90.11.01', '1540000000'");
     static QString saldoMes(const char *balco, int ug, int mes, const char *inicial, const char *debito,
                             const char *credito, const char *final)
     {
@@ -685,12 +696,10 @@ TEST_F(BalLayoutsTest, RevenueKeyBalanceSumsEveryItemOfTheKeyOnceForEachCompleme
 // the opening balance.
 TEST_F(BalLayoutsTest, ExpenseItemMovedOnTheMonthsLastDayOnly)
 {
-    const QString item = QStringLiteral("FICHA_DES, CDCATEC, FONRO");
-    const QString valores = QStringLiteral("900021, '3.1.90.11.01', '1540000000'");
+    const QString item = kColunasDoItemDeDespesa;
+    const QString valores = kValoresDoItemDeDespesa;
     db.exec({
-        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
-        "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900021, 900021, 900001, '01', '04', '02', '12', "
-        "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90021', -1)",
+        itemDeDespesa(),
         lancamento("629991100", 900001, "31.12.2022", "500.00", "0.00", item, valores),
         lancamento("629991100", 900001, "28.02.2023", "0.00", "20.00", item, valores),
         lancamento("629991100", 900001, "01.03.2023", "999.00", "0.00", item, valores),
@@ -706,12 +715,10 @@ TEST_F(BalLayoutsTest, ExpenseItemMovedOnTheMonthsLastDayOnly)
 
 TEST_F(BalLayoutsTest, ExpenseItemBalanceOfTheAccountsMovedInTheMonth)
 {
-    const QString item = QStringLiteral("FICHA_DES, CDCATEC, FONRO");
-    const QString valores = QStringLiteral("900021, '3.1.90.11.01', '1540000000'");
+    const QString item = kColunasDoItemDeDespesa;
+    const QString valores = kValoresDoItemDeDespesa;
     db.exec({
-        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
-        "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900021, 900021, 900001, '01', '04', '02', '12', "
-        "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90021', -1)",
+        itemDeDespesa(),
         // A payable carried over from 2021 on the item's source and location.
         "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "
         "VALUES (900021, 900021, -1, '10.12.2021', 10.00, '1540000000', 'F90021', 2021)",
@@ -737,12 +744,10 @@ TEST_F(BalLayoutsTest, ExpenseItemBalanceOfTheAccountsMovedInTheMonth)
 // first entered gives the exercise.
 TEST_F(BalLayoutsTest, ExpenseItemTakesTheFirstCarriedOverPayablesExercise)
 {
-    const QString item = QStringLiteral("FICHA_DES, CDCATEC, FONRO");
-    const QString valores = QStringLiteral("900021, '3.1.90.11.01', '1540000000'");
+    const QString item = kColunasDoItemDeDespesa;
+    const QString valores = kValoresDoItemDeDespesa;
     db.exec({
-        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
-        "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900021, 900021, 900001, '01', '04', '02', '12', "
-        "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90021', -1)",
+        itemDeDespesa(),
         "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "
         "VALUES (900030, 900030, -1, '10.12.2019', 10.00, '1540000000', 'F90021', 2019)",
         "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "
