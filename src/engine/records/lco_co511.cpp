@@ -28,7 +28,7 @@ static QString sql(const RunParams &p)
                "  AND %4")
         .arg(lco::unidadeDoItem("LEFT JOIN"), lco::gestores("LEFT JOIN", "U.CODLO", "CT.DTASSI"), sql::entidades(p),
              sql::noMes(QStringLiteral("CT.DTPUBL"), p),
-             lco::despesasDosContratosDoMes(p, QStringLiteral("DP.VADEM > 0")));
+             lco::despesasDosContratosDoMes(p, QStringLiteral("DP.VADEM > 0 AND DP.FK_CONTRATOS IS NOT NULL")));
 }
 
 const RecordLayout &LCOCO511()
