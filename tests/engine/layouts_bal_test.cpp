@@ -62,6 +62,17 @@ protected:
                  QLatin1String(data), QLatin1String(debito), QLatin1String(credito), QString::number(ie),
                  valores.isEmpty() ? QString() : QStringLiteral(", ") + valores);
     }
+    /// The expense item 900021 (organ 04, unit 02, source 1540000000,
+    /// complement 7, location F90021) and what its entries carry.
+    static QString itemDeDespesa()
+    {
+        return QStringLiteral(
+            "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
+            "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900021, 900021, 900001, '01', '04', '02', '12', "
+            "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90021', -1)");
+    }
+    static inline const QString kColunasDoItemDeDespesa = QStringLiteral("FICHA_DES, CDCATEC, FONRO");
+    static inline const QString kValoresDoItemDeDespesa = QStringLiteral("900021, '3.1.90.11.01', '1540000000'");
     static QString saldoMes(const char *balco, int ug, int mes, const char *inicial, const char *debito,
                             const char *credito, const char *final)
     {
@@ -752,16 +763,77 @@ TEST_F(BalLayoutsTest, RevenueItemBalanceNaturesFollowTheRealSide)
               "\"C\",70.00,0.00,0.00,\"C\",70.00\r\n");
 }
 
+// A key's balances sum the entries of all its items, another entity's
+// included, and each complement of the run's items repeats them; a key only
+// another entity has gives no line. The month runs from its first day to
+// its last, and the previous year's entries are in the opening balance.
+TEST_F(BalLayoutsTest, RevenueKeyBalanceSumsEveryItemOfTheKeyOnceForEachComplement)
+{
+    const auto item = [](int ficha, int empresa, const char *codre, int complemento) {
+        return QStringLiteral("INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, CODRE, FONRO, EXTRA, COMPFR_STN, DB) "
+                              "VALUES (%1, %1, %2, %3, '1500000000', 'N', %4, -1)")
+            .arg(ficha)
+            .arg(empresa)
+            .arg(QLatin1String(codre))
+            .arg(complemento);
+    };
+    const auto entrada = [](int ficha, const char *data, const char *debito, const char *credito) {
+        return lancamento("619991100", 900001, data, debito, credito, "FICHA_REC, FONRO",
+                          QStringLiteral("%1, '1500000000'").arg(ficha));
+    };
+    db.exec({
+        item(900051, 900001, "'91110011'", 1001),
+        item(900052, 900002, "'91110011'", 1001),
+        item(900053, 900001, "'91110011'", 2002),
+        item(900054, 900002, "'91110099'", 1001),
+        entrada(900051, "31.12.2022", "0.00", "1000.00"),
+        entrada(900051, "31.01.2023", "0.00", "100.00"),
+        entrada(900051, "28.02.2023", "0.00", "40.00"),
+        entrada(900051, "01.03.2023", "0.00", "999.00"),
+        entrada(900052, "15.01.2023", "5.00", "0.00"),
+        entrada(900052, "01.02.2023", "0.00", "10.00"),
+        entrada(900053, "10.02.2023", "3.00", "0.00"),
+        entrada(900054, "10.02.2023", "0.00", "77.00"),
+    });
+    auto a = run("TBALBE307");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    // Opening 5 - 1000 - 100 = -1095, the month's debit 3 and credit 10 + 40,
+    // closing -1095 + 3 - 50 = -1142.
+    const std::string chave = "\"307\",\"187\",202300,91,\"000000619991100\",\"000000091110011\",\"1\",\"500000000\",";
+    const std::string saldos = ",202302,\"C\",1095.00,3.00,50.00,\"C\",1142.00";
+    EXPECT_EQ(sorted(*a), std::vector<std::string>({chave + "\"1001\"" + saldos, chave + "\"2002\"" + saldos}));
+}
+
 // --- BA 308 -----------------------------------------------------------------
+
+// An account moved on the month's last day only is reported; one moved on
+// the next month's first day is not, and the previous year's entries are in
+// the opening balance.
+TEST_F(BalLayoutsTest, ExpenseItemMovedOnTheMonthsLastDayOnly)
+{
+    const QString item = kColunasDoItemDeDespesa;
+    const QString valores = kValoresDoItemDeDespesa;
+    db.exec({
+        itemDeDespesa(),
+        lancamento("629991100", 900001, "31.12.2022", "500.00", "0.00", item, valores),
+        lancamento("629991100", 900001, "28.02.2023", "0.00", "20.00", item, valores),
+        lancamento("629991100", 900001, "01.03.2023", "999.00", "0.00", item, valores),
+        lancamento("629991300", 900001, "31.01.2023", "0.00", "7.00", item, valores),
+        lancamento("629991300", 900001, "01.03.2023", "999.00", "0.00", item, valores),
+    });
+    auto a = run("TBALBA308");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(written(*a),
+              "\"308\",\"187\",202300,91,\"629991100000000\",\"04\",\"02\",\"12\",\"361\",\"0004\",\"2\",\"015\",\"2015\","
+              "\"31901100\",\"1\",\"540000000\",\"7000\",202302,\"D\",500.00,0.00,20.00,\"D\",480.00,0\r\n");
+}
 
 TEST_F(BalLayoutsTest, ExpenseItemBalanceOfTheAccountsMovedInTheMonth)
 {
-    const QString item = QStringLiteral("FICHA_DES, CDCATEC, FONRO");
-    const QString valores = QStringLiteral("900021, '3.1.90.11.01', '1540000000'");
+    const QString item = kColunasDoItemDeDespesa;
+    const QString valores = kValoresDoItemDeDespesa;
     db.exec({
-        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
-        "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900021, 900021, 900001, '01', '04', '02', '12', "
-        "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90021', -1)",
+        itemDeDespesa(),
         // A payable carried over from 2021 on the item's source and location.
         "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "
         "VALUES (900021, 900021, -1, '10.12.2021', 10.00, '1540000000', 'F90021', 2021)",
@@ -787,12 +859,10 @@ TEST_F(BalLayoutsTest, ExpenseItemBalanceOfTheAccountsMovedInTheMonth)
 // first entered gives the exercise.
 TEST_F(BalLayoutsTest, ExpenseItemTakesTheFirstCarriedOverPayablesExercise)
 {
-    const QString item = QStringLiteral("FICHA_DES, CDCATEC, FONRO");
-    const QString valores = QStringLiteral("900021, '3.1.90.11.01', '1540000000'");
+    const QString item = kColunasDoItemDeDespesa;
+    const QString valores = kValoresDoItemDeDespesa;
     db.exec({
-        "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, "
-        "PROJATIV, CATEC, FONRO, COMPFR_STN, EXTRA, CODLO, DB) VALUES (900021, 900021, 900001, '01', '04', '02', '12', "
-        "'361', '0004', '2015', '2015', '3.1.90.11.00', '1540000000', 7, 'N', 'F90021', -1)",
+        itemDeDespesa(),
         "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "
         "VALUES (900030, 900030, -1, '10.12.2019', 10.00, '1540000000', 'F90021', 2019)",
         "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, DATAE, VADEM, FONRO, CODLO_ANT, ANO_RESTO) "

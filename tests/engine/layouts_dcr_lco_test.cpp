@@ -836,6 +836,28 @@ TEST_F(LcoLayoutsTest, ContractsPublishedInTheMonthAndTheirContractedParties)
               "\"513\",\"187\",\"30340450347\",\"0022023\",20230322," + benedito);
 }
 
+// A month whose processes and contracts meet no commitment of the month: the
+// homologated process alone, and a contract whose only commitment is an
+// annulment, listed by CT 513 and not by CO 511; a contract without any
+// commitment in neither.
+TEST_F(LcoLayoutsTest, MonthWhoseProcessesAndContractsMeetNoCommitmentOfTheMonth)
+{
+    processos({kPregao, {.pk = 900103, .numero = "0009", .dtenv = "03.03.2023", .dthom = "05.04.2023", .datae = "30.03.2023"}});
+    db.exec({empenhoDoProcesso(900202, 900103, "28.02.2023")});
+    auto li = run("TLCOLI501");
+    EXPECT_EQ(campos(*li, "NumProc"), std::vector<std::string>({"\"20230007PE\""}));
+
+    QStringList sql = insertContrato({.pk = 900004, .codif = 900003, .numero = "017/2023", .assinado = "20.03.2023",
+                                      .publicado = "21.03.2023", .empenhos = {{900015, 900001, "", "-100"}}});
+    sql << insertContrato({.pk = 900006, .numero = "018/2023", .assinado = "13.03.2023", .publicado = "14.03.2023"});
+    db.exec(sql);
+    auto co = run("TLCOCO511");
+    EXPECT_TRUE(findings.empty()) << descriptions();
+    EXPECT_EQ(written(*co), "");
+    auto ct = run("TLCOCT513");
+    EXPECT_EQ(campos(*ct, "NumContrat"), std::vector<std::string>({"\"0172023\""}));
+}
+
 // --- the field tables -------------------------------------------------------
 
 TEST(DcrLcoLayouts, EveryRecordTypeOfTheGroupsHasItsFullFieldTable)
@@ -925,8 +947,11 @@ TEST(DcrLcoLayouts, QueriesPasteOnlyTheRunValues)
         const QString sql = TArquivo(*type, jan).GerarSQL();
         EXPECT_TRUE(sql.contains(selecao)) << sql.toStdString();
         EXPECT_EQ(sql.count("FROM CADLIC CL"), 1);
-        // The month's commitments are found once, not per process.
-        EXPECT_TRUE(sql.contains("    WHERE DP.DATAE BETWEEN '01.01.2023' AND '31.01.2023'\n  ) K\n")) << sql.toStdString();
+        // The month's commitments are found once, not per process, and only
+        // when a process was sent in the month.
+        EXPECT_EQ(sql.count("DESPES DP"), 1);
+        EXPECT_TRUE(sql.contains("LEFT JOIN DESPES DP ON DP.DATAE BETWEEN '01.01.2023' AND '31.01.2023'\n"))
+            << sql.toStdString();
         QString outro = TArquivo(*type, nov).GerarSQL();
         outro.replace("01.11.2024", "01.01.2023").replace("30.11.2024", "31.01.2023").replace(">= 2024", ">= 2023");
         outro.replace("IN (2)", "IN (1, 2, 3, 4)");

@@ -16,7 +16,7 @@ namespace engine::records {
 // empty managing unit or category has no balances, as it meets no sum.
 static QString itens(const RunParams &p)
 {
-    const QString mes = bal::mesLancamento(QStringLiteral("CT"));
+    const bal::MesDoLancamento mes = bal::mesDoLancamento(QStringLiteral("CT"), p);
     return QStringLiteral(
                "ITENS AS (\n"
                "  SELECT E.CODAUDESP, C.BALCO, C.CATEC, DD.FICHA, DD.DB,\n"
@@ -26,9 +26,9 @@ static QString itens(const RunParams &p)
                "  FROM (\n"
                "    SELECT CT.FICHA_DES, CT.DB, CT.BALCO, SUBSTRING(CT.CDCATEC FROM 1 FOR 9) AS CATEC,\n"
                "       %1,\n"
-               "       MAX(IIF(%2 = %3 AND CT.IE < 33, 1, 0)) AS MOVIDO\n"
+               "       MAX(IIF(%2 AND CT.IE < 33, 1, 0)) AS MOVIDO\n"
                "    FROM CONDIA_TCE CT\n"
-               "    WHERE %2 <= %3\n"
+               "    WHERE %3\n"
                "      AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
                "    GROUP BY 1, 2, 3, 4\n"
                "  ) C\n"
@@ -36,7 +36,7 @@ static QString itens(const RunParams &p)
                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "  WHERE E.EMPRESA IN %4\n"
                ")")
-        .arg(bal::somasRazao(QStringLiteral("CT"), p, false), mes, sql::refMes(p), sql::entidades(p));
+        .arg(bal::somasRazao(QStringLiteral("CT"), p, false), mes.noMes, mes.ateOFim, sql::entidades(p));
 }
 
 // The exercise a payable was carried over from: of the commitments of an

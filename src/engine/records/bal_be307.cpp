@@ -9,50 +9,58 @@ namespace engine::records {
 // sums of its entries per managing unit, account, code and source, each entry
 // meeting the item of its own database (an item number is repeated under
 // every database of a consolidated year, and met loose each entry counted
-// once per database). Both sides are reduced to one row per key before they
-// meet, so each is read once: a balance joined to every entry row was summed
-// again for each of them. A key with an empty part has no balances, as it
-// meets no sum.
+// once per database). The entries are read once, summed per item and account
+// before they meet their item, so that each sum meets it once rather than
+// each entry; the key's balances, over the items of every entity, are summed
+// by a window over its items' rows, and the lines are the keys of the run's
+// entities. A key with an empty part has no balances.
 static QString sql(const RunParams &p)
 {
-    const QString ateOMes = bal::mesLancamento(QStringLiteral("CT")) + QStringLiteral(" <= ") + sql::refMes(p);
+    const QString ateOMes = bal::mesDoLancamento(QStringLiteral("CT"), p).ateOFim;
     const QString chaveVazia =
         QStringLiteral("I.CODAUDESP IS NULL OR I.CODRE IS NULL OR I.FONRO IS NULL");
     const auto saldo = [&](const char *column) {
-        return QStringLiteral("IIF(%1, NULL, S.%2)").arg(chaveVazia, QLatin1String(column));
+        return QStringLiteral("IIF(%1, NULL, I.%2)").arg(chaveVazia, QLatin1String(column));
     };
+    QStringList somasDaChave;
+    for (const char *c : {"SALDO_INICIAL", "DEBIT", "CREDI", "SALDO_FINAL"})
+        somasDaChave << QStringLiteral("SUM(I.%1) OVER (PARTITION BY I.CODAUDESP, I.BALCO, I.CODRE, I.FONRO) AS %1")
+                            .arg(QLatin1String(c));
     return QStringLiteral(
                "WITH SOMAS AS (\n"
-               "  SELECT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO,\n"
+               "  SELECT CT.FICHA_REC, CT.DB, CT.BALCO,\n"
                "       %1\n"
                "  FROM CONDIA_TCE CT\n"
-               "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND RD.DB = CT.DB\n"
-               "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
                "  WHERE %2\n"
                "    AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
-               "  GROUP BY 1, 2, 3, 4\n"
+               "    AND CT.FICHA_REC IS NOT NULL\n"
+               "  GROUP BY 1, 2, 3\n"
                "),\n"
                "ITENS AS (\n"
-               "  SELECT E.CODAUDESP, CT.BALCO, RD.CODRE, RD.FONRO, COALESCE(RD.COMPFR_STN, 0) AS COMP_FONTE\n"
-               "  FROM CONDIA_TCE CT\n"
-               "  INNER JOIN RECDIS RD ON RD.FICHA = CT.FICHA_REC AND CT.DB = RD.DB\n"
+               "  SELECT E.CODAUDESP, S.BALCO, RD.CODRE, RD.FONRO, COALESCE(RD.COMPFR_STN, 0) AS COMP_FONTE,\n"
+               "         MAX(IIF(E.EMPRESA IN %3, 1, 0)) AS DA_CORRIDA,\n"
+               "         SUM(S.SALDO_INICIAL) AS SALDO_INICIAL, SUM(S.DEBIT) AS DEBIT, SUM(S.CREDI) AS CREDI,\n"
+               "         SUM(S.SALDO_FINAL) AS SALDO_FINAL\n"
+               "  FROM SOMAS S\n"
+               "  INNER JOIN RECDIS RD ON RD.FICHA = S.FICHA_REC AND RD.DB = S.DB\n"
                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = RD.EMPRESA\n"
-               "  WHERE E.EMPRESA IN %3\n"
-               "    AND %2\n"
-               "    AND (CT.BALCO LIKE '5%' OR CT.BALCO LIKE '6%')\n"
-               "    AND CT.FICHA_REC IS NOT NULL\n"
                "  GROUP BY 1, 2, 3, 4, 5\n"
+               "),\n"
+               "CHAVES AS (\n"
+               "  SELECT I.CODAUDESP, I.BALCO, I.CODRE, I.FONRO, I.COMP_FONTE, I.DA_CORRIDA,\n"
+               "         %6\n"
+               "  FROM ITENS I\n"
                ")\n"
                "SELECT I.CODAUDESP, I.BALCO, I.CODRE, %4, I.COMP_FONTE,\n"
                "       %5\n"
-               "FROM ITENS I\n"
-               "INNER JOIN SOMAS S ON S.CODAUDESP IS NOT DISTINCT FROM I.CODAUDESP AND S.BALCO = I.BALCO\n"
-               "                  AND S.CODRE IS NOT DISTINCT FROM I.CODRE AND S.FONRO IS NOT DISTINCT FROM I.FONRO\n"
+               "FROM CHAVES I\n"
+               "WHERE I.DA_CORRIDA = 1\n"
                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12\n"
                "ORDER BY I.BALCO")
         .arg(bal::somasRazao(QStringLiteral("CT"), p, false), ateOMes, sql::entidades(p),
              bal::fonte(QStringLiteral("I.FONRO")),
-             bal::colunasSaldo(saldo("SALDO_INICIAL"), saldo("DEBIT"), saldo("CREDI"), saldo("SALDO_FINAL")));
+             bal::colunasSaldo(saldo("SALDO_INICIAL"), saldo("DEBIT"), saldo("CREDI"), saldo("SALDO_FINAL")),
+             somasDaChave.join(QStringLiteral(",\n         ")));
 }
 
 const RecordLayout &BALBE307()

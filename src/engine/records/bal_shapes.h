@@ -8,6 +8,8 @@
 #include "record_type.h"
 #include "sql_pieces.h"
 
+#include <QDate>
+
 namespace engine::records::bal {
 
 // --- query pieces ------------------------------------------------------------
@@ -19,6 +21,30 @@ namespace engine::records::bal {
 inline QString mesLancamento(const QString &alias)
 {
     return QStringLiteral("(EXTRACT(YEAR FROM %1.DATAE) * 100 + EXTRACT(MONTH FROM %1.DATAE))").arg(alias);
+}
+
+/// An entry's date against the run's reference month (the exercise's year
+/// and the run's month): before it, within it, up to its end. These are the
+/// rows whose entry month compares so with the reference month, found by
+/// comparing dates rather than building the entry month's text for every
+/// entry of the year, which cost more than reading them.
+struct MesDoLancamento {
+    QString antes, noMes, ateOFim;
+};
+inline MesDoLancamento mesDoLancamento(const QString &alias, const RunParams &p)
+{
+    const QDate primeiro(p.exercOrc.left(4).toInt(), p.dataIni.mid(3, 2).toInt(), 1);
+    if (!primeiro.isValid()) {
+        // Not a month: the text comparison lets the database say so.
+        const QString mes = mesLancamento(alias), ref = sql::refMes(p);
+        return {mes + QStringLiteral(" < ") + ref, mes + QStringLiteral(" = ") + ref, mes + QStringLiteral(" <= ") + ref};
+    }
+    const auto dia = [](const QDate &d) { return QStringLiteral("DATE '%1'").arg(d.toString(Qt::ISODate)); };
+    const QString data = alias + QStringLiteral(".DATAE");
+    const QString inicio = dia(primeiro), seguinte = dia(primeiro.addMonths(1));
+    return {QStringLiteral("%1 < %2").arg(data, inicio),
+            QStringLiteral("%1 >= %2 AND %1 < %3").arg(data, inicio, seguinte),
+            QStringLiteral("%1 < %2").arg(data, seguinte)};
 }
 
 /// An entry's debit less its credit, a missing side counting as 0.
@@ -53,11 +79,10 @@ inline QString colunasSaldo(const QString &saldoInicial, const QString &debito, 
 /// and credit.
 inline QString somasRazao(const QString &alias, const RunParams &p, bool aberturaNoInicial)
 {
-    const QString mes = mesLancamento(alias);
-    const QString ref = sql::refMes(p);
+    const MesDoLancamento mes = mesDoLancamento(alias, p);
     const QString valor = debitoMenosCredito(alias);
-    QString antes = mes + QStringLiteral(" < ") + ref;
-    QString noMes = mes + QStringLiteral(" = ") + ref;
+    QString antes = mes.antes;
+    QString noMes = mes.noMes;
     if (aberturaNoInicial) {
         antes = QStringLiteral("(%1 OR %2.IE IN ('0', '1'))").arg(antes, alias);
         noMes = QStringLiteral("%1 AND %2.IE NOT IN ('0', '1')").arg(noMes, alias);
@@ -65,8 +90,8 @@ inline QString somasRazao(const QString &alias, const RunParams &p, bool abertur
     return QStringLiteral("SUM(IIF(%1, %2, 0)) AS SALDO_INICIAL,\n"
                           "       SUM(IIF(%3, %4.DEBIT, 0)) AS DEBIT,\n"
                           "       SUM(IIF(%3, %4.CREDI, 0)) AS CREDI,\n"
-                          "       SUM(IIF(%5 <= %6, %2, 0)) AS SALDO_FINAL")
-        .arg(antes, valor, noMes, alias, mes, ref);
+                          "       SUM(IIF(%5, %2, 0)) AS SALDO_FINAL")
+        .arg(antes, valor, noMes, alias, mes.ateOFim);
 }
 
 /// Resource source of a `FONRO` column: the group (first character) and the

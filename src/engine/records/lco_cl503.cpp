@@ -8,23 +8,26 @@ namespace engine::records {
 // president (the lowest CPF of the presidents linked to those processes),
 // the one LI 501 names; a commission linked without a president keeps its
 // first linked person. A commission with two presidents, or with members
-// linked besides its president, is written once.
+// linked besides its president, is written once. The linked persons are
+// read once: the first rank of each commission is a window over them, where
+// a second reference to them would have read the month again.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral("WITH LIGADOS AS (\n")
            + lco::processos(p, QStringLiteral("LC.FK_COMISSAO, IIF(LC.CARGO = 'Presidente', 0, 1) AS ORDEM, LC.CPF"),
                             QStringLiteral("INNER JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC\n"))
            + QStringLiteral(
-               "\n),\n"
-               "PRIMEIROS AS (\n"
-               "  SELECT L.FK_COMISSAO, MIN(L.ORDEM) AS ORDEM FROM LIGADOS L GROUP BY 1\n"
-               ")\n"
+               "\n)\n"
                "SELECT MIN(L.CPF) AS CPF, COM.DATA, COM.CODCOMISS, COM.PORTARIA,\n"
                "       IIF(COM.TIPO = 'P', '1', '2') AS TIPO_COMISS,\n"
                "       CAST(NULL AS DATE) AS DT_PORTARIA_EXTINC, '' AS PORTARIA_EXTINC\n"
-               "FROM PRIMEIROS F\n"
-               "INNER JOIN LIGADOS L ON L.FK_COMISSAO = F.FK_COMISSAO AND L.ORDEM = F.ORDEM\n"
-               "INNER JOIN COMISSAO COM ON COM.PK_COMISSAO = F.FK_COMISSAO\n"
+               "FROM (\n"
+               "  SELECT L.FK_COMISSAO, L.ORDEM, L.CPF,\n"
+               "         MIN(L.ORDEM) OVER (PARTITION BY L.FK_COMISSAO) AS PRIMEIRA_ORDEM\n"
+               "  FROM LIGADOS L\n"
+               ") L\n"
+               "INNER JOIN COMISSAO COM ON COM.PK_COMISSAO = L.FK_COMISSAO\n"
+               "WHERE L.ORDEM = L.PRIMEIRA_ORDEM\n"
                "GROUP BY COM.PK_COMISSAO, COM.DATA, COM.CODCOMISS, COM.PORTARIA, COM.TIPO");
 }
 

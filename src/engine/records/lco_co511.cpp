@@ -16,7 +16,7 @@ static QString sql(const RunParams &p)
                "       IIF(CT.TIPOCO = 'O1', 'E', 'O') AS TIPO_CONTRATO, 'OR' AS MOD_CONTRATO, CT.CODIGO,\n"
                "       CT.VIGENI, CT.VIGENF, CT.OBJETO, CT.VALCON, CO.DATAINI, 'O' AS TIPO_OBRA_SERV, CT.NUMOBRA,\n"
                "       CO.DATACON\n"
-               "FROM DESPES DP\n"
+               "FROM %5"
                "INNER JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS\n"
                "INNER JOIN TABEMPRESA TE ON TE.EMPRESA = DD.EMPRESA\n"
                "INNER JOIN CONTRATOS CT ON CT.PK_CONTRATOS = DP.FK_CONTRATOS\n"
@@ -24,11 +24,11 @@ static QString sql(const RunParams &p)
                "%1"
                "%2"
                "WHERE TE.EMPRESA IN %3\n"
-               "  AND DP.VADEM > 0\n"
                "  AND DD.EXTRA = 'N'\n"
                "  AND %4")
         .arg(lco::unidadeDoItem("LEFT JOIN"), lco::gestores("LEFT JOIN", "U.CODLO", "CT.DTASSI"), sql::entidades(p),
-             sql::noMes(QStringLiteral("CT.DTPUBL"), p));
+             sql::noMes(QStringLiteral("CT.DTPUBL"), p),
+             lco::despesasDosContratosDoMes(p, QStringLiteral("DP.VADEM > 0 AND DP.FK_CONTRATOS IS NOT NULL")));
 }
 
 const RecordLayout &LCOCO511()

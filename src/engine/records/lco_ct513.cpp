@@ -13,8 +13,8 @@ static QString sql(const RunParams &p)
     return QStringLiteral(
                "SELECT DISTINCT TG.CPF AS CPF_GEST_RESP_FIRM, CT.CONTRATONUM, CT.DTASSI,\n"
                "       %1\n"
-               "FROM CONTRATOS CT\n"
-               "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO\n"
+               "FROM %6"
+               "INNER JOIN CONTRATOS CT ON CT.CODIGO = DP.CONTRATO\n"
                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN DESFOR DF ON DF.CODIF = CT.CODIF\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = CT.EMPRESA\n"
@@ -23,7 +23,8 @@ static QString sql(const RunParams &p)
                "WHERE %4\n"
                "  AND E.EMPRESA IN %5")
         .arg(lco::colunasFornecedor(), lco::unidadeDoItem("LEFT JOIN"), lco::gestores("LEFT JOIN", "U.CODLO", "CT.DTASSI"),
-             sql::noMes(QStringLiteral("CT.DTPUBL"), p), sql::entidades(p));
+             sql::noMes(QStringLiteral("CT.DTPUBL"), p), sql::entidades(p),
+             lco::despesasDosContratosDoMes(p, QStringLiteral("DP.CONTRATO IS NOT NULL")));
 }
 
 const RecordLayout &LCOCT513()

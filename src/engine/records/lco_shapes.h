@@ -10,13 +10,26 @@ namespace engine::records::lco {
 /// The process number: year, number and the modality's abbreviation.
 inline QString numeroProcesso() { return QStringLiteral("(CL.ANO || CL.NUMERO || ML.SIGLAMOD)"); }
 
-/// Whether each process (every row of `CADLIC`, by `PK_CADLIC`) had a
-/// commitment DP whose condition `doMes` holds, as the derived table PM
+/// The commitments DP that meet `condicao`, read only when `primeiro` (a
+/// "SELECT FIRST 1" of what they are to meet) finds a row: they have no
+/// index on their date, process or contract, and most months publish or
+/// send nothing, so a month without any skips the reading altogether. The
+/// guard G is the outer side of a left join, so that it is read first; when
+/// no commitment meets `condicao` its one empty row meets nothing further.
+/// A "FROM" item ending in a line break.
+inline QString despesasSeHouver(const QString &primeiro, const QString &condicao)
+{
+    return QStringLiteral("(%1) G\nLEFT JOIN DESPES DP ON %2\n").arg(primeiro, condicao);
+}
+
+/// Whether each process (every row of `CADLIC`, by `PK_CADLIC`) had one of
+/// the commitments `despesas` (a "FROM" item naming them DP, ending in a line
+/// break) that meet `condicao` (none: all of them), as the derived table PM
 /// (`PK_CADLIC`, `EMPENHO_NO_MES` 1 or 0), without a line break. It is found
 /// once for all processes and met by the process's key: the commitments have
 /// no index on their process, and looking them up per process read them all
 /// again for each.
-inline QString empenhoNoMes(const QString &doMes)
+inline QString empenhoNoMes(const QString &despesas, const QString &condicao = {})
 {
     return QStringLiteral("(\n"
                           "  SELECT K.PK_CADLIC, MAX(K.NO_MES) AS EMPENHO_NO_MES\n"
@@ -24,19 +37,20 @@ inline QString empenhoNoMes(const QString &doMes)
                           "    SELECT L.PK_CADLIC, 0 AS NO_MES FROM CADLIC L\n"
                           "    UNION ALL\n"
                           "    SELECT CLIC.FK_CADLIC, 1\n"
-                          "    FROM CADLICITACAO CLIC\n"
-                          "    INNER JOIN DESPES DP ON DP.FK_CADLICITACAO = CLIC.PK_CADLICITACAO\n"
-                          "    WHERE %1\n"
+                          "    FROM %1"
+                          "    INNER JOIN CADLICITACAO CLIC ON CLIC.PK_CADLICITACAO = DP.FK_CADLICITACAO\n"
+                          "%2"
                           "  ) K\n"
                           "  GROUP BY 1\n"
                           ") PM")
-        .arg(doMes);
+        .arg(despesas, condicao.isEmpty() ? QString() : QStringLiteral("    WHERE %1\n").arg(condicao));
 }
 
 /// The processes of the run's entities sent in the month that were
 /// homologated in it or had a commitment in it, realised in the run's year or
 /// later: "SELECT DISTINCT <colunas> FROM" them, with `juntar` (joins ending
-/// in a line break) added after the shared ones.
+/// in a line break) added after the shared ones. The month's commitments are
+/// read only when a process of the run's entities was sent in the month.
 inline QString processos(const RunParams &p, const QString &colunas, const QString &juntar = {})
 {
     return QStringLiteral("SELECT DISTINCT %1\n"
@@ -52,7 +66,20 @@ inline QString processos(const RunParams &p, const QString &colunas, const QStri
                           "  AND %6\n"
                           "  AND EXTRACT(YEAR FROM CL.DATAE) >= %7")
         .arg(colunas, juntar, sql::entidades(p), sql::noMes(QStringLiteral("CL.DTHOM"), p),
-             empenhoNoMes(sql::noMes(QStringLiteral("DP.DATAE"), p)), sql::noMes(QStringLiteral("CL.DTENV"), p), sql::ano(p));
+             empenhoNoMes(despesasSeHouver(QStringLiteral("SELECT FIRST 1 X.PK_CADLIC FROM CADLIC X WHERE X.EMPRESA IN ")
+                                               + sql::entidades(p) + QStringLiteral(" AND ")
+                                               + sql::noMes(QStringLiteral("X.DTENV"), p),
+                                           sql::noMes(QStringLiteral("DP.DATAE"), p))),
+             sql::noMes(QStringLiteral("CL.DTENV"), p), sql::ano(p));
+}
+
+/// The commitments DP meeting `condicao`, read only when a contract was
+/// published in the month.
+inline QString despesasDosContratosDoMes(const RunParams &p, const QString &condicao)
+{
+    return despesasSeHouver(QStringLiteral("SELECT FIRST 1 X.PK_CONTRATOS FROM CONTRATOS X WHERE ")
+                                + sql::noMes(QStringLiteral("X.DTPUBL"), p),
+                            condicao);
 }
 
 /// The columns every process record starts with.

@@ -297,7 +297,7 @@ Escritor LT_505()
                                        "WHERE (%2 OR PM.EMPENHO_NO_MES = 1) AND B.EMPRESA IN (%1) AND EXTRACT(YEAR FROM B.DATAE) >= %4\n"
                                        "ORDER BY A.NUMLIC, D.NOME")
                             .arg(v.marcadoresEntidades(), periodo(v, "B.DTHOM"),
-                                 engine::records::lco::empenhoNoMes(periodo(v, "DP.DATAE")),
+                                 engine::records::lco::empenhoNoMes(QStringLiteral("DESPES DP\n"), periodo(v, "DP.DATAE")),
                                  QString::number(v.exercicio.toInt())),
                         v.entidadesParaLigar()};
     };
