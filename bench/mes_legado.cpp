@@ -1,5 +1,6 @@
 #include "mes_legado.h"
 
+#include "balancete_despesa.h"
 #include "conexao_propria.h"
 #include "dm_gerar_arquivos.h"
 #include "kalde.h"
@@ -127,6 +128,19 @@ QList<QPair<TempoEscritor, QString>> consultasLegadas(const QString &database, c
         legacy::ValoresExecucao valores;
         const QList<legacy::Escritor> escritores = prepararMes(con, QDir::tempPath(), mesTexto, valores);
         for (const legacy::Escritor &e : escritores) {
+            if (e.codigo == QLatin1String("302")) {
+                // BD 302 writes the rows the budget-expense balance built:
+                // isql-fb runs the build's queries.
+                const auto data = [](QString t) {
+                    return QDate::fromString(t.remove(QLatin1Char('\'')), QStringLiteral("dd.MM.yyyy"));
+                };
+                QStringList partes;
+                for (const auto &c : legacy::TBalanceteDespesa::Consultas(data(valores.SDtIni), data(valores.SDtFim),
+                                                                          valores.entidades))
+                    partes << colar(c.sql, c.valores);
+                out.append({TempoEscritor{e.codigo, e.arquivo, 0, 0}, partes.join(QStringLiteral(";\n"))});
+                continue;
+            }
             if (!e.consulta)
                 continue;
             const legacy::Consulta c = e.consulta(valores);

@@ -165,20 +165,17 @@ double duas(double v)
 
 } // namespace
 
-QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, const QDate &inicio, const QDate &fim,
-                                                           const QList<int> &entidades, const MostrarSql &mostrar,
-                                                           const Progresso &progresso)
+QList<TBalanceteDespesa::Consulta> TBalanceteDespesa::Consultas(const QDate &inicio, const QDate &fim,
+                                                                 const QList<int> &entidades)
 {
-    QList<LinhaBalanceteDespesa> out;
-    if (entidades.isEmpty())
-        return out;
     QStringList marcadores;
     QVariantList valores;
     for (int e : entidades) {
         marcadores << QStringLiteral("?");
         valores << e;
     }
-    const QString sql = QStringLiteral(
+    const QString emQue = marcadores.join(QStringLiteral(", "));
+    QList<Consulta> out{{QStringLiteral(
         "SELECT D.ORGAO, D.UNIDADE, E.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CATEC, "
         "CASE WHEN FGT.FONTIPO = 1 THEN '1' ELSE '2' END AS GRUPOFONTE, D.FONRO AS ESPECFONTE, SUM(D.DOTAC) AS DOTAC "
         "FROM DESDIS D "
@@ -189,7 +186,23 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
         "LEFT JOIN FONGRUPOTIPO FGT ON FGT.FONTIPO = FG.FONTIPO "
         "LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = D.FONCODIGO "
         "WHERE (D.EXTRA = 'N') AND D.EMPRESA IN (%1) "
-        "GROUP BY 1,2,3,4,5,6,7,8,9,10,11").arg(marcadores.join(QStringLiteral(", ")));
+        "GROUP BY 1,2,3,4,5,6,7,8,9,10,11").arg(emQue), valores}};
+    QVariantList parametros{inicio, fim};
+    parametros += valores;
+    for (const QString &sql : {sqlDotacao(), sqlEmpenho(), sqlLiquidacao(), sqlPagamento()})
+        out.append({sql.arg(emQue), parametros});
+    return out;
+}
+
+QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, const QDate &inicio, const QDate &fim,
+                                                           const QList<int> &entidades, const MostrarSql &mostrar,
+                                                           const Progresso &progresso)
+{
+    QList<LinhaBalanceteDespesa> out;
+    if (entidades.isEmpty())
+        return out;
+    const QList<Consulta> consultas = Consultas(inicio, fim, entidades);
+    const QString &sql = consultas[0].sql;
     if (mostrar)
         mostrar({QStringLiteral(" "),
                  QStringLiteral("-- ############ 302 - BALANCETES DE DESPESAS ORÇAMENTÁRIAS (BD.BAL) ############"),
@@ -205,7 +218,7 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
         q.setForwardOnly(true);
         if (!q.prepare(sql))
             throw shell::SqlError(q.lastError());
-        for (const QVariant &v : valores)
+        for (const QVariant &v : consultas[0].valores)
             q.addBindValue(v);
         if (!q.exec())
             throw shell::SqlError(q.lastError());
@@ -242,18 +255,16 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
     // the four passes completes a quarter of them.
     const int total = int(classes.size());
     int passos = 0;
-    QVariantList parametros{inicio, fim};
-    parametros += valores;
-    const auto passo = [&](const QString &sql) {
-        Somas s = somar(db, sql.arg(marcadores.join(QStringLiteral(", "))), parametros);
+    const auto passo = [&](const Consulta &c) {
+        Somas s = somar(db, c.sql, c.valores);
         if (progresso)
             progresso(total * ++passos / 4, total);
         return s;
     };
-    const Somas dotacao = passo(sqlDotacao());
-    const Somas empenho = passo(sqlEmpenho());
-    const Somas liquidacao = passo(sqlLiquidacao());
-    const Somas pagamento = passo(sqlPagamento());
+    const Somas dotacao = passo(consultas[1]);
+    const Somas empenho = passo(consultas[2]);
+    const Somas liquidacao = passo(consultas[3]);
+    const Somas pagamento = passo(consultas[4]);
 
     for (Classe &c : classes) {
         const QString chave = chaveDe(c.chave);

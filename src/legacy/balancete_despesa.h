@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 namespace legacy {
@@ -45,6 +46,12 @@ struct LinhaBalanceteDespesa {
 /// number of classifications.
 class TBalanceteDespesa {
 public:
+    /// A query of the build with the values of its "?" markers, in order.
+    struct Consulta {
+        QString sql;
+        QVariantList valores;
+    };
+
     /// Shows a query (with its heading lines) where the run shows its SQL.
     using MostrarSql = std::function<void(const QStringList &linhas)>;
     /// Rows done and rows in all, as the sums of the classifications are read.
@@ -53,6 +60,11 @@ public:
     /// The table for the period, ordered by ORGAO, UNIDADE, EMPRESA,
     /// FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC. Throws
     /// shell::SqlError when a query fails.
+    /// The build's queries for the period, in the order it runs them: the
+    /// classifications with their dotation, then the sums of the dotation's
+    /// changes, of the commitments, of the liquidations and of the payments.
+    static QList<Consulta> Consultas(const QDate &inicio, const QDate &fim, const QList<int> &entidades);
+
     static QList<LinhaBalanceteDespesa> GeraQuadro(QSqlDatabase db, const QDate &inicio, const QDate &fim,
                                                    const QList<int> &entidades, const MostrarSql &mostrar = {},
                                                    const Progresso &progresso = {});

@@ -314,8 +314,8 @@ Escritor dcd::LQ_612()
     Escritor e = declara("612", "LQ.DCD", "LIQUIDAÇÕES", {"PR", "CA", "UG"}, {"-", "M", "-", "-"});
     // FP 958 compares the payroll file with these totals of this run.
     e.antes = [](TDM_GerarArquivos &dm) {
-        for (const QString &t : {"AN", "AC", "AD", "IN", "IC", "ID", "PN", "PC", "PD"})
-            dm.totais[totalFolha(t)] = 0;
+        for (const char *t : {"AN", "AC", "AD", "IN", "IC", "ID", "PN", "PC", "PD"})
+            dm.totais[totalFolha(QLatin1String(t))] = 0;
         dm.totais[QStringLiteral("ValorCampo17Arq612")] = 0;
     };
     // The item is the commitment's, of its database: an item numbered alike
