@@ -888,6 +888,33 @@ TEST_F(DcdLayoutsTest, DeductionSitsOnTheEarliestOrderPaidInstalmentAndItsLowest
                          }));
 }
 
+// Only the payments up to the month's end are read for the first payment,
+// and only those of commitments with deductions: a commitment first paid in
+// February has no line in March though paid again in it; one paid on 31
+// March and again, by a lower instalment, on 1 April has its line on the
+// 31 March order; one paid only in April has none.
+TEST_F(DcdLayoutsTest, DeductionOfTheMonthsLastDayAndNoneOfACommitmentFirstPaidInAnotherMonth)
+{
+    const auto pago = [this](int pkemp, const char *data, std::initializer_list<std::tuple<int, int, const char *, int>> pagos) {
+        exec({empenho({.pk = pkemp, .data = data, .valor = "1000"}),
+              liquidacao(pkemp, pkemp, 1, data, "1000"),
+              QStringLiteral("INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (%1, '23115-X', 9003, 100)")
+                  .arg(pkemp)});
+        for (const auto &[pk, numsub, dia, ordpg] : pagos)
+            exec(pagamento({.pk = pk, .pkemp = pkemp, .numsub = numsub, .liquidacao = pkemp, .data = dia,
+                            .valor = "500", .ordpg = ordpg, .dataOrdem = dia}));
+    };
+    pago(900231, "01.02.2023", {{900231, 1, "28.02.2023", 9231}, {900232, 2, "06.03.2023", 9232}});
+    pago(900241, "01.03.2023", {{900242, 2, "31.03.2023", 9242}, {900241, 1, "01.04.2023", 9241}});
+    pago(900251, "01.03.2023", {{900251, 1, "03.04.2023", 9251}});
+    auto a = run("TDCDDP609");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    EXPECT_EQ(lines(*a), std::vector<std::string>({
+                             "\"609\",\"187\",202300,\"03\",\"01\",20230301,\"00900241\",\"002\",\"00009242\",218820108,"
+                             "202303,100.00,\"E\"",
+                         }));
+}
+
 // --- EL 610 -----------------------------------------------------------------
 
 TEST_F(DcdLayoutsTest, LiquidationReversals)
