@@ -36,12 +36,12 @@ static QString sql(const RunParams &p)
             "  INNER JOIN DESCON A ON A.CONTA = TC.CONTA AND A.BALCO_TCE = TC.BALCO AND A.BANCO <> '000'\n"
             "  WHERE EXTRACT(YEAR FROM TC.DATAE) = (SELECT MEXER FROM CADCLI)\n"
             "    AND TC.IE NOT IN ('33', '34')\n"
-            "    AND %2 <= %3\n"
-            "    AND A.EMPRESA IN %4\n"
+            "    AND %2\n"
+            "    AND A.EMPRESA IN %3\n"
             "  GROUP BY 1, 2\n"
             ")")
-            .arg(bal::somasRazao(QStringLiteral("TC"), p, true), bal::mesLancamento(QStringLiteral("TC")),
-                 sql::refMes(p), sql::entidades(p));
+            .arg(bal::somasRazao(QStringLiteral("TC"), p, true), bal::mesDoLancamento(QStringLiteral("TC"), p).ateOFim,
+                 sql::entidades(p));
 
     // One source per court account, database and month, from the entries of
     // the month. Every stored balance of the month has its row (empty when

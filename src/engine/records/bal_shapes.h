@@ -15,9 +15,8 @@ namespace engine::records::bal {
 // --- query pieces ------------------------------------------------------------
 
 /// Year and month of a ledger entry as the number yyyymm, compared with the
-/// run's yyyymm pasted without quotes. Worked out in numbers: it is taken
-/// several times for every entry of the year, and a text built per entry
-/// cost a good part of the scan.
+/// run's yyyymm pasted without quotes: what `mesDoLancamento` falls back on
+/// when the run's month is no date.
 inline QString mesLancamento(const QString &alias)
 {
     return QStringLiteral("(EXTRACT(YEAR FROM %1.DATAE) * 100 + EXTRACT(MONTH FROM %1.DATAE))").arg(alias);
