@@ -7,10 +7,14 @@ namespace engine::sql {
 /// "(1, 2, 3)": the run's entity list for an IN condition.
 inline QString entidades(const RunParams &p) { return QLatin1Char('(') + p.entidades + QLatin1Char(')'); }
 
+/// A day "dd.mm.yyyy" of the run as the quoted literal a query compares
+/// dates with ("'31.01.2023'").
+inline QString literalDoDia(const QString &dia) { return QLatin1Char('\'') + dia + QLatin1Char('\''); }
+
 /// "<column> BETWEEN 'first day' AND 'last day'" of the run's month.
 inline QString noMes(const QString &column, const RunParams &p)
 {
-    return column + QStringLiteral(" BETWEEN '") + p.dataIni + QStringLiteral("' AND '") + p.dataFim + QLatin1Char('\'');
+    return column + QStringLiteral(" BETWEEN ") + literalDoDia(p.dataIni) + QStringLiteral(" AND ") + literalDoDia(p.dataFim);
 }
 
 /// The run's four-digit year.
@@ -19,7 +23,7 @@ inline QString ano(const RunParams &p) { return p.dataIni.mid(6, 4); }
 /// "<column> <= 'last day'": everything up to the end of the run's month.
 inline QString ateOMes(const QString &column, const RunParams &p)
 {
-    return column + QStringLiteral(" <= '") + p.dataFim + QLatin1Char('\'');
+    return column + QStringLiteral(" <= ") + literalDoDia(p.dataFim);
 }
 
 /// The run's reference month "yyyymm" (the exercise's year and the month),
@@ -132,7 +136,7 @@ inline QString itensDasOrdensPagas(const QString &filtroDaOrdem)
 /// payment, the year's order items were read again for each of them.
 /// `compromissos`, when given, names an earlier common table expression
 /// whose `PKEMP` are the only commitments wanted, and `ate` the last day
-/// ("dd.mm.yyyy") of the payments that count: a record that wants the first
+/// of the payments that count, a quoted date literal (`literalDoDia`): a record that wants the first
 /// payments of a month's few commitments groups only theirs. A first payment
 /// up to that day is the same whether later ones are read or not.
 inline QString primeiroPagamento(const QString &compromissos = {}, const QString &ate = {})
@@ -145,7 +149,7 @@ inline QString primeiroPagamento(const QString &compromissos = {}, const QString
     };
     const QString ordens =
         QStringLiteral("(SELECT SB.PKEMP, SB.NUMSUB, MIN(SB.ORDPG) AS ORDPG FROM SUBORD SB%1 GROUP BY 1, 2) O").arg(deles("SB"));
-    const QString atePagamento = ate.isEmpty() ? QString() : QStringLiteral("\n  WHERE VP.DTPAG <= '%1'").arg(ate);
+    const QString atePagamento = ate.isEmpty() ? QString() : QStringLiteral("\n  WHERE VP.DTPAG <= %1").arg(ate);
     return QStringLiteral(
                "PAGAS AS (\n"
                "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP%2\n"

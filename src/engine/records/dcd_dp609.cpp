@@ -39,7 +39,7 @@ static QString sql(const RunParams &p)
                "  AND E.EMPRESA IN %4\n"
                "  AND RD.EXTRA = 'S'\n"
                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8")
-        .arg(sql::primeiroPagamento(QStringLiteral("DEDUCOES"), p.dataFim), sql::unidadeDoExtra("INNER JOIN"), sql::noMes(QStringLiteral("PG.DTPAG"), p),
+        .arg(sql::primeiroPagamento(QStringLiteral("DEDUCOES"), sql::literalDoDia(p.dataFim)), sql::unidadeDoExtra("INNER JOIN"), sql::noMes(QStringLiteral("PG.DTPAG"), p),
              sql::entidades(p));
 }
 

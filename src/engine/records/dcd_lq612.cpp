@@ -39,8 +39,7 @@ static QString sql(const RunParams &p)
         .arg(folha, dcd::unidadeDoItem("LEFT JOIN"),
              QStringLiteral("INNER JOIN GD TG ON TG.EMPRESA = E.EMPRESA AND TG.DIA = VL.DATAE\n"),
              sql::noMes(QStringLiteral("VL.DATAE"), p), sql::entidades(p),
-             dcd::gestoresPorDia(QLatin1Char('\'') + p.dataIni + QLatin1Char('\''),
-                                 QLatin1Char('\'') + p.dataFim + QLatin1Char('\'')));
+             dcd::gestoresPorDia(sql::literalDoDia(p.dataIni), sql::literalDoDia(p.dataFim)));
 }
 
 const RecordLayout &DCDLQ612()

@@ -178,7 +178,7 @@ Escritor dcd::DP_609()
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
                 "ORDER BY 1, 2, 4, 5")
                 .arg(unidade("INNER JOIN", "DD"), periodo(v, "A.DTPAG"), v.marcadoresEntidades(),
-                     engine::sql::primeiroPagamento(QStringLiteral("DEDUCOES"), QString(v.SDtFim).remove(QLatin1Char('\'')))),
+                     engine::sql::primeiroPagamento(QStringLiteral("DEDUCOES"), v.SDtFim)),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("609") + QList<CampoEscritor>{
