@@ -131,11 +131,8 @@ QList<QPair<TempoEscritor, QString>> consultasLegadas(const QString &database, c
             if (e.codigo == QLatin1String("302")) {
                 // BD 302 writes the rows the budget-expense balance built:
                 // isql-fb runs the build's queries.
-                const auto data = [](QString t) {
-                    return QDate::fromString(t.remove(QLatin1Char('\'')), QStringLiteral("dd.MM.yyyy"));
-                };
                 QStringList partes;
-                for (const auto &c : legacy::TBalanceteDespesa::Consultas(data(valores.SDtIni), data(valores.SDtFim),
+                for (const auto &c : legacy::TBalanceteDespesa::Consultas(valores.dataInicial(), valores.dataFinal(),
                                                                           valores.entidades))
                     partes << colar(c.sql, c.valores);
                 out.append({TempoEscritor{e.codigo, e.arquivo, 0, 0}, partes.join(QStringLiteral(";\n"))});

@@ -56,14 +56,8 @@ void TDM_GerarArquivos::listaMudou()
 
 QList<LinhaBalanceteDespesa> TDM_GerarArquivos::GeraBalanceteDespesa()
 {
-    // The run's period texts are 'dd.mm.yyyy' with their quotes.
-    const auto data = [](const QString &texto) {
-        QString t = texto;
-        t.remove(QLatin1Char('\''));
-        return QDate::fromString(t.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    };
-    const QDate inicio = data(m_valores.SDtIni);
-    const QDate fim = data(m_valores.SDtFim);
+    const QDate inicio = m_valores.dataInicial();
+    const QDate fim = m_valores.dataFinal();
     if (!inicio.isValid() || !fim.isValid())
         throw shell::AppError(QStringLiteral("Período da geração inválido para o Balancete da Despesa: %1 a %2.")
                                   .arg(m_valores.SDtIni, m_valores.SDtFim));

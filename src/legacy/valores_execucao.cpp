@@ -31,6 +31,19 @@ QVariantList ValoresExecucao::entidadesParaLigar() const
     return out;
 }
 
+namespace {
+
+// The period's texts are 'dd.mm.yyyy' with their quotes.
+QDate dataDoTexto(QString texto)
+{
+    return QDate::fromString(texto.remove(QLatin1Char('\'')).trimmed(), QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+QDate ValoresExecucao::dataInicial() const { return dataDoTexto(SDtIni); }
+QDate ValoresExecucao::dataFinal() const { return dataDoTexto(SDtFim); }
+
 bool ValoresExecucao::mudarMes(const QString &mesTexto)
 {
     const QString mm = mesTexto.trimmed().left(2);

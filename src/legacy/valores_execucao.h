@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -31,6 +32,11 @@ struct ValoresExecucao {
     /// are entidadesParaLigar().
     QString marcadoresEntidades() const;
     QVariantList entidadesParaLigar() const;
+
+    /// The period's first and last day read back from SDtIni and SDtFim;
+    /// invalid when they hold no date.
+    QDate dataInicial() const;
+    QDate dataFinal() const;
 
     /// Fixes the period from the month combo's text ("01 - Janeiro", "00 -
     /// Gerar Orçamento"): VarMes, SDtIni, SDtFim, PREFIXO and the DataXXX

@@ -27,6 +27,8 @@ TEST(ValoresExecucao, PeriodFromMonthText)
         EXPECT_EQ(v.DataDOC, c.prefixo);
         EXPECT_EQ(v.DataREF, c.ano + "01");
         EXPECT_EQ(v.DataINC, c.ano + "0101");
+        EXPECT_EQ("'" + v.dataInicial().toString("dd.MM.yyyy") + "'", c.ini);
+        EXPECT_EQ("'" + v.dataFinal().toString("dd.MM.yyyy") + "'", c.fim);
     }
     ValoresExecucao v;
     v.exercicio = "2023";
@@ -34,6 +36,9 @@ TEST(ValoresExecucao, PeriodFromMonthText)
     EXPECT_FALSE(v.mudarMes("13 - ?"));
     v.exercicio = "23";
     EXPECT_FALSE(v.mudarMes("01 - Janeiro"));
+    // No period fixed: no dates either.
+    EXPECT_FALSE(ValoresExecucao{}.dataInicial().isValid());
+    EXPECT_FALSE(ValoresExecucao{}.dataFinal().isValid());
 }
 
 TEST(ValoresExecucao, EntityListJoinedAndBound)
