@@ -4,7 +4,9 @@
 -- sub-commitments and annulments by commitment, managers by location.
 -- Run once, with no one else connected:
 --   isql-fb -ch UTF8 -user QTRVORN8 -i db/upgrade/002_payment_indices.sql <path>/VORN<year>.FDB
-SET AUTODDL ON;
+-- All six or none: they are created together when the transaction commits,
+-- so a script cut halfway can simply be run again.
+SET AUTODDL OFF;
 
 CREATE INDEX IDX_ORDPAG_DTPAG ON ORDPAG (DTPAG);
 CREATE INDEX IDX_DESSUB_DTPAG ON DESSUB (DTPAG);
