@@ -54,6 +54,8 @@ engine::RunParams parametros(const QString &dataIni, const QString &dataFim)
     p.entidades = "1, 2, 3, 4";
     p.dataIni = dataIni;
     p.dataFim = dataFim;
+    // The benchmark's databases are made from db/, with every optional column.
+    p.colunas = shell::ColunasOpcionais::todas();
     return p;
 }
 

@@ -127,13 +127,14 @@ QList<QPair<TempoEscritor, QString>> consultasLegadas(const QString &database, c
     comConexao(database, [&](QSqlDatabase con) {
         legacy::ValoresExecucao valores;
         const QList<legacy::Escritor> escritores = prepararMes(con, QDir::tempPath(), mesTexto, valores);
+        valores.colunas = shell::ColunasOpcionais::ler(con);
         for (const legacy::Escritor &e : escritores) {
             if (e.codigo == QLatin1String("302")) {
                 // BD 302 writes the rows the budget-expense balance built:
                 // isql-fb runs the build's queries.
                 QStringList partes;
                 for (const auto &c : legacy::TBalanceteDespesa::Consultas(valores.dataInicial(), valores.dataFinal(),
-                                                                          valores.entidades))
+                                                                          valores.entidades, valores.colunas))
                     partes << colar(c.sql, c.valores);
                 out.append({TempoEscritor{e.codigo, e.arquivo, 0, 0}, partes.join(QStringLiteral(";\n"))});
                 continue;

@@ -31,6 +31,8 @@ engine::RunParams params()
     p.entidades = "1, 2, 3, 4";
     p.dataIni = "01.01.2023";
     p.dataFim = "31.01.2023";
+    // The benchmark's databases are made from db/, with every optional column.
+    p.colunas = shell::ColunasOpcionais::todas();
     return p;
 }
 

@@ -189,14 +189,16 @@ CREATE TABLE CONTRATOS (
 );
 
 -- An item number is repeated under every database of a consolidated year:
--- an alteration meets its item by number and database.
+-- an alteration meets its item by number and database. Not every version of
+-- the accounting product keeps DB here: without the column, or on a row
+-- that leaves it empty, an alteration meets its item by number alone.
 CREATE TABLE DESALD (
     FICHA   INTEGER,
     VALOR   NUMERIC(18,2),
     IE      SMALLINT,  -- compared with numbers only
     DTLAN   DATE,
     DECRETO VARCHAR(10),
-    DB      INTEGER DEFAULT -1 NOT NULL
+    DB      INTEGER
 );
 
 -- CONTA is the key across all entities: the bank-account screen updates by it alone.

@@ -5,6 +5,7 @@
 #include "design_mode.h"
 #include "file_sink.h"
 #include "funcoes.h"
+#include "objeto_ausente.h"
 #include "row_reader.h"
 
 #include <QDate>
@@ -50,7 +51,8 @@ void TArquivo::Gerar(QSqlDatabase db)
     m_recNo = 0;
     m_interrompido = false;
     m_conexaoPerdida.clear();
-    bool queryFailed = false;
+    m_leituraFalhou = false;
+    bool &queryFailed = m_leituraFalhou;
     try {
         const QString sql = GerarSQL();
         std::optional<ChavesDasLinhas> chaves;
@@ -64,7 +66,8 @@ void TArquivo::Gerar(QSqlDatabase db)
                 // data"; a connection gone is no fault of the record's.
                 queryFailed = !perdeuConexao(query.lastError().databaseText());
                 if (queryFailed)
-                    finding(0, QStringLiteral("Erro - ") + query.lastError().databaseText(), QString());
+                    finding(0, QStringLiteral("Erro - ") + shell::falhaDaLeitura(query.lastError().databaseText(), sql),
+                            QString());
             } else {
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());

@@ -61,6 +61,9 @@ public:
     bool gravou() const { return m_gravou; }
     /// Whether a stop request ended the record before its end.
     bool interrompido() const { return m_interrompido; }
+    /// Whether the record's query failed: its lines, if any, are not the
+    /// month's, and nothing may be compared with them.
+    bool leituraFalhou() const { return m_leituraFalhou; }
     /// The engine's text when the connection was lost during the record
     /// (the record then has no lines and no finding); empty otherwise.
     const QString &conexaoPerdida() const { return m_conexaoPerdida; }
@@ -124,6 +127,7 @@ private:
 
     const RecordType *m_type;
     RunParams m_params;
+    bool m_leituraFalhou = false;
     FuncProgress m_funcProgress;
     FuncError m_funcError;
     PedidoParada m_pedidoParada;

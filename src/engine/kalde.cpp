@@ -121,6 +121,9 @@ void TKALDE::run()
                 PrepararHistorico(db);
             if (continuar())
                 lerDeUmEstado(db, [&] {
+                    // What the queries may read depends on the version of
+                    // the accounting product that made the database.
+                    m_params.colunas = shell::ColunasOpcionais::ler(db);
                     Gerar(db);
                     if (continuar())
                         Validar();
@@ -233,36 +236,44 @@ void TKALDE::Gerar(QSqlDatabase db)
     }
 }
 
-QStringList checagensCruzadas(const SomaDeColuna &soma, bool gerarDCD, bool gerarBAL)
+QStringList checagensCruzadas(const SomaDeColuna &soma, bool gerarDCD, bool gerarBAL, const LeituraFalhou &falhou)
 {
     QStringList found;
-    const auto cruzar = [&](const QString &mensagem, double x, double y) {
-        if (x != y)
-            found << mensagem.arg(valor(x), valor(y));
-    };
     const auto s = [&](const char *className, const char *coluna) { return soma(QLatin1String(className), QLatin1String(coluna)); };
+    // `lado` and `outro` name the sums as the messages show them.
+    const auto cruzar = [&](const QString &lado, const QString &outro, std::initializer_list<const char *> classes,
+                            std::optional<double> x, std::optional<double> y) {
+        if (!x || !y)
+            return;
+        for (const char *c : classes) {
+            if (falhou && falhou(QLatin1String(c))) {
+                // A record that could not be read has no sums to blame.
+                found << QStringLiteral("Erro - A soma de %1 não foi comparada com a soma de %2: o registro %3 não pôde "
+                                        "ser lido.")
+                             .arg(lado, outro, QLatin1String(c).mid(4));
+                return;
+            }
+        }
+        const double a = arredondado(*x), b = arredondado(*y);
+        if (a != b)
+            found << QStringLiteral("Erro - Soma de %1(%2) difere da soma de %3(%4)").arg(lado, valor(a), outro, valor(b));
+    };
+    const auto diferenca = [](std::optional<double> a, std::optional<double> b) -> std::optional<double> {
+        if (!a || !b)
+            return std::nullopt;
+        return *a - *b;
+    };
 
-    if (gerarDCD) {
-        const auto nf = s("TDCDNF602", "ValBruto");
-        const auto itens = s("TDCDIF603", "ValTotItem");
-        if (nf && itens)
-            cruzar(QStringLiteral("Erro - Soma de NF602:ValBruto(%1) difere da soma de IF603:ValTotItem(%2)"), arredondado(*nf),
-                   arredondado(*itens));
-    }
+    if (gerarDCD)
+        cruzar(QStringLiteral("NF602:ValBruto"), QStringLiteral("IF603:ValTotItem"), {"TDCDNF602", "TDCDIF603"},
+               s("TDCDNF602", "ValBruto"), s("TDCDIF603", "ValTotItem"));
     if (!gerarDCD || !gerarBAL)
         return found;
-    const auto liq = s("TBALBD302", "ValLiqNoMes");
-    const auto estLiq = s("TBALBD302", "ValEstornLiqNoMes");
-    const auto lq = s("TDCDLQ612", "ValLiq");
-    if (liq && estLiq && lq)
-        cruzar(QStringLiteral("Erro - Soma de BD302:\"ValLiqNoMes-ValEstornLiqNoMes\"(%1) difere da soma de LQ612:ValLiq(%2)"),
-               arredondado(*liq - *estLiq), arredondado(*lq));
-    const auto pago = s("TBALBD302", "ValPagoNoMes");
-    const auto estPago = s("TBALBD302", "ValEstornPagNoMes");
-    const auto np = s("TDCDNP604", "ValNotaPag");
-    if (pago && estPago && np)
-        cruzar(QStringLiteral("Erro - Soma de BD302:\"ValPagoNoMes-ValEstornPagNoMes\"(%1) difere da soma de NP604:ValNotaPag(%2)"),
-               arredondado(*pago - *estPago), arredondado(*np));
+    cruzar(QStringLiteral("BD302:\"ValLiqNoMes-ValEstornLiqNoMes\""), QStringLiteral("LQ612:ValLiq"), {"TBALBD302", "TDCDLQ612"},
+           diferenca(s("TBALBD302", "ValLiqNoMes"), s("TBALBD302", "ValEstornLiqNoMes")), s("TDCDLQ612", "ValLiq"));
+    cruzar(QStringLiteral("BD302:\"ValPagoNoMes-ValEstornPagNoMes\""), QStringLiteral("NP604:ValNotaPag"),
+           {"TBALBD302", "TDCDNP604"},
+           diferenca(s("TBALBD302", "ValPagoNoMes"), s("TBALBD302", "ValEstornPagNoMes")), s("TDCDNP604", "ValNotaPag"));
     return found;
 }
 
@@ -273,7 +284,12 @@ void TKALDE::Validar()
         const TArquivo *a = arquivo(className);
         return a ? std::optional<double>(a->SomarColuna(coluna)) : std::nullopt;
     };
-    for (const QString &message : checagensCruzadas(soma, gerar(QStringLiteral("DCD")), gerar(QStringLiteral("BAL"))))
+    const LeituraFalhou falhou = [this](const QString &className) {
+        const TArquivo *a = arquivo(className);
+        return a && a->leituraFalhou();
+    };
+    for (const QString &message :
+         checagensCruzadas(soma, gerar(QStringLiteral("DCD")), gerar(QStringLiteral("BAL")), falhou))
         emit erro(QString(), QString(), 0, message, QString());
 }
 

@@ -96,9 +96,13 @@ private:
 /// Sum of a column of a record type generated in the run; nullopt when the
 /// record type was not generated.
 using SomaDeColuna = std::function<std::optional<double>(const QString &className, const QString &coluna)>;
+/// Whether a record type generated in the run could not read its rows.
+using LeituraFalhou = std::function<bool(const QString &className)>;
 /// Findings of the three sums checked across records (values rounded to
-/// cents before they are compared).
-QStringList checagensCruzadas(const SomaDeColuna &soma, bool gerarDCD, bool gerarBAL);
+/// cents before they are compared). A check one of whose records could not
+/// be read is not made, and says so.
+QStringList checagensCruzadas(const SomaDeColuna &soma, bool gerarDCD, bool gerarBAL,
+                              const LeituraFalhou &falhou = {});
 
 /// Text of the query-set file: the group's queries, Base64 in 76-character lines.
 QByteArray querySetXml(const QString &grupo, const QList<QPair<QString, QString>> &queries);

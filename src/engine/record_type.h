@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colunas_opcionais.h"
 #include "linha.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ struct RunParams {
     QString dataIni;       ///< first day of the month, "dd.mm.yyyy"
     QString dataFim;       ///< last day of the month, "dd.mm.yyyy"
     QString tipoBalancete = QStringLiteral("C");
+    /// The optional columns the year database has (read when the run starts).
+    shell::ColunasOpcionais colunas;
 };
 
 /// What a record layout declares: its line class and its query.

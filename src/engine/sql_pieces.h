@@ -17,6 +17,19 @@ inline QString noMes(const QString &column, const RunParams &p)
     return column + QStringLiteral(" BETWEEN ") + literalDoDia(p.dataIni) + QStringLiteral(" AND ") + literalDoDia(p.dataFim);
 }
 
+/// A dotation alteration `alteracao` (of `DESALD`) meeting its expense item
+/// `item` (of `DESDIS`): by number, and by database too where the year
+/// database keeps the alteration's. An item number repeats under every
+/// database of a consolidated year; a row that does not say its database
+/// meets its item by number, as where the column is missing.
+inline QString itemDaAlteracao(const shell::ColunasOpcionais &colunas, const QString &item, const QString &alteracao)
+{
+    QString juncao = QStringLiteral("%1.FICHA = %2.FICHA").arg(item, alteracao);
+    if (colunas.desaldDb())
+        juncao += QStringLiteral(" AND (%2.DB IS NULL OR %1.DB = %2.DB)").arg(item, alteracao);
+    return juncao;
+}
+
 /// The run's four-digit year.
 inline QString ano(const RunParams &p) { return p.dataIni.mid(6, 4); }
 

@@ -2,6 +2,8 @@
 
 #include "app_errors.h"
 #include "funcoes_shell.h"
+#include "objeto_ausente.h"
+#include "sql_pieces.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -47,17 +49,29 @@ QList<Soma> par(const QString &valor, const QString &data, const QString &condic
     return {noMes, {soma(valor, ate)}};
 }
 
+/// How the movements of `origem` meet their item D once summed per item as
+/// G: the columns that say the item (`ficha`, `db`), and the join.
+struct ItemDoMovimento {
+    QString ficha, db;
+    QString juncao = QStringLiteral("D.FICHA = G.FICHA AND D.DB = G.DB");
+};
+
+/// Movements that say their item by number and database in `alias`.
+ItemDoMovimento itemDe(const QString &alias)
+{
+    return {alias + QStringLiteral(".FICHA"), alias + QStringLiteral(".DB")};
+}
+
 // The sums of every classification of the entities in one pass over the
 // movements: grouped by the items' classification (every item of the
 // entities, budgetary or not, as each classification's sums always took
 // them), with the entity list's markers in %1. A movement dated after the
 // period counts in no sum, so it is left out before the grouping. The
-// movements are summed per item number and database (`item`, the alias that
-// holds FICHA and DB in `origem`) before they meet their item: met row by
-// row, each movement looked its item up and the rows were sorted on the
-// whole classification. A consolidated year repeats an item number under
-// every database, so the item is met by both.
-QString consultaSomas(const QList<Soma> &somas, const QString &origem, const QString &item, const QString &data)
+// movements are summed per item number and database before they meet their
+// item: met row by row, each movement looked its item up and the rows were
+// sorted on the whole classification. A consolidated year repeats an item
+// number under every database, so the item is met by both.
+QString consultaSomas(const QList<Soma> &somas, const QString &origem, const ItemDoMovimento &item, const QString &data)
 {
     QStringList porItem, porClasse;
     for (qsizetype i = 0; i < somas.size(); ++i) {
@@ -66,27 +80,31 @@ QString consultaSomas(const QList<Soma> &somas, const QString &origem, const QSt
         porClasse << somas[i].porClasse.arg(coluna);
     }
     return QStringLiteral("SELECT ") + QLatin1String(kClassificacao) + QStringLiteral(", ")
-        + porClasse.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT %1.FICHA, %1.DB, ").arg(item)
+        + porClasse.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM (SELECT %1 AS FICHA, %2 AS DB, ").arg(item.ficha, item.db)
         + porItem.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origem + QLatin1String(kPeriodo)
-        + QStringLiteral(" WHERE ") + data + QStringLiteral(" <= P.FIM GROUP BY %1.FICHA, %1.DB) G").arg(item)
-        + QStringLiteral(" INNER JOIN DESDIS D ON D.FICHA = G.FICHA AND D.DB = G.DB"
-                         " WHERE D.EMPRESA IN (%1) GROUP BY ")
-        + QLatin1String(kClassificacao);
+        + QStringLiteral(" WHERE ") + data + QStringLiteral(" <= P.FIM GROUP BY 1, 2) G")
+        + QStringLiteral(" INNER JOIN DESDIS D ON ") + item.juncao
+        + QStringLiteral(" WHERE D.EMPRESA IN (%1) GROUP BY ") + QLatin1String(kClassificacao);
 }
 
-QString sqlDotacao()
+QString sqlDotacao(const shell::ColunasOpcionais &colunas)
 {
+    // An alteration says its database only where the year database keeps it.
+    const ItemDoMovimento item{QStringLiteral("S.FICHA"),
+                               colunas.desaldDb() ? QStringLiteral("S.DB") : QStringLiteral("CAST(NULL AS INTEGER)"),
+                               engine::sql::itemDaAlteracao(colunas, QStringLiteral("D"), QStringLiteral("G"))};
     return consultaSomas(par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE <> 8 AND S.IE <> 9)")
                              + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE <> 8 AND S.IE <> 9)")
                              + par("-S.VALOR", "S.DTLAN", "S.VALOR < 0 AND (S.IE = 8 OR S.IE = 9)")
                              + par("S.VALOR", "S.DTLAN", "S.VALOR > 0 AND (S.IE = 8 OR S.IE = 9)"),
-                         "DESALD S", "S", "S.DTLAN");
+                         "DESALD S", item, "S.DTLAN");
 }
 
 QString sqlEmpenho()
 {
     return consultaSomas(par("E.VADEM", "E.DATAE", "(E.VADEM > 0)") + par("-E.VADEM", "E.DATAE", "(E.VADEM < 0)"),
-                         "DESPES E", "E", "E.DATAE");
+                         "DESPES E", itemDe(QStringLiteral("E")), "E.DATAE");
 }
 
 QString sqlLiquidacao()
@@ -94,13 +112,13 @@ QString sqlLiquidacao()
     // Only the month's liquidation repeats the budget-item condition.
     return consultaSomas(par("L.VADEM", "L.DATAE", "(L.VADEM > 0)", "D.EXTRA = 'N'")
                              + par("-L.VADEM", "L.DATAE", "(L.VADEM < 0)"),
-                         "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP", "E", "L.DATAE");
+                         "VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP", itemDe(QStringLiteral("E")), "L.DATAE");
 }
 
 QString sqlPagamento()
 {
     return consultaSomas(par("L.VADEM", "L.DTPAG", "(L.VADEM > 0)") + par("-L.VADEM", "L.DTPAG", "(L.VADEM < 0)"),
-                         "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP", "E", "L.DTPAG");
+                         "DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP", itemDe(QStringLiteral("E")), "L.DTPAG");
 }
 
 // A classification as a key: NULL matches NULL only, and trailing blanks
@@ -129,11 +147,11 @@ Somas somar(QSqlDatabase db, const QString &sql, const QVariantList &valores)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw shell::SqlError(q.lastError());
+        throw shell::erroDeLeitura(q.lastError(), sql);
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())
-        throw shell::SqlError(q.lastError());
+        throw shell::erroDeLeitura(q.lastError(), sql);
     Somas out;
     const int colunas = q.record().count();
     while (q.next()) {
@@ -166,7 +184,8 @@ double duas(double v)
 } // namespace
 
 QList<TBalanceteDespesa::Consulta> TBalanceteDespesa::Consultas(const QDate &inicio, const QDate &fim,
-                                                                 const QList<int> &entidades)
+                                                                 const QList<int> &entidades,
+                                                                 const shell::ColunasOpcionais &colunas)
 {
     QStringList marcadores;
     QVariantList valores;
@@ -189,7 +208,7 @@ QList<TBalanceteDespesa::Consulta> TBalanceteDespesa::Consultas(const QDate &ini
         "GROUP BY 1,2,3,4,5,6,7,8,9,10,11").arg(emQue), valores}};
     QVariantList parametros{inicio, fim};
     parametros += valores;
-    for (const QString &sql : {sqlDotacao(), sqlEmpenho(), sqlLiquidacao(), sqlPagamento()})
+    for (const QString &sql : {sqlDotacao(colunas), sqlEmpenho(), sqlLiquidacao(), sqlPagamento()})
         out.append({sql.arg(emQue), parametros});
     return out;
 }
@@ -201,7 +220,7 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
     QList<LinhaBalanceteDespesa> out;
     if (entidades.isEmpty())
         return out;
-    const QList<Consulta> consultas = Consultas(inicio, fim, entidades);
+    const QList<Consulta> consultas = Consultas(inicio, fim, entidades, shell::ColunasOpcionais::ler(db));
     const QString &sql = consultas[0].sql;
     if (mostrar)
         mostrar({QStringLiteral(" "),
@@ -217,11 +236,11 @@ QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, cons
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.prepare(sql))
-            throw shell::SqlError(q.lastError());
+            throw shell::erroDeLeitura(q.lastError(), sql);
         for (const QVariant &v : consultas[0].valores)
             q.addBindValue(v);
         if (!q.exec())
-            throw shell::SqlError(q.lastError());
+            throw shell::erroDeLeitura(q.lastError(), sql);
         const QString referencia = inicio.toString(QStringLiteral("yyyyMM"));
         while (q.next()) {
             Classe c;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colunas_opcionais.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -57,14 +59,15 @@ public:
     /// Rows done and rows in all, as the sums of the classifications are read.
     using Progresso = std::function<void(int feitas, int total)>;
 
-    /// The table for the period, ordered by ORGAO, UNIDADE, EMPRESA,
-    /// FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC. Throws
-    /// shell::SqlError when a query fails.
     /// The build's queries for the period, in the order it runs them: the
     /// classifications with their dotation, then the sums of the dotation's
     /// changes, of the commitments, of the liquidations and of the payments.
-    static QList<Consulta> Consultas(const QDate &inicio, const QDate &fim, const QList<int> &entidades);
+    static QList<Consulta> Consultas(const QDate &inicio, const QDate &fim, const QList<int> &entidades,
+                                     const shell::ColunasOpcionais &colunas);
 
+    /// The table for the period, ordered by ORGAO, UNIDADE, EMPRESA,
+    /// FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC. Throws
+    /// shell::SqlError when a query fails.
     static QList<LinhaBalanceteDespesa> GeraQuadro(QSqlDatabase db, const QDate &inicio, const QDate &fim,
                                                    const QList<int> &entidades, const MostrarSql &mostrar = {},
                                                    const Progresso &progresso = {});

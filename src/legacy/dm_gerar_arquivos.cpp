@@ -4,6 +4,7 @@
 #include "arquivo.h"
 #include "conexao_perdida.h"
 #include "file_sink.h"
+#include "objeto_ausente.h"
 
 #include <QDate>
 #include <QDir>
@@ -376,6 +377,21 @@ void TDM_GerarArquivos::mostrarSql(const QStringList &linhas)
         comando("MEMO", "ADD", ControleTela::Memo1, l);
 }
 
+bool TDM_GerarArquivos::conferivelCom(const QString &codigo, int seq, const QString &campo)
+{
+    if (!falharam.contains(codigo))
+        return true;
+    // Its totals are none: a difference would blame this file's data.
+    LinhaATUAL.clear();
+    ESCREVE_ERRO(seq, campo,
+                 QStringLiteral("A SOMA DESTE CAMPO NÃO FOI CONFERIDA COM O REGISTRO %1, QUE NÃO PÔDE SER LIDO NESTA GERAÇÃO.")
+                     .arg(codigo),
+                 QStringLiteral("CONFERÊNCIA NÃO FEITA"),
+                 QStringLiteral("Corrija o erro do registro %1 e gere os arquivos novamente.").arg(codigo));
+    STATUS_TXT = QStringLiteral("0");
+    return false;
+}
+
 bool TDM_GerarArquivos::executar(const Escritor &e)
 {
     if (m_parar || cancelado())
@@ -422,6 +438,12 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
                 porLinha(row);
             }
         } else {
+            if (!m_colunasLidas) {
+                // What the queries may read depends on the version of the
+                // accounting product that made the database.
+                m_valores.colunas = shell::ColunasOpcionais::ler(m_db);
+                m_colunasLidas = true;
+            }
             const Consulta consulta = e.consulta ? e.consulta(m_valores) : Consulta{};
             // The SQL page shows every query of the run under its file.
             mostrarSql({consulta.sql});
@@ -429,11 +451,11 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
             QSqlQuery query(m_db);
             query.setForwardOnly(true);
             if (!query.prepare(consulta.sql))
-                throw shell::SqlError(query.lastError());
+                throw shell::erroDeLeitura(query.lastError(), consulta.sql);
             for (const QVariant &v : consulta.valores)
                 query.addBindValue(v);
             if (!query.exec())
-                throw shell::SqlError(query.lastError());
+                throw shell::erroDeLeitura(query.lastError(), consulta.sql);
 
             comando("BARRA", "ATRIB_TOTAL", ControleTela::ProgParcial, 0);
             comando("BARRA", "ATRIB_PARCIAL", ControleTela::ProgParcial, 0);
@@ -471,6 +493,7 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
         if (!cancelado() && m_conexaoPerdida.isEmpty()) {
             // One writer's failure is that file's error: its half-written
             // file is dropped and the run goes on with the next writer.
+            falharam.insert(e.codigo);
             const bool comArquivo = iniciado || m_arquivo;
             if (comArquivo)
                 fecharSemArquivo(int(EstadoArquivo::ComErros));

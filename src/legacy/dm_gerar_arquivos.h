@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <functional>
@@ -105,6 +106,13 @@ public:
     /// Totals one writer hands to a later one (BR 301 to TR 401, LQ 612 to
     /// FP 958), by name; every run starts with none.
     QMap<QString, double> totais;
+    /// Codes of the writers of this run whose query failed ("301"): their
+    /// totals are none to check another file against.
+    QSet<QString> falharam;
+    /// Whether this file's totals may be checked against those of the
+    /// writer `codigo`: when its query failed in this run, an error row at
+    /// field `seq` says the check was not made, and the answer is false.
+    bool conferivelCom(const QString &codigo, int seq, const QString &campo);
 
     const ValoresExecucao &valores() const { return m_valores; }
     QSqlDatabase db() const { return m_db; }
@@ -158,6 +166,7 @@ private:
     bool m_advertencia = false;
     bool m_parar = false;
     QString m_conexaoPerdida;
+    bool m_colunasLidas = false;
     bool m_exportar = false;
     struct ArquivoGravado {
         QString codigo, titulo, nome, caminho;

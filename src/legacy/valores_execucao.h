@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colunas_opcionais.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -25,6 +27,9 @@ struct ValoresExecucao {
     QString responsavel;      ///< "PR", "CA" or "UG"
     QString tipoEnvio = QStringLiteral("X"); ///< first letter of the submission type
     QString pasta;            ///< output folder (no trailing separator needed)
+    /// The optional columns the year database has (read by the run's data
+    /// module before its first query).
+    shell::ColunasOpcionais colunas;
 
     /// "1,2,5": the entity codes joined by ",".
     QString FILTRO_EMPRESAS() const;

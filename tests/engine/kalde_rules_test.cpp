@@ -52,6 +52,27 @@ TEST(ChecagensCruzadas, ComparesTheSumsRoundedToCents)
     EXPECT_EQ(checagensCruzadas(somas(different), true, true).size(), 2);
 }
 
+TEST(ChecagensCruzadas, ARecordThatCouldNotBeReadIsNotCompared)
+{
+    // BD 302 failed: its sums are zero, which would blame the data.
+    const QMap<QString, double> values = {
+        {"TDCDNF602:ValBruto", 10.0}, {"TDCDIF603:ValTotItem", 10.0},
+        {"TBALBD302:ValLiqNoMes", 0.0}, {"TBALBD302:ValEstornLiqNoMes", 0.0}, {"TDCDLQ612:ValLiq", 900.0},
+        {"TBALBD302:ValPagoNoMes", 0.0}, {"TBALBD302:ValEstornPagNoMes", 0.0}, {"TDCDNP604:ValNotaPag", 500.0},
+    };
+    const auto falhou = [](const QString &className) { return className == QLatin1String("TBALBD302"); };
+    EXPECT_EQ(checagensCruzadas(somas(values), true, true, falhou),
+              QStringList({"Erro - A soma de BD302:\"ValLiqNoMes-ValEstornLiqNoMes\" não foi comparada com a soma de "
+                           "LQ612:ValLiq: o registro BD302 não pôde ser lido.",
+                           "Erro - A soma de BD302:\"ValPagoNoMes-ValEstornPagNoMes\" não foi comparada com a soma de "
+                           "NP604:ValNotaPag: o registro BD302 não pôde ser lido."}));
+    // The other side failing says its own name.
+    const auto lqFalhou = [](const QString &className) { return className == QLatin1String("TDCDLQ612"); };
+    EXPECT_EQ(checagensCruzadas(somas(values), true, true, lqFalhou).first(),
+              "Erro - A soma de BD302:\"ValLiqNoMes-ValEstornLiqNoMes\" não foi comparada com a soma de LQ612:ValLiq: "
+              "o registro LQ612 não pôde ser lido.");
+}
+
 TEST(TKALDE, RefusesEntityListsItCannotUse)
 {
     const struct {

@@ -331,6 +331,42 @@ TEST_F(BalExpenseTest, ExpenseBalancePerClassificationInTheMonthAndUpToIt)
     EXPECT_EQ(sorted(*a), std::vector<std::string>({kLinhaFolhaFevereiro, kLinhaServicosFevereiro}));
 }
 
+// The accounting product's versions differ in DESALD: with its database an
+// alteration meets only its item of that database, one that leaves it empty
+// meets its item by number, and a database without the column gives the
+// same lines as one whose alterations say their item's database.
+TEST_F(BalExpenseTest, DotationAlterationsMeetTheirItemWhateverTheDatabaseKeepsOfThem)
+{
+    const struct {
+        const char *caso;
+        const char *preparo; // nullptr: the rows as inserted, without a database
+        double suplementado, anulado, acrescido, subtraido, saldo;
+    } casos[] = {
+        {"database left empty", nullptr, 1000.00, 100.00, 300.00, 200.00, 16000.00 + 20000.00},
+        {"the item's database", "UPDATE DESALD SET DB = -1", 1000.00, 100.00, 300.00, 200.00, 16000.00 + 20000.00},
+        // Every alteration of another database: the dotations of the
+        // services (15,000.00) and the payroll (20,000.00) as they were.
+        {"another database", "UPDATE DESALD SET DB = 7", 0.00, 0.00, 0.00, 0.00, 15000.00 + 20000.00},
+        // Last: the column does not come back.
+        {"no database column", "ALTER TABLE DESALD DROP DB", 1000.00, 100.00, 300.00, 200.00, 16000.00 + 20000.00},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.preparo)
+            db.exec({QLatin1String(c.preparo)});
+        auto a = run("TBALBD302");
+        EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+        ASSERT_EQ(a->Linhas().size(), 2u);
+        EXPECT_DOUBLE_EQ(a->SomarColuna("ValSuplemAteMes"), c.suplementado);
+        EXPECT_DOUBLE_EQ(a->SomarColuna("ValAnulDotaAteMes"), c.anulado);
+        EXPECT_DOUBLE_EQ(a->SomarColuna("ValAcrescDotaAteMes"), c.acrescido);
+        EXPECT_DOUBLE_EQ(a->SomarColuna("ValSubDotaAteMes"), c.subtraido);
+        EXPECT_DOUBLE_EQ(a->SomarColuna("ValSaldoDota"), c.saldo);
+        if (c.saldo > 35000.00)
+            EXPECT_EQ(sorted(*a), std::vector<std::string>({kLinhaFolhaFevereiro, kLinhaServicosFevereiro}));
+    }
+}
+
 TEST_F(BalExpenseTest, PaymentOrderedInOneMonthAndPaidInTheNextIsThatMonthsPayment)
 {
     // Ordered on 30 January, paid on 2 February: not January's payment...

@@ -1246,6 +1246,37 @@ TEST_F(DcdDemoRunTest, DemoMonthSumsAgreeAcrossBalAndDcd)
     EXPECT_TRUE(QFile::exists(out.path() + "/BD202301.BAL"));
 }
 
+// A year database without the dotation alterations' table: BD 302 cannot
+// be read and says what the database lacks, and the checks of its sums
+// against LQ 612 and NP 604 say they were not made instead of blaming the
+// data with sums of zero.
+TEST_F(DcdDemoRunTest, ABalanceTheDatabaseCannotGiveIsNotComparedWithTheDcdSums)
+{
+    db.exec({"DROP TABLE DESALD"});
+    runGroups({"BAL", "DCD"});
+
+    QStringList cruzadas, doBd302;
+    for (const Notice &n : findings) {
+        if (n.grupo.isEmpty())
+            cruzadas << n.texto;
+        else if (n.texto.contains(QLatin1String("DESALD")))
+            doBd302 << n.codigo + QLatin1Char(' ') + n.texto;
+    }
+    EXPECT_EQ(doBd302, QStringList({"BD302 Erro - A base de dados contábil não tem a tabela DESALD, que este arquivo lê: "
+                                    "ele não foi gerado. Atualize a base de dados pelo Módulo Principal (menu "
+                                    "\"Utilitarios\", \"Atualização da Base de Dados\") e gere o arquivo novamente."}));
+    EXPECT_EQ(lastStatus("BD302"), "E");
+    EXPECT_FALSE(QFile::exists(out.path() + "/BD202301.BAL"));
+    EXPECT_EQ(cruzadas,
+              QStringList({"Erro - A soma de BD302:\"ValLiqNoMes-ValEstornLiqNoMes\" não foi comparada com a soma de "
+                           "LQ612:ValLiq: o registro BD302 não pôde ser lido.",
+                           "Erro - A soma de BD302:\"ValPagoNoMes-ValEstornPagNoMes\" não foi comparada com a soma de "
+                           "NP604:ValNotaPag: o registro BD302 não pôde ser lido."}));
+    // The other balances and the DCD files are written as ever.
+    EXPECT_TRUE(QFile::exists(out.path() + "/LQ202301.DCD"));
+    EXPECT_TRUE(QFile::exists(out.path() + "/BR202301.BAL"));
+}
+
 // Lines the demo script's own rows give (other scripts add lines of their
 // own to the same files).
 TEST_F(DcdDemoRunTest, DemoMonthLinesOfTheCommitmentsAndPaymentsScript)

@@ -43,6 +43,8 @@ protected:
         EXPECT_NE(type, nullptr) << className;
         statuses.clear();
         findings.clear();
+        // As a run does: the queries follow the columns this database has.
+        params.colunas = shell::ColunasOpcionais::ler(con.db());
         auto a = std::make_unique<engine::TArquivo>(*type, params);
         a->setFuncProgress([this](const QString &, const QString &, const QString &, const QString &s) { statuses << s; });
         a->setFuncError([this](const QString &, const QString &, int c, const QString &d, const QString &) {

@@ -91,6 +91,44 @@ TEST_F(BalanceteDespesaTest, SumsOfTheMonthAndToDatePerClassification)
         EXPECT_DOUBLE_EQ(v.obtido, v.esperado) << v.nome;
 }
 
+// The accounting product's versions differ in DESALD: with its database an
+// alteration meets only its item of that database, one that leaves it empty
+// meets its item by number, and without the column every alteration does so.
+// Item 990001 (database -1): dotation 1,000.00, a supplement of 200.00 in
+// March, an annulment of 50.00 in February, a reduction of 30.00 in March and
+// an increase of 25.00 in January.
+TEST_F(BalanceteDespesaTest, DotationAlterationsMeetTheirItemWhateverTheDatabaseKeepsOfThem)
+{
+    const struct {
+        const char *caso;
+        const char *preparo; // nullptr: the rows as inserted, without a database
+        double suplementadoMes, suplementado, anulado, subtraido, acrescido, saldo;
+    } casos[] = {
+        {"database left empty", nullptr, 200, 200, 50, 30, 25, 1145},
+        {"the item's database", "UPDATE DESALD SET DB = -1", 200, 200, 50, 30, 25, 1145},
+        {"another database", "UPDATE DESALD SET DB = 7", 0, 0, 0, 0, 0, 1000},
+        // Last: the column does not come back.
+        {"no database column", "ALTER TABLE DESALD DROP DB", 200, 200, 50, 30, 25, 1145},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.preparo)
+            db.exec({QLatin1String(c.preparo)});
+        TestConnection con(db.open("alteracoes"), "alteracoes");
+        const auto linhas = TBalanceteDespesa::GeraQuadro(con.db(), QDate(2023, 3, 1), QDate(2023, 3, 31), {90});
+        ASSERT_EQ(linhas.size(), 2);
+        const LinhaBalanceteDespesa &l = linhas[1];
+        EXPECT_DOUBLE_EQ(l.VLRSUPLEMENTADO_MES, c.suplementadoMes);
+        EXPECT_DOUBLE_EQ(l.VLRSUPLEMENTADO, c.suplementado);
+        EXPECT_DOUBLE_EQ(l.VLRANULACAODOTAC, c.anulado);
+        EXPECT_DOUBLE_EQ(l.VLRSUBTRAIDO, c.subtraido);
+        EXPECT_DOUBLE_EQ(l.VLRACRESCIMO, c.acrescido);
+        EXPECT_DOUBLE_EQ(l.VLRSALDODOTAC, c.saldo);
+        // Committed 150.00 in the month, whatever the alterations.
+        EXPECT_DOUBLE_EQ(l.VLREMPENHO_MES, 150);
+    }
+}
+
 // Entity 91 of a consolidated year: item number 991001 is kept under two
 // databases with different functions (04 under -1, 10 under 7); function 04
 // also has an extra-budget item 991002, whose movements count in the sums of

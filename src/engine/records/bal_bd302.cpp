@@ -16,9 +16,10 @@ static QString sql(const RunParams &p)
 
     // Dotation alterations: kinds 8 and 9 move dotation between items
     // (additions and subtractions), the others supplement or annul it.
-    // Alterations, commitments and liquidations meet their item by number
-    // and database: a consolidated year repeats an item number under every
-    // database, and met by number alone each counted once per database.
+    // Commitments and liquidations meet their item by number and database: a
+    // consolidated year repeats an item number under every database, and met
+    // by number alone each counted once per database. An alteration does so
+    // where the year database keeps its database.
     const QString dot =
         QStringLiteral("DOT AS (\n"
                        "  SELECT DD.PK_DESDIS,\n"
@@ -27,7 +28,7 @@ static QString sql(const RunParams &p)
                        "       %3,\n"
                        "       %4\n"
                        "  FROM DESALD DS\n"
-                       "  INNER JOIN DESDIS DD ON DD.FICHA = DS.FICHA AND DD.DB = DS.DB\n"
+                       "  INNER JOIN DESDIS DD ON %6\n"
                        "  INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                        "  WHERE %5\n"
                        "  GROUP BY DD.PK_DESDIS\n"
@@ -38,7 +39,8 @@ static QString sql(const RunParams &p)
                  somas("(DS.VALOR > 0) AND (DS.IE IN (8, 9))", "DS.VALOR", "DS.DTLAN", "ACRESC_ATE_MES", "ACRESC_NO_MES"),
                  somas("(DS.VALOR < 0) AND (DS.IE IN (8, 9))", "DS.VALOR * (-1)", "DS.DTLAN", "SUBT_ATE_MES",
                        "SUBT_NO_MES"),
-                 sql::ateOMes(QStringLiteral("DS.DTLAN"), p));
+                 sql::ateOMes(QStringLiteral("DS.DTLAN"), p),
+                 sql::itemDaAlteracao(p.colunas, QStringLiteral("DD"), QStringLiteral("DS")));
 
     // Commitments, liquidations and payments are summed per item (by number
     // and database, or by key) before they meet it: met row by row, each of

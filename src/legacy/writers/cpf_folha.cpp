@@ -78,6 +78,10 @@ Escritor cpf::FP_958()
             dm.somasArquivo[tipo] += *valor;
     };
     e.oficio = [](TDM_GerarArquivos &dm) {
+        if (!dm.conferivelCom(QStringLiteral("612"), 10, QStringLiteral("VALOR TOTAL DOS ITENS REMUNERATÓRIOS"))) {
+            dm.ESCREVE_OFICIO(1, dm.CacheVALOR, QString());
+            return;
+        }
         for (const QString &tipo : kTipos) {
             const double folha = dm.somasArquivo.value(tipo);
             const double liquidado = dm.totais.value(dcd::totalFolha(tipo));

@@ -90,7 +90,8 @@ Escritor dcr::TR_401()
     // The month's receipts must add up to the revenue BR 301 declared.
     e.oficio = [](TDM_GerarArquivos &dm) {
         const double br301 = dm.totais.value(QLatin1String(kTotalBr301));
-        if (!totaisConferem(br301, dm.CacheVALOR)) {
+        if (dm.conferivelCom(QStringLiteral("301"), 12, QStringLiteral("VALOR DA RECEITA"))
+            && !totaisConferem(br301, dm.CacheVALOR)) {
             dm.LinhaATUAL.clear();
             dm.ESCREVE_ERRO(12, QStringLiteral("VALOR DA RECEITA"),
                             QStringLiteral("SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 12 DO REGISTRO 301."),

@@ -3,6 +3,7 @@
 #include "creditos.h"
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
+#include "sql_pieces.h"
 
 namespace legacy {
 
@@ -12,13 +13,13 @@ using engine::RowReader;
 namespace {
 
 /// The budget adjustments of the run's entities in the month, with their
-/// decree and appropriation; `mais` adds columns, `juncao` joins, `filtro`
+/// decree and appropriation I; `mais` adds columns, `juncao` joins, `filtro`
 /// keeps the writer's kind of adjustment. Ties of the writer's order keep
-/// the item's order. The adjustment meets its appropriation by number and
-/// database: a consolidated year repeats an item number under every
-/// database, and met by number alone each adjustment was written once per
-/// database.
-Consulta consultaAjustes(const ValoresExecucao &v, const char *mais, const char *juncao, const char *filtro,
+/// the item's order. The adjustment meets its appropriation by number, and
+/// by database where the year database keeps the adjustment's: a
+/// consolidated year repeats an item number under every database, and met
+/// by number alone each adjustment was written once per database.
+Consulta consultaAjustes(const ValoresExecucao &v, const QString &mais, const char *juncao, const char *filtro,
                          const char *ordem)
 {
     return Consulta{
@@ -29,13 +30,13 @@ Consulta consultaAjustes(const ValoresExecucao &v, const char *mais, const char 
             "       EXTRACT(YEAR FROM S.DTLAN) AS ANO, EXTRACT(MONTH FROM S.DTLAN) AS MES, S.VALOR%1\n"
             "FROM DESALD S\n"
             "INNER JOIN CADDECRETO C ON S.DECRETO = C.DECRETO\n"
-            "INNER JOIN DESDIS I ON I.FICHA = S.FICHA AND I.DB = S.DB\n"
+            "INNER JOIN DESDIS I ON %7\n"
             "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = I.EMPRESA\n"
             "%2"
             "WHERE Z.EMPRESA IN (%3) AND %4 AND %5\n"
             "ORDER BY %6, I.FICHA, S.VALOR")
-            .arg(QLatin1String(mais), QLatin1String(juncao), v.marcadoresEntidades(), periodo(v, "S.DTLAN"),
-                 QLatin1String(filtro), QLatin1String(ordem)),
+            .arg(mais, QLatin1String(juncao), v.marcadoresEntidades(), periodo(v, "S.DTLAN"), QLatin1String(filtro),
+                 QLatin1String(ordem), engine::sql::itemDaAlteracao(v.colunas, QStringLiteral("I"), QStringLiteral("S"))),
         v.entidadesParaLigar()};
 }
 
@@ -185,11 +186,13 @@ Escritor MF_705()
 {
     Escritor e = escritorCrd("705", "MF.CRD", "MOVIMENTAÇÃO DE FONTE DE RECURSOS", {"PR", "--", "--"});
     e.consulta = [](const ValoresExecucao &v) {
+        // The budget of the appropriation is the one of its own database.
         return consultaAjustes(v,
-                               ",\n       (SELECT FIRST 1 FG.FONGRUPOTCE FROM FONGRUPO FG WHERE FG.FONGRUPO IN\n"
-                               "          (SELECT Y.FONGRUPO FROM DESALD X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA AND Y.DB = X.DB\n"
-                               "           WHERE X.DECRETO = S.DECRETO AND X.VALOR > 0.00)) AS ESPECFONTE2",
-                               "LEFT JOIN DESORC DE ON DE.FICHA = S.FICHA AND DE.DB = S.DB\n", "(S.IE = 7) AND (S.VALOR < 0.00)", "1, 2, 3");
+                               QStringLiteral(",\n       (SELECT FIRST 1 FG.FONGRUPOTCE FROM FONGRUPO FG WHERE FG.FONGRUPO IN\n"
+                                              "          (SELECT Y.FONGRUPO FROM DESALD X INNER JOIN DESDIS Y ON %1\n"
+                                              "           WHERE X.DECRETO = S.DECRETO AND X.VALOR > 0.00)) AS ESPECFONTE2")
+                                   .arg(engine::sql::itemDaAlteracao(v.colunas, QStringLiteral("Y"), QStringLiteral("X"))),
+                               "LEFT JOIN DESORC DE ON DE.FICHA = S.FICHA AND DE.DB = I.DB\n", "(S.IE = 7) AND (S.VALOR < 0.00)", "1, 2, 3");
     };
     e.campos = inicioCrd(e.codigo) + QList<CampoEscritor>{Fixo("Tipo", QStringLiteral("\"1\""))} + orgaoUnidade()
         + dotacao() + QList<CampoEscritor>{

@@ -54,7 +54,22 @@ TEST(CreditosRegras, KindSourceAndSequenceWithinTheDay)
     EXPECT_EQ(s.proxima("20230310"), 1);
 }
 
-TEST_F(EscritorLegadoTest, DemoMonthCreditsOfTheSupplementAndTheTransfer)
+// The adjustments meet their appropriations as well where the accounting
+// product keeps no database in them.
+class CreditosSemBaseTest : public EscritorLegadoTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        EscritorLegadoTest::SetUp();
+        if (!GetParam())
+            db.exec({"ALTER TABLE DESALD DROP DB"});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(AjustesComESemBase, CreditosSemBaseTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "ComDB" : "SemDB"; });
+
+TEST_P(CreditosSemBaseTest, DemoMonthCreditsOfTheSupplementAndTheTransfer)
 {
     valores.tipoEnvio = "E";
     auto run = rodar(escritoresCRD());
@@ -134,7 +149,7 @@ TEST_F(EscritorLegadoTest, FA702TwoAnnulmentsOfOneDayAndTheirNegativeTotal)
     EXPECT_DOUBLE_EQ(listas().oficio[0].valor, -25750.00);
 }
 
-TEST_F(EscritorLegadoTest, MF705SourceOfTheReceivingSideTypedWithAQuote)
+TEST_P(CreditosSemBaseTest, MF705SourceOfTheReceivingSideTypedWithAQuote)
 {
     valores.tipoEnvio = "E";
     db.exec(kDotacoes

@@ -1,5 +1,6 @@
 // The revenue-document writers (TR 401 to AX 404) over the demo month, and
 // the rules of their derived fields.
+#include "writers/bal_escritores.h"
 #include "writers/dcr_escritores.h"
 #include "writers/grupos.h"
 #include "writers/formatos_legados.h"
@@ -165,6 +166,31 @@ TEST_F(EscritorTodasEntidadesTest, BudgetReceiptsThatDifferFromTheBalanceAreAnEr
     EXPECT_EQ(e.solucao, " ---- ");
     EXPECT_EQ(e.linha, "");
     EXPECT_EQ(listas().arquivos.last().status, int(EstadoArquivo::ComErros));
+    ASSERT_EQ(listas().oficio.size(), 1);
+    EXPECT_NEAR(listas().oficio[0].valor, kReceitasDeJaneiro, 1e-6);
+}
+
+// A year database without the revenue-level procedure: BR 301 says what the
+// database lacks, and TR 401 says its total was not checked instead of
+// blaming its receipts with a balance of zero.
+TEST_F(EscritorTodasEntidadesTest, ReceiptsAreNotCheckedAgainstABalanceTheDatabaseCouldNotGive)
+{
+    db.exec({"DROP PROCEDURE RECEITA_NIVEL"});
+    valores.tipoEnvio = "M";
+    executar(bal::BR_301());
+    executar(dcr::TR_401());
+    EXPECT_EQ(linhas("TR202301.DCR").size(), 19);
+    ASSERT_EQ(listas().erros.size(), 2);
+    const ItemErro &br = listas().erros[0];
+    EXPECT_EQ(br.erro, "A base de dados contábil não tem o procedimento RECEITA_NIVEL, que este arquivo lê: ele não foi "
+                       "gerado. Atualize a base de dados pelo Módulo Principal (menu \"Utilitarios\", \"Atualização da "
+                       "Base de Dados\") e gere o arquivo novamente.");
+    const ItemErro &tr = listas().erros[1];
+    EXPECT_EQ(tr.seq, 12);
+    EXPECT_EQ(tr.id, "VALOR DA RECEITA");
+    EXPECT_EQ(tr.erro.toStdString(), "A SOMA DESTE CAMPO NÃO FOI CONFERIDA COM O REGISTRO 301, QUE NÃO PÔDE SER LIDO NESTA GERAÇÃO.");
+    EXPECT_EQ(tr.corrigir, "CONFERÊNCIA NÃO FEITA");
+    EXPECT_EQ(tr.linha, "");
     ASSERT_EQ(listas().oficio.size(), 1);
     EXPECT_NEAR(listas().oficio[0].valor, kReceitasDeJaneiro, 1e-6);
 }
