@@ -99,6 +99,16 @@ protected:
                                 "VADEM) VALUES (%1, %1, 900001, 900001, %1, %1, -1, '%2', 1000)")
                      .arg(QString::number(pk), QLatin1String(assinado))});
     }
+    /// The file's lines as written (CR LF split off), sorted: the order of
+    /// lines of one key part is left to the query.
+    std::vector<std::string> linhasEscritas(engine::TArquivo &a)
+    {
+        std::vector<std::string> out;
+        for (const QString &l : QString::fromStdString(written(a)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            out.push_back(l.toStdString());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 };
 
 } // namespace
@@ -193,6 +203,32 @@ TEST_F(ManagersLayoutsTest, CommissionWithTwoPresidentsIsWrittenOnceForTheFirst)
                      "\"503\",\"187\",\"60670780316\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303",
                      "\"503\",\"187\",\"80890900361\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303",
                  }));
+}
+
+// OD 109 meets the authorisers in the unit's own database, as GE 101 meets
+// the managers: one registered under another database at the unit's location
+// code was written as the unit's authoriser.
+TEST_F(ManagersLayoutsTest, AuthoriserOfAnotherDatabaseIsNotTheUnits)
+{
+    db.exec({
+        "UPDATE TCMCE_GEST SET INGRESSO = 'N', VINCULO = 'E', NUMEXP = '014/2023', DT_FIM = DATE '2024-12-31' "
+        "WHERE PK_TCMCE_GEST = 900002",
+        "UPDATE TCMCE_GEST SET INGRESSO = 'C', VINCULO = 'A', NUMEXP = '012/2023', DT_FIM = DATE '2023-12-31' "
+        "WHERE PK_TCMCE_GEST = 900003",
+        "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, INGRESSO, VINCULO, NUMEXP, NOME, CARGO, TIPO, CODLO, "
+        "DT_INICIO, DT_FIM, DB) VALUES (900005, 900005, '909.808.703-15', 'N', 'E', '077/2023', 'Daniel Queiroz Aragão', "
+        "'02', '1', '010901', DATE '2023-03-20', DATE '2024-12-31', 7)",
+    });
+    auto a = run("TBASOD109");
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    // The two authorisers of the unit (01/09/01, managing unit 11) who took
+    // office in March: Bruno on the 1st, Alice on the 16th.
+    EXPECT_EQ(linhasEscritas(*a), std::vector<std::string>({
+                                      "\"109\",\"187\",202300,11,\"09\",\"01\",20230301,\"30340450347\",\"C\",\"A\","
+                                      "\"0122023\",20230301,202303,\"BRUNO TEIXEIRA CAMPELO\",20231231,\"02\"",
+                                      "\"109\",\"187\",202300,11,\"09\",\"01\",20230316,\"20230340350\",\"N\",\"E\","
+                                      "\"0142023\",20230316,202303,\"ALICE NOGUEIRA BESSA\",20241231,\"02\"",
+                                  }));
 }
 
 // --- BA 308 -----------------------------------------------------------------
