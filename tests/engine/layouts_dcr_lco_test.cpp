@@ -637,9 +637,9 @@ TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersWithTheEntitysManagerInOffice)
 {
     // The pregão of the service (one manager), a process of the rural fund
     // (whose manager changed at the end of February: the members come with
-    // the one in office when the process was sent) with the special
-    // commission, and one of the waste consortium, whose only manager is a
-    // coordinator (office 30).
+    // the one in office when the commission was created, 1 February) with
+    // the special commission, and one of the waste consortium, whose only
+    // manager is a coordinator (office 30).
     processos({kPregao,
                {.pk = 900111, .empresa = 900002, .numero = "0001", .dtenv = "02.03.2023", .dthom = "20.03.2023",
                 .datae = "15.03.2023"},
@@ -668,7 +668,7 @@ TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersWithTheEntitysManagerInOffice)
               "\"8835470002\",\"2\",20230105,0,202303\r\n"
               "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"80890900361\",\"IVONE LOPES SALES\",\"SITIO CACIMBAS SN\",\"\","
               "\"3\",20230105,0,202303\r\n"
-              "\"504\",\"187\",\"30340450347\",20230201,\"08\",\"60670780316\",\"HELOISA MARIA DANTAS\","
+              "\"504\",\"187\",\"20230340350\",20230201,\"08\",\"60670780316\",\"HELOISA MARIA DANTAS\","
               "\"RUA DAS FLORES 10  CENTRO\",\"88999010001\",\"1\",20230201,0,202303\r\n");
 }
 

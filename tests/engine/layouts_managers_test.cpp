@@ -99,6 +99,14 @@ protected:
                                 "VADEM) VALUES (%1, %1, 900001, 900001, %1, %1, -1, '%2', 1000)")
                      .arg(QString::number(pk), QLatin1String(assinado))});
     }
+    /// Takes the fixture's processes away, with their links and commitments.
+    void semProcessos()
+    {
+        db.exec({"DELETE FROM DESPES WHERE FK_CADLICITACAO >= 900000",
+                 "DELETE FROM LICITCOMISS WHERE FK_CADLIC >= 900000",
+                 "DELETE FROM CADLICITACAO WHERE PK_CADLICITACAO >= 900000",
+                 "DELETE FROM CADLIC WHERE PK_CADLIC >= 900000"});
+    }
     /// The file's lines as written (CR LF split off), sorted: the order of
     /// lines of one key part is left to the query.
     std::vector<std::string> linhasEscritas(engine::TArquivo &a)
@@ -143,7 +151,8 @@ TEST_F(ManagersLayoutsTest, ManagerJoinGivesOneManagerInOfficeOnTheDay)
 }
 
 // Each record's signer is the manager in office on the day of its fact
-// (homologation, signature, sending), once, whatever the overlapping term:
+// (homologation, signature, a commission's creation), once, whatever the
+// overlapping term:
 // before, LI 501 was reported as a duplicate of itself and CT 513, CO 511 and
 // MC 504 wrote a line per manager in office.
 TEST_F(ManagersLayoutsTest, SignerIsTheManagerInOfficeOnTheFactsDayOnce)
@@ -162,9 +171,9 @@ TEST_F(ManagersLayoutsTest, SignerIsTheManagerInOfficeOnTheFactsDayOnce)
         {"TLCOCT513", "NumCpfGestRespFirmContrat", {kOtavio, kAlice}},
         {"TLCOCO511", "NumCpfGestRespUnidGest", {kOtavio, kAlice}},
         {"TLCOCO511", "NumCpfGestRespContratOrig", {kOtavio, kAlice}},
-        // The commission's three members for each process, with the manager
-        // of the day it was sent.
-        {"TLCOMC504", "NumCpfGestComissLicit", {kOtavio, kOtavio, kOtavio, kAlice, kAlice, kAlice}},
+        // The commission's three members once, with the manager of the day
+        // it was created (5 January), whichever process links them.
+        {"TLCOMC504", "NumCpfGestComissLicit", {kOtavio, kOtavio, kOtavio}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.record) + " " + c.campo);
@@ -203,6 +212,49 @@ TEST_F(ManagersLayoutsTest, CommissionWithTwoPresidentsIsWrittenOnceForTheFirst)
                      "\"503\",\"187\",\"60670780316\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303",
                      "\"503\",\"187\",\"80890900361\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303",
                  }));
+}
+
+// MC 504: a commission's members once, with the entity's manager in office on
+// the day the commission was created (the line's own date). Dated by the
+// process, two processes of the month on either side of a change of manager
+// listed every member under each, and a process sent after the change gave
+// an older commission the new manager.
+TEST_F(ManagersLayoutsTest, CommissionMembersOnceWithTheManagerOfTheCreationDay)
+{
+    struct Case {
+        const char *nome;
+        QList<std::tuple<int, const char *, int>> processos; // key, day sent, commission
+        std::vector<std::string> esperado;
+    };
+    // Otávio alone was in office on 5 January and on 1 February.
+    const Case cases[] = {
+        {"two processes either side of the change",
+         {{900101, "10.03.2023", 900001}, {900102, "20.03.2023", 900001}},
+         {
+             "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"60670780316\",\"HELOISA MARIA DANTAS\","
+             "\"RUA DAS FLORES 10  CENTRO\",\"88999010001\",\"1\",20230105,0,202303",
+             "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"70780890302\",\"CAIO ROCHA MENEZES\","
+             "\"RUA NOVA 22  CENTRO\",\"8835470002\",\"1\",20230105,0,202303",
+             "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"80890900361\",\"IVONE LOPES SALES\","
+             "\"SITIO CACIMBAS SN\",\"\",\"2\",20230105,0,202303",
+         }},
+        {"one process sent after the change",
+         {{900103, "20.03.2023", 900002}},
+         {
+             "\"504\",\"187\",\"10120230364\",20230201,\"08\",\"80890900361\",\"IVONE LOPES SALES\","
+             "\"SITIO CACIMBAS SN\",\"\",\"2\",20230201,0,202303",
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        semProcessos();
+        for (const auto &[pk, data, comissao] : c.processos)
+            processo(pk, QByteArray::number(pk % 10000).rightJustified(4, '0').constData(), data,
+                     {{comissao, "Membro", "808.909.003-61"}});
+        auto a = run("TLCOMC504");
+        EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+        EXPECT_EQ(linhasEscritas(*a), c.esperado);
+    }
 }
 
 // OD 109 meets the authorisers in the unit's own database, as GE 101 meets
