@@ -653,10 +653,11 @@ TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersWithTheEntitysManagerInOffice)
     auto cl = run("TLCOCL503");
     EXPECT_EQ(statuses, QStringList({"I", "S"}));
     EXPECT_TRUE(findings.empty()) << descriptions();
-    // Each commission once, for its president linked to a process (the
-    // pregão's member linked too gives no line of its own).
+    // Each commission once per person linked to a process, whatever the
+    // office: the pregão's member linked too has a line of their own.
     EXPECT_EQ(written(*cl), "\"503\",\"187\",\"60670780316\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303\r\n"
-                            "\"503\",\"187\",\"60670780316\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303\r\n");
+                            "\"503\",\"187\",\"60670780316\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303\r\n"
+                            "\"503\",\"187\",\"70780890302\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303\r\n");
 
     auto mc = run("TLCOMC504");
     EXPECT_EQ(statuses, QStringList({"I", "S"}));

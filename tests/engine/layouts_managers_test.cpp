@@ -99,6 +99,14 @@ protected:
                                 "VADEM) VALUES (%1, %1, 900001, 900001, %1, %1, -1, '%2', 1000)")
                      .arg(QString::number(pk), QLatin1String(assinado))});
     }
+    /// A commitment of the service's item in the month for the process
+    /// `processo`.
+    void empenho(int pk, int processo, const char *data)
+    {
+        db.exec({QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, FK_DESDIS, FICHA, FK_CADLICITACAO, DB, DATAE, "
+                                "VADEM) VALUES (%1, %1, 900001, 900001, %2, -1, '%3', 500)")
+                     .arg(QString::number(pk), QString::number(processo), QLatin1String(data))});
+    }
     /// Takes the fixture's processes away, with their links and commitments.
     void semProcessos()
     {
@@ -186,10 +194,8 @@ TEST_F(ManagersLayoutsTest, SignerIsTheManagerInOfficeOnTheFactsDayOnce)
 }
 
 // A commission with two presidents linked to the process: one LI 501 line,
-// for the first president by CPF; CL 503 writes each commission once, for
-// that president, and a commission linked only through a member once, for
-// the member.
-TEST_F(ManagersLayoutsTest, CommissionWithTwoPresidentsIsWrittenOnceForTheFirst)
+// for the first president by CPF.
+TEST_F(ManagersLayoutsTest, ProcessWithTwoPresidentsIsWrittenOnceForTheFirst)
 {
     processo(900101, "0007", "10.03.2023",
              {{900001, "Presidente", "707.808.903-02"}, {900001, "Presidente", "606.707.803-16"},
@@ -203,15 +209,41 @@ TEST_F(ManagersLayoutsTest, CommissionWithTwoPresidentsIsWrittenOnceForTheFirst)
     EXPECT_EQ(campos(*li, "NumProc"), std::vector<std::string>({"\"20230007PE\"", "\"20230008PE\""}));
     EXPECT_EQ(campos(*li, "NumCpfGestComissLicit"), std::vector<std::string>({"\"60670780316\"", "\"\""}));
     EXPECT_EQ(campos(*li, "NumComissLicit"), std::vector<std::string>({"\"07\"", "\"00\""}));
+}
 
-    auto cl = run("TLCOCL503");
-    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
-    std::vector<std::string> l = lines(*cl);
-    std::sort(l.begin(), l.end());
-    EXPECT_EQ(l, std::vector<std::string>({
-                     "\"503\",\"187\",\"60670780316\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303",
-                     "\"503\",\"187\",\"80890900361\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303",
-                 }));
+// CL 503: a line per commission and person linked to the month's processes,
+// whatever the office (the CPF is part of its key), each once however many
+// processes and commitments of the month link them. Written once per
+// commission, every linked person but one was lost.
+TEST_F(ManagersLayoutsTest, CommissionHasALinePerLinkedPersonOnce)
+{
+    struct Case {
+        const char *nome;
+        QList<std::pair<int, const char *>> processos; // key, day sent
+        int empenhos;                                 // of each process, in the month
+    };
+    const Case cases[] = {
+        {"one process", {{900101, "10.03.2023"}}, 0},
+        {"two processes with two commitments each", {{900101, "10.03.2023"}, {900102, "20.03.2023"}}, 2},
+    };
+    // The special commission 8, created on 1 February by act 009/2023.
+    const std::vector<std::string> esperado = {
+        "\"503\",\"187\",\"60670780316\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303",
+        "\"503\",\"187\",\"80890900361\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303",
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        semProcessos();
+        for (const auto &[pk, data] : c.processos) {
+            processo(pk, QByteArray::number(pk % 10000).rightJustified(4, '0').constData(), data,
+                     {{900002, "Presidente", "606.707.803-16"}, {900002, "Membro", "808.909.003-61"}});
+            for (int i = 0; i < c.empenhos; ++i)
+                empenho(pk * 10 + i, pk, data);
+        }
+        auto a = run("TLCOCL503");
+        EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+        EXPECT_EQ(linhasEscritas(*a), esperado);
+    }
 }
 
 // MC 504: a commission's members once, with the entity's manager in office on
