@@ -30,6 +30,23 @@ inline QString itemDaAlteracao(const shell::ColunasOpcionais &colunas, const QSt
     return juncao;
 }
 
+/// "(<column> >= 'first day' AND <column> < 'last day' + 1)": a date-and-time
+/// column between two days given as quoted literals (`literalDoDia`), the
+/// last day whole. BETWEEN would end at the last day's midnight and leave out
+/// what was entered later that day, which then belongs to no month at all.
+/// The column is compared bare, so that an index on it still serves, and a
+/// value at midnight falls where it fell before.
+inline QString instanteEntre(const QString &column, const QString &primeiroDia, const QString &ultimoDia)
+{
+    return QStringLiteral("(%1 >= %2 AND %1 < CAST(%3 AS DATE) + 1)").arg(column, primeiroDia, ultimoDia);
+}
+
+/// `instanteEntre` the first and last day of the run's month.
+inline QString instanteNoMes(const QString &column, const RunParams &p)
+{
+    return instanteEntre(column, literalDoDia(p.dataIni), literalDoDia(p.dataFim));
+}
+
 /// The run's four-digit year.
 inline QString ano(const RunParams &p) { return p.dataIni.mid(6, 4); }
 

@@ -637,9 +637,9 @@ TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersWithTheEntitysManagerInOffice)
 {
     // The pregão of the service (one manager), a process of the rural fund
     // (whose manager changed at the end of February: the members come with
-    // the one in office when the process was sent) with the special
-    // commission, and one of the waste consortium, whose only manager is a
-    // coordinator (office 30).
+    // the one in office when the commission was created, 1 February) with
+    // the special commission, and one of the waste consortium, whose only
+    // manager is a coordinator (office 30).
     processos({kPregao,
                {.pk = 900111, .empresa = 900002, .numero = "0001", .dtenv = "02.03.2023", .dthom = "20.03.2023",
                 .datae = "15.03.2023"},
@@ -653,10 +653,11 @@ TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersWithTheEntitysManagerInOffice)
     auto cl = run("TLCOCL503");
     EXPECT_EQ(statuses, QStringList({"I", "S"}));
     EXPECT_TRUE(findings.empty()) << descriptions();
-    // Each commission once, for its president linked to a process (the
-    // pregão's member linked too gives no line of its own).
+    // Each commission once per person linked to a process, whatever the
+    // office: the pregão's member linked too has a line of their own.
     EXPECT_EQ(written(*cl), "\"503\",\"187\",\"60670780316\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303\r\n"
-                            "\"503\",\"187\",\"60670780316\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303\r\n");
+                            "\"503\",\"187\",\"60670780316\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303\r\n"
+                            "\"503\",\"187\",\"70780890302\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303\r\n");
 
     auto mc = run("TLCOMC504");
     EXPECT_EQ(statuses, QStringList({"I", "S"}));
@@ -668,7 +669,7 @@ TEST_F(LcoLayoutsTest, CommissionsAndTheirMembersWithTheEntitysManagerInOffice)
               "\"8835470002\",\"2\",20230105,0,202303\r\n"
               "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"80890900361\",\"IVONE LOPES SALES\",\"SITIO CACIMBAS SN\",\"\","
               "\"3\",20230105,0,202303\r\n"
-              "\"504\",\"187\",\"30340450347\",20230201,\"08\",\"60670780316\",\"HELOISA MARIA DANTAS\","
+              "\"504\",\"187\",\"20230340350\",20230201,\"08\",\"60670780316\",\"HELOISA MARIA DANTAS\","
               "\"RUA DAS FLORES 10  CENTRO\",\"88999010001\",\"1\",20230201,0,202303\r\n");
 }
 

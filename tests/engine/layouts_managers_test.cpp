@@ -99,6 +99,32 @@ protected:
                                 "VADEM) VALUES (%1, %1, 900001, 900001, %1, %1, -1, '%2', 1000)")
                      .arg(QString::number(pk), QLatin1String(assinado))});
     }
+    /// A commitment of the service's item in the month for the process
+    /// `processo`.
+    void empenho(int pk, int processo, const char *data)
+    {
+        db.exec({QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, FK_DESDIS, FICHA, FK_CADLICITACAO, DB, DATAE, "
+                                "VADEM) VALUES (%1, %1, 900001, 900001, %2, -1, '%3', 500)")
+                     .arg(QString::number(pk), QString::number(processo), QLatin1String(data))});
+    }
+    /// Takes the fixture's processes away, with their links and commitments.
+    void semProcessos()
+    {
+        db.exec({"DELETE FROM DESPES WHERE FK_CADLICITACAO >= 900000",
+                 "DELETE FROM LICITCOMISS WHERE FK_CADLIC >= 900000",
+                 "DELETE FROM CADLICITACAO WHERE PK_CADLICITACAO >= 900000",
+                 "DELETE FROM CADLIC WHERE PK_CADLIC >= 900000"});
+    }
+    /// The file's lines as written (CR LF split off), sorted: the order of
+    /// lines of one key part is left to the query.
+    std::vector<std::string> linhasEscritas(engine::TArquivo &a)
+    {
+        std::vector<std::string> out;
+        for (const QString &l : QString::fromStdString(written(a)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            out.push_back(l.toStdString());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 };
 
 } // namespace
@@ -133,7 +159,8 @@ TEST_F(ManagersLayoutsTest, ManagerJoinGivesOneManagerInOfficeOnTheDay)
 }
 
 // Each record's signer is the manager in office on the day of its fact
-// (homologation, signature, sending), once, whatever the overlapping term:
+// (homologation, signature, a commission's creation), once, whatever the
+// overlapping term:
 // before, LI 501 was reported as a duplicate of itself and CT 513, CO 511 and
 // MC 504 wrote a line per manager in office.
 TEST_F(ManagersLayoutsTest, SignerIsTheManagerInOfficeOnTheFactsDayOnce)
@@ -152,9 +179,9 @@ TEST_F(ManagersLayoutsTest, SignerIsTheManagerInOfficeOnTheFactsDayOnce)
         {"TLCOCT513", "NumCpfGestRespFirmContrat", {kOtavio, kAlice}},
         {"TLCOCO511", "NumCpfGestRespUnidGest", {kOtavio, kAlice}},
         {"TLCOCO511", "NumCpfGestRespContratOrig", {kOtavio, kAlice}},
-        // The commission's three members for each process, with the manager
-        // of the day it was sent.
-        {"TLCOMC504", "NumCpfGestComissLicit", {kOtavio, kOtavio, kOtavio, kAlice, kAlice, kAlice}},
+        // The commission's three members once, with the manager of the day
+        // it was created (5 January), whichever process links them.
+        {"TLCOMC504", "NumCpfGestComissLicit", {kOtavio, kOtavio, kOtavio}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.record) + " " + c.campo);
@@ -167,10 +194,8 @@ TEST_F(ManagersLayoutsTest, SignerIsTheManagerInOfficeOnTheFactsDayOnce)
 }
 
 // A commission with two presidents linked to the process: one LI 501 line,
-// for the first president by CPF; CL 503 writes each commission once, for
-// that president, and a commission linked only through a member once, for
-// the member.
-TEST_F(ManagersLayoutsTest, CommissionWithTwoPresidentsIsWrittenOnceForTheFirst)
+// for the first president by CPF.
+TEST_F(ManagersLayoutsTest, ProcessWithTwoPresidentsIsWrittenOnceForTheFirst)
 {
     processo(900101, "0007", "10.03.2023",
              {{900001, "Presidente", "707.808.903-02"}, {900001, "Presidente", "606.707.803-16"},
@@ -184,15 +209,110 @@ TEST_F(ManagersLayoutsTest, CommissionWithTwoPresidentsIsWrittenOnceForTheFirst)
     EXPECT_EQ(campos(*li, "NumProc"), std::vector<std::string>({"\"20230007PE\"", "\"20230008PE\""}));
     EXPECT_EQ(campos(*li, "NumCpfGestComissLicit"), std::vector<std::string>({"\"60670780316\"", "\"\""}));
     EXPECT_EQ(campos(*li, "NumComissLicit"), std::vector<std::string>({"\"07\"", "\"00\""}));
+}
 
-    auto cl = run("TLCOCL503");
+// CL 503: a line per commission and person linked to the month's processes,
+// whatever the office (the CPF is part of its key), each once however many
+// processes and commitments of the month link them. Written once per
+// commission, every linked person but one was lost.
+TEST_F(ManagersLayoutsTest, CommissionHasALinePerLinkedPersonOnce)
+{
+    struct Case {
+        const char *nome;
+        QList<std::pair<int, const char *>> processos; // key, day sent
+        int empenhos;                                 // of each process, in the month
+    };
+    const Case cases[] = {
+        {"one process", {{900101, "10.03.2023"}}, 0},
+        {"two processes with two commitments each", {{900101, "10.03.2023"}, {900102, "20.03.2023"}}, 2},
+    };
+    // The special commission 8, created on 1 February by act 009/2023.
+    const std::vector<std::string> esperado = {
+        "\"503\",\"187\",\"60670780316\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303",
+        "\"503\",\"187\",\"80890900361\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303",
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        semProcessos();
+        for (const auto &[pk, data] : c.processos) {
+            processo(pk, QByteArray::number(pk % 10000).rightJustified(4, '0').constData(), data,
+                     {{900002, "Presidente", "606.707.803-16"}, {900002, "Membro", "808.909.003-61"}});
+            for (int i = 0; i < c.empenhos; ++i)
+                empenho(pk * 10 + i, pk, data);
+        }
+        auto a = run("TLCOCL503");
+        EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+        EXPECT_EQ(linhasEscritas(*a), esperado);
+    }
+}
+
+// MC 504: a commission's members once, with the entity's manager in office on
+// the day the commission was created (the line's own date). Dated by the
+// process, two processes of the month on either side of a change of manager
+// listed every member under each, and a process sent after the change gave
+// an older commission the new manager.
+TEST_F(ManagersLayoutsTest, CommissionMembersOnceWithTheManagerOfTheCreationDay)
+{
+    struct Case {
+        const char *nome;
+        QList<std::tuple<int, const char *, int>> processos; // key, day sent, commission
+        std::vector<std::string> esperado;
+    };
+    // Otávio alone was in office on 5 January and on 1 February.
+    const Case cases[] = {
+        {"two processes either side of the change",
+         {{900101, "10.03.2023", 900001}, {900102, "20.03.2023", 900001}},
+         {
+             "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"60670780316\",\"HELOISA MARIA DANTAS\","
+             "\"RUA DAS FLORES 10  CENTRO\",\"88999010001\",\"1\",20230105,0,202303",
+             "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"70780890302\",\"CAIO ROCHA MENEZES\","
+             "\"RUA NOVA 22  CENTRO\",\"8835470002\",\"1\",20230105,0,202303",
+             "\"504\",\"187\",\"10120230364\",20230105,\"07\",\"80890900361\",\"IVONE LOPES SALES\","
+             "\"SITIO CACIMBAS SN\",\"\",\"2\",20230105,0,202303",
+         }},
+        {"one process sent after the change",
+         {{900103, "20.03.2023", 900002}},
+         {
+             "\"504\",\"187\",\"10120230364\",20230201,\"08\",\"80890900361\",\"IVONE LOPES SALES\","
+             "\"SITIO CACIMBAS SN\",\"\",\"2\",20230201,0,202303",
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        semProcessos();
+        for (const auto &[pk, data, comissao] : c.processos)
+            processo(pk, QByteArray::number(pk % 10000).rightJustified(4, '0').constData(), data,
+                     {{comissao, "Membro", "808.909.003-61"}});
+        auto a = run("TLCOMC504");
+        EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+        EXPECT_EQ(linhasEscritas(*a), c.esperado);
+    }
+}
+
+// OD 109 meets the authorisers in the unit's own database, as GE 101 meets
+// the managers: one registered under another database at the unit's location
+// code was written as the unit's authoriser.
+TEST_F(ManagersLayoutsTest, AuthoriserOfAnotherDatabaseIsNotTheUnits)
+{
+    db.exec({
+        "UPDATE TCMCE_GEST SET INGRESSO = 'N', VINCULO = 'E', NUMEXP = '014/2023', DT_FIM = DATE '2024-12-31' "
+        "WHERE PK_TCMCE_GEST = 900002",
+        "UPDATE TCMCE_GEST SET INGRESSO = 'C', VINCULO = 'A', NUMEXP = '012/2023', DT_FIM = DATE '2023-12-31' "
+        "WHERE PK_TCMCE_GEST = 900003",
+        "INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, INGRESSO, VINCULO, NUMEXP, NOME, CARGO, TIPO, CODLO, "
+        "DT_INICIO, DT_FIM, DB) VALUES (900005, 900005, '909.808.703-15', 'N', 'E', '077/2023', 'Daniel Queiroz Aragão', "
+        "'02', '1', '010901', DATE '2023-03-20', DATE '2024-12-31', 7)",
+    });
+    auto a = run("TBASOD109");
     EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
-    std::vector<std::string> l = lines(*cl);
-    std::sort(l.begin(), l.end());
-    EXPECT_EQ(l, std::vector<std::string>({
-                     "\"503\",\"187\",\"60670780316\",20230105,\"07\",\"0052023\",\"1\",0,\"\",202303",
-                     "\"503\",\"187\",\"80890900361\",20230201,\"08\",\"0092023\",\"2\",0,\"\",202303",
-                 }));
+    // The two authorisers of the unit (01/09/01, managing unit 11) who took
+    // office in March: Bruno on the 1st, Alice on the 16th.
+    EXPECT_EQ(linhasEscritas(*a), std::vector<std::string>({
+                                      "\"109\",\"187\",202300,11,\"09\",\"01\",20230301,\"30340450347\",\"C\",\"A\","
+                                      "\"0122023\",20230301,202303,\"BRUNO TEIXEIRA CAMPELO\",20231231,\"02\"",
+                                      "\"109\",\"187\",202300,11,\"09\",\"01\",20230316,\"20230340350\",\"N\",\"E\","
+                                      "\"0142023\",20230316,202303,\"ALICE NOGUEIRA BESSA\",20241231,\"02\"",
+                                  }));
 }
 
 // --- BA 308 -----------------------------------------------------------------

@@ -4,6 +4,8 @@
 
 namespace engine::records {
 
+// The opening is a time stamp: an account opened during the month's last day
+// is of the month.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -17,7 +19,7 @@ static QString sql(const RunParams &p)
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA\n"
                "WHERE E.EMPRESA IN %1\n"
                "  AND %2")
-        .arg(sql::entidades(p), sql::noMes(QStringLiteral("D.DTLAN"), p));
+        .arg(sql::entidades(p), sql::instanteNoMes(QStringLiteral("D.DTLAN"), p));
 }
 
 const RecordLayout &BASCB106()

@@ -4,6 +4,9 @@
 
 namespace engine::records {
 
+// The authorisers are met in the unit's own database, as GE 101 meets the
+// managers: a manager registered under another database at a location code
+// that is also one of these units is not their authoriser.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -11,7 +14,7 @@ static QString sql(const RunParams &p)
                "       TG.VINCULO, TG.NUMEXP, TG.DT_INICIO, TG.NOME, TG.DT_FIM, TG.CARGO\n"
                "FROM TABUNIDADE U\n"
                "INNER JOIN DESDIS DD ON DD.FK_TABUNIDADE = U.PK_TABUNIDADE\n"
-               "INNER JOIN TCMCE_GEST TG ON TG.CODLO = U.CODLO\n"
+               "INNER JOIN TCMCE_GEST TG ON TG.CODLO = U.CODLO AND TG.DB = U.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "WHERE DD.EXTRA = 'N'\n"
                "  AND TG.TIPO = '1'\n"

@@ -4,31 +4,16 @@
 
 namespace engine::records {
 
-// One line per commission linked to a selected process, signed by its first
-// president (the lowest CPF of the presidents linked to those processes),
-// the one LI 501 names; a commission linked without a president keeps its
-// first linked person. A commission with two presidents, or with members
-// linked besides its president, is written once. The linked persons are
-// read once: the first rank of each commission is a window over them, where
-// a second reference to them would have read the month again.
+// One line per commission and person linked to a selected process, whatever
+// the person's office in it: the CPF is part of the line's key. A person
+// linked through several processes or commitments of the month is one line.
 static QString sql(const RunParams &p)
 {
-    return QStringLiteral("WITH LIGADOS AS (\n")
-           + lco::processos(p, QStringLiteral("LC.FK_COMISSAO, IIF(LC.CARGO = 'Presidente', 0, 1) AS ORDEM, LC.CPF"),
-                            QStringLiteral("INNER JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC\n"))
-           + QStringLiteral(
-               "\n)\n"
-               "SELECT MIN(L.CPF) AS CPF, COM.DATA, COM.CODCOMISS, COM.PORTARIA,\n"
-               "       IIF(COM.TIPO = 'P', '1', '2') AS TIPO_COMISS,\n"
-               "       CAST(NULL AS DATE) AS DT_PORTARIA_EXTINC, '' AS PORTARIA_EXTINC\n"
-               "FROM (\n"
-               "  SELECT L.FK_COMISSAO, L.ORDEM, L.CPF,\n"
-               "         MIN(L.ORDEM) OVER (PARTITION BY L.FK_COMISSAO) AS PRIMEIRA_ORDEM\n"
-               "  FROM LIGADOS L\n"
-               ") L\n"
-               "INNER JOIN COMISSAO COM ON COM.PK_COMISSAO = L.FK_COMISSAO\n"
-               "WHERE L.ORDEM = L.PRIMEIRA_ORDEM\n"
-               "GROUP BY COM.PK_COMISSAO, COM.DATA, COM.CODCOMISS, COM.PORTARIA, COM.TIPO");
+    return lco::processos(p,
+                          QStringLiteral("LC.CPF, COM.DATA, COM.CODCOMISS, COM.PORTARIA,\n"
+                                         "       IIF(COM.TIPO = 'P', '1', '2') AS TIPO_COMISS,\n"
+                                         "       CAST(NULL AS DATE) AS DT_PORTARIA_EXTINC, '' AS PORTARIA_EXTINC"),
+                          lco::comissao());
 }
 
 const RecordLayout &LCOCL503()

@@ -4,9 +4,11 @@
 
 namespace engine::records {
 
-// Each member with the entity's manager (office 02 or 03) in office on the
-// day the process was sent: an entity without one gives no line. (The
-// commission may be older than any manager still registered.)
+// Each member once, with the entity's manager (office 02 or 03) in office
+// on the day the commission was created, the line's own date: an entity
+// without one then gives no line. Dated by a process instead, a commission
+// whose processes of the month lie on either side of a change of manager
+// listed its members under each.
 static QString sql(const RunParams &p)
 {
     return lco::processos(
@@ -14,7 +16,7 @@ static QString sql(const RunParams &p)
         QStringLiteral("TG.CPF, COM.DATA, COM.CODCOMISS, M.CPF AS CPF_MEMBRO, M.NOME, M.ENDERECO, M.TELEFONE,\n"
                        "       CASE M.CARGO WHEN 'Presidente' THEN '1' WHEN 'Membro' THEN '2' ELSE '3' END AS CARGO,\n"
                        "       COM.DATA AS DT_ADMISS, CAST(NULL AS DATE) AS DT_SAIDA"),
-        lco::gestores("INNER JOIN", "E.CODLO_TCE", "CL.DTENV") + lco::comissao()
+        lco::comissao() + lco::gestores("INNER JOIN", "E.CODLO_TCE", "COM.DATA")
             + QStringLiteral("INNER JOIN MEMBROS M ON M.FK_COMISSAO = COM.PK_COMISSAO\n"));
 }
 

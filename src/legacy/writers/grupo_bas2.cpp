@@ -4,6 +4,7 @@
 #include "catalogo_escritores.h"
 #include "dm_gerar_arquivos.h"
 #include "funcoes_tce.h"
+#include "sql_pieces.h"
 
 namespace legacy {
 
@@ -108,6 +109,8 @@ Escritor CB_106()
 {
     Escritor e = doCatalogo("CB_106");
     e.consulta = [](const ValoresExecucao &v) {
+        // The opening is a time stamp: an account opened during the month's
+        // last day is of the month.
         return Consulta{
             QStringLiteral(
                 "SELECT DISTINCT U.ORGAO, U.UNIDADE, D.BANCO, D.AGENCIA, D.CONTA,\n"
@@ -123,7 +126,8 @@ Escritor CB_106()
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA\n"
                 "WHERE E.EMPRESA IN (%1) AND %2\n"
                 "ORDER BY 1, 2, 3, 4, 5")
-                .arg(v.marcadoresEntidades(), periodo(v, "D.DTLAN")),
+                .arg(v.marcadoresEntidades(),
+                     engine::sql::instanteEntre(QStringLiteral("D.DTLAN"), v.SDtIni, v.SDtFim)),
             v.entidadesParaLigar()};
     };
     e.campos = inicio(e.codigo);
