@@ -208,7 +208,7 @@ CREATE TABLE DESCON (
     BANCO                  VARCHAR(3),  -- '000' = no bank; keep the leading zeros
     AGENCIA                VARCHAR(6),
     CONTAC                 VARCHAR(15),
-    DTLAN                  TIMESTAMP,  -- keep midnight: month filters end on the last day's date
+    DTLAN                  TIMESTAMP,  -- a time stamp: a month takes its last day whole
     SALDOINICIAL           DOUBLE PRECISION,
     TIPO                   VARCHAR(2),
     BALCO                  VARCHAR(6),
@@ -741,7 +741,7 @@ CREATE TABLE TRANSFERENCIA (
     NTRANSF      INTEGER NOT NULL,
     CONTAORIGEM  VARCHAR(12),
     CONTADESTINO VARCHAR(12),
-    DTLAN        TIMESTAMP,  -- keep midnight, like DESCON.DTLAN
+    DTLAN        TIMESTAMP,  -- a time stamp, read as its day
     CHEQN        VARCHAR(20),
     VALOR        NUMERIC(18,2),
     NOME         VARCHAR(255),

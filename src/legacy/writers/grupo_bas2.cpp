@@ -248,7 +248,7 @@ Escritor OD_109()
                 "       EXTRACT(YEAR FROM G.DT_INICIO) AS ANO, EXTRACT(MONTH FROM G.DT_INICIO) AS MES\n"
                 "FROM TABUNIDADE T\n"
                 "INNER JOIN DESDIS D ON D.FK_TABUNIDADE = T.PK_TABUNIDADE\n"
-                "INNER JOIN TCMCE_GEST G ON G.CODLO = T.CODLO\n"
+                "INNER JOIN TCMCE_GEST G ON G.CODLO = T.CODLO AND G.DB = T.DB\n"
                 "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA\n"
                 "WHERE (D.EXTRA = 'N') AND (G.TIPO = '1') AND D.EMPRESA IN (%1) AND %2\n"
                 "ORDER BY 3")

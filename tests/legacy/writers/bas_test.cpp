@@ -159,6 +159,14 @@ TEST_F(EscritorLegadoTest, OD109AuthorisersWithoutDateCondition)
               "202301,\"ANA CLAUDIA MORAIS TAVARES\",20241231,\"03\"\r\n"
               "\"109\",\"057\",202300,3,\"05\",\"01\",20210101,\"51239084390\",\"N\",\"E\",\"007/2021\",20210101,"
               "202301,\"JOSE WELLINGTON CANDIDO LIMA\",20230331,\"03\"\r\n");
+    // Met in the unit's own database, as GE 101 meets the managers: an
+    // authoriser registered under another database at the unit's location
+    // code is not the unit's.
+    db.exec({"INSERT INTO TCMCE_GEST (PK_TCMCE_GEST, CODIGO, CPF, INGRESSO, VINCULO, NUMEXP, NOME, CARGO, TIPO, CODLO, "
+             "DT_INICIO, DT_FIM, DB) VALUES (900005, 900005, '909.808.703-15', 'N', 'E', '077/2023', "
+             "'DANIEL QUEIROZ ARAGAO', '02', '1', '010501', DATE '2023-01-02', DATE '2024-12-31', 7)"});
+    rodar({escritor(escritoresBAS2(), "109")});
+    EXPECT_EQ(ler("OD202301.BAS").count("\r\n"), 2);
     // Mandatory in the first month: without any authoriser it is an error.
     db.exec({"UPDATE TCMCE_GEST SET TIPO = '2' WHERE CODLO = '010501'"});
     auto vazio = rodar({escritor(escritoresBAS2(), "109")});
