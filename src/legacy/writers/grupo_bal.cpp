@@ -49,10 +49,10 @@ void checarContaExtra(TDM_GerarArquivos &dm, RowReader &r)
 /// names an item by its number only: where one database keeps the number,
 /// its row is that item's; where several do (a consolidated year), their
 /// rows cannot be told apart, and each item takes its own budget,
-/// alterations and entries, met by its own key as the new generator's BR 301
-/// meets them, and of the number's level codes the one its own origin code
-/// begins with (a level code is the origin code cut short; the longest is the
-/// most detailed).
+/// alterations and entries, met by its own key (its row, its number in its
+/// database) and summed as the procedure sums an item's, and of the number's
+/// level codes the one its own origin code begins with (a level code is the
+/// origin code cut short; the longest is the most detailed).
 QString itensDaReceita(const ValoresExecucao &v)
 {
     const QString soUmItem = QStringLiteral("MIN(N.ITENS) = 1");
@@ -63,7 +63,8 @@ QString itensDaReceita(const ValoresExecucao &v)
                        "           + (SELECT COALESCE(SUM(X.VALOR), 0) FROM RECALP X WHERE X.FK_RECDIS = R.PK_RECDIS AND X.DTLAN <= %1)")
             .arg(v.SDtFim);
     const auto entradasDoItem = [](const QString &quando) {
-        return QStringLiteral("(SELECT COALESCE(SUM(X.VAREC), 0) FROM RECEIT X WHERE X.FK_FICHA = R.PK_RECDIS AND %1)").arg(quando);
+        return QStringLiteral("(SELECT COALESCE(SUM(X.VAREC), 0) FROM RECEIT X WHERE X.FICHA = R.FICHA AND X.DB = R.DB AND %1)")
+            .arg(quando);
     };
     return QStringLiteral(
                "WITH NIVEIS AS (\n"
@@ -83,7 +84,7 @@ QString itensDaReceita(const ValoresExecucao &v)
                "  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
                "  LEFT JOIN RECTAB O ON O.PK_RECTAB = R.FK_RECTAB\n"
                "  WHERE R.EXTRA = 'N' AND E.EMPRESA IN (%8)\n"
-               "  GROUP BY R.PK_RECDIS, R.FICHA, R.TOTOR, R.ORGAOREC, R.UNIDADEREC, R.FONGRUPO, R.FONRO\n"
+               "  GROUP BY R.PK_RECDIS, R.FICHA, R.DB, R.TOTOR, R.ORGAOREC, R.UNIDADEREC, R.FONGRUPO, R.FONRO\n"
                ")\n")
         .arg(v.SDtIni, v.SDtFim, soUmItem, codigoDoItem, orcadoDoItem, entradasDoItem(periodo(v, "X.DTLAN")),
              entradasDoItem(QStringLiteral("X.DTLAN <= ") + v.SDtFim), v.marcadoresEntidades());

@@ -98,10 +98,19 @@ namespace {
 //   and 300.00 on 10 March: 1000.00 budgeted, 300.00 in the month, 350.00
 //   up to it;
 // - the câmara's (database 7, unit 01/01, code 17189901 or 19909901): 500.00
-//   budgeted, 100.00 collected on 15 March: 500.00, 100.00, 100.00.
-QStringList receitaDeMesmoNumeroEmDuasEntidades(int rectabDaCamara)
+//   budgeted, 100.00 collected on 15 March: 500.00, 100.00, 100.00; or, with
+//   the annulment, 100.00 on 15 January and 30.00 annulled on 15 March:
+//   500.00, -30.00, 70.00.
+QStringList receitaDeMesmoNumeroEmDuasEntidades(int rectabDaCamara, bool anulacaoDaCamara)
 {
-    return {
+    const QString entradaDaCamara =
+        "INSERT INTO RECEIT (FK_FICHA, FICHA, CONTA, NLANC, DTREC, DTLAN, VAREC, HISTO, CHEQUE, DB) "
+        "VALUES (300092, 300091, '71024-6', %1, DATE '%2', DATE '%2', %3, 'Outras', '', 7)";
+    const QStringList entradasDaCamara =
+        anulacaoDaCamara ? QStringList{entradaDaCamara.arg("309103", "2023-01-15", "100.00"),
+                                       entradaDaCamara.arg("309104", "2023-03-15", "-30.00")}
+                         : QStringList{entradaDaCamara.arg("309103", "2023-03-15", "100.00")};
+    return QStringList{
         "INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRE_ORIGEM, NOMRE) VALUES (300091, '17189901', '1.7.1.8.99.0.1', 'Outras')",
         "INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRE_ORIGEM, NOMRE) VALUES (300092, '19909901', '1.9.9.0.99.0.1', 'Outras')",
         "INSERT INTO RECDIS (PK_RECDIS, FICHA, FK_RECTAB, EMPRESA, CODRE, FONRO, FONGRUPO, TOTOR, EXTRA, ORGAOREC, UNIDADEREC, DB) "
@@ -115,9 +124,7 @@ QStringList receitaDeMesmoNumeroEmDuasEntidades(int rectabDaCamara)
         "VALUES (300091, 300091, '71024-6', 309101, DATE '2023-01-20', DATE '2023-01-20', 50.00, 'Outras', '', -1)",
         "INSERT INTO RECEIT (FK_FICHA, FICHA, CONTA, NLANC, DTREC, DTLAN, VAREC, HISTO, CHEQUE, DB) "
         "VALUES (300091, 300091, '71024-6', 309102, DATE '2023-03-10', DATE '2023-03-10', 300.00, 'Outras', '', -1)",
-        "INSERT INTO RECEIT (FK_FICHA, FICHA, CONTA, NLANC, DTREC, DTLAN, VAREC, HISTO, CHEQUE, DB) "
-        "VALUES (300092, 300091, '71024-6', 309103, DATE '2023-03-15', DATE '2023-03-15', 100.00, 'Outras', '', 7)",
-    };
+    } + entradasDaCamara;
 }
 
 const QString kReceitaDaPrefeitura =
@@ -128,14 +135,20 @@ const QString kReceitaDaCamara =
 struct CasoReceitaDeDuasEntidades {
     const char *nome;
     int rectabDaCamara;
+    bool anulacaoDaCamara;
     QList<int> entidades;
-    QStringList linhas; ///< sorted
+    QStringList linhas;
 };
 
 const CasoReceitaDeDuasEntidades kCasosReceitaDeDuasEntidades[] = {
-    {"SameCode", 300091, {1, 2}, {kReceitaDaCamara, kReceitaDaPrefeitura}},
-    {"EachItsOwnCode", 300092, {1, 2}, {QString(kReceitaDaCamara).replace("17189901000", "19909901000"), kReceitaDaPrefeitura}},
-    {"OnlyOneEntityInTheRun", 300091, {1}, {kReceitaDaPrefeitura}},
+    {"SameCode", 300091, false, {1, 2}, {kReceitaDaPrefeitura, kReceitaDaCamara}},
+    {"EachItsOwnCode", 300092, false, {1, 2},
+     {kReceitaDaPrefeitura, QString(kReceitaDaCamara).replace("17189901000", "19909901000")}},
+    {"OnlyOneEntityInTheRun", 300091, false, {1}, {kReceitaDaPrefeitura}},
+    // The câmara's month is negative: its second line carries the annulment.
+    {"AnnulledInTheMonth", 300091, true, {1, 2},
+     {kReceitaDaPrefeitura, QString(kReceitaDaCamara).replace("100.00,100.00", "-30.00,70.00"),
+      QString(kReceitaDaCamara).replace("0.00,0.00,100.00,100.00", "-30.00,70.00,0.00,0.00")}},
 };
 
 void PrintTo(const CasoReceitaDeDuasEntidades &c, std::ostream *os) { *os << c.nome; }
@@ -151,13 +164,15 @@ class ReceitaDeDuasEntidadesTest : public EscritorBalanceteTest,
 TEST_P(ReceitaDeDuasEntidadesTest, BR301ItemNumberUnderTwoDatabasesEachLineItsOwnItem)
 {
     const CasoReceitaDeDuasEntidades &c = GetParam();
-    db.exec(receitaDeMesmoNumeroEmDuasEntidades(c.rectabDaCamara));
+    db.exec(receitaDeMesmoNumeroEmDuasEntidades(c.rectabDaCamara, c.anulacaoDaCamara));
     valores.entidades = c.entidades;
     valores.mudarMes("03 - Março");
     executar(bal::BR_301());
     QStringList l = linhas("BR202303.BAL").filter(QRegularExpression("\"(17189901|19909901)000\""));
+    QStringList esperadas = c.linhas;
     l.sort();
-    EXPECT_EQ(l.join('\n').toStdString(), c.linhas.join('\n').toStdString());
+    esperadas.sort();
+    EXPECT_EQ(l.join('\n').toStdString(), esperadas.join('\n').toStdString());
     EXPECT_TRUE(listas().erros.isEmpty());
 }
 
