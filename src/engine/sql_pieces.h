@@ -156,13 +156,45 @@ inline QString itensDasOrdensPagas(const QString &filtroDaOrdem)
         .arg(parteDaOrdem(), filtroDaOrdem);
 }
 
+/// The first of the payments PAGAS (`chave`, `NUMSUB`, `DTPAG`) of each
+/// `chave` (its columns, such as "PKEMP"), as the common table expression
+/// PRIMEIRO_PAGAMENTO (`chave`, `DTPAG`, `NUMSUB`, `ORDPG`; no line break at
+/// the end): its earliest day, the lowest instalment paid that day and the
+/// lowest order number paying it, as `ordens` (a derived table O of `PKEMP`,
+/// `NUMSUB` and that `ORDPG`, one row per instalment) gives it.
+inline QString primeiroDasPagas(const QStringList &chave, const QString &ordens)
+{
+    const auto colunas = [&](const char *alias) {
+        return QLatin1String(alias) + QLatin1Char('.') + chave.join(QStringLiteral(", ") + QLatin1String(alias) + QLatin1Char('.'));
+    };
+    const auto ate = [](qsizetype n) {
+        QStringList numeros;
+        for (qsizetype i = 1; i <= n; ++i)
+            numeros << QString::number(i);
+        return numeros.join(QStringLiteral(", "));
+    };
+    QStringList mesmaChave;
+    for (const QString &c : chave)
+        mesmaChave << QStringLiteral("M.%1 = P.%1").arg(c);
+    return QStringLiteral(
+               "PRIMEIRO_PAGAMENTO AS (\n"
+               "  SELECT %1, F.DTPAG, F.NUMSUB, O.ORDPG\n"
+               "  FROM (SELECT %2, P.DTPAG, MIN(P.NUMSUB) AS NUMSUB FROM PAGAS P\n"
+               "        INNER JOIN (SELECT %3, MIN(Q.DTPAG) AS DTPAG FROM PAGAS Q GROUP BY %4) M\n"
+               "          ON %5 AND M.DTPAG = P.DTPAG\n"
+               "        GROUP BY %6) F\n"
+               "  INNER JOIN %7 ON O.PKEMP = F.PKEMP AND O.NUMSUB = F.NUMSUB\n"
+               ")")
+        .arg(colunas("F"), colunas("P"), colunas("Q"), ate(chave.size()), mesmaChave.join(QStringLiteral(" AND ")),
+             ate(chave.size() + 1), ordens);
+}
+
 /// Each commitment's first payment that an order pays, as the common table
 /// expressions PAGAS and PRIMEIRO_PAGAMENTO (`PKEMP`, `DTPAG`, `NUMSUB`,
-/// `ORDPG`; no line break at the end): its earliest day, the lowest
-/// instalment paid that day and the lowest order number paying it. What is
-/// known by the commitment alone (its deductions) is written once, there; an
-/// order paid in several sequences is one order number. The order items and
-/// the earliest days are grouped once and met by key: looked up for every
+/// `ORDPG`; no line break at the end), as primeiroDasPagas chooses it. What
+/// is known by the commitment alone (its deductions) is written once, there;
+/// an order paid in several sequences is one order number. The order items
+/// and the earliest days are grouped once and met by key: looked up for every
 /// payment, the year's order items were read again for each of them.
 /// `compromissos`, when given, names an earlier common table expression
 /// whose `PKEMP` are the only commitments wanted, and `ate` the last day
@@ -184,16 +216,28 @@ inline QString primeiroPagamento(const QString &compromissos = {}, const QString
                "PAGAS AS (\n"
                "  SELECT VP.PKEMP, VP.NUMSUB, VP.DTPAG FROM VIEWVAPAG VP%2\n"
                "  INNER JOIN %1 ON O.PKEMP = VP.PKEMP AND O.NUMSUB = VP.NUMSUB%3\n"
-               "),\n"
-               "PRIMEIRO_PAGAMENTO AS (\n"
-               "  SELECT F.PKEMP, F.DTPAG, F.NUMSUB, O.ORDPG\n"
-               "  FROM (SELECT P.PKEMP, P.DTPAG, MIN(P.NUMSUB) AS NUMSUB FROM PAGAS P\n"
-               "        INNER JOIN (SELECT Q.PKEMP, MIN(Q.DTPAG) AS DTPAG FROM PAGAS Q GROUP BY 1) M\n"
-               "          ON M.PKEMP = P.PKEMP AND M.DTPAG = P.DTPAG\n"
-               "        GROUP BY 1, 2) F\n"
-               "  INNER JOIN %1 ON O.PKEMP = F.PKEMP AND O.NUMSUB = F.NUMSUB\n"
-               ")")
-        .arg(ordens, deles("VP"), atePagamento);
+               "),\n")
+               .arg(ordens, deles("VP"), atePagamento)
+           + primeiroDasPagas({QStringLiteral("PKEMP")}, ordens);
+}
+
+/// Each liquidation's first payment among those of a period (`de` to `ate`,
+/// quoted date literals) as the payment-order procedure returns them, as the
+/// common table expressions PAGAS and PRIMEIRO_PAGAMENTO (`PKEMP`, `NUMLIQ`,
+/// `DTPAG`, `NUMSUB`, `ORDPG`; no line break at the end), chosen as
+/// primeiroDasPagas does: what is known by the liquidation (a per diem) is
+/// written once, on that payment, however many instalments and orders paid
+/// it.
+inline QString primeiroPagamentoDaLiquidacao(const QString &de, const QString &ate)
+{
+    return QStringLiteral("PAGAS AS (\n"
+                          "  SELECT DS.PKEMP, DS.NUMLIQ, VO.NUMSUB, VO.DTPAG, VO.ORDPG\n"
+                          "  FROM VIEWVAPAG_ORDPG(%1, %2) VO\n"
+                          "  INNER JOIN DESSUB DS ON DS.PKEMP = VO.PKEMP AND DS.NUMSUB = VO.NUMSUB\n"
+                          "),\n")
+               .arg(de, ate)
+           + primeiroDasPagas({QStringLiteral("PKEMP"), QStringLiteral("NUMLIQ")},
+                              QStringLiteral("(SELECT R.PKEMP, R.NUMSUB, MIN(R.ORDPG) AS ORDPG FROM PAGAS R GROUP BY 1, 2) O"));
 }
 
 /// The order numbers paying each sub-commitment, once per number, as a join

@@ -130,6 +130,77 @@ TEST_F(OtherLayoutsTest, PerDiemPaidByOneOrderInTwoSequencesIsOneLine)
     EXPECT_EQ(written(*a), kVisitaLine.toStdString() + "\r\n");
 }
 
+namespace {
+
+/// Another payment of kVisita's liquidation: a further instalment, or
+/// instalment 1 (paid on 3 March by order 77) paid by one more order.
+struct OutroPagamento {
+    int numsub;
+    const char *dia;
+    int ordpg;
+};
+
+QStringList insertOutroPagamento(const OutroPagamento &o, int n)
+{
+    const QString ordem = QString::number(9000100 + n), dessub = QString::number(9000010 + o.numsub);
+    const QString numsub = QString::number(o.numsub), ordpg = QString::number(o.ordpg), dia = q(o.dia);
+    QStringList sql;
+    if (o.numsub != 1)
+        sql << QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
+                              "VADEM, VAPAG) VALUES (%1, 900001, 9000011, 900001, %2, 1, %3, %3, 100, 100)")
+                   .arg(dessub, numsub, dia);
+    sql << QStringLiteral("INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, DATAE, DTPAG, VALOR) VALUES (%1, %2, %3, %3, 100)")
+               .arg(ordem, ordpg, dia)
+        << QStringLiteral("INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (%1, %2, 900001, %3, %4)")
+               .arg(ordem, dessub, numsub, ordpg);
+    return sql;
+}
+
+struct CasoPrimeiroPagamento {
+    const char *nome;
+    std::vector<OutroPagamento> outros;
+    const char *numSubEmp, *numNotaPag; ///< the payment the line names
+};
+
+// kVisita liquidated on 2 March; the line is kVisitaLine with the payment
+// it names.
+const CasoPrimeiroPagamento kCasosPrimeiroPagamento[] = {
+    {"SecondInstalmentLaterInTheMonth", {{2, "20.03.2023", 78}}, "001", "00000077"},
+    {"SecondInstalmentOnAnEarlierDay", {{2, "02.03.2023", 78}}, "002", "00000078"},
+    {"SameDayLowestInstalment", {{2, "03.03.2023", 76}}, "001", "00000077"},
+    {"SameInstalmentLowestOrder", {{1, "03.03.2023", 75}}, "001", "00000075"},
+    // February's and April's payments are not the month's: March's first
+    // is named, and the per diem is written in its liquidation's month.
+    {"FirstOfTheMonthsPayments", {{2, "28.02.2023", 70}, {3, "20.03.2023", 79}, {4, "05.04.2023", 71}}, "001", "00000077"},
+};
+
+void PrintTo(const CasoPrimeiroPagamento &c, std::ostream *os) { *os << c.nome; }
+
+class PerDiemFirstPaymentTest : public OtherLayoutsTest, public ::testing::WithParamInterface<CasoPrimeiroPagamento> {};
+
+} // namespace
+
+// Once: a per diem paid in two instalments (two payments of its
+// liquidation) in the month was written twice under one key, and the second
+// line was reported as a duplicate of the first.
+TEST_P(PerDiemFirstPaymentTest, PerDiemPaidInInstalmentsIsOneLineNamingItsFirstPayment)
+{
+    const CasoPrimeiroPagamento &c = GetParam();
+    perDiem(kVisita);
+    for (size_t i = 0; i < c.outros.size(); ++i)
+        db.exec(insertOutroPagamento(c.outros[i], int(i)));
+    auto a = run("TOUTDA805");
+    EXPECT_EQ(statuses, QStringList({"I", "S"}));
+    EXPECT_TRUE(findings.empty()) << descriptions().join("\n").toStdString();
+    const QByteArray pagamentoDaVisita = ",\"001\",\"00000077\"";
+    const QByteArray linha = kVisitaLine.chopped(pagamentoDaVisita.size())
+                             + QStringLiteral(",\"%1\",\"%2\"").arg(c.numSubEmp, c.numNotaPag).toLatin1();
+    EXPECT_EQ(lines(*a), std::vector<std::string>{linha.toStdString()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PerDiemFirstPaymentTest, ::testing::ValuesIn(kCasosPrimeiroPagamento),
+                         [](const ::testing::TestParamInfo<CasoPrimeiroPagamento> &i) { return std::string(i.param.nome); });
+
 TEST_F(OtherLayoutsTest, PerDiemStartsOnDepartureAndEndsOnArrival)
 {
     perDiem(kVisita); // leaves on the 6th, back on the 8th

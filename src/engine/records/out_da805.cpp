@@ -5,29 +5,31 @@
 namespace engine::records {
 
 // The liquidation date picks the month; the payment must fall in it too, as
-// the payment-order procedure only returns the month's payments. A
-// liquidation paid by one order in several sequences meets the order once
-// per sequence: the rows alike are one per diem. The item is the
-// commitment's, of its own database.
+// the payment-order procedure only returns the month's payments. A per diem
+// is its liquidation: paid in several instalments or by several orders, it
+// is still one trip, written once, on its first payment of the month. The
+// item is the commitment's, of its own database.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
-               "SELECT DISTINCT U.ORGAO, U.UNIDADE, TD.CPF, TD.PORTARIA, TD.DT_PORTARIA, TD.MOTIVO, TD.CIDADE, TD.UF,\n"
+               "WITH %2\n"
+               "SELECT U.ORGAO, U.UNIDADE, TD.CPF, TD.PORTARIA, TD.DT_PORTARIA, TD.MOTIVO, TD.CIDADE, TD.UF,\n"
                "       TD.DT_CHEGADA, TD.DT_SAIDA, TD.QTD, TD.VLR_UNI, TD.VLR_TOTAL, DP.DATAE, DP.NEMPG,\n"
-               "       VO.NUMSUB, VO.ORDPG\n"
+               "       PG.NUMSUB, PG.ORDPG\n"
                "FROM TCMCE_DIARIA TD\n"
                "INNER JOIN VIEWLIQ VL ON TD.PKEMP = VL.PKEMP AND TD.NUMSUB = VL.NUMSUB\n"
-               "INNER JOIN DESSUB DS ON DS.PKEMP = VL.PKEMP AND DS.NUMLIQ = VL.NUMSUB\n"
-               "INNER JOIN VIEWVAPAG_ORDPG('%2', '%3') VO ON VO.PKEMP = DS.PKEMP AND VO.NUMSUB = DS.NUMSUB\n"
+               "INNER JOIN PRIMEIRO_PAGAMENTO PG ON PG.PKEMP = VL.PKEMP AND PG.NUMLIQ = VL.NUMSUB\n"
                "INNER JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB\n"
                "INNER JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA\n"
                "INNER JOIN TABUNIDADE U ON U.PODER = DD.PODER AND U.ORGAO = DD.ORGAO AND U.UNIDADE = DD.UNIDADE\n"
-               "WHERE %4\n"
+               "WHERE %3\n"
                "  AND E.EMPRESA IN %1\n"
                "  AND DD.EXTRA = 'N'\n"
                "ORDER BY 1, 2, 6")
-        .arg(sql::entidades(p), p.dataIni, p.dataFim, sql::noMes(QStringLiteral("VL.DATAE"), p));
+        .arg(sql::entidades(p),
+             sql::primeiroPagamentoDaLiquidacao(sql::literalDoDia(p.dataIni), sql::literalDoDia(p.dataFim)),
+             sql::noMes(QStringLiteral("VL.DATAE"), p));
 }
 
 const RecordLayout &OUTDA805()

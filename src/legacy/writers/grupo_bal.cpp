@@ -43,6 +43,53 @@ void checarContaExtra(TDM_GerarArquivos &dm, RowReader &r)
              QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"));
 }
 
+/// The budget revenue items of the run, one row per item (`FICHA`, `CODRE`,
+/// `ORGAO`, `UNIDADE`, `GRUPOFONTE`, `ESPECFONTE`, `ORCADA_INICIAL`, `MES`,
+/// `ATUAL`), as the common table expressions NIVEIS and ITENS. RECEITA_NIVEL
+/// names an item by its number only: where one database keeps the number,
+/// its row is that item's; where several do (a consolidated year), their
+/// rows cannot be told apart, and each item takes its own budget,
+/// alterations and entries, met by its own key (its row, its number in its
+/// database) and summed as the procedure sums an item's, and of the number's
+/// level codes the one its own origin code begins with (a level code is the
+/// origin code cut short; the longest is the most detailed).
+QString itensDaReceita(const ValoresExecucao &v)
+{
+    const QString soUmItem = QStringLiteral("MIN(N.ITENS) = 1");
+    const QString codigoDoItem =
+        QStringLiteral("MAX(IIF(LEFT(TRIM(O.CODRE_ORIGEM), CHAR_LENGTH(N.CODRE)) = N.CODRE, N.CODRE, NULL))");
+    const QString orcadoDoItem =
+        QStringLiteral("COALESCE(R.TOTOR, 0)\n"
+                       "           + (SELECT COALESCE(SUM(X.VALOR), 0) FROM RECALP X WHERE X.FK_RECDIS = R.PK_RECDIS AND X.DTLAN <= %1)")
+            .arg(v.SDtFim);
+    const auto entradasDoItem = [](const QString &quando) {
+        return QStringLiteral("(SELECT COALESCE(SUM(X.VAREC), 0) FROM RECEIT X WHERE X.FICHA = R.FICHA AND X.DB = R.DB AND %1)")
+            .arg(quando);
+    };
+    return QStringLiteral(
+               "WITH NIVEIS AS (\n"
+               "  SELECT A.FICHA, COALESCE(A.N7, A.N6, A.N5, A.N4, A.N3, A.N2) AS CODRE, A.ORCADA_INICIAL, A.MES, A.ATUAL,\n"
+               "         COUNT(*) OVER (PARTITION BY A.FICHA) AS ITENS\n"
+               "  FROM RECEITA_NIVEL(%1, %2) A\n"
+               "),\n"
+               "ITENS AS (\n"
+               "  SELECT R.FICHA, IIF(%3, MIN(N.CODRE), %4) AS CODRE, R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE,\n"
+               "         R.FONGRUPO AS GRUPOFONTE, R.FONRO AS ESPECFONTE,\n"
+               "         IIF(%3, SUM(N.ORCADA_INICIAL), %5) AS ORCADA_INICIAL,\n"
+               "         IIF(%3, SUM(N.MES), %6) AS MES,\n"
+               "         IIF(%3, SUM(N.ATUAL), %7) AS ATUAL\n"
+               "  FROM NIVEIS N\n"
+               "  INNER JOIN RECDIS R ON R.FICHA = N.FICHA\n"
+               "  INNER JOIN RECTAB T ON T.CODRE = R.CODRE\n"
+               "  INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
+               "  LEFT JOIN RECTAB O ON O.PK_RECTAB = R.FK_RECTAB\n"
+               "  WHERE R.EXTRA = 'N' AND E.EMPRESA IN (%8)\n"
+               "  GROUP BY R.PK_RECDIS, R.FICHA, R.DB, R.TOTOR, R.ORGAOREC, R.UNIDADEREC, R.FONGRUPO, R.FONRO\n"
+               ")\n")
+        .arg(v.SDtIni, v.SDtFim, soUmItem, codigoDoItem, orcadoDoItem, entradasDoItem(periodo(v, "X.DTLAN")),
+             entradasDoItem(QStringLiteral("X.DTLAN <= ") + v.SDtFim), v.marcadoresEntidades());
+}
+
 } // namespace
 
 // The budget revenue of the month per revenue item at its most detailed
@@ -54,26 +101,21 @@ Escritor bal::BR_301()
     Escritor e = doCatalogo("BR_301");
     e.consulta = [](const ValoresExecucao &v) {
         const QString partes = QStringLiteral(
-            "SELECT A.FICHA, COALESCE(A.N7, A.N6, A.N5, A.N4, A.N3, A.N2) AS CODRE, R.ORGAOREC AS ORGAO,\n"
-            "       R.UNIDADEREC AS UNIDADE, R.FONGRUPO AS GRUPOFONTE, R.FONRO AS ESPECFONTE,\n"
+            "SELECT I.FICHA, I.CODRE, I.ORGAO, I.UNIDADE, I.GRUPOFONTE, I.ESPECFONTE,\n"
             "       %1\n"
-            "FROM RECEITA_NIVEL(%2, %3) A\n"
-            "INNER JOIN RECDIS R ON R.FICHA = A.FICHA\n"
-            "INNER JOIN RECTAB T ON T.CODRE = R.CODRE\n"
-            "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA\n"
-            "WHERE R.EXTRA = 'N' AND E.EMPRESA IN (%4)%5\n"
+            "FROM ITENS I%2\n"
             "GROUP BY 1, 2, 3, 4, 5, 6");
         const QString movimento = partes.arg(
-            QStringLiteral("SUM(A.ORCADA_INICIAL) AS ORCADA_INICIAL, SUM(A.MES) AS MES, SUM(A.ATUAL) AS ATUAL,\n"
+            QStringLiteral("SUM(I.ORCADA_INICIAL) AS ORCADA_INICIAL, SUM(I.MES) AS MES, SUM(I.ATUAL) AS ATUAL,\n"
                            "       CAST(0 AS NUMERIC(18, 2)) AS MES_ANULA, CAST(0 AS NUMERIC(18, 2)) AS ATUAL_ANULA"),
-            v.SDtIni, v.SDtFim, v.marcadoresEntidades(), QString());
+            QString());
         const QString anulacoes = partes.arg(
-            QStringLiteral("SUM(A.ORCADA_INICIAL) AS ORCADA_INICIAL, CAST(0 AS NUMERIC(18, 2)) AS MES,\n"
-                           "       CAST(0 AS NUMERIC(18, 2)) AS ATUAL, SUM(A.MES) AS MES_ANULA, SUM(A.ATUAL) AS ATUAL_ANULA"),
-            v.SDtIni, v.SDtFim, v.marcadoresEntidades(), QStringLiteral(" AND A.MES < 0"));
-        return Consulta{movimento + QStringLiteral("\nUNION ALL\n") + anulacoes
-                            + QStringLiteral("\nHAVING SUM(A.ORCADA_INICIAL) > 0"),
-                        v.entidadesParaLigar() + v.entidadesParaLigar()};
+            QStringLiteral("SUM(I.ORCADA_INICIAL) AS ORCADA_INICIAL, CAST(0 AS NUMERIC(18, 2)) AS MES,\n"
+                           "       CAST(0 AS NUMERIC(18, 2)) AS ATUAL, SUM(I.MES) AS MES_ANULA, SUM(I.ATUAL) AS ATUAL_ANULA"),
+            QStringLiteral("\nWHERE I.MES < 0"));
+        return Consulta{itensDaReceita(v) + movimento + QStringLiteral("\nUNION ALL\n") + anulacoes
+                            + QStringLiteral("\nHAVING SUM(I.ORCADA_INICIAL) > 0"),
+                        v.entidadesParaLigar()};
     };
     e.campos = cabecalho(e.codigo) + QList<CampoEscritor>{
         campo("CodReceitOrc", [](RowReader &r, const ValoresExecucao &) {

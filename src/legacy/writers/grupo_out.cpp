@@ -2,6 +2,7 @@
 
 #include "dm_gerar_arquivos.h"
 #include "formatos_legados.h"
+#include "sql_pieces.h"
 
 namespace legacy {
 
@@ -11,29 +12,30 @@ using engine::RowReader;
 namespace {
 
 // Per diem paid in the month, one line per trip (liquidation) of the run's
-// entities, with the payment's order and month. A liquidation paid by one
-// order in several sequences meets the order once per sequence: the rows
-// alike are one line. The item is the commitment's, of its own database.
+// entities, with its first payment of the month: its order and month. Paid
+// in several instalments or by several orders, a trip is still one line. The
+// item is the commitment's, of its own database.
 Escritor DA_805()
 {
     Escritor e = declara("805", "DA.OUT", "DIÁRIAS", {"PR", "CA", "UG"}, {"-", "M", "E", "A"});
     e.consulta = [](const ValoresExecucao &v) {
         return Consulta{
             QStringLiteral(
-                "SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, C.ORGAO AS UNIDADE, Z.EMPRESA, D.CPF, D.PORTARIA,\n"
+                "WITH %1\n"
+                "SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, C.ORGAO AS UNIDADE, Z.EMPRESA, D.CPF, D.PORTARIA,\n"
                 "       D.DT_PORTARIA, EXTRACT(YEAR FROM P.DTPAG) AS ANO, EXTRACT(MONTH FROM P.DTPAG) AS MES,\n"
                 "       D.MOTIVO, D.CIDADE, D.UF, D.DT_SAIDA, D.DT_CHEGADA, D.QTD, D.VLR_UNI, D.VLR_TOTAL,\n"
                 "       B.DATAE AS DTEMP, B.NEMPG, P.NUMSUB, P.ORDPG\n"
                 "FROM TCMCE_DIARIA D\n"
                 "INNER JOIN VIEWLIQ A ON A.PKEMP = D.PKEMP AND A.NUMSUB = D.NUMSUB\n"
-                "INNER JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMLIQ = A.NUMSUB\n"
-                "INNER JOIN VIEWVAPAG_ORDPG(%1, %2) P ON P.PKEMP = DESSUB.PKEMP AND P.NUMSUB = DESSUB.NUMSUB\n"
+                "INNER JOIN PRIMEIRO_PAGAMENTO P ON P.PKEMP = A.PKEMP AND P.NUMLIQ = A.NUMSUB\n"
                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP\n"
                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB\n"
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
-                "WHERE %3 AND Z.EMPRESA IN (%4) AND (C.EXTRA = 'N')\n"
+                "WHERE %2 AND Z.EMPRESA IN (%3) AND (C.EXTRA = 'N')\n"
                 "ORDER BY 1, 2, 6, 18, 19")
-                .arg(v.SDtIni, v.SDtFim, periodo(v, "A.DATAE"), v.marcadoresEntidades()),
+                .arg(engine::sql::primeiroPagamentoDaLiquidacao(v.SDtIni, v.SDtFim), periodo(v, "A.DATAE"),
+                     v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
     e.campos = inicio(e.codigo) + QList<CampoEscritor>{

@@ -4,6 +4,8 @@
 #include "writers/bal_escritores.h"
 #include "writers/grupos.h"
 
+#include <QRegularExpression>
+
 using namespace legacy;
 
 class EscritorBalanceteTest : public EscritorLegadoTest {
@@ -86,6 +88,96 @@ TEST_F(EscritorBalanceteTest, BR301ItemWithoutSourceIsAnErrorOfThatLine)
     ASSERT_EQ(listas().arquivos.size(), 1);
     EXPECT_EQ(listas().arquivos[0].status, 0);
 }
+
+namespace {
+
+// Revenue item 300091 kept by two entities of a consolidated year, each under
+// its own database, collected in March 2023:
+// - the prefeitura's (database -1, unit 03/01, code 17189901): 900.00
+//   budgeted and 100.00 added on 10 February, 50.00 collected on 20 January
+//   and 300.00 on 10 March: 1000.00 budgeted, 300.00 in the month, 350.00
+//   up to it;
+// - the câmara's (database 7, unit 01/01, code 17189901 or 19909901): 500.00
+//   budgeted, 100.00 collected on 15 March: 500.00, 100.00, 100.00; or, with
+//   the annulment, 100.00 on 15 January and 30.00 annulled on 15 March:
+//   500.00, -30.00, 70.00.
+QStringList receitaDeMesmoNumeroEmDuasEntidades(int rectabDaCamara, bool anulacaoDaCamara)
+{
+    const QString entradaDaCamara =
+        "INSERT INTO RECEIT (FK_FICHA, FICHA, CONTA, NLANC, DTREC, DTLAN, VAREC, HISTO, CHEQUE, DB) "
+        "VALUES (300092, 300091, '71024-6', %1, DATE '%2', DATE '%2', %3, 'Outras', '', 7)";
+    const QStringList entradasDaCamara =
+        anulacaoDaCamara ? QStringList{entradaDaCamara.arg("309103", "2023-01-15", "100.00"),
+                                       entradaDaCamara.arg("309104", "2023-03-15", "-30.00")}
+                         : QStringList{entradaDaCamara.arg("309103", "2023-03-15", "100.00")};
+    return QStringList{
+        "INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRE_ORIGEM, NOMRE) VALUES (300091, '17189901', '1.7.1.8.99.0.1', 'Outras')",
+        "INSERT INTO RECTAB (PK_RECTAB, CODRE, CODRE_ORIGEM, NOMRE) VALUES (300092, '19909901', '1.9.9.0.99.0.1', 'Outras')",
+        "INSERT INTO RECDIS (PK_RECDIS, FICHA, FK_RECTAB, EMPRESA, CODRE, FONRO, FONGRUPO, TOTOR, EXTRA, ORGAOREC, UNIDADEREC, DB) "
+        "VALUES (300091, 300091, 300091, 1, '17189901', '1500000000', '500', 900.00, 'N', '03', '01', -1)",
+        QStringLiteral("INSERT INTO RECDIS (PK_RECDIS, FICHA, FK_RECTAB, EMPRESA, CODRE, FONRO, FONGRUPO, TOTOR, EXTRA, ORGAOREC, "
+                       "UNIDADEREC, DB) SELECT 300092, 300091, PK_RECTAB, 2, CODRE, '1500000000', '500', 500.00, 'N', '01', '01', 7 "
+                       "FROM RECTAB WHERE PK_RECTAB = %1")
+            .arg(rectabDaCamara),
+        "INSERT INTO RECALP (FK_RECDIS, VALOR, DTLAN, FICHA_DEDUZ, DB) VALUES (300091, 100.00, DATE '2023-02-10', NULL, -1)",
+        "INSERT INTO RECEIT (FK_FICHA, FICHA, CONTA, NLANC, DTREC, DTLAN, VAREC, HISTO, CHEQUE, DB) "
+        "VALUES (300091, 300091, '71024-6', 309101, DATE '2023-01-20', DATE '2023-01-20', 50.00, 'Outras', '', -1)",
+        "INSERT INTO RECEIT (FK_FICHA, FICHA, CONTA, NLANC, DTREC, DTLAN, VAREC, HISTO, CHEQUE, DB) "
+        "VALUES (300091, 300091, '71024-6', 309102, DATE '2023-03-10', DATE '2023-03-10', 300.00, 'Outras', '', -1)",
+    } + entradasDaCamara;
+}
+
+const QString kReceitaDaPrefeitura =
+    "\"301\",\"057\",202300,\"03\",\"01\",\"17189901000\",\"1\",\"500000000\",202301,\"C\",1000.00,0.00,0.00,300.00,350.00";
+const QString kReceitaDaCamara =
+    "\"301\",\"057\",202300,\"01\",\"01\",\"17189901000\",\"1\",\"500000000\",202301,\"C\",500.00,0.00,0.00,100.00,100.00";
+
+struct CasoReceitaDeDuasEntidades {
+    const char *nome;
+    int rectabDaCamara;
+    bool anulacaoDaCamara;
+    QList<int> entidades;
+    QStringList linhas;
+};
+
+const CasoReceitaDeDuasEntidades kCasosReceitaDeDuasEntidades[] = {
+    {"SameCode", 300091, false, {1, 2}, {kReceitaDaPrefeitura, kReceitaDaCamara}},
+    {"EachItsOwnCode", 300092, false, {1, 2},
+     {kReceitaDaPrefeitura, QString(kReceitaDaCamara).replace("17189901000", "19909901000")}},
+    {"OnlyOneEntityInTheRun", 300091, false, {1}, {kReceitaDaPrefeitura}},
+    // The câmara's month is negative: its second line carries the annulment.
+    {"AnnulledInTheMonth", 300091, true, {1, 2},
+     {kReceitaDaPrefeitura, QString(kReceitaDaCamara).replace("100.00,100.00", "-30.00,70.00"),
+      QString(kReceitaDaCamara).replace("0.00,0.00,100.00,100.00", "-30.00,70.00,0.00,0.00")}},
+};
+
+void PrintTo(const CasoReceitaDeDuasEntidades &c, std::ostream *os) { *os << c.nome; }
+
+class ReceitaDeDuasEntidadesTest : public EscritorBalanceteTest,
+                                   public ::testing::WithParamInterface<CasoReceitaDeDuasEntidades> {};
+
+} // namespace
+
+// Once: the revenue-level procedure names an item by its number only, and
+// each entity's line of a number kept under two databases took the sum of
+// both items.
+TEST_P(ReceitaDeDuasEntidadesTest, BR301ItemNumberUnderTwoDatabasesEachLineItsOwnItem)
+{
+    const CasoReceitaDeDuasEntidades &c = GetParam();
+    db.exec(receitaDeMesmoNumeroEmDuasEntidades(c.rectabDaCamara, c.anulacaoDaCamara));
+    valores.entidades = c.entidades;
+    valores.mudarMes("03 - Março");
+    executar(bal::BR_301());
+    QStringList l = linhas("BR202303.BAL").filter(QRegularExpression("\"(17189901|19909901)000\""));
+    QStringList esperadas = c.linhas;
+    l.sort();
+    esperadas.sort();
+    EXPECT_EQ(l.join('\n').toStdString(), esperadas.join('\n').toStdString());
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ReceitaDeDuasEntidadesTest, ::testing::ValuesIn(kCasosReceitaDeDuasEntidades),
+                         [](const ::testing::TestParamInfo<CasoReceitaDeDuasEntidades> &i) { return std::string(i.param.nome); });
 
 // Extra-budget receipts per unit and court account, the month and up to it.
 TEST_F(EscritorBalanceteTest, RX303ReceiptsPerUnitAndAccount)

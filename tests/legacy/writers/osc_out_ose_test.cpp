@@ -82,6 +82,80 @@ TEST_F(EscritorTodasEntidadesTest, DA805PerDiemPaidByOneOrderInTwoSequencesIsOne
     EXPECT_TRUE(listas().erros.isEmpty());
 }
 
+namespace {
+
+/// Another payment of the May per diem's liquidation (diariaPagaEmDuasSequencias):
+/// a further instalment, or instalment 1 (paid on 12 May by order 77) paid by
+/// one more order.
+struct OutroPagamento {
+    int numsub;
+    const char *dia;
+    int ordpg;
+};
+
+QStringList outroPagamento(const OutroPagamento &o, int n)
+{
+    const QString ordem = QString::number(90720 + n), dessub = QString::number(o.numsub == 1 ? 90701 : 90710 + o.numsub);
+    const QString numsub = QString::number(o.numsub), ordpg = QString::number(o.ordpg), dia = QLatin1String(o.dia);
+    QStringList sql;
+    if (o.numsub != 1)
+        sql << QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, FK_DESPES, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, DATAE, DTPAG, "
+                              "VADEM, VAPAG) VALUES (%1, 90701, 90701, 90701, %2, 1, '%3', '%3', 100.00, 100.00)")
+                   .arg(dessub, numsub, dia);
+    sql << QStringLiteral("INSERT INTO ORDPAG (PK_ORDPAG, ORDPG, ORDPGSEQ, DATAE, DTPAG, VALOR) VALUES (%1, %2, 1, '%3', '%3', 100.00)")
+               .arg(ordem, ordpg, dia)
+        << QStringLiteral("INSERT INTO SUBORD (FK_ORDPAG, FK_DESSUB, PKEMP, NUMSUB, ORDPG) VALUES (%1, %2, 90701, %3, %4)")
+               .arg(ordem, dessub, numsub, ordpg);
+    return sql;
+}
+
+struct CasoPrimeiroPagamento {
+    const char *nome;
+    std::vector<OutroPagamento> outros;
+    const char *numSubEmp, *numNotaPag; ///< the payment the line names
+};
+
+// Liquidated on 10 May; every case gives the one line of the per diem with
+// the payment it names.
+const CasoPrimeiroPagamento kCasosPrimeiroPagamento[] = {
+    {"SecondInstalmentLaterInTheMonth", {{2, "20.05.2023", 78}}, "001", "77"},
+    {"SecondInstalmentOnAnEarlierDay", {{2, "11.05.2023", 78}}, "002", "78"},
+    {"SameDayLowestInstalment", {{2, "12.05.2023", 76}}, "001", "77"},
+    {"SameInstalmentLowestOrder", {{1, "12.05.2023", 75}}, "001", "75"},
+    // April's and June's payments are not May's: May's first is named, and
+    // the per diem is written in its liquidation's month.
+    {"FirstOfTheMonthsPayments", {{2, "28.04.2023", 70}, {3, "20.05.2023", 79}, {4, "05.06.2023", 71}}, "001", "77"},
+};
+
+void PrintTo(const CasoPrimeiroPagamento &c, std::ostream *os) { *os << c.nome; }
+
+class DiariaPrimeiroPagamentoTest : public EscritorTodasEntidadesTest,
+                                    public ::testing::WithParamInterface<CasoPrimeiroPagamento> {};
+
+} // namespace
+
+// Once: a per diem paid in two instalments (two payments of its
+// liquidation) in the month was written twice, two equal trips for the
+// court.
+TEST_P(DiariaPrimeiroPagamentoTest, DA805PerDiemPaidInInstalmentsIsOneLineNamingItsFirstPayment)
+{
+    const CasoPrimeiroPagamento &c = GetParam();
+    diariaPagaEmDuasSequencias();
+    for (size_t i = 0; i < c.outros.size(); ++i)
+        db.exec(outroPagamento(c.outros[i], int(i)));
+    executar(escritor(escritoresOUT(), "805"));
+    EXPECT_EQ(linhas("DA202305.OUT").join('\n').toStdString(),
+              QStringLiteral("\"805\",\"057\",202300,\"02\",\"01\",\"38910427361\",\"090/2023\",20230502,202305,"
+                             "\"REUNIAO NA ASSEMBLEIA LEGISLATIVA SOBRE O ORCAMENTO\",\"FORTALEZA\",\"CE\","
+                             "20230508,20230509,2.5,400.00,1000.00,20230503,\"00000777\",\"%1\",\"%2\"")
+                  .arg(c.numSubEmp, c.numNotaPag)
+                  .toStdString());
+    EXPECT_TRUE(listas().erros.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DiariaPrimeiroPagamentoTest, ::testing::ValuesIn(kCasosPrimeiroPagamento),
+                         [](const ::testing::TestParamInfo<CasoPrimeiroPagamento> &i) { return std::string(i.param.nome); });
+
 TEST_F(EscritorTodasEntidadesTest, DA805TripWithoutActIsWrittenWithItsErrors)
 {
     db.exec({"UPDATE TCMCE_DIARIA SET PORTARIA = NULL, CIDADE = 'Icó' WHERE PKEMP = 80502"});
