@@ -47,7 +47,7 @@ void checarContaExtra(TDM_GerarArquivos &dm, RowReader &r)
 /// `ORGAO`, `UNIDADE`, `GRUPOFONTE`, `ESPECFONTE`, `ORCADA_INICIAL`, `MES`,
 /// `ATUAL`), as the common table expressions NIVEIS and ITENS. RECEITA_NIVEL
 /// names an item by its number only: where one database keeps the number,
-/// its row is that item's; where several do (a consolidated year), their
+/// its rows are that item's, whatever their number; where several do (a consolidated year), their
 /// rows cannot be told apart, and each item takes its own budget,
 /// alterations and entries, met by its own key (its row, its number in its
 /// database) and summed as the procedure sums an item's, and of the number's
@@ -69,7 +69,7 @@ QString itensDaReceita(const ValoresExecucao &v)
     return QStringLiteral(
                "WITH NIVEIS AS (\n"
                "  SELECT A.FICHA, COALESCE(A.N7, A.N6, A.N5, A.N4, A.N3, A.N2) AS CODRE, A.ORCADA_INICIAL, A.MES, A.ATUAL,\n"
-               "         COUNT(*) OVER (PARTITION BY A.FICHA) AS ITENS\n"
+               "         (SELECT COUNT(*) FROM RECDIS C WHERE C.FICHA = A.FICHA AND COALESCE(C.EXTRA, 'N') <> 'S') AS ITENS\n"
                "  FROM RECEITA_NIVEL(%1, %2) A\n"
                "),\n"
                "ITENS AS (\n"
