@@ -35,6 +35,9 @@ public:
     void setPath(const QString &path) { m_path = path; }
     QString path() const { return m_path; }
     const RunParams &params() const { return m_params; }
+    /// The engine's text when the run stopped on a lost connection (said in
+    /// its findings); empty otherwise.
+    const QString &conexaoPerdida() const { return m_causaPerda; }
 
     /// The record file of a registry position; null until generated.
     TArquivo *arquivo(int index) const { return m_arquivos.at(index).get(); }

@@ -192,6 +192,16 @@ bool cancelOperation(const QVariant &driverHandle)
     return !(status[0] == 1 && status[1] != 0);
 }
 
+bool abortConnection(const QVariant &driverHandle)
+{
+    isc_db_handle handle = attachmentOf(driverHandle);
+    if (!handle)
+        return false;
+    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+    fb_cancel_operation(status, &handle, fb_cancel_abort);
+    return !(status[0] == 1 && status[1] != 0);
+}
+
 void discardPendingCancel(const QVariant &driverHandle)
 {
     isc_db_handle handle = attachmentOf(driverHandle);

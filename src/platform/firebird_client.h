@@ -64,6 +64,13 @@ QString pastaDeTravas();
 /// the handle is not a Firebird one or nothing could be cancelled.
 bool cancelOperation(const QVariant &driverHandle);
 
+/// Closes the client's side of a connection at once, given the driver's
+/// handle: a call another thread is waiting in on a server that no longer
+/// answers fails as a lost connection does. The server, when it comes back,
+/// rolls the connection's work back. False when the handle is not a
+/// Firebird one.
+bool abortConnection(const QVariant &driverHandle);
+
 /// Drops a cancel that found no statement running: the engine keeps it for
 /// the attachment's next call, which would fail (a run's closing rollback
 /// among them). For the thread that owns the connection, at its run's end.

@@ -8,6 +8,7 @@
 #include "record_set.h"
 #include "transaction_scope.h"
 #include "tratar_erro.h"
+#include "vigia_servidor.h"
 
 #include <optional>
 
@@ -79,8 +80,7 @@ QString primeiroErro(const RecordSet &rs)
 // (a commit whose answer was lost is not known to be done either).
 bool conexaoCaiu(const QString &texto)
 {
-    return shell::tratarConexaoPerdida(
-        texto, QStringLiteral("O registro não foi gravado: os valores digitados continuam na tela; grave de novo."));
+    return shell::tratarConexaoPerdida(texto, shell::registroNaoGravado());
 }
 
 // The rows read again after a save that committed: whatever that read meets
@@ -103,6 +103,10 @@ int aplicarAlteracoes(RecordSet &rs, int maxErrors)
 {
     if (rs.editing())
         rs.post();
+    // A save waits on a server that keeps silent, or on another desk's
+    // unfinished change of the same row, at most `TempoConexao` seconds.
+    const shell::VigiaDoServidor vigia(rs.connection(), shell::dm() ? shell::dm()->database() : shell::YearDatabase{},
+                                       shell::VigiaDoServidor::Modo::Gravacao);
     SaveTransaction transaction(rs.connection());
     const int errors = rs.changeCount() > 0 ? rs.applyUpdates(maxErrors) : 0;
     if (errors > 0) {

@@ -35,6 +35,13 @@ bool concurrentUpdate(const QSqlError &error)
     return error.databaseText().contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive);
 }
 
+// A save is cancelled only when it waited on another desk's unfinished
+// change of the row longer than the connection's time allows.
+bool waitCancelled(const QSqlError &error)
+{
+    return error.databaseText().contains(QLatin1String("operation was cancelled"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 RecordSet::RecordSet(QObject *parent) : QAbstractTableModel(parent) {}
@@ -491,8 +498,9 @@ bool RecordSet::applyRow(const Row &row, bool deleting, QHash<QString, QSqlQuery
     for (int i = 0; i < binds.count(); ++i)
         q->bindValue(i, binds.at(i));
     if (!q->exec()) {
-        m_errors << (concurrentUpdate(q->lastError()) ? rowsAffectedMessage(m_baseTable, 0)
-                                                       : shell::engineMessage(q->lastError()));
+        m_errors << (concurrentUpdate(q->lastError()) || waitCancelled(q->lastError())
+                         ? rowsAffectedMessage(m_baseTable, 0)
+                         : shell::engineMessage(q->lastError()));
         return false;
     }
     const int affected = q->numRowsAffected();

@@ -1,6 +1,7 @@
 #include "execucoes.h"
 
 #include "message_sink.h"
+#include "vigia_servidor.h"
 #include "year_database.h"
 
 #include <QDir>
@@ -63,8 +64,12 @@ void pararExecucao(QThread *thread)
 
 void pedirParadaDasExecucoes()
 {
-    for (QThread *t : vivas())
-        pararExecucao(t);
+    // The program is ending: a run on a server that keeps silent is not
+    // waited for.
+    for (QThread *t : vivas()) {
+        t->requestInterruption();
+        encerrarConsultasDe(t);
+    }
 }
 
 bool aguardarExecucoes(QDeadlineTimer prazo)
@@ -82,7 +87,10 @@ QString mensagemConexaoPerdida(const QString &base, const QString &causa)
     const qsizetype doisPontos = base.indexOf(QLatin1Char(':'));
     const QString onde = doisPontos > 1 ? QStringLiteral("o servidor de banco de dados ") + base.left(doisPontos)
                                         : QStringLiteral("a base de dados ") + QDir::toNativeSeparators(base);
-    return QStringLiteral("A conexão com %1 foi perdida (%2).").arg(onde, causa.trimmed());
+    // Closed because the server kept silent: that is the cause to read.
+    const int silencio = tomarSilencioDoServidor();
+    return QStringLiteral("A conexão com %1 foi perdida (%2).")
+        .arg(onde, silencio > 0 ? motivoServidorMudo(silencio) : causa.trimmed());
 }
 
 QString mensagemGeracaoEmCurso()

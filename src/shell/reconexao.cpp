@@ -6,6 +6,7 @@
 #include "espera_conexao.h"
 #include "firebird_client.h"
 #include "message_sink.h"
+#include "vigia_servidor.h"
 #include "year_database.h"
 
 #include <QDeadlineTimer>
@@ -34,12 +35,16 @@ void esperarPeloServidor(const YearDatabase &base, int segundos)
 
 } // namespace
 
-QString mensagemReconexao(const QString &base, int segundos, const QString &naoFeito, const QString &textoDoBanco)
+QString mensagemReconexao(const QString &base, int segundos, const QString &naoFeito, const QString &textoDoBanco,
+                          int silencio)
 {
-    QString texto = QStringLiteral("A conexão com o servidor de banco de dados foi perdida e está sendo "
-                                   "restabelecida (espera de até %1 segundos): %2")
-                        .arg(segundos)
-                        .arg(base);
+    // A connection closed because the server kept silent says so first.
+    QString texto = silencio > 0 ? QStringLiteral("O servidor de banco de dados não respondeu em %1 segundos. ").arg(silencio)
+                                 : QString();
+    texto += QStringLiteral("A conexão com o servidor de banco de dados foi perdida e está sendo "
+                            "restabelecida (espera de até %1 segundos): %2")
+                 .arg(segundos)
+                 .arg(base);
     if (!naoFeito.isEmpty())
         texto += QStringLiteral("\r\r") + naoFeito;
     const QString detalhe = textoDoBanco.trimmed();
@@ -48,7 +53,10 @@ QString mensagemReconexao(const QString &base, int segundos, const QString &naoF
     return texto;
 }
 
-bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco)
+namespace {
+
+// `aviso` empty: the loss was told already.
+bool restabelecer(const std::function<QString(const YearDatabase &, int)> &aviso)
 {
     Tdm *d = dm();
     if (!d || g_emAndamento)
@@ -60,8 +68,8 @@ bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco)
 
     const YearDatabase base = d->database();
     const int segundos = tempoDeConexao();
-    messageSink().show({QStringLiteral("Atenção"), mensagemReconexao(base.path, segundos, naoFeito, textoDoBanco),
-                        MessageIcon::Warning});
+    if (aviso)
+        messageSink().show({QStringLiteral("Atenção"), aviso(base, segundos), MessageIcon::Warning});
     esperarPeloServidor(base, segundos);
     try {
         // The connection test runs again: when the server is still away it
@@ -77,6 +85,27 @@ bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco)
     return true;
 }
 
+} // namespace
+
+bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco)
+{
+    return restabelecer([&](const YearDatabase &base, int segundos) {
+        return mensagemReconexao(base.path, segundos, naoFeito, textoDoBanco, tomarSilencioDoServidor());
+    });
+}
+
+bool restabelecerConexaoJaAvisada()
+{
+    // Said already, silence included.
+    tomarSilencioDoServidor();
+    return restabelecer({});
+}
+
+QString registroNaoGravado()
+{
+    return QStringLiteral("O registro não foi gravado: os valores digitados continuam na tela; grave de novo.");
+}
+
 bool tratarConexaoPerdida(const QString &textoDoBanco, const QString &naoFeito)
 {
     if (!platform::conexaoPerdida(textoDoBanco))
@@ -88,6 +117,10 @@ bool tratarConexaoPerdida(const QString &textoDoBanco, const QString &naoFeito)
 bool lerComReconexao(const std::function<void()> &leitura)
 {
     try {
+        // A server that keeps silent holds the read at most `TempoConexao`.
+        const Tdm *d = dm();
+        const VigiaDoServidor vigia(d ? d->conexao() : QSqlDatabase(), d ? d->database() : YearDatabase{},
+                                    VigiaDoServidor::Modo::Execucao);
         leitura();
         return true;
     } catch (const AppError &e) {

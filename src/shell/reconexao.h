@@ -8,7 +8,10 @@ namespace shell {
 /// What the user reads when the connection to the year database is lost
 /// under an action: that it was lost and is being re-established, what was
 /// left undone (empty: nothing to say) and the engine's own words below.
-QString mensagemReconexao(const QString &base, int segundos, const QString &naoFeito, const QString &textoDoBanco);
+/// `silencio`: the seconds a server kept silent before its connection was
+/// closed (0: it went away some other way).
+QString mensagemReconexao(const QString &base, int segundos, const QString &naoFeito, const QString &textoDoBanco,
+                          int silencio = 0);
 
 /// A lost connection met on the main thread (the server restarted, the
 /// network dropped): the user is told once, then `dm` and `dmFD` are opened
@@ -17,6 +20,13 @@ QString mensagemReconexao(const QString &base, int segundos, const QString &naoF
 /// program to end. A call made while one is under way returns false and
 /// says nothing more.
 bool restabelecerConexao(const QString &naoFeito, const QString &textoDoBanco);
+
+/// What a save cut by a lost connection left undone, in every window.
+QString registroNaoGravado();
+
+/// restabelecerConexao after the loss has been told already (a run's own
+/// message named it): the wait window shows, no second message.
+bool restabelecerConexaoJaAvisada();
 
 /// When `textoDoBanco` says the connection was lost: restabelecerConexao
 /// with `naoFeito`, and true (the failure has been dealt with). Otherwise

@@ -83,8 +83,7 @@ public:
 bool Tratar_Erro(const QString &errorText)
 {
     // Not a refusal of the data: the connection went away under the save.
-    if (tratarConexaoPerdida(errorText,
-                             QStringLiteral("A gravação não foi concluída: confira os dados e grave de novo.")))
+    if (tratarConexaoPerdida(errorText, registroNaoGravado()))
         return true;
     YearDatabaseReader reader;
     const ErrorOutcome outcome = tratarErroOutcome(errorText, reader);

@@ -7,6 +7,7 @@
 #include "ini_paths.h"
 #include "private_file.h"
 #include "termination_signal.h"
+#include "vigia_servidor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QMutex>
 #include <QSqlDriver>
 #include <QThread>
+#include <memory>
 
 namespace shell {
 
@@ -240,6 +242,8 @@ namespace {
 struct ConexaoDeExecucao {
     QVariant handle;
     QThread *thread = nullptr;
+    /// Bounds the run's waits on a server that stops answering.
+    std::shared_ptr<VigiaDoServidor> vigia;
 };
 QMutex g_conexoesMutex;
 QHash<QString, ConexaoDeExecucao> g_conexoesDeExecucoes;
@@ -257,8 +261,10 @@ QSqlDatabase openYearConnection(const QString &connectionName, const YearDatabas
         closeYearConnection(connectionName);
     QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
     if (con.isValid() && reopenYearConnection(con, db) && foraDaThreadPrincipal()) {
+        const QVariant handle = con.driver()->handle();
+        auto vigia = std::make_shared<VigiaDoServidor>(handle, db, tempoDeConexao(), VigiaDoServidor::Modo::Execucao);
         const QMutexLocker lock(&g_conexoesMutex);
-        g_conexoesDeExecucoes.insert(connectionName, {con.driver()->handle(), QThread::currentThread()});
+        g_conexoesDeExecucoes.insert(connectionName, {handle, QThread::currentThread(), std::move(vigia)});
     }
     return con;
 }
@@ -269,6 +275,15 @@ void cancelarConsultasDe(const QThread *thread)
     for (const ConexaoDeExecucao &c : std::as_const(g_conexoesDeExecucoes))
         if (c.thread == thread)
             platform::cancelOperation(c.handle);
+}
+
+void encerrarConsultasDe(const QThread *thread)
+{
+    cancelarConsultasDe(thread);
+    const QMutexLocker lock(&g_conexoesMutex);
+    for (const ConexaoDeExecucao &c : std::as_const(g_conexoesDeExecucoes))
+        if (c.thread == thread && c.vigia)
+            c.vigia->pararLogo();
 }
 
 bool reopenYearConnection(QSqlDatabase &con, const YearDatabase &db)
@@ -286,8 +301,12 @@ bool reopenYearConnection(QSqlDatabase &con, const YearDatabase &db)
 void closeYearConnection(const QString &connectionName)
 {
     {
-        const QMutexLocker lock(&g_conexoesMutex);
-        g_conexoesDeExecucoes.remove(connectionName);
+        // The watcher ends outside the lock: it may be asking the server.
+        std::shared_ptr<VigiaDoServidor> vigia;
+        {
+            const QMutexLocker lock(&g_conexoesMutex);
+            vigia = g_conexoesDeExecucoes.take(connectionName).vigia;
+        }
     }
     {
         QSqlDatabase con = QSqlDatabase::database(connectionName, false);

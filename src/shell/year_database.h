@@ -88,5 +88,9 @@ void closeYearConnection(const QString &connectionName);
 /// asked to stop does not first finish a long query. Between two statements
 /// the engine fails the attachment's next call instead.
 void cancelarConsultasDe(const QThread *thread);
+/// cancelarConsultasDe, and where the connections reach a server, they are
+/// closed on the client side unless their thread ends within a moment: the
+/// program is ending and need not wait for a server that keeps silent.
+void encerrarConsultasDe(const QThread *thread);
 
 } // namespace shell

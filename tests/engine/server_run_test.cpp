@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -80,5 +81,69 @@ TEST(ServerRun, ServerStoppedDuringAGenerationEndsTheRunWithOneMessage)
     EXPECT_EQ(ultimo.keys(), QStringList({"GE101", "OR103"})) << estados.join(" ").toStdString();
     EXPECT_EQ(ultimo.value("GE101"), "A");
     EXPECT_EQ(ultimo.value("OR103"), "A");
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The server hangs as the run's first record starts (it keeps the
+// connection and answers nothing): the run is given up after TempoConexao
+// with one message saying the server did not answer, and no file.
+TEST(ServerRun, ServerThatStopsAnsweringEndsTheRunAfterTheTimeLimit)
+{
+    const ServidorDeTeste servidor;
+    ASSERT_TRUE(servidor.disponivel()) << "run through with_firebird_server.sh";
+    // Another test may have left the server stopped.
+    QTcpSocket porta;
+    porta.connectToHost(QStringLiteral("127.0.0.1"), quint16(servidor.endereco().section('/', 1).toUInt()));
+    if (!porta.waitForConnected(2000))
+        ASSERT_TRUE(servidor.iniciar());
+    TestYearDb db;
+    ASSERT_TRUE(db.isValid());
+    db.setIni("BancoDados", "TempoConexao", "4");
+    QTemporaryDir out;
+
+    TKALDE run("057", "202300", "1, 2, 3, 4", "01.01.2023", "31.01.2023");
+    shell::YearDatabase yd;
+    yd.path = servidor.endereco() + ":" + db.databasePath();
+    yd.user = "QTRVORN8";
+    yd.password = qEnvironmentVariable("KALDE_DB_SENHA");
+    run.setDatabase(yd);
+    run.setPath(out.path());
+    for (const char *g : {"BAS", "BAL", "DCD"})
+        run.setGerar(g, true);
+
+    QStringList achados;
+    bool congelado = false;
+    QObject receiver;
+    QObject::connect(&run, &TKALDE::erro, &receiver,
+                     [&](const QString &, const QString &, int, const QString &d, const QString &) { achados << d; });
+    bool fim = false;
+    QObject::connect(&run, &TKALDE::fim, &receiver, [&] { fim = true; });
+    QObject::connect(
+        &run, &TKALDE::progresso, &run,
+        [&](const QString &, const QString &c, const QString &, const QString &s) {
+            if (c == "OR103" && s == "I" && !congelado)
+                congelado = servidor.congelar();
+        },
+        Qt::DirectConnection);
+    struct Descongela {
+        const ServidorDeTeste &s;
+        ~Descongela() { s.descongelar(); }
+    } descongela{servidor};
+    QElapsedTimer clock;
+    run.start();
+    clock.start();
+    while (!fim && clock.elapsed() < 60000)
+        QTest::qWait(50);
+    servidor.descongelar();
+    ASSERT_TRUE(fim) << "the run did not end";
+    run.wait();
+    ASSERT_TRUE(congelado) << "the server was not frozen";
+    EXPECT_LT(clock.elapsed(), 20000);
+
+    ASSERT_EQ(achados.size(), 1) << achados.join("\n").toStdString();
+    EXPECT_TRUE(achados[0].contains("foi perdida (o servidor de banco de dados não respondeu em 4 segundos"))
+        << achados[0].toStdString();
+    EXPECT_TRUE(achados[0].contains("A geração foi interrompida")) << achados[0].toStdString();
+    EXPECT_EQ(run.conexaoPerdida().isEmpty(), false);
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }

@@ -166,6 +166,87 @@ TEST_F(ConexaoServidor, ServerThatStaysAwayIsWaitedForUpToTheTimeLimit)
     EXPECT_TRUE(shell::terminationRequested());
 }
 
+/// A record set over the managers, on the row of `pk`, being edited.
+void editarGestor(RecordSet &rs, const QSqlDatabase &con)
+{
+    rs.setConnection(con);
+    rs.setSelectSql(QStringLiteral("SELECT PK_TCMCE_GEST, NOME FROM TCMCE_GEST ORDER BY PK_TCMCE_GEST"));
+    rs.setBaseTable(QStringLiteral("TCMCE_GEST"));
+    rs.setKeyFields({QStringLiteral("PK_TCMCE_GEST")});
+    rs.open();
+    ASSERT_TRUE(rs.edit());
+    rs.setFieldValue(QStringLiteral("NOME"), QStringLiteral("Nome da Mesa Um"));
+}
+
+// A server that hangs under a save (it keeps the connection and answers
+// nothing): the save is given up after TempoConexao, the user reads that the
+// server did not answer and that the record was not saved, the values stay
+// on the form; the server still silent, the program says why it ends.
+TEST_F(ConexaoServidor, SaveOnAServerThatStopsAnsweringIsGivenUpAfterTheTimeLimit)
+{
+    CapturedMessages captured;
+    db.setIni("BancoDados", "TempoConexao", "4");
+    RecordSet rs;
+    editarGestor(rs, dm->conexao());
+    ASSERT_TRUE(servidor.congelar());
+    struct Descongela {
+        const ServidorDeTeste &s;
+        ~Descongela() { s.descongelar(); }
+    } descongela{servidor};
+
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_FALSE(gravarRegistro(rs));
+    // The save is given up within the limit; the wait for the server's
+    // return then takes the limit again, and the start-up test once more.
+    EXPECT_LT(relogio.elapsed(), 30000);
+    ASSERT_GE(captured.messages().size(), 1);
+    const QString texto = captured.messages()[0].text;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("O servidor de banco de dados não respondeu em 4 segundos. ") + kPerdida))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("O registro não foi gravado"))) << texto.toStdString();
+    EXPECT_TRUE(rs.editing());
+    EXPECT_EQ(rs.fieldValue(QStringLiteral("NOME")).toString(), QStringLiteral("Nome da Mesa Um"));
+    EXPECT_TRUE(shell::terminationRequested());
+    shell::resetTerminationRequest();
+}
+
+// Another desk changed the same row and has not finished: the save waits
+// for it at most TempoConexao, then is refused with the conflict message;
+// the other desk's change stands.
+TEST_F(ConexaoServidor, SaveWaitingOnAnotherDesksUnfinishedChangeGetsTheConflictAfterTheTimeLimit)
+{
+    CapturedMessages captured;
+    db.setIni("BancoDados", "TempoConexao", "4");
+    RecordSet rs;
+    editarGestor(rs, dm->conexao());
+    const int pk = rs.fieldValue(QStringLiteral("PK_TCMCE_GEST")).toInt();
+
+    shell::YearDatabase base = dm->database();
+    QSqlDatabase outra = shell::openYearConnection(QStringLiteral("outra_mesa"), base);
+    ASSERT_TRUE(outra.isOpen());
+    ASSERT_TRUE(outra.transaction());
+    QSqlQuery q(outra);
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE TCMCE_GEST SET NOME = 'Nome da Mesa Dois' WHERE PK_TCMCE_GEST = %1").arg(pk)));
+
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_FALSE(gravarRegistro(rs));
+    EXPECT_GE(relogio.elapsed(), 3000);
+    EXPECT_LT(relogio.elapsed(), 15000);
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_TRUE(captured.messages()[0].text.contains(RecordSet::conflictText())) << captured.messages()[0].text.toStdString();
+    EXPECT_FALSE(shell::terminationRequested());
+
+    ASSERT_TRUE(outra.commit());
+    q.finish();
+    outra = QSqlDatabase();
+    shell::closeYearConnection(QStringLiteral("outra_mesa"));
+    EXPECT_EQ(nomeNoBanco(pk), QStringLiteral("Nome da Mesa Dois"));
+    // The connection is sound: the next read works.
+    EXPECT_TRUE(fd->FDSelect(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")));
+}
+
 } // namespace
 
 // The server goes down while the payroll comparison reads the month: the
@@ -189,7 +270,10 @@ TEST_F(ConexaoServidor, ComparisonReadCutByALostConnectionIsNotDoneAndSaidOnce)
     ASSERT_TRUE(servidor.parar());
     ASSERT_TRUE(fim.wait(60000));
 
-    ASSERT_EQ(sink.messages.size(), 1);
+    QStringList textos;
+    for (const auto &m : sink.messages)
+        textos << m.text;
+    ASSERT_EQ(sink.messages.size(), 1) << textos.join("\n---\n").toStdString();
     const QString texto = sink.messages[0].text;
     EXPECT_TRUE(texto.startsWith(kPerdida)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("A pesquisa das liquidações não foi concluída"))) << texto.toStdString();

@@ -52,6 +52,20 @@ public:
         return esperarPorta(true, limiteMs);
     }
 
+    /// Freezes the server (a server that hangs, or a cable pulled): it
+    /// keeps its connections and its port, the kernel still takes new
+    /// connections, and nothing answers until descongelar().
+    bool congelar() const
+    {
+        const qint64 pid = pidAtual();
+        return pid > 0 && ::kill(pid_t(-pid), SIGSTOP) == 0;
+    }
+    bool descongelar() const
+    {
+        const qint64 pid = pidAtual();
+        return pid > 0 && ::kill(pid_t(-pid), SIGCONT) == 0;
+    }
+
 private:
     QString raiz() const { return qEnvironmentVariable("KALDE_TEST_SERVER_ROOT"); }
     quint16 porta() const { return quint16(endereco().section(QLatin1Char('/'), 1).toUInt()); }

@@ -1,5 +1,6 @@
 #include "gerar_arquivos_window.h"
 
+
 #include "app_errors.h"
 #include "dados_linha_dialog.h"
 #include "data_modules.h"
@@ -8,6 +9,7 @@
 #include "geracao.h"
 #include "kalde.h"
 #include "kalde_param.h"
+#include "reconexao.h"
 #include "legendas_grupos.h"
 #include "message_sink.h"
 #include "resultado_models.h"
@@ -409,6 +411,10 @@ void TFrmGerarArquivos::aoTerminar()
     m_running = false;
     if (m_run)
         m_run->wait();
+    // Cut by the server: the window's own connection went with it. Back
+    // now, so that the next "Gerar" generates (the run said the loss).
+    if (m_run && !m_run->conexaoPerdida().isEmpty())
+        shell::restabelecerConexaoJaAvisada();
     habilitarEntradas(true);
     m_tabs->setTabIcon(0, iconeStatus(m_quantErro > 0 ? QStringLiteral("E") : m_quantAviso > 0 ? QStringLiteral("A") : QStringLiteral("S")));
     atualizarComandos();

@@ -1,7 +1,9 @@
 #include "gera_arquivo_txt_window.h"
+
 #include "funcoes_tce.h"
 #include "form_back.h"
 #include "janela_pesquisa.h"
+#include "reconexao.h"
 #include "janela_diretorio.h"
 
 #include "abre_modulo.h"
@@ -699,6 +701,10 @@ void TfrmGeraArquivoTXT::aoTerminar()
     }
     filtrarErros();
     avisar(mensagem);
+    // Cut by the server: the window's own connection went with it. Back
+    // now, so that the next "Gerar" generates (the message said the loss).
+    if (fim == FimGeracao::ConexaoPerdida)
+        shell::restabelecerConexaoJaAvisada();
     emit geracaoTerminada();
 }
 

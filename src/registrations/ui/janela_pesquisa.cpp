@@ -8,6 +8,7 @@
 #include "funcoes_shell.h"
 #include "gravacao.h"
 #include "lista_formatada.h"
+#include "reconexao.h"
 #include "larguras_colunas.h"
 #include "vorn_db_grid.h"
 
@@ -317,10 +318,13 @@ bool JanelaPesquisa::salvar()
     // An editor still open in the grid writes its value as it loses the focus.
     if (QWidget *w = focusWidget(); w && m_grade->isAncestorOf(w))
         w->clearFocus();
-    const auto falhou = [this] {
-        shell::uniShowMessage(QStringLiteral("Erro ao Gravar a Informação. Tente Novamente!"), shell::DialogKind::Error);
+    const auto naoGravou = [this] {
         m_salvar->setEnabled(true);
         return false;
+    };
+    const auto falhou = [naoGravou] {
+        shell::uniShowMessage(QStringLiteral("Erro ao Gravar a Informação. Tente Novamente!"), shell::DialogKind::Error);
+        return naoGravou();
     };
     try {
         if (m_rs->editing())
@@ -338,13 +342,19 @@ bool JanelaPesquisa::salvar()
             return true;
         }
         if (aplicarAlteracoes(*m_rs, -1) != 0) {
-            shell::uniShowMessage(m_rs->lastErrors().value(0), shell::DialogKind::Warning);
+            const QString motivo = m_rs->lastErrors().value(0);
+            if (shell::tratarConexaoPerdida(motivo, shell::registroNaoGravado()))
+                return naoGravou();
+            shell::uniShowMessage(motivo, shell::DialogKind::Warning);
             return falhou();
         }
         shell::uniShowMessage(QStringLiteral("Dados Gravados com Sucesso!"), shell::DialogKind::Warning);
         m_salvar->setEnabled(false);
         return true;
     } catch (const std::exception &e) {
+        // Cut by a lost connection: said once, with what the other saves say.
+        if (shell::tratarConexaoPerdida(QString::fromUtf8(e.what()), shell::registroNaoGravado()))
+            return naoGravou();
         shell::handleException(e);
         return falhou();
     }

@@ -1,0 +1,134 @@
+#include "vigia_servidor.h"
+
+#include "firebird_client.h"
+#include "ini_paths.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSqlDriver>
+
+namespace shell {
+namespace {
+
+std::atomic<qint64> g_silencioEm{0}; // ms since the epoch
+std::atomic<int> g_silencioSegundos{0};
+// A silence older than this no longer explains a lost connection.
+constexpr qint64 kSilencioRecenteMs = 5 * 60 * 1000;
+// What a stop waits for its owner before closing the connection.
+constexpr auto kGracaDaParada = std::chrono::milliseconds(2000);
+
+// A server that took the attachment and kept silent.
+bool calado(const platform::AttachResult &r) { return !r.ok && r.failure == platform::AttachFailure::NoAnswer; }
+
+// Gone altogether (stopped, out of the network): the connection is dead
+// already, and closing it only saves a wait.
+bool foraDoAr(const platform::AttachResult &r) { return !r.ok && r.failure == platform::AttachFailure::Unreachable; }
+
+} // namespace
+
+bool viaServidor(const QString &path) { return path.indexOf(QLatin1Char(':')) > 1; }
+
+VigiaDoServidor::VigiaDoServidor(const QVariant &driverHandle, const YearDatabase &base, int segundos, Modo modo)
+    : m_handle(driverHandle), m_base(base), m_segundos(qMax(2, segundos)), m_modo(modo)
+{
+    // A connection opened without the connection test's client asks with
+    // the system's own.
+    if (m_base.clientLibrary.isEmpty())
+        m_base.clientLibrary = platform::firebirdClientLibrary(QString(), programFolder()).path;
+    if (viaServidor(base.path) && m_handle.isValid())
+        m_thread = std::thread([this] { vigiar(); });
+}
+
+VigiaDoServidor::VigiaDoServidor(const QSqlDatabase &db, const YearDatabase &base, Modo modo)
+    : VigiaDoServidor(db.driver() ? db.driver()->handle() : QVariant(), base, tempoDeConexao(), modo)
+{
+}
+
+VigiaDoServidor::~VigiaDoServidor()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_fim = true;
+    }
+    m_sinal.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    // A cancel sent as the save ended would fail the connection's next call.
+    if (m_cancelada)
+        platform::discardPendingCancel(m_handle);
+}
+
+void VigiaDoServidor::pararLogo()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_parar = true;
+    }
+    m_sinal.notify_all();
+}
+
+bool VigiaDoServidor::esperar(std::chrono::milliseconds tempo)
+{
+    std::unique_lock lock(m_mutex);
+    m_sinal.wait_for(lock, tempo, [this] { return m_fim || m_parar; });
+    return !m_fim;
+}
+
+void VigiaDoServidor::vigiar()
+{
+    const auto meio = std::chrono::milliseconds(m_segundos * 500);
+    QElapsedTimer relogio;
+    relogio.start();
+    while (esperar(meio)) {
+        bool parar = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            parar = m_parar;
+        }
+        if (parar) {
+            // Stopped: a moment for the owner to end, then no more waiting.
+            std::unique_lock lock(m_mutex);
+            if (!m_sinal.wait_for(lock, kGracaDaParada, [this] { return m_fim; }))
+                platform::abortConnection(m_handle);
+            return;
+        }
+        const platform::AttachResult sonda =
+            platform::tryAttach(m_base.clientLibrary, m_base.path, m_base.user, m_base.password, qMax(1, m_segundos / 2));
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_fim)
+                return;
+        }
+        if (calado(sonda)) {
+            g_silencioSegundos = m_segundos;
+            g_silencioEm = QDateTime::currentMSecsSinceEpoch();
+            m_mudo = true;
+        }
+        if (calado(sonda) || foraDoAr(sonda)) {
+            platform::abortConnection(m_handle);
+            return;
+        }
+        if (m_modo == Modo::Gravacao && relogio.elapsed() >= qint64(m_segundos) * 1000) {
+            m_cancelada = true;
+            platform::cancelOperation(m_handle);
+            return;
+        }
+    }
+}
+
+int tomarSilencioDoServidor()
+{
+    const qint64 em = g_silencioEm.exchange(0);
+    if (em == 0 || QDateTime::currentMSecsSinceEpoch() - em > kSilencioRecenteMs)
+        return 0;
+    return g_silencioSegundos;
+}
+
+QString motivoServidorMudo(int segundos)
+{
+    return QStringLiteral("o servidor de banco de dados não respondeu em %1 segundos (chave TempoConexao da seção "
+                          "[BancoDados] do VORN.INI)")
+        .arg(segundos);
+}
+
+} // namespace shell

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "year_database.h"
+
+#include <QVariant>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace shell {
+
+/// Whether `path` ("servidor/porta:caminho" or a local file) is reached
+/// through a database server; a drive letter is no server.
+bool viaServidor(const QString &path);
+
+/// Bounds the waits on a database server while it lives: every half of
+/// `segundos` it asks the server, on a short attachment of its own, whether
+/// it still answers. A server that took the connection and keeps silent (a
+/// cable pulled, a frozen server) would keep the call waiting for minutes;
+/// the connection is then closed on the client side, so that the call fails
+/// as a lost connection does. In a save (`Gravacao`), a call still waiting
+/// after `segundos` on a server that answers waits on another desk's
+/// unfinished change: it is cancelled. Does nothing for a local file.
+class VigiaDoServidor {
+public:
+    enum class Modo { Execucao, Gravacao };
+
+    VigiaDoServidor(const QVariant &driverHandle, const YearDatabase &base, int segundos, Modo modo);
+    /// Watches `db`'s connection to `base` (the connection's own database).
+    VigiaDoServidor(const QSqlDatabase &db, const YearDatabase &base, Modo modo);
+    ~VigiaDoServidor();
+
+    VigiaDoServidor(const VigiaDoServidor &) = delete;
+    VigiaDoServidor &operator=(const VigiaDoServidor &) = delete;
+
+    /// Whether it closed the connection because the server did not answer.
+    bool servidorMudo() const { return m_mudo; }
+    /// Whether it cancelled a save that waited on another desk.
+    bool esperaCancelada() const { return m_cancelada; }
+
+    /// The owner is being stopped: unless it ends within a moment, its
+    /// connection is closed without asking the server, whose answer a stop
+    /// need not wait for.
+    void pararLogo();
+
+private:
+    void vigiar();
+    bool esperar(std::chrono::milliseconds tempo);
+
+    QVariant m_handle;
+    YearDatabase m_base;
+    int m_segundos = 30;
+    Modo m_modo = Modo::Execucao;
+    std::mutex m_mutex;
+    std::condition_variable m_sinal;
+    bool m_fim = false;
+    bool m_parar = false;
+    std::atomic<bool> m_mudo{false};
+    std::atomic<bool> m_cancelada{false};
+    std::thread m_thread;
+};
+
+/// Seconds of the silence that last made a watcher close a connection,
+/// once: the first message of that lost connection says the server did not
+/// answer, not only what the client met; 0 when none is left to say (or it
+/// is older than a few minutes).
+int tomarSilencioDoServidor();
+
+/// "o servidor de banco de dados não respondeu em N segundos (chave
+/// TempoConexao ...)": the cause of a connection closed for silence.
+QString motivoServidorMudo(int segundos);
+
+} // namespace shell
