@@ -16,6 +16,24 @@
 
 using namespace engine;
 
+namespace {
+
+// The run of the test's year database on the test's server, into `pasta`.
+void preparar(TKALDE &run, const ServidorDeTeste &servidor, const TestYearDb &db, const QString &pasta,
+              std::initializer_list<const char *> grupos)
+{
+    shell::YearDatabase yd;
+    yd.path = servidor.endereco() + ":" + db.databasePath();
+    yd.user = "QTRVORN8";
+    yd.password = qEnvironmentVariable("KALDE_DB_SENHA");
+    run.setDatabase(yd);
+    run.setPath(pasta);
+    for (const char *g : grupos)
+        run.setGerar(g, true);
+}
+
+} // namespace
+
 
 // The server goes down as the run's first record starts: the run ends there
 // with one message naming the server and the cause; no record is marked as
@@ -30,14 +48,7 @@ TEST(ServerRun, ServerStoppedDuringAGenerationEndsTheRunWithOneMessage)
     QTemporaryDir out;
 
     TKALDE run("057", "202300", "1, 2, 3, 4", "01.01.2023", "31.01.2023");
-    shell::YearDatabase yd;
-    yd.path = server + ":" + db.databasePath();
-    yd.user = "QTRVORN8";
-    yd.password = qEnvironmentVariable("KALDE_DB_SENHA");
-    run.setDatabase(yd);
-    run.setPath(out.path());
-    for (const char *g : {"BAS", "ORC", "BAL", "DCR", "LCO", "DCD", "OUT", "CPF", "CTR"})
-        run.setGerar(g, true);
+    preparar(run, servidor, db, out.path(), {"BAS", "ORC", "BAL", "DCR", "LCO", "DCD", "OUT", "CPF", "CTR"});
 
     QStringList estados; // "code:status", in order
     QStringList achados;
@@ -102,14 +113,7 @@ TEST(ServerRun, ServerThatStopsAnsweringEndsTheRunAfterTheTimeLimit)
     QTemporaryDir out;
 
     TKALDE run("057", "202300", "1, 2, 3, 4", "01.01.2023", "31.01.2023");
-    shell::YearDatabase yd;
-    yd.path = servidor.endereco() + ":" + db.databasePath();
-    yd.user = "QTRVORN8";
-    yd.password = qEnvironmentVariable("KALDE_DB_SENHA");
-    run.setDatabase(yd);
-    run.setPath(out.path());
-    for (const char *g : {"BAS", "BAL", "DCD"})
-        run.setGerar(g, true);
+    preparar(run, servidor, db, out.path(), {"BAS", "BAL", "DCD"});
 
     QStringList achados;
     bool congelado = false;

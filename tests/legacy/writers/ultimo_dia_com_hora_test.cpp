@@ -3,33 +3,15 @@
 // value at midnight stays where it was. Over the demo's entity 1, with rows of
 // the test's own (keys from 900000).
 #include "escritor_fixture.h"
+#include "ultimo_dia_com_hora.h"
 #include "writers/dcd_escritores.h"
 #include "writers/grupos.h"
 
 using namespace legacy;
 
-namespace {
-
-// As the new generator's test of the same: two accounts of the finance
-// secretariat's unit (01/03/01) at a bank the demo does not use, one opened
-// on 28 February at 14:30, one at midnight on 1 March; and a transfer
-// between two demo accounts on 28 February at 14:30.
-const QStringList kLancamentos = {
-    "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, BALCO, RECUR, PODERCC, ORGAOCC, "
-    "UNIDADECC, ORGAO_TCE, UNIDADE_TCE, COD_RELACIONAMENTO_TCE, DB) VALUES ('90001-7', 1, '237', '4321-0', '90001-7', "
-    "TIMESTAMP '2023-02-28 14:30:00', 1500.25, '312107', 'Convênio Creche', '01', '03', '01', '03', '01', 8, -1)",
-    "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, BALCO, RECUR, PODERCC, ORGAOCC, "
-    "UNIDADECC, ORGAO_TCE, UNIDADE_TCE, DB) VALUES ('90002-5', 1, '237', '4321-0', '90002-5', "
-    "TIMESTAMP '2023-03-01 00:00:00', 0, '313107', NULL, '01', '03', '01', '03', '01', -1)",
-    "INSERT INTO TRANSFERENCIA (NTRANSF, CONTAORIGEM, CONTADESTINO, DTLAN, CHEQN, VALOR, NOME) VALUES "
-    "(900001, '23115-X', '45078-1', TIMESTAMP '2023-02-28 14:30:00', NULL, 1234.56, 'Aplicação do saldo do mês')",
-};
-
-} // namespace
-
 TEST_F(EscritorLegadoTest, EnteredOnTheLastDayIsOfThatMonthOnly)
 {
-    db.exec(kLancamentos);
+    db.exec(kLancamentosNoUltimoDiaComHora);
     valores.tipoEnvio = "E";
     struct Caso {
         Escritor escritor;
