@@ -108,6 +108,7 @@ bool startDetached(const QString &program, const QStringList &arguments, const Q
         dflt.sa_handler = SIG_DFL;
         ::sigaction(SIGTERM, &dflt, nullptr);
         ::sigaction(SIGINT, &dflt, nullptr);
+        ::sigaction(SIGHUP, &dflt, nullptr);
         ::sigaction(SIGPIPE, &dflt, nullptr);
         closeFrom(3, report[1]);
         if (!folder.isEmpty() && ::chdir(folder.constData()) != 0) {

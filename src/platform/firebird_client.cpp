@@ -53,8 +53,10 @@ AttachFailure classify(const QList<qint64> &codes, const QString &message)
         return AttachFailure::InUse;
     if (has(isc_no_priv) || has(isc_read_only_database))
         return AttachFailure::NoWriteAccess;
-    // The engine checks its lock folder with access(2) before it opens anything.
-    if (has(isc_sys_request) && message.contains(QLatin1String("directive access failed"), Qt::CaseInsensitive))
+    // The engine checks its lock folder with access(2) before it opens
+    // anything, and creates it when missing: either failing stops it.
+    if ((has(isc_sys_request) && message.contains(QLatin1String("directive access failed"), Qt::CaseInsensitive))
+        || has(isc_lock_dir_access))
         return AttachFailure::LockFolder;
     if (has(isc_bad_db_format) || has(isc_db_corrupt) || has(isc_io_read_err) || isDamageText(message))
         return AttachFailure::Damaged;

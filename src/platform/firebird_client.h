@@ -27,7 +27,7 @@ enum class AttachFailure {
     InUse,         ///< the embedded engine of another process holds the file
     NoWriteAccess, ///< the file may be read but not written
     NoAccess,      ///< the system refuses to open the file at all
-    LockFolder,    ///< the engine cannot write in its lock folder
+    LockFolder,    ///< the engine cannot write in its lock folder, or create it
     Damaged,       ///< not a database, or a damaged one
     Missing,       ///< no such file
     NoAnswer,      ///< the server took the connection and did not answer in time

@@ -6,11 +6,13 @@ class QSocketNotifier;
 
 namespace platform {
 
-/// Turns the system's request to end the program (SIGTERM, as sent by a
-/// shutdown or `kill`) into a Qt signal on the main thread, so the program
-/// can close its windows and connections instead of dying mid-write. On
-/// Windows, where no such signal reaches a window program, it does nothing.
-/// One instance at a time.
+/// Turns the system's requests to end the program (SIGTERM, as sent by a
+/// shutdown or `kill`; SIGINT, Ctrl+C in the terminal that started it;
+/// SIGHUP, that terminal closing) into a Qt signal on the main thread, so the
+/// program can close its windows and connections instead of dying mid-write.
+/// SIGINT or SIGHUP ignored when the program started (`nohup`) stays
+/// ignored. On Windows, where no such signal reaches a window program, it
+/// does nothing. One instance at a time.
 class TerminationSignal : public QObject {
     Q_OBJECT
 public:

@@ -425,7 +425,7 @@ int RecordSet::changeCount() const
     return n;
 }
 
-void RecordSet::whereClause(const Row &row, QString &sql, QVariantList &binds) const
+void RecordSet::whereClause(const Row &row, bool deleting, QString &sql, QVariantList &binds) const
 {
     QStringList terms;
     for (int i = 0; i < m_fields.count(); ++i) {
@@ -434,7 +434,8 @@ void RecordSet::whereClause(const Row &row, QString &sql, QVariantList &binds) c
             use = true;
         else if (!writable(i))
             use = false;
-        else if (m_updateMode == UpdateMode::AllFields || m_keyFields.isEmpty())
+        // A delete changes every field: it finds its row as read, or none.
+        else if (deleting || m_updateMode == UpdateMode::AllFields || m_keyFields.isEmpty())
             use = true;
         else if (m_updateMode == UpdateMode::ChangedFields)
             use = !sameValue(row.current.at(i), row.original.at(i));
@@ -457,7 +458,7 @@ bool RecordSet::applyRow(const Row &row, bool deleting, QHash<QString, QSqlQuery
     QVariantList binds;
     if (deleting) {
         sql = QStringLiteral("DELETE FROM ") + m_baseTable;
-        whereClause(row, sql, binds);
+        whereClause(row, true, sql, binds);
     } else if (row.status == RowStatus::Inserted) {
         QStringList names, marks;
         for (int i = 0; i < m_fields.count(); ++i) {
@@ -483,7 +484,7 @@ bool RecordSet::applyRow(const Row &row, bool deleting, QHash<QString, QSqlQuery
         if (sets.isEmpty())
             return true;
         sql = QStringLiteral("UPDATE ") + m_baseTable + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
-        whereClause(row, sql, binds);
+        whereClause(row, false, sql, binds);
     }
 
     QSqlQuery *q = prepared.value(sql);

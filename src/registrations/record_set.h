@@ -20,7 +20,8 @@ namespace registrations {
 /// overwritten: with ChangedFields only a change to a field this save also
 /// changes counts, so two desks changing different fields of one row both
 /// keep their change; AllFields refuses any change since the read. A delete
-/// has no changed field: with ChangedFields it finds its row by the key alone.
+/// removes every field, so in either mode it finds its row by the values of
+/// every written field: a row changed since it was read is not deleted.
 enum class UpdateMode { ChangedFields, AllFields };
 
 /// A cached, editable result of one select over a base table: rows are read
@@ -175,7 +176,7 @@ private:
     bool isKey(int column) const;
     QVariant typedNull(int column) const;
     bool applyRow(const Row &row, bool deleting, QHash<QString, QSqlQuery *> &prepared);
-    void whereClause(const Row &row, QString &sql, QVariantList &binds) const;
+    void whereClause(const Row &row, bool deleting, QString &sql, QVariantList &binds) const;
 
     QSqlDatabase m_db;
     QString m_selectSql;

@@ -41,13 +41,21 @@ bool holdsFile(qint64 pid, const QString &path)
     return false;
 }
 
-/// Starts the installed program with those arguments.
+/// Starts the installed program with those arguments, as from a terminal:
+/// Ctrl+C and the terminal closing reach it whatever the test's own
+/// process was started to ignore.
 bool startProgram(QProcess &p, const QString &program, const QStringList &arguments,
                   QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels)
 {
     p.setProgram(program);
     p.setArguments(arguments);
     p.setProcessChannelMode(channels);
+#ifndef Q_OS_WIN
+    p.setChildProcessModifier([] {
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
+    });
+#endif
     p.start();
     return p.waitForStarted(5000);
 }
@@ -78,26 +86,31 @@ bool startWithRun(QProcess &p, const TestYearDb &db, const QStringList &modeAndA
         && waitUntilRunning(p, 15000);
 }
 
-/// Sends the termination request and waits for the program's end; how long
-/// it took goes to `elapsedMs`. `insistir`: the request comes again every few
-/// milliseconds until the program has ended (a shutdown that insists, a user
-/// who presses twice).
-bool terminate(QProcess &p, qint64 *elapsedMs = nullptr, bool insistir = false)
+/// Sends the termination request (`sinal`, SIGTERM unless told) and waits
+/// for the program's end; how long it took goes to `elapsedMs`. `insistir`:
+/// the request comes again every few milliseconds until the program has
+/// ended (a shutdown that insists, a user who presses twice).
+bool terminate(QProcess &p, qint64 *elapsedMs = nullptr, bool insistir = false, int sinal = 0)
 {
     QElapsedTimer clock;
     clock.start();
 #ifndef Q_OS_WIN
+    if (sinal == 0)
+        sinal = SIGTERM;
     // Only while it runs: a finished process has no id, and kill(0) would
     // reach the test's own process group.
-    const auto pedir = [&p] {
+    const auto pedir = [&p, sinal] {
         if (p.state() == QProcess::Running && p.processId() > 0)
-            ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+            ::kill(static_cast<pid_t>(p.processId()), sinal);
     };
     pedir();
     while (insistir && p.state() != QProcess::NotRunning && clock.elapsed() < 15000) {
         p.waitForFinished(10);
         pedir();
     }
+#else
+    Q_UNUSED(insistir);
+    Q_UNUSED(sinal);
 #endif
     const bool ended = p.state() == QProcess::NotRunning || p.waitForFinished(15000);
     if (elapsedMs)
@@ -136,6 +149,31 @@ TEST(ProgramSignal, SigtermWhileARunHoldsAConnectionEndsCleanly)
         qint64 elapsed = 0;
         ASSERT_TRUE(terminate(p, &elapsed)) << "the program did not end";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_LT(elapsed, 10000) << "the run's query was not cancelled";
+        expectDatabaseFree(db);
+    }
+#endif
+}
+
+// Ctrl+C in the terminal that started the program, and that terminal
+// closing, take the same way out as SIGTERM while a run's thread holds its
+// connection: the run is stopped and waited for, the program ends cleanly.
+TEST(ProgramSignal, CtrlCAndTheTerminalClosingEndARunLikeSigterm)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "no such signals reach a window program on Windows";
+#else
+    for (const int sinal : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sinal == SIGINT ? "SIGINT" : "SIGHUP");
+        TestYearDb db;
+        ASSERT_TRUE(db.isValid());
+        QProcess p;
+        ASSERT_TRUE(startWithRun(p, db, {QStringLiteral("consulta")})) << "the run did not start";
+
+        qint64 elapsed = 0;
+        ASSERT_TRUE(terminate(p, &elapsed, false, sinal)) << "the program did not end";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
         EXPECT_EQ(p.exitCode(), 0);
         EXPECT_LT(elapsed, 10000) << "the run's query was not cancelled";
         expectDatabaseFree(db);

@@ -3,6 +3,7 @@
 // the server) and start again (back after maintenance).
 #include "app_errors.h"
 #include "cadastro.h"
+#include "conexao_propria.h"
 #include "compara_folha_window.h"
 #include "data_modules.h"
 #include "gravacao.h"
@@ -10,6 +11,7 @@
 #include "record_set.h"
 #include "servidor_de_teste.h"
 #include "telas_cadastro.h"
+#include "telas_rpps.h"
 #include "test_helpers.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
@@ -245,6 +247,64 @@ TEST_F(ConexaoServidor, SaveWaitingOnAnotherDesksUnfinishedChangeGetsTheConflict
     EXPECT_EQ(nomeNoBanco(pk), QStringLiteral("Nome da Mesa Dois"));
     // The connection is sound: the next read works.
     EXPECT_TRUE(fd->FDSelect(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")));
+}
+
+// Another desk saved a change to the row after this desk read it: deleting
+// it here is refused with the conflict message, as a save would be, and the
+// other desk's change stays. Both save sequences: the registrations' silent
+// one and the pension regime's counted one.
+TEST_F(ConexaoServidor, DeleteOverAnotherDesksChangeIsRefusedAndTheChangeStays)
+{
+    const QString conflito = RecordSet::conflictText();
+    struct Caso {
+        const char *tela;
+        CadastroDef def;
+        QString chave;     // key field of the row deleted (its value is 1)
+        QString alteracao; // what the other desk saves meanwhile
+        QString conferir;  // a count that is 1 while the other desk's row stands
+        QString mensagem;
+    } casos[] = {
+        {"managers", cadGestor(), QStringLiteral("PK_TCMCE_GEST"),
+         QStringLiteral("UPDATE TCMCE_GEST SET NOME = 'Nome da Outra Mesa' WHERE PK_TCMCE_GEST = 1"),
+         QStringLiteral("SELECT COUNT(*) FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1 AND NOME = 'Nome da Outra Mesa'"),
+         QStringLiteral("Ocorreram Problemas...\r") + conflito + QStringLiteral(" (tabela TCMCE_GEST).")},
+        {"pension instalments", rpps::parcelamento(), QStringLiteral("PK_RPPS_PARCELAMENTO"),
+         QStringLiteral("UPDATE RPPS_PARCELAMENTO SET NUMERO_TERMO = '00459/2021' WHERE PK_RPPS_PARCELAMENTO = 1"),
+         QStringLiteral("SELECT COUNT(*) FROM RPPS_PARCELAMENTO WHERE PK_RPPS_PARCELAMENTO = 1 "
+                        "AND NUMERO_TERMO = '00459/2021'"),
+         QStringLiteral("Erro ao Excluir o Registro!\r\r") + conflito + QStringLiteral(" (tabela RPPS_PARCELAMENTO).")},
+    };
+    shell::YearDatabase outraMesa;
+    outraMesa.path = servidor.endereco() + QLatin1Char(':') + db.databasePath();
+    outraMesa.user = QStringLiteral("QTRVORN8");
+    outraMesa.password = qEnvironmentVariable("KALDE_DB_SENHA");
+    for (Caso &c : casos) {
+        SCOPED_TRACE(c.tela);
+        CapturedMessages captured;
+        Cadastro tela(c.def);
+        tela.abrir();
+        const int linha = tela.dados()->locate({c.chave}, {1});
+        ASSERT_GE(linha, 0);
+        ASSERT_TRUE(tela.dados()->setCurrentRow(linha));
+
+        bool salvou = false;
+        ASSERT_TRUE(shell::comConexaoPropria(
+            QStringLiteral("outra_mesa"), outraMesa,
+            [&](QSqlDatabase con) {
+                QSqlQuery q(con);
+                salvou = q.exec(c.alteracao) && q.numRowsAffected() == 1;
+            },
+            QString(), nullptr));
+        ASSERT_TRUE(salvou);
+
+        EXPECT_FALSE(tela.excluir());
+        ASSERT_EQ(captured.messages().size(), 1);
+        EXPECT_EQ(captured.messages()[0].text.toStdString(), c.mensagem.toStdString());
+        QSqlQuery q(dm->conexao());
+        ASSERT_TRUE(q.exec(c.conferir) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1) << "the other desk's row was deleted";
+        EXPECT_GE(tela.dados()->locate({c.chave}, {1}), 0) << "the row is back on screen";
+    }
 }
 
 } // namespace

@@ -151,6 +151,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ConflictCase{"RowDeletedAffectsNoRow", UpdateMode::ChangedFields, "DELETE FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1", 1}),
     [](const ::testing::TestParamInfo<ConflictCase> &info) { return std::string(info.param.name); });
 
+// A delete over another user's change: in either mode, a row changed since
+// it was read in a field the screen reads and writes stays, with that change.
+struct DeleteCase {
+    const char *name;
+    UpdateMode mode;
+    const char *otherChange;
+    bool deleted;
+};
+
+void PrintTo(const DeleteCase &c, std::ostream *os) { *os << c.name; }
+
+class RecordSetDeleteTest : public RecordSetTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(RecordSetDeleteTest, DeleteOfARowChangedSinceItWasReadIsAConflict)
+{
+    const DeleteCase c = GetParam();
+    db.exec({QStringLiteral("UPDATE TCMCE_GEST SET DT_FIM = NULL WHERE PK_TCMCE_GEST = 1")});
+    openManagers(c.mode);
+    changeElsewhere(QString::fromLatin1(c.otherChange));
+    ASSERT_TRUE(rs->setCurrentRow(0));
+    ASSERT_EQ(rs->fieldValue(QStringLiteral("PK_TCMCE_GEST")).toInt(), 1);
+    ASSERT_TRUE(rs->deleteRow());
+
+    EXPECT_EQ(save(), c.deleted ? 0 : 1) << rs->lastErrors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM TCMCE_GEST WHERE PK_TCMCE_GEST = 1")).toInt(),
+              c.deleted ? 0 : 1);
+    if (!c.deleted) {
+        EXPECT_EQ(rs->lastErrors().value(0), RecordSet::conflictText() + QStringLiteral(" (tabela TCMCE_GEST)."));
+        EXPECT_EQ(rs->changeCount(), 1) << "the delete is kept pending, never taken as done";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RecordSetDeleteTest,
+    ::testing::Values(
+        DeleteCase{"ChangedFieldsSeesAReadField", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET NOME = 'Outro' WHERE PK_TCMCE_GEST = 1", false},
+        DeleteCase{"ChangedFieldsSeesAnEmptyFieldFilled", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET DT_FIM = '2024-01-31' WHERE PK_TCMCE_GEST = 1", false},
+        DeleteCase{"AllFieldsSeesAReadField", UpdateMode::AllFields, "UPDATE TCMCE_GEST SET CPF = '1' WHERE PK_TCMCE_GEST = 1", false},
+        DeleteCase{"UnchangedRowIsDeleted", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET NOME = NOME WHERE PK_TCMCE_GEST = 1", true},
+        DeleteCase{"UnreadColumnIsNoConflict", UpdateMode::ChangedFields, "UPDATE TCMCE_GEST SET NUMEXP = 'x' WHERE PK_TCMCE_GEST = 1", true}),
+    [](const ::testing::TestParamInfo<DeleteCase> &info) { return std::string(info.param.name); });
+
 TEST_F(RecordSetTest, NullsAreComparedAndWrittenAsNull)
 {
     db.exec({QStringLiteral("UPDATE TCMCE_GEST SET DT_FIM = NULL WHERE PK_TCMCE_GEST = 1")});

@@ -414,8 +414,9 @@ void abreComoFilho(const QString &saida)
 } // namespace
 
 // The embedded engine keeps its lock files in a folder of its own; one the
-// user cannot write stops every attachment. The engine is told the folder
-// when it starts, so the attempt runs in a process of its own.
+// user cannot write, or cannot create, stops every attachment. The engine
+// is told the folder when it starts, so each attempt runs in a process of
+// its own.
 TEST(StartupFailures, LockFolderTheUserCannotWriteIsNamedWithThePermission)
 {
     const QString saidaDoFilho = qEnvironmentVariable("KALDE_FILHO_PASTA_TRAVAS");
@@ -425,38 +426,51 @@ TEST(StartupFailures, LockFolderTheUserCannotWriteIsNamedWithThePermission)
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString travas = dir.filePath("travas");
-    ASSERT_TRUE(QDir().mkpath(travas));
-    ASSERT_TRUE(QFile::setPermissions(travas, QFile::ReadOwner | QFile::ExeOwner));
-    const QString saida = dir.filePath("mensagens");
+    struct Caso {
+        const char *nome;
+        QString travas;     // FIREBIRD_LOCK
+        QString semEscrita; // the folder made read-only
+        const char *textoDoBanco;
+    } casos[] = {
+        {"folder without rights", dir.filePath("travas"), dir.filePath("travas"), "operating system directive access failed"},
+        {"folder that cannot be created", dir.filePath("so_leitura/travas"), dir.filePath("so_leitura"),
+         "Can not access lock files directory"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(QDir().mkpath(c.semEscrita));
+        ASSERT_TRUE(QFile::setPermissions(c.semEscrita, QFile::ReadOwner | QFile::ExeOwner));
+        const QString saida = dir.filePath("mensagens");
+        QFile::remove(saida);
 
-    QProcess filho;
-    filho.setProgram(QCoreApplication::applicationFilePath());
-    filho.setArguments({QStringLiteral("--gtest_filter=") + QLatin1String(kTesteDaPastaDeTravas)});
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("FIREBIRD_LOCK"), travas);
-    ambiente.insert(QStringLiteral("KALDE_FILHO_PASTA_TRAVAS"), saida);
-    filho.setProcessEnvironment(ambiente);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start();
-    ASSERT_TRUE(filho.waitForFinished(120000));
-    QFile::setPermissions(travas, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray registro = filho.readAll();
-    EXPECT_EQ(filho.exitCode(), 0) << registro.toStdString();
+        QProcess filho;
+        filho.setProgram(QCoreApplication::applicationFilePath());
+        filho.setArguments({QStringLiteral("--gtest_filter=") + QLatin1String(kTesteDaPastaDeTravas)});
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("FIREBIRD_LOCK"), c.travas);
+        ambiente.insert(QStringLiteral("KALDE_FILHO_PASTA_TRAVAS"), saida);
+        filho.setProcessEnvironment(ambiente);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        filho.start();
+        ASSERT_TRUE(filho.waitForFinished(120000));
+        QFile::setPermissions(c.semEscrita, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray registro = filho.readAll();
+        EXPECT_EQ(filho.exitCode(), 0) << registro.toStdString();
 
-    QFile f(saida);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << registro.toStdString();
-    const QByteArray conteudo = f.readAll();
-    if (conteudo == "SEM-CAPACIDADES")
-        GTEST_SKIP() << "running as root, and the system would not let the child give up the capabilities that "
-                        "override file permissions: the folder's mode cannot bind it";
-    const QList<QByteArray> mensagens = conteudo.split('\0');
-    ASSERT_EQ(mensagens.size(), 2) << conteudo.toStdString(); // one message, and the end
-    const QString texto = QString::fromUtf8(mensagens[0]);
-    const QString esperado = kNaoEncontrada
-        + "\rPasta de travas do Firebird sem permissão de gravação para este usuário (ele precisa ler, gravar e "
-          "entrar nela; a variável de ambiente FIREBIRD_LOCK a escolhe): "
-        + travas + "\r\rMensagem do banco de dados:\r";
-    EXPECT_TRUE(texto.startsWith(esperado)) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("operating system directive access failed")) << texto.toStdString();
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << registro.toStdString();
+        const QByteArray conteudo = f.readAll();
+        if (conteudo == "SEM-CAPACIDADES")
+            GTEST_SKIP() << "running as root, and the system would not let the child give up the capabilities that "
+                            "override file permissions: the folder's mode cannot bind it";
+        const QList<QByteArray> mensagens = conteudo.split('\0');
+        ASSERT_EQ(mensagens.size(), 2) << conteudo.toStdString(); // one message, and the end
+        const QString texto = QString::fromUtf8(mensagens[0]);
+        const QString esperado = kNaoEncontrada
+            + "\rPasta de travas do Firebird sem permissão de gravação para este usuário (ele precisa ler, gravar e "
+              "entrar nela; a variável de ambiente FIREBIRD_LOCK a escolhe): "
+            + c.travas + "\r\rMensagem do banco de dados:\r";
+        EXPECT_TRUE(texto.startsWith(esperado)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QLatin1String(c.textoDoBanco))) << texto.toStdString();
+    }
 }

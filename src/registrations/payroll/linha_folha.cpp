@@ -31,6 +31,39 @@ bool inteiro(const QString &s)
 /// "202300": the exercise as the court's layout writes it.
 bool exercicio(const QString &s) { return s.size() == 6 && soDigitos(s) && s.endsWith(QLatin1String("00")); }
 
+/// The text a field keeps: trimmed, an address as read, a text without its
+/// first comma.
+QString valorDoCampo(const ColunaFolha &col, const QString &bruto)
+{
+    switch (col.tipo) {
+    case TipoCampo::Bruto: return bruto;
+    case TipoCampo::Texto: return valorTexto(bruto);
+    default: return bruto.trimmed();
+    }
+}
+
+/// Why a field's value does not fit its column; empty when it does.
+QString motivoDoCampo(const ColunaFolha &col, const QString &valor, const QString &referencia)
+{
+    switch (col.tipo) {
+    case TipoCampo::Bruto:
+    case TipoCampo::Texto: return {};
+    case TipoCampo::Valor:
+        if (valor.contains(QLatin1Char(',')))
+            return kValorComVirgula;
+        if (!valor.isEmpty() && !valorDecimalValido(valor))
+            return QStringLiteral("não é um valor numérico");
+        return {};
+    case TipoCampo::Numero:
+        return soDigitos(valor) ? QString() : QStringLiteral("deve conter apenas algarismos");
+    case TipoCampo::Referencia:
+        if (!referencia.isEmpty() && valor != referencia)
+            return QStringLiteral("a referência não é o período selecionado (%1)").arg(referencia);
+        return {};
+    }
+    return {};
+}
+
 /// An amount cut in two by a decimal comma outside quotes: where its first
 /// piece sits on the line (-1: none).
 struct ValorPartido {
@@ -38,26 +71,37 @@ struct ValorPartido {
     int posicao = -1;
 };
 
-/// The first amount split as "2153,76" splits ("2153" then "76": whole
-/// units, then two digits of cents), when splits of that kind account for
-/// every field past the record; none otherwise.
+/// Whether two fields are the pieces of an amount a decimal comma split
+/// ("2153,76", "2153,7"): whole units, then one or two digits.
+bool pedacosDeValor(const QString &inteiros, const QString &decimais)
+{
+    const QString d = decimais.trimmed();
+    return inteiro(inteiros.trimmed()) && (d.size() == 1 || d.size() == 2) && soDigitos(d);
+}
+
+/// The first amount split by a decimal comma, when splits of amounts account
+/// for every field past the record and the line, with them joined, fits its
+/// record field by field; none otherwise (the extra fields are something
+/// else). Of several such readings, the one splitting the earliest amount.
 ValorPartido valorPartido(const TabelaFolha &t, const QStringList &campos, const std::function<int(int)> &posicao,
-                          int excedentes)
+                          int excedentes, const QString &referencia)
 {
     ValorPartido primeiro;
-    int partidos = 0;
-    for (int c = 0; c < t.colunas.size() && partidos < excedentes; ++c) {
-        const int p = posicao(c) + partidos;
-        if (t.colunas[c].tipo != TipoCampo::Valor || p + 1 >= campos.size())
-            continue;
-        const QString centavos = campos[p + 1].trimmed();
-        if (!inteiro(campos[p].trimmed()) || centavos.size() != 2 || !soDigitos(centavos))
-            continue;
-        if (primeiro.coluna < 0)
-            primeiro = {c, p};
-        ++partidos;
-    }
-    return partidos == excedentes ? primeiro : ValorPartido{};
+    // Column by column: `juntados` splits so far shift the fields after them.
+    const std::function<bool(int, int)> le = [&](int c, int juntados) {
+        if (c == t.colunas.size())
+            return juntados == excedentes;
+        const ColunaFolha &col = t.colunas[c];
+        const int p = posicao(c) + juntados;
+        if (col.tipo == TipoCampo::Valor && juntados < excedentes && p + 1 < campos.size()
+            && pedacosDeValor(campos[p], campos[p + 1]) && le(c + 1, juntados + 1)) {
+            if (juntados == 0)
+                primeiro = {c, p};
+            return true;
+        }
+        return motivoDoCampo(col, valorDoCampo(col, campos[p]), referencia).isEmpty() && le(c + 1, juntados);
+    };
+    return le(0, 0) ? primeiro : ValorPartido{};
 }
 
 } // namespace
@@ -94,7 +138,7 @@ bool lerLinhaFolha(const TabelaFolha &tabela, const QString &linha, const QStrin
     const std::function<int(int)> posicao = [salto](int c) { return salto >= 0 && c >= salto ? c + 1 : c; };
     const int doRegistro = esperados + (salto >= 0 ? 1 : 0);
     if (campos.size() > doRegistro) {
-        const ValorPartido partido = valorPartido(tabela, campos, posicao, int(campos.size()) - doRegistro);
+        const ValorPartido partido = valorPartido(tabela, campos, posicao, int(campos.size()) - doRegistro, referencia);
         if (partido.coluna >= 0) {
             *porque = campoRecusado(partido.posicao, tabela.colunas[partido.coluna].nome,
                                     campos[partido.posicao] + QLatin1Char(',') + campos[partido.posicao + 1], kValorComVirgula);
@@ -121,32 +165,10 @@ bool lerLinhaFolha(const TabelaFolha &tabela, const QString &linha, const QStrin
                 aviso->clear();
             return false;
         };
-        QString valor;
-        switch (col.tipo) {
-        case TipoCampo::Bruto:
-            valor = bruto;
-            break;
-        case TipoCampo::Texto:
-            valor = valorTexto(bruto);
-            break;
-        case TipoCampo::Valor:
-            valor = bruto.trimmed();
-            if (valor.contains(QLatin1Char(',')))
-                return recusar(kValorComVirgula);
-            if (!valor.isEmpty() && !valorDecimalValido(valor))
-                return recusar(QStringLiteral("não é um valor numérico"));
-            break;
-        case TipoCampo::Numero:
-            valor = bruto.trimmed();
-            if (!soDigitos(valor))
-                return recusar(QStringLiteral("deve conter apenas algarismos"));
-            break;
-        case TipoCampo::Referencia:
-            valor = bruto.trimmed();
-            if (!referencia.isEmpty() && valor != referencia)
-                return recusar(QStringLiteral("a referência não é o período selecionado (%1)").arg(referencia));
-            break;
-        }
+        const QString valor = valorDoCampo(col, bruto);
+        const QString motivo = motivoDoCampo(col, valor, referencia);
+        if (!motivo.isEmpty())
+            return recusar(motivo);
         valores->append(valor);
     }
     return true;

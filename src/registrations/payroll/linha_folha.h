@@ -13,9 +13,11 @@ namespace payroll {
 /// error; empty fields past them (a comma closing the line) are none of the
 /// record. An items file in the court's layout carries the exercise as its
 /// third field ("202300"): such a line has it skipped. Fields still past the
-/// record are ignored, with `aviso` naming the first of them, unless they
-/// come from an amount split by a decimal comma outside quotes, which is
-/// refused naming the amount. Each value is checked and made by its
+/// record are ignored, with `aviso` naming the first of them, unless amounts
+/// split by a decimal comma outside quotes ("2153,76", "2153,7": whole units,
+/// then one or two digits) account for every one of them and the line with
+/// them joined fits its record: then it is refused, naming the first such
+/// amount. Each value is checked and made by its
 /// column's kind. `referencia` ("yyyymm") is the month `DTREFEDOCU` must
 /// hold; empty: any.
 ///

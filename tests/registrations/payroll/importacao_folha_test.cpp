@@ -149,6 +149,10 @@ TEST_F(ImportacaoFolhaTest, BadInputEndsWithAMessageNamingFileLineAndField)
          QStringLiteral("linha 2, campo 9 (DTREFEDOCU) \"202302\": a referência não é o período selecionado (202301)")},
         {"decimal comma", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,\"1500,00\",0,0,0,0,0,0,0,0",
          QStringLiteral("linha 2, campo 10 (TTPROVORCA) \"1500,00\": valor com vírgula; o separador decimal do arquivo é o ponto")},
+        {"decimal comma with one digit, unquoted",
+         "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500.00,165.00,0.00,1500.00,165.00,2153,7,"
+         "11.00,22.00,25000.00",
+         QStringLiteral("linha 2, campo 15 (VAL_PATRON_RPPS) \"2153,7\": valor com vírgula; o separador decimal do arquivo é o ponto")},
         {"not a number", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1.0.0,0,0,0,0,0,0,0,0",
          QStringLiteral("linha 2, campo 10 (TTPROVORCA) \"1.0.0\": não é um valor numérico")},
         {"date with letters", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",2023O130,202301,1.00,0,0,0,0,0,0,0,0",

@@ -123,6 +123,20 @@ TEST(PayrollLine, ReadByItsOwnLayout)
          "campo 13 (VAL_BCALC_RPPS) \"186430,75\": valor com vírgula"},
         {"FP", fp + "186430.75,20507.38,0.00,186430.75,20507.38,41014.77,11.00,22.00,25000.00,\"obs\"", 17, "25000.00",
          "a linha tem 19 campos e o registro FP tem 18: ignorado a partir do campo 19 (\"obs\")"},
+        // One decimal digit after the comma splits the amount as well.
+        {"FP", fp + "1500.00,165.00,0.00,1500.00,165.00,2153,7,11.00,22.00,25000.00", 14, nullptr,
+         "campo 15 (VAL_PATRON_RPPS) \"2153,7\": valor com vírgula; o separador decimal do arquivo é o ponto"},
+        {"FP", fp + "1500.00,165.00,0.00,1500.00,165.00,2153,7,11.00,22.00,25000.00,", 14, nullptr,
+         "campo 15 (VAL_PATRON_RPPS) \"2153,7\": valor com vírgula"},
+        {"FP", fp + "186430,75,20507,3,0.00,186430.75,20507.38,41014.77,11.00,22.00,25000.00", 9, nullptr,
+         "campo 10 (TTPROVORCA) \"186430,75\": valor com vírgula"},
+        {"AF", "\"959\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,\"52998224725\",\"1\",\"1\",\"001/2020\","
+               "1001,2600,5,\"1\",202301,160", 13, nullptr,
+         "campo 14 (VLITEMREMU) \"2600,5\": valor com vírgula"},
+        // Whole amounts side by side and a text past the record: joining
+        // them would leave the text in an amount, so nothing was split.
+        {"FP", fp + "186430.75,20507.38,0.00,186430.75,20507.38,41014.77,11,22,25000.00,\"obs\"", 15, "11",
+         "a linha tem 19 campos e o registro FP tem 18: ignorado a partir do campo 19 (\"obs\")"},
         // An inner blank splits a value that is no amount: left as read, with a word.
         {"FP", fp + "186430.75,20507.38,0.00,186430.75,20507.38,41014.77,11.00,22.00,25000.00 1", 17, "25000.00",
          "a linha tem 19 campos e o registro FP tem 18: ignorado a partir do campo 19 (\"1\")"},
