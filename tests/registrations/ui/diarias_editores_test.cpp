@@ -5,6 +5,7 @@
 #include "db_time_edit.h"
 #include "janela_cadastro.h"
 #include "record_set.h"
+#include "single_line.h"
 #include "tela_fixture.h"
 #include "telas_cadastro.h"
 
@@ -274,4 +275,41 @@ TEST_F(DiariasEditoresTest, CalculatorKeyOpensTheCalculatorOrIsRefusedInEveryNum
         EXPECT_FALSE(TFrmDBNumEdCalc::shared()->isVisible());
         EXPECT_EQ(e->text(), antes);
     }
+}
+
+// A text of several lines pasted into a one-line field kept its breaks: it
+// was saved so, and the files glued its lines. As the program does, every
+// line edit keeps one line: the lines are joined with one blank.
+TEST_F(DiariasEditoresTest, PastedLinesArriveInAOneLineFieldAsOneLine)
+{
+    const controls::SingleLineEdits umaLinha;
+    alteraViagem(true);
+    const struct {
+        const char *campo;
+        const char *colado;
+        const char *gravado;
+    } casos[] = {
+        {"NOME", "MARIA DAS DORES\r\nDA SILVA\r\n", "MARIA DAS DORES DA SILVA"},
+        {"CPF", "52998224725\n", "52998224725"},
+        {"PORTARIA", "77\nLINHA 2", "77 LINHA 2"},
+        {"CIDADE", "\nFORTALEZA", "FORTALEZA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        QLineEdit *e = edit(QLatin1String(c.campo));
+        ASSERT_NE(e, nullptr);
+        if (!e->isVisible())
+            w->paginasInternas()->setCurrentIndex(0);
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.gravado));
+        EXPECT_TRUE(e->isModified());
+    }
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao()) << ultimaMensagem().toStdString();
+    for (const auto &c : casos)
+        EXPECT_EQ(daViagem(c.campo).toString(), QString::fromUtf8(c.gravado)) << c.campo;
 }
