@@ -174,7 +174,7 @@ TEST_F(PayrollWindowsTest, AFailedFileShowsTheFailureMarkNeverTheSuccessOne)
 {
     QFile f(pasta.filePath("FP202301.CPF"));
     ASSERT_TRUE(f.open(QIODevice::Append));
-    f.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500,00\r\n");
+    f.write("\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500,00\r\n");
     f.close();
     TfrmImportaFolha w;
     w.show();
@@ -219,7 +219,7 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
     // A file that fails leaves no rows and no verdict of the earlier one.
     QFile f(pasta.filePath("FP202301.CPF"));
     ASSERT_TRUE(f.open(QIODevice::Append));
-    f.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,abc\r\n");
+    f.write("\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,abc\r\n");
     f.close();
     w.findChild<QPushButton *>("btnProcessar")->click();
     EXPECT_EQ(w.gradeArquivo()->model()->rowCount(), 0);
@@ -230,7 +230,7 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
 
     QFile g(pasta.filePath("FP_diferente.CPF"));
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    g.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,838212.16,0,0,0,0,0,0,0,0\r\n");
+    g.write("\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,838212.16,0,0,0,0,0,0,0,0\r\n");
     g.close();
     w.arquivo()->setText(g.fileName());
     w.findChild<QPushButton *>("btnProcessar")->click();
@@ -514,4 +514,35 @@ TEST_F(PayrollWindowsTest, FieldsPastTheRecordAreLeftOutWithAWordNamingLineAndFi
     ASSERT_EQ(captured.messages().size(), 4);
     EXPECT_EQ(captured.messages()[2].text, aviso);
     EXPECT_EQ(captured.messages()[3].text, QStringLiteral("Arquivo Processado Com Sucesso!"));
+}
+
+// The demo's payroll folder was of another municipality: with "Excluir dados
+// ja Importados do Periodo Selecionado?" ticked, as the window advises, it
+// replaced the month and the run said it ended. The window says which file
+// and which codes, and the month stays.
+TEST_F(PayrollWindowsTest, AFolderOfAnotherMunicipalityDeletesNothing)
+{
+    TfrmImportaFolha w;
+    importarJaneiro(w);
+    captured.messages().clear();
+    for (const QString &nome : QDir(pasta.path()).entryList(QDir::Files)) {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray linhas = f.readAll().replace(",\"187\",", ",\"057\",");
+        ASSERT_TRUE(f.resize(0));
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(linhas), linhas.size());
+    }
+    w.excluir()->setChecked(true);
+    importarEEsperar(w);
+    ASSERT_EQ(captured.messages().size(), 1);
+    const QString texto = captured.messages()[0].text;
+    EXPECT_TRUE(texto.contains(QStringLiteral("AP202301.CPF é do município 057"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("esta base de dados é do município 187"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("nenhum dado foi excluído"))) << texto.toStdString();
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FALSE(w.marcaOk(i)->isVisible()) << i;
+    EXPECT_EQ(contar("SIM958"), 5);
+    EXPECT_EQ(contar("SIM959"), 3);
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM SIM951 WHERE CDTCMCE = '187'"), QStringLiteral("2"));
 }
