@@ -546,3 +546,39 @@ TEST_F(PayrollWindowsTest, AFolderOfAnotherMunicipalityDeletesNothing)
     EXPECT_EQ(contar("SIM959"), 3);
     EXPECT_EQ(consulta("SELECT COUNT(*) FROM SIM951 WHERE CDTCMCE = '187'"), QStringLiteral("2"));
 }
+
+// A read of the liquidations that failed (the engine's error box) was
+// followed by "Arquivo Processado Com Sucesso!" with an empty grid and no
+// verdict. Processing says the comparison was not made, as the panel does,
+// until a read ends whole.
+TEST_F(PayrollWindowsTest, AComparisonWhoseReadFailedSaysItWasNotMade)
+{
+    db.exec({"ALTER TABLE TABEMPRESA ALTER COLUMN CODIGO_ORG TO CODIGO_ORG_FORA"});
+    TfrmComparaFolha w;
+    w.show();
+    w.mes()->setCurrentIndex(0);
+    pesquisarEEsperar(w);
+    ASSERT_FALSE(captured.messages().isEmpty()) << "the read's failure was not told";
+    EXPECT_EQ(w.situacaoPesquisa()->text(), QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
+    EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 0);
+
+    captured.messages().clear();
+    w.arquivo()->setText(pasta.filePath("FP202301.CPF"));
+    w.findChild<QPushButton *>("btnProcessar")->click();
+    EXPECT_EQ(w.gradeArquivo()->model()->rowCount(), 5);
+    EXPECT_EQ(w.veredito(), payroll::Veredito::Nenhum);
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text,
+              QStringLiteral("Arquivo Processado Com Sucesso!\r\n\r\nA comparação não foi feita: as liquidações do mês não "
+                             "foram lidas (pesquisa não concluída). Clique em \"Pesquisar\" para compará-lo."));
+    EXPECT_EQ(captured.messages()[0].icon, shell::MessageIcon::Warning);
+    EXPECT_EQ(w.resultado()->text(),
+              QStringLiteral("A comparação não foi feita: as liquidações do mês não foram lidas (pesquisa não concluída)."));
+
+    // Read whole, the file already processed is compared.
+    db.exec({"ALTER TABLE TABEMPRESA ALTER COLUMN CODIGO_ORG_FORA TO CODIGO_ORG"});
+    pesquisarEEsperar(w);
+    EXPECT_EQ(w.veredito(), payroll::Veredito::Conferem);
+    EXPECT_EQ(w.resultado()->text(), QStringLiteral("Os Valores Conferem"));
+    EXPECT_TRUE(w.situacaoPesquisa()->text().isEmpty());
+}
