@@ -41,7 +41,7 @@ std::map<std::string, double> g_linhasPorSegundo;
 
 QByteArray linhaFp(int i)
 {
-    return QStringLiteral("\"958\",\"057\",202300,\"%1\",\"01\",202301,\"AN\",20230130,202301,%2.%3,110.00,0.00,"
+    return QStringLiteral("\"958\",\"187\",202300,\"%1\",\"01\",202301,\"AN\",20230130,202301,%2.%3,110.00,0.00,"
                           "1000.00,110.00,220.00,11.00,22.00,25000.00\r\n")
         .arg(i % 99 + 1, 2, 10, QLatin1Char('0'))
         .arg(1000 + i % 5000)
@@ -51,7 +51,7 @@ QByteArray linhaFp(int i)
 
 QByteArray linhaAf(int i)
 {
-    return QStringLiteral("\"959\",\"057\",202300,\"06\",\"01\",202301,\"AN\",20230130,\"%1\",\"1\",\"1\",\"%2/2020\",%3,"
+    return QStringLiteral("\"959\",\"187\",202300,\"06\",\"01\",202301,\"AN\",20230130,\"%1\",\"1\",\"1\",\"%2/2020\",%3,"
                           "%4.50,\"1\",202301,160\r\n")
         .arg(10000000000LL + i, 11, 10, QLatin1Char('0'))
         .arg(i % 1000, 3, 10, QLatin1Char('0'))
@@ -121,7 +121,7 @@ void BM_PreparedInsertFP(benchmark::State &state)
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             int n = 0;
             for (int i = 0; i < kLinhas; ++i) {
-                const QStringList v{"958", "057", "202300", QStringLiteral("%1").arg(i % 99 + 1, 2, 10, QLatin1Char('0')),
+                const QStringList v{"958", "187", "202300", QStringLiteral("%1").arg(i % 99 + 1, 2, 10, QLatin1Char('0')),
                                     "01", "202301", "AN", "20230130", "202302", "1000.00", "110.00", "0.00", "1000.00",
                                     "110.00", "220.00", "11.00", "22.00", "25000.00"};
                 q.bindValue(0, -(i + 1));

@@ -5,6 +5,7 @@
 #include "exception_handler.h"
 #include "message_sink.h"
 #include "reconexao.h"
+#include "single_line.h"
 #include "termination.h"
 #include "traducoes_qt.h"
 
@@ -22,6 +23,8 @@ KaldeApplication::KaldeApplication(int &argc, char **argv) : QApplication(argc, 
     if (const QString falta = carregarTraducoesQt(*this); !falta.isEmpty())
         std::fprintf(stderr, "KALDE2023: %s\n", qPrintable(falta));
     shell::setExceptionHandler(&KaldeApplication::handleException);
+    // A pasted text of several lines never reaches a one-line field whole.
+    new controls::SingleLineEdits(this);
 }
 
 bool KaldeApplication::notify(QObject *receiver, QEvent *event)

@@ -1,12 +1,16 @@
 #include "calculator_window.h"
 
 #include "format_settings.h"
+#include "popup_position.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace controls;
@@ -67,21 +71,69 @@ QToolButton *TFrmDBNumEdCalc::addButton(const QString &caption, int row, int col
 
 TFrmDBNumEdCalc *TFrmDBNumEdCalc::shared()
 {
-    static TFrmDBNumEdCalc *instance = nullptr;
+    // It goes with the window it was last given to; the next one is new.
+    static QPointer<TFrmDBNumEdCalc> instance;
     if (!instance) {
         instance = new TFrmDBNumEdCalc;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, [] {
-            delete instance;
-            instance = nullptr;
-        });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, [] { delete instance.data(); });
     }
     return instance;
 }
 
 void TFrmDBNumEdCalc::setOwnerEditor(CalculatorOwner *owner)
 {
+    if (m_ownerWidget)
+        m_ownerWidget->removeEventFilter(this);
     m_owner = owner;
     m_ownerWidget = owner ? owner->calculatorOwnerWidget() : nullptr;
+    if (!m_ownerWidget)
+        return;
+    m_ownerWidget->installEventFilter(this);
+    // A modal window blocks every window but its own: the calculator is one
+    // of the editor's window.
+    QWidget *window = m_ownerWidget->window();
+    if (parentWidget() != window) {
+        hide();
+        setParent(window, windowFlags());
+    }
+}
+
+void TFrmDBNumEdCalc::showFor(CalculatorOwner *owner, double value)
+{
+    setOwnerEditor(owner);
+    if (QWidget *editor = m_ownerWidget) {
+        const QScreen *screen = editor->screen() ? editor->screen() : QGuiApplication::primaryScreen();
+        const QRect desk = screen->availableGeometry();
+        move(controls::popupPosition(editor->mapToGlobal(QPoint(0, 0)) - desk.topLeft(), editor->size(),
+                                     frameGeometry().size(), desk.size(), QSize(137, 205))
+             + desk.topLeft());
+    }
+    start(value);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFrmDBNumEdCalc::closeWithOwner(QEvent *event)
+{
+    if (!isVisible())
+        return;
+    const auto *edit = qobject_cast<const QLineEdit *>(m_ownerWidget.data());
+    switch (event->type()) {
+    case QEvent::Hide:
+        reject();
+        break;
+    case QEvent::EnabledChange:
+        if (!m_ownerWidget->isEnabled())
+            reject();
+        break;
+    case QEvent::ReadOnlyChange:
+        if (edit && edit->isReadOnly())
+            reject();
+        break;
+    default:
+        break;
+    }
 }
 
 void TFrmDBNumEdCalc::start(double value)
@@ -119,7 +171,10 @@ void TFrmDBNumEdCalc::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: c = QChar(0x0d); break;
-    case Qt::Key_Escape: c = QChar(0x1b); break;
+    case Qt::Key_Escape:
+        reject();
+        event->accept();
+        return;
     case Qt::Key_Backspace: c = QChar(0x08); break;
     default:
         if (event->text().size() == 1)
@@ -157,6 +212,8 @@ void TFrmDBNumEdCalc::mouseMoveEvent(QMouseEvent *event)
 
 bool TFrmDBNumEdCalc::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ownerWidget)
+        closeWithOwner(event);
     if (watched == m_display) {
         if (event->type() == QEvent::MouseButtonPress)
             mousePressEvent(static_cast<QMouseEvent *>(event));

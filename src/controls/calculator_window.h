@@ -29,8 +29,11 @@ public:
 /// The number editor's calculator: tool window "Calculadora" on top, 123 x
 /// 166, with a display and the buttons CE, C, sign change, percent, the
 /// digits, the separator, the four operators, "=", "&OK" and "&Cancelar";
-/// typed keys work as the buttons (see controls::Calculator; O is "&OK").
-/// One is created for the program and reused.
+/// typed keys work as the buttons (see controls::Calculator; O is "&OK"),
+/// Esc closes it as "&Cancelar" does. One is created for the program and
+/// reused; it belongs to the window of the editor it serves, so a modal
+/// window leaves it usable, and it closes when that editor is hidden,
+/// disabled or made read-only.
 class TFrmDBNumEdCalc : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +41,9 @@ public:
     static TFrmDBNumEdCalc *shared();
 
     void setOwnerEditor(controls::CalculatorOwner *owner);
+    /// Opens for `owner` beside its editor, started with `value`, and takes
+    /// the keyboard.
+    void showFor(controls::CalculatorOwner *owner, double value);
     /// Reset; the accumulator and the display take the editor's value.
     void start(double value);
     controls::Calculator &calculator() { return m_calc; }
@@ -58,6 +64,8 @@ private:
     void refresh();
     QToolButton *addButton(const QString &caption, int row, int column, std::function<void()> action,
                            int columnSpan = 1);
+
+    void closeWithOwner(QEvent *event);
 
     controls::Calculator m_calc;
     QLabel *m_display;

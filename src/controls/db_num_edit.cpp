@@ -3,7 +3,6 @@
 #include "beep.h"
 #include "format_settings.h"
 #include "number_rules.h"
-#include "popup_position.h"
 #include "ring_button.h"
 #include "focus_return.h"
 #include "window_keys.h"
@@ -15,7 +14,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaMethod>
-#include <QScreen>
 
 using namespace controls;
 
@@ -287,17 +285,7 @@ void TEvDBNumEdit::ShowCalculator()
 {
     if (!m_link->autoEditOrEditing())
         return;
-    TFrmDBNumEdCalc *calc = TFrmDBNumEdCalc::shared();
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect desk = screen->availableGeometry();
-    calc->move(popupPosition(mapToGlobal(QPoint(0, 0)) - desk.topLeft(), size(), calc->frameGeometry().size(), desk.size(),
-                             QSize(137, 205))
-               + desk.topLeft());
-    calc->setOwnerEditor(this);
-    calc->start(GetValue());
-    calc->show();
-    calc->raise();
-    calc->activateWindow();
+    TFrmDBNumEdCalc::shared()->showFor(this, GetValue());
 }
 
 void TEvDBNumEdit::takeCalculatorText(const QString &text)

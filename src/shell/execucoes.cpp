@@ -107,17 +107,22 @@ bool recusarDuranteGeracao()
     return true;
 }
 
-bool cancelarGeracaoAntesDeFechar()
+bool confirmarCancelamentoDaGeracao()
 {
-    if (!execucaoEmCurso(TipoExecucao::Geracao))
-        return true;
     const UserQuestion pergunta{{QStringLiteral("Atenção"),
                                  QStringLiteral("Há uma geração de arquivos em andamento.\r\r"
                                                 "Deseja cancelá-la? A janela só fecha depois que a geração parar."),
                                  MessageIcon::Question},
                                 {MessageButton::Yes, MessageButton::No},
                                 MessageButton::No};
-    if (messageSink().ask(pergunta) != MessageButton::Yes)
+    return messageSink().ask(pergunta) == MessageButton::Yes;
+}
+
+bool cancelarGeracaoAntesDeFechar()
+{
+    if (!execucaoEmCurso(TipoExecucao::Geracao))
+        return true;
+    if (!confirmarCancelamentoDaGeracao())
         return false;
     // A stopped run leaves no file half written: the one under way is either
     // finished or dropped, and no other is begun.

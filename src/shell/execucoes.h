@@ -56,6 +56,11 @@ QString mensagemGeracaoEmCurso();
 /// the run would work on the same tables): says so and returns true.
 bool recusarDuranteGeracao();
 
+/// Asks whether the generation under way is to be cancelled so its window
+/// can close ("Deseja cancelá-la?"): true on "Sim". Every way of closing a
+/// window that owns a run asks it.
+bool confirmarCancelamentoDaGeracao();
+
 /// Before a window or the program closes while a generation runs: asks
 /// whether to cancel it; on yes the run is stopped and waited for. True when
 /// no generation is left going (nothing ran, or it ended).

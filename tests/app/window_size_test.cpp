@@ -7,6 +7,9 @@
 #include "group_bar.h"
 #include "importar_arquivos_window.h"
 #include "janela_cadastro.h"
+#include "janela_caminho_notas.h"
+#include "janela_pesquisa.h"
+#include "pesquisas_def.h"
 #include "main_window.h"
 #include "telas_rpps.h"
 #include "test_helpers.h"
@@ -295,6 +298,42 @@ TEST_P(WindowSize, PensionRegimeWindowsFitTheScreen)
         checkWindow(&window, workArea(screen), def.objectName);
     }
     EXPECT_TRUE(captured.messages().isEmpty());
+}
+
+// The liquidation lookup's "Nome:" box was about 25 pixels wide ("Maria"
+// showed "aria") and the editor-path window's caption was cut: each box is
+// wide enough for what is typed in it, each caption for its title bar.
+TEST_P(WindowSize, BoxesAndCaptionsAreWideEnoughForTheirTexts)
+{
+    TFrmPrincipalKALDE w({"KALDE2023"});
+    showMain(w);
+    registrations::JanelaPesquisa pesquisa(registrations::pesquisaLiquidacao(), &w);
+    pesquisa.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pesquisa));
+    const struct {
+        const char *caixa;
+        QString texto;
+    } caixas[] = {
+        {"edNOME", QStringLiteral("Maria das Dores da Silva")},
+        {"edEMPENHO", QStringLiteral("2147483647")},
+    };
+    for (const auto &c : caixas) {
+        const QLineEdit *caixa = pesquisa.findChild<QLineEdit *>(QLatin1String(c.caixa));
+        ASSERT_NE(caixa, nullptr) << c.caixa;
+        // The text keeps 2 pixels each side inside the frame.
+        EXPECT_GE(caixa->contentsRect().width() - 4, caixa->fontMetrics().horizontalAdvance(c.texto))
+            << c.caixa << " " << caixa->width();
+    }
+    EXPECT_LE(pesquisa.width(), workArea(screen).width());
+
+    registrations::JanelaCaminhoNotas notas(&w);
+    notas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notas));
+    QFont negrito = notas.font();
+    negrito.setBold(true);
+    // A title bar takes an icon and three buttons besides the caption.
+    EXPECT_GE(notas.width(), QFontMetrics(negrito).horizontalAdvance(notas.windowTitle()) + 120) << notas.width();
+    EXPECT_LE(notas.width(), workArea(screen).width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowSize, ::testing::Values("1280x1024", "1366x768"),

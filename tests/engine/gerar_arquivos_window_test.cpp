@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -211,6 +213,7 @@ TEST_F(GerarArquivosWindowTest, ClosingDuringARunStopsIt)
     escolher(*w, 1, {"BAS", "ORC", "BAL", "DCR", "LCO", "DCD", "OUT", "CPF", "CTR"}, out.path());
     w->gerar();
     EXPECT_TRUE(w->running());
+    captured.sink.answers << shell::MessageButton::Yes;
     w->close();
     QTest::qWait(100); // deleted on close; queued notices for it are dropped
     EXPECT_TRUE(w.isNull());
@@ -323,6 +326,7 @@ TEST_F(GerarArquivosWindowTest, ClosingDuringARunReturnsAtOnceAndWritesNoFurther
 
     QElapsedTimer clock;
     clock.start();
+    captured.sink.answers << shell::MessageButton::Yes;
     w->close();
     // The window did not wait: the run is still there, ending on its own.
     EXPECT_LT(clock.elapsed(), 500);
@@ -332,4 +336,40 @@ TEST_F(GerarArquivosWindowTest, ClosingDuringARunReturnsAtOnceAndWritesNoFurther
     EXPECT_TRUE(run.isNull()) << "the run did not end";
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), before);
+}
+
+// Its own × closed the window at once and the run's files were gone, while
+// "Sair" and the main window asked first: every way of closing asks, and
+// "Não" lets the run finish.
+TEST_F(GerarArquivosWindowTest, ClosingByItsOwnCrossDuringARunAsksAndNoKeepsTheRun)
+{
+    QMdiArea area;
+    auto *w = new TFrmGerarArquivos;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(w);
+    area.show();
+    sub->show();
+    escolher(*w, 1, {"BAS"}, out.path());
+    QSignalSpy fim(w, &TFrmGerarArquivos::geracaoTerminada);
+    w->gerar();
+    ASSERT_TRUE(w->running());
+
+    // The ×, as the window manager or Alt+F4 sends it.
+    captured.sink.answers << shell::MessageButton::No;
+    EXPECT_FALSE(sub->close());
+    ASSERT_EQ(captured.sink.questions.size(), 1);
+    EXPECT_TRUE(captured.sink.questions[0].message.text.contains(QStringLiteral("Deseja cancelá-la?")));
+    ASSERT_FALSE(sub.isNull());
+    ASSERT_TRUE(esperarFim(*w, fim));
+    // Every record of the group went to its end.
+    ProgressoModel *p = w->progresso();
+    ASSERT_EQ(p->rowCount(), 7);
+    for (int i = 0; i < p->rowCount(); ++i)
+        EXPECT_NE(p->row(i).status, "I") << p->row(i).arquivo.toStdString();
+    EXPECT_TRUE(QFile::exists(out.path() + "/GE202301.BAS"));
+    EXPECT_TRUE(QFile::exists(out.path() + "/UO202301.BAS"));
+
+    // With the run over the window closes without a question.
+    EXPECT_TRUE(sub->close());
+    EXPECT_EQ(captured.sink.questions.size(), 1);
 }

@@ -466,6 +466,13 @@ void TFrmGerarArquivos::visualizarDadosLinha()
 
 void TFrmGerarArquivos::closeEvent(QCloseEvent *event)
 {
+    // Its ×, Alt+F4 and the main window all come here: a run is only given
+    // up when the user says so (a run already stopped and waited for asks
+    // nothing).
+    if (m_run && m_run->isRunning() && !shell::confirmarCancelamentoDaGeracao()) {
+        event->ignore();
+        return;
+    }
     pararGeracao();
     QWidget::closeEvent(event);
 }

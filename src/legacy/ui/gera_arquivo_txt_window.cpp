@@ -430,10 +430,9 @@ void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
 
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
 {
-    if (m_run && m_run->isRunning()) {
-        // Half a run is worse than none: the user cancels it first (a run
-        // that has ended may still have its end notice on the way).
-        avisar(QStringLiteral("Há uma geração em andamento. Clique em \"Cancelar\" e aguarde o seu fim antes de fechar."));
+    // Half a run is worse than none: on "Sim" it is stopped and waited for
+    // (no file is left half written); on "Não" it goes on to its end.
+    if (m_run && m_run->isRunning() && !shell::cancelarGeracaoAntesDeFechar()) {
         event->ignore();
         return;
     }

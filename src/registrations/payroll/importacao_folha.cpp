@@ -1,6 +1,7 @@
 #include "importacao_folha.h"
 
 #include "app_errors.h"
+#include "campos_linha.h"
 #include "linha_folha.h"
 #include "error_translation.h"
 #include "larguras_colunas.h"
@@ -73,6 +74,63 @@ QString sqlBloco(const QString &tabela, const QStringList &colunas, const QList<
                                                                      insercoes.join(QLatin1Char(' ')));
 }
 
+/// The court's codes of the municipality the year database belongs to
+/// (TABEMPRESA.CODMUNTCE of its entities); empty when none is registered.
+QSet<int> codigosDoMunicipio(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT CODMUNTCE FROM TABEMPRESA WHERE CODMUNTCE > 0")))
+        throw shell::SqlError(q.lastError());
+    QSet<int> codigos;
+    while (q.next())
+        codigos.insert(q.value(0).toInt());
+    if (q.lastError().isValid())
+        throw shell::SqlError(q.lastError());
+    return codigos;
+}
+
+/// "187", or "187 ou 188" when the entities hold more than one code.
+QString textoCodigos(const QSet<int> &codigos)
+{
+    QList<int> lista(codigos.cbegin(), codigos.cend());
+    std::sort(lista.begin(), lista.end());
+    QStringList textos;
+    for (int c : lista)
+        textos << QStringLiteral("%1").arg(c, 3, 10, QLatin1Char('0'));
+    return textos.join(QStringLiteral(" ou "));
+}
+
+/// Whether the municipality code of a line's field 1 ("057", 57) is one of
+/// `codigos`.
+bool doMunicipio(const QString &campo, const QSet<int> &codigos)
+{
+    bool ok = false;
+    const int codigo = campo.trimmed().toInt(&ok);
+    return ok && codigos.contains(codigo);
+}
+
+/// Field 1 of the first line of the file that has one; empty when the file
+/// has no line or cannot be read (the import says why).
+QString municipioDoArquivo(const QString &caminho)
+{
+    QFile file(caminho);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    engine::LeitorLinhas leitor(&file);
+    QString linha;
+    while (leitor.proxima(&linha)) {
+        if (linha.trimmed().isEmpty())
+            continue;
+        QStringList campos;
+        QString erro;
+        if (!separarCampos(linha, &campos, &erro) || campos.size() < 2)
+            return {};
+        return valorTexto(campos[1]);
+    }
+    return {};
+}
+
 } // namespace
 
 QString textoFim(const ResumoFolha &resumo)
@@ -115,6 +173,37 @@ ResumoFolha ImportadorFolha::importar(const QString &pasta)
 {
     ResumoFolha resumo;
     const QList<TabelaFolha> &tabelas = tabelasFolha();
+    // Another municipality's files would replace this one's month: the whole
+    // folder is refused before anything is deleted or written.
+    try {
+        m_municipio = codigosDoMunicipio(m_db);
+    } catch (const shell::SqlError &e) {
+        const shell::ErrorOutcome traduzido = shell::translateException(e);
+        const QString texto = QStringLiteral("Não foi possível ler o código do município desta base de dados (TABEMPRESA); "
+                                             "nenhum arquivo foi importado.");
+        avisar({QStringLiteral("Atenção"),
+                traduzido.messages.isEmpty() ? texto : texto + kQuebra + traduzido.messages.first().text,
+                shell::MessageIcon::Warning});
+        resumo.interrompida = true;
+        return resumo;
+    }
+    if (!m_municipio.isEmpty()) {
+        for (const TabelaFolha &t : tabelas) {
+            const QString caminho = localizar(pasta, t.nomeArquivo(m_ano, m_mes));
+            const QString municipio = caminho.isEmpty() ? QString() : municipioDoArquivo(caminho);
+            if (municipio.isEmpty() || doMunicipio(municipio, m_municipio))
+                continue;
+            avisar({QStringLiteral("Atenção"),
+                    QStringLiteral("O arquivo %1 é do município %2 (campo 1 das linhas), e esta base de dados é do "
+                                   "município %3.")
+                            .arg(QDir::toNativeSeparators(caminho), municipio, textoCodigos(m_municipio))
+                        + kQuebra + QStringLiteral("Nenhum arquivo foi importado e nenhum dado foi excluído: confira a pasta "
+                                                   "dos arquivos da folha."),
+                    shell::MessageIcon::Warning});
+            resumo.interrompida = true;
+            return resumo;
+        }
+    }
     for (int i = 0; i < tabelas.size(); ++i) {
         if (cancelado()) {
             resumo.cancelada = true;
@@ -294,6 +383,10 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
             QStringList valores;
             if (!lerLinhaFolha(t, linha, referencia, &valores, &erro, &aviso))
                 throw LinhaRecusada{numero, erro};
+            if (!m_municipio.isEmpty() && valores.size() > 1 && !doMunicipio(valores[1], m_municipio))
+                throw LinhaRecusada{numero, QStringLiteral("campo 1 (CDTCMCE): município %1, e esta base de dados é do "
+                                                           "município %2")
+                                                .arg(valores[1], textoCodigos(m_municipio))};
             avisos.anotar(numero, aviso);
             pendentes << valores;
             linhasPendentes << numero;

@@ -4,6 +4,7 @@
 #include "user_message.h"
 
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -39,7 +40,9 @@ struct ResumoFolha {
 QString textoFim(const ResumoFolha &resumo);
 
 /// Imports a month's payroll files (AP, DS ... AF + year + month + ".CPF")
-/// of one folder into SIM951 to SIM959. Each file is one transaction: the
+/// of one folder into SIM951 to SIM959. A folder holding a file of another
+/// municipality (field 1 against TABEMPRESA.CODMUNTCE) is refused whole
+/// before anything is written. Each file is one transaction: the
 /// month's old rows (when replacing) and every line of the file are written
 /// together or not at all. No widgets: the caller shows what it is told.
 class ImportadorFolha {
@@ -83,6 +86,7 @@ private:
     QString m_ano;
     QString m_mes;
     bool m_substituir;
+    QSet<int> m_municipio; ///< the year database's codes; empty: none registered, none checked
     Aviso m_aviso;
     Concluido m_concluido;
     Progresso m_progresso;

@@ -1,6 +1,9 @@
 #include "edit_valor.h"
 
+#include "beep.h"
+
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLocale>
 
 #include <optional>
@@ -73,6 +76,36 @@ QString EditValor::textoConferido() const
     if (const auto v = ler(text()))
         return QString::number(*v, 'g', 17);
     return text();
+}
+
+void EditValor::keyPressEvent(QKeyEvent *event)
+{
+    // The calculator key never writes a letter into an amount.
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && (event->text() == QLatin1String("c") || event->text() == QLatin1String("C"))) {
+        event->accept();
+        if (isReadOnly() || !isEnabled())
+            controls::beep();
+        else
+            TFrmDBNumEdCalc::shared()->showFor(this, ler(text()).value_or(0.0));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditValor::takeCalculatorText(const QString &text)
+{
+    setFocus(Qt::OtherFocusReason);
+    if (isReadOnly())
+        return;
+    // The display may show "1E-7" and uses the system's separator: read as a number.
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    if (!ok)
+        return;
+    selectAll();
+    insert(semAgrupar(v));
+    selectAll();
 }
 
 void EditValor::mostrar(bool comSeparador)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator_window.h"
+
 #include <QLineEdit>
 #include <QVariant>
 
@@ -8,8 +10,9 @@
 /// A data edit for an amount of money: shows "#,0.00" in the Brazilian form
 /// ("1.234,50") and, while it has the focus, the same without the thousands
 /// separator so it is easy to retype. Reads "1.234,50", "1234,5" and
-/// "1234.5"; an empty text is NULL (never 0).
-class EditValor : public QLineEdit {
+/// "1234.5"; an empty text is NULL (never 0). C opens the number editors'
+/// calculator while the amount may be changed, and is refused otherwise.
+class EditValor : public QLineEdit, public controls::CalculatorOwner {
     Q_OBJECT
     Q_PROPERTY(QVariant valor READ valor WRITE setValor USER true)
 public:
@@ -28,7 +31,13 @@ public:
     /// The amount of a typed text; empty when the text is none.
     static std::optional<double> ler(const QString &texto);
 
+    QWidget *calculatorOwnerWidget() override { return this; }
+    bool autoHideCalculator() const override { return true; }
+    /// The calculator's result, rounded to cents.
+    void takeCalculatorText(const QString &text) override;
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

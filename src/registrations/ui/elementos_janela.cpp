@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace registrations {
 
@@ -121,6 +122,24 @@ QWidget *formularioRolavel(QWidget *form)
     // As tall as the form where there is room; the grid below takes the rest.
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return area;
+}
+
+void larguraParaCaracteres(QLineEdit *edit, int caracteres)
+{
+    // The edit keeps 2 pixels each side of the text inside its frame.
+    const QMargins margens = edit->textMargins();
+    const int moldura = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    // Digits are as wide as the font's average letter or wider.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + margens.left()
+                          + margens.right() + moldura + 4);
+}
+
+void tituloCabe(QWidget *janela)
+{
+    QFont negrito = janela->font();
+    negrito.setBold(true);
+    janela->setMinimumWidth(
+        qMax(janela->minimumWidth(), QFontMetrics(negrito).horizontalAdvance(janela->windowTitle()) + kBotoesTitulo));
 }
 
 void cabeNaTela(QWidget *janela)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -25,6 +26,14 @@ QWidget *formularioRolavel(QWidget *form);
 /// The window as large as its layout asks, within the free area of its
 /// screen (room left for the title bar), and wholly on that screen.
 void cabeNaTela(QWidget *janela);
+
+/// The box wide enough to show `caracteres` characters of its font whole.
+void larguraParaCaracteres(QLineEdit *edit, int caracteres);
+/// The window at least as wide as its caption needs in a title bar (bold,
+/// beside the icon and the three buttons).
+void tituloCabe(QWidget *janela);
+/// What a title bar takes besides its caption: the icon and three buttons.
+constexpr int kBotoesTitulo = 130;
 
 /// A date the editor refuses (one that does not exist) is told to the
 /// user, naming the field, once the focus is back in the editor.

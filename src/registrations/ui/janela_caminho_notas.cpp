@@ -51,6 +51,7 @@ JanelaCaminhoNotas::JanelaCaminhoNotas(QWidget *parent) : QDialog(parent)
     connect(salvar, &QPushButton::clicked, this, &JanelaCaminhoNotas::salvar);
     bottom->addWidget(salvar);
     column->addLayout(bottom);
+    tituloCabe(this);
 }
 
 void JanelaCaminhoNotas::showEvent(QShowEvent *event)

@@ -199,6 +199,11 @@ void JanelaPesquisa::criaFiltros(QVBoxLayout *column)
                 edit->setInputMask(f.mascara);
             else
                 limita(edit, f.tipo == FiltroPesquisaDef::Tipo::Numero ? 10 : f.maxLength, f.coluna);
+            // Wide enough to read what is typed: a number whole, a name's
+            // first words (the row of filters squeezed a name to 25 pixels).
+            larguraParaCaracteres(edit, f.tipo == FiltroPesquisaDef::Tipo::Numero    ? 11
+                                        : f.tipo == FiltroPesquisaDef::Tipo::Prefixo ? int(f.mascara.size())
+                                                                                     : 24);
             linha->addWidget(edit, 1);
         }
     }

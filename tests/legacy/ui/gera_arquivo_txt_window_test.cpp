@@ -142,13 +142,16 @@ TEST_F(GeraArquivoTxtWindowTest, RunEndsOnItsThreadAndTheWindowRefusesToCloseMea
     w->gerar();
     ASSERT_TRUE(w->running());
     EXPECT_FALSE(child<QWidget>(*w, "btnGeraArq")->isEnabled());
+    // Closing asks the question every run's window asks; "Não" keeps the run.
     EXPECT_FALSE(w->close());
+    ASSERT_EQ(captured.sink.questions.size(), 1);
+    EXPECT_TRUE(captured.sink.questions[0].message.text.contains(QStringLiteral("Deseja cancelá-la?")));
     for (int i = 0; i < 2400 && fim.isEmpty(); ++i) // up to 60 s: every group runs
         QTest::qWait(25);
     ASSERT_FALSE(fim.isEmpty());
     EXPECT_FALSE(w->running());
     EXPECT_TRUE(child<QWidget>(*w, "btnGeraArq")->isEnabled());
-    ASSERT_GE(captured.messages().size(), 2);
+    ASSERT_GE(captured.messages().size(), 1);
     // The demo month gives files of every group; the demo's transfers lack
     // their grantor's name, so the run ends with errors and shows them.
     EXPECT_EQ(captured.messages().last().text, "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");

@@ -10,13 +10,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace payroll;
 
 namespace {
 
 const QString kDados = QStringLiteral(KALDE_TEST_DATA_DIR "/folha_202301/");
 
-const QByteArray kFp1 = "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,30000.00,3300.00,0.00,30000.00,"
+const QByteArray kFp1 = "\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,30000.00,3300.00,0.00,30000.00,"
                         "3300.00,6600.00,11.00,22.00,25000.00";
 
 class ImportacaoFolhaTest : public ::testing::Test {
@@ -108,7 +110,7 @@ TEST_F(ImportacaoFolhaTest, AMonthAlreadyImportedIsKeptUnlessReplacingIsAsked)
     EXPECT_TRUE(textoFim(r).contains(QStringLiteral("AF202301.CPF: o período 01/2023 já foi importado")))
         << textoFim(r).toStdString();
 
-    escrever("AF202301.CPF", "\"959\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,\"52998224725\",\"1\",\"1\","
+    escrever("AF202301.CPF", "\"959\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,\"52998224725\",\"1\",\"1\","
                              "\"001/2020\",1001,2600.00,\"1\",202301,160\r\n");
     r = importar(true);
     for (int i = 0; i < 9; ++i)
@@ -122,7 +124,7 @@ TEST_F(ImportacaoFolhaTest, ReplacingWithABadFileKeepsTheMonth)
 {
     ASSERT_FALSE(importar().interrompida);
     // The second line fails after the month's rows would have been deleted.
-    escrever("FP202301.CPF", kFp1 + "\r\n\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500,00\r\n");
+    escrever("FP202301.CPF", kFp1 + "\r\n\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500,00\r\n");
     const ResumoFolha r = importar(true);
     EXPECT_TRUE(r.interrompida);
     ASSERT_EQ(r.arquivos.size(), 8); // AF is not read after the failure
@@ -141,21 +143,21 @@ TEST_F(ImportacaoFolhaTest, BadInputEndsWithAMessageNamingFileLineAndField)
         QByteArray linha2;
         QString esperado;
     } casos[] = {
-        {"short line", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1.00",
+        {"short line", "\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1.00",
          QStringLiteral("linha 2, a linha tem 10 campos; o arquivo FP exige 18")},
-        {"unterminated quote", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01,20230130,202301,1.00,0,0,0,0,0,0,0,0",
+        {"unterminated quote", "\"958\",\"187\",202300,\"06\",\"01\",202301,\"01,20230130,202301,1.00,0,0,0,0,0,0,0,0",
          QStringLiteral("linha 2, aspas abertas na posição")},
-        {"wrong month", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202302,1.00,0,0,0,0,0,0,0,0",
+        {"wrong month", "\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202302,1.00,0,0,0,0,0,0,0,0",
          QStringLiteral("linha 2, campo 9 (DTREFEDOCU) \"202302\": a referência não é o período selecionado (202301)")},
-        {"decimal comma", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,\"1500,00\",0,0,0,0,0,0,0,0",
+        {"decimal comma", "\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,\"1500,00\",0,0,0,0,0,0,0,0",
          QStringLiteral("linha 2, campo 10 (TTPROVORCA) \"1500,00\": valor com vírgula; o separador decimal do arquivo é o ponto")},
         {"decimal comma with one digit, unquoted",
-         "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500.00,165.00,0.00,1500.00,165.00,2153,7,"
+         "\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500.00,165.00,0.00,1500.00,165.00,2153,7,"
          "11.00,22.00,25000.00",
          QStringLiteral("linha 2, campo 15 (VAL_PATRON_RPPS) \"2153,7\": valor com vírgula; o separador decimal do arquivo é o ponto")},
-        {"not a number", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1.0.0,0,0,0,0,0,0,0,0",
+        {"not a number", "\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1.0.0,0,0,0,0,0,0,0,0",
          QStringLiteral("linha 2, campo 10 (TTPROVORCA) \"1.0.0\": não é um valor numérico")},
-        {"date with letters", "\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",2023O130,202301,1.00,0,0,0,0,0,0,0,0",
+        {"date with letters", "\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",2023O130,202301,1.00,0,0,0,0,0,0,0,0",
          QStringLiteral("linha 2, campo 8 (DTEMISFPAG) \"2023O130\": deve conter apenas algarismos")},
     };
     for (const Caso &c : casos) {
@@ -182,7 +184,7 @@ TEST_F(ImportacaoFolhaTest, BadInputEndsWithAMessageNamingFileLineAndField)
 TEST_F(ImportacaoFolhaTest, AValueTheColumnCannotHoldFailsTheFileThroughTheTranslator)
 {
     // CDTCMCE holds three characters: the database refuses, the file is rolled back.
-    escrever("FP202301.CPF", kFp1 + "\r\n\"958\",\"0577\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1.00,0,0,0,0,0,0,0,0\r\n");
+    escrever("FP202301.CPF", kFp1 + "\r\n\"958\",\"0187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1.00,0,0,0,0,0,0,0,0\r\n");
     const ResumoFolha r = importar();
     EXPECT_EQ(situacao(r, 7), SituacaoArquivo::Falha);
     ASSERT_FALSE(avisos.isEmpty());
@@ -222,10 +224,10 @@ TEST_F(ImportacaoFolhaTest, NamesAreFoundWhateverTheirCaseAndEncoding)
 {
     ASSERT_TRUE(QFile::rename(pasta.filePath("FP202301.CPF"), pasta.filePath("fp202301.cpf")));
     // UTF-8 with a byte-order mark, and a last line without its line break.
-    escrever("IR202301.CPF", "\xEF\xBB\xBF\"954\",\"057\",1001,\"1\",\"GRATIFICAÇÃO\",\"1\",\"10/2022\",20221201,20221202,"
+    escrever("IR202301.CPF", "\xEF\xBB\xBF\"954\",\"187\",1001,\"1\",\"GRATIFICAÇÃO\",\"1\",\"10/2022\",20221201,20221202,"
                              "\"15/2022\",20221201,20221202,\"1\",202301");
     // Windows-1252.
-    escrever("ER202301.CPF", "\"955\",\"057\",1003,\"2\",\"EXTIN\xC7\xC3O\",\"1\",\"11/2022\",20221201,20221202,"
+    escrever("ER202301.CPF", "\"955\",\"187\",1003,\"2\",\"EXTIN\xC7\xC3O\",\"1\",\"11/2022\",20221201,20221202,"
                              "\"16/2022\",20221201,20221202,\"1\",202301\r\n");
     const ResumoFolha r = importar();
     EXPECT_EQ(situacao(r, 7), SituacaoArquivo::Importado);
@@ -255,11 +257,11 @@ TEST_F(ImportacaoFolhaTest, AFolderTypedWithoutItsSeparatorStillHoldsTheFiles)
 
 TEST_F(ImportacaoFolhaTest, ItemsInTheCourtsLayoutSkipTheExercise)
 {
-    escrever("IR202301.CPF", "\"954\",\"057\",1001,\"1\",\"VENCIMENTO BASE\",\"1\",\"10/2022\",20221201,20221202,\"15/2022\","
+    escrever("IR202301.CPF", "\"954\",\"187\",1001,\"1\",\"VENCIMENTO BASE\",\"1\",\"10/2022\",20221201,20221202,\"15/2022\","
                              "20221201,20221202,\"1\",202301\r\n"
-                             "\"954\",\"057\",202300,1002,\"2\",\"GRATIFICACAO\",\"1\",\"10/2022\",20221201,20221202,\"15/2022\","
+                             "\"954\",\"187\",202300,1002,\"2\",\"GRATIFICACAO\",\"1\",\"10/2022\",20221201,20221202,\"15/2022\","
                              "20221201,20221202,\"1\",202301\r\n");
-    escrever("ER202301.CPF", "\"955\",\"057\",202300,1003,\"2\",\"ADICIONAL\",\"1\",\"11/2022\",20221201,20221202,\"16/2022\","
+    escrever("ER202301.CPF", "\"955\",\"187\",202300,1003,\"2\",\"ADICIONAL\",\"1\",\"11/2022\",20221201,20221202,\"16/2022\","
                              "20221201,20221202,\"1\",202301\r\n");
     const ResumoFolha r = importar();
     EXPECT_EQ(situacao(r, 3), SituacaoArquivo::Importado) << r.arquivos[3].motivo.toStdString();
@@ -284,7 +286,7 @@ TEST_F(ImportacaoFolhaTest, ARefusedRowAmongManyIsNamedByItsLine)
     // Enough lines for rows to travel in bundles: the refused one is still named.
     QByteArray linhas;
     for (int i = 1; i <= 450; ++i)
-        linhas += (i == 300 ? QByteArray(kFp1).replace("\"057\"", "\"0577\"") : kFp1) + "\r\n";
+        linhas += (i == 300 ? QByteArray(kFp1).replace("\"187\"", "\"0187\"") : kFp1) + "\r\n";
     escrever("FP202301.CPF", linhas);
     ResumoFolha r = importar();
     EXPECT_EQ(situacao(r, 7), SituacaoArquivo::Falha);
@@ -293,7 +295,7 @@ TEST_F(ImportacaoFolhaTest, ARefusedRowAmongManyIsNamedByItsLine)
         << avisos[0].text.toStdString();
     EXPECT_EQ(contar("SIM958"), 0);
 
-    linhas.replace("\"0577\"", "\"057\"");
+    linhas.replace("\"0187\"", "\"187\"");
     escrever("FP202301.CPF", linhas);
     avisos.clear();
     r = importar(true);
@@ -301,4 +303,52 @@ TEST_F(ImportacaoFolhaTest, ARefusedRowAmongManyIsNamedByItsLine)
     EXPECT_EQ(r.arquivos[7].registros, 450);
     EXPECT_EQ(contar("SIM958"), 450);
     EXPECT_EQ(valor("SELECT COUNT(DISTINCT PK_SIM958) FROM SIM958 WHERE PK_SIM958 > 0").toInt(), 450);
+}
+
+// The demo's files were of municipality 057 in a database of 187: imported
+// with replacing ticked they took the month's place. A file of another
+// municipality refuses the folder, naming the file and both codes, and
+// nothing is deleted or written; a line of another one among the client's
+// refuses its file.
+TEST_F(ImportacaoFolhaTest, FilesOfAnotherMunicipalityAreRefusedAndNothingIsDeleted)
+{
+    ASSERT_FALSE(importar().interrompida);
+    const int registros[] = {2, 1, 1, 2, 1, 1, 1, 5, 3};
+    const auto outroMunicipio = [](QByteArray linhas) { return linhas.replace(",\"187\",", ",\"057\","); };
+    const auto conteudo = [this](const QString &nome) {
+        QFile f(pasta.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct {
+        const char *caso;
+        const char *arquivo;
+        std::function<QByteArray(const QByteArray &)> troca;
+        bool pastaRecusada;
+    } casos[] = {
+        {"first file", "AP202301.CPF", outroMunicipio, true},
+        {"a later file", "FP202301.CPF", outroMunicipio, true},
+        {"a later line", "FP202301.CPF",
+         [&](const QByteArray &l) { return l + outroMunicipio(kFp1) + "\r\n"; }, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString nome = QLatin1String(c.arquivo);
+        const QByteArray original = conteudo(nome);
+        escrever(nome, c.troca(original));
+        avisos.clear();
+        const ResumoFolha r = importar(true);
+        EXPECT_TRUE(r.interrompida);
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_TRUE(avisos[0].text.contains(nome)) << avisos[0].text.toStdString();
+        EXPECT_TRUE(avisos[0].text.contains(QStringLiteral("município 057"))) << avisos[0].text.toStdString();
+        EXPECT_TRUE(avisos[0].text.contains(QStringLiteral("município 187"))) << avisos[0].text.toStdString();
+        if (c.pastaRecusada)
+            EXPECT_TRUE(r.arquivos.isEmpty());
+        else
+            EXPECT_EQ(situacao(r, 7), SituacaoArquivo::Falha);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(contar(QStringLiteral("SIM%1").arg(951 + i)), registros[i]) << i;
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM SIM958 WHERE CDTCMCE <> '187'").toInt(), 0);
+        escrever(nome, original);
+    }
 }

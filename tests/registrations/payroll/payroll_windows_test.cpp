@@ -174,7 +174,7 @@ TEST_F(PayrollWindowsTest, AFailedFileShowsTheFailureMarkNeverTheSuccessOne)
 {
     QFile f(pasta.filePath("FP202301.CPF"));
     ASSERT_TRUE(f.open(QIODevice::Append));
-    f.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500,00\r\n");
+    f.write("\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,1500,00\r\n");
     f.close();
     TfrmImportaFolha w;
     w.show();
@@ -219,7 +219,7 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
     // A file that fails leaves no rows and no verdict of the earlier one.
     QFile f(pasta.filePath("FP202301.CPF"));
     ASSERT_TRUE(f.open(QIODevice::Append));
-    f.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,abc\r\n");
+    f.write("\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,abc\r\n");
     f.close();
     w.findChild<QPushButton *>("btnProcessar")->click();
     EXPECT_EQ(w.gradeArquivo()->model()->rowCount(), 0);
@@ -230,7 +230,7 @@ TEST_F(PayrollWindowsTest, ComparisonGivesTheVerdictAndClearsItWhenProcessingFai
 
     QFile g(pasta.filePath("FP_diferente.CPF"));
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    g.write("\"958\",\"057\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,838212.16,0,0,0,0,0,0,0,0\r\n");
+    g.write("\"958\",\"187\",202300,\"06\",\"01\",202301,\"01\",20230130,202301,838212.16,0,0,0,0,0,0,0,0\r\n");
     g.close();
     w.arquivo()->setText(g.fileName());
     w.findChild<QPushButton *>("btnProcessar")->click();
@@ -514,4 +514,71 @@ TEST_F(PayrollWindowsTest, FieldsPastTheRecordAreLeftOutWithAWordNamingLineAndFi
     ASSERT_EQ(captured.messages().size(), 4);
     EXPECT_EQ(captured.messages()[2].text, aviso);
     EXPECT_EQ(captured.messages()[3].text, QStringLiteral("Arquivo Processado Com Sucesso!"));
+}
+
+// The demo's payroll folder was of another municipality: with "Excluir dados
+// ja Importados do Periodo Selecionado?" ticked, as the window advises, it
+// replaced the month and the run said it ended. The window says which file
+// and which codes, and the month stays.
+TEST_F(PayrollWindowsTest, AFolderOfAnotherMunicipalityDeletesNothing)
+{
+    TfrmImportaFolha w;
+    importarJaneiro(w);
+    captured.messages().clear();
+    for (const QString &nome : QDir(pasta.path()).entryList(QDir::Files)) {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray linhas = f.readAll().replace(",\"187\",", ",\"057\",");
+        ASSERT_TRUE(f.resize(0));
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(linhas), linhas.size());
+    }
+    w.excluir()->setChecked(true);
+    importarEEsperar(w);
+    ASSERT_EQ(captured.messages().size(), 1);
+    const QString texto = captured.messages()[0].text;
+    EXPECT_TRUE(texto.contains(QStringLiteral("AP202301.CPF é do município 057"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("esta base de dados é do município 187"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("nenhum dado foi excluído"))) << texto.toStdString();
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FALSE(w.marcaOk(i)->isVisible()) << i;
+    EXPECT_EQ(contar("SIM958"), 5);
+    EXPECT_EQ(contar("SIM959"), 3);
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM SIM951 WHERE CDTCMCE = '187'"), QStringLiteral("2"));
+}
+
+// A read of the liquidations that failed (the engine's error box) was
+// followed by "Arquivo Processado Com Sucesso!" with an empty grid and no
+// verdict. Processing says the comparison was not made, as the panel does,
+// until a read ends whole.
+TEST_F(PayrollWindowsTest, AComparisonWhoseReadFailedSaysItWasNotMade)
+{
+    db.exec({"ALTER TABLE TABEMPRESA ALTER COLUMN CODIGO_ORG TO CODIGO_ORG_FORA"});
+    TfrmComparaFolha w;
+    w.show();
+    w.mes()->setCurrentIndex(0);
+    pesquisarEEsperar(w);
+    ASSERT_FALSE(captured.messages().isEmpty()) << "the read's failure was not told";
+    EXPECT_EQ(w.situacaoPesquisa()->text(), QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
+    EXPECT_EQ(w.gradeLiquidacoes()->model()->rowCount(), 0);
+
+    captured.messages().clear();
+    w.arquivo()->setText(pasta.filePath("FP202301.CPF"));
+    w.findChild<QPushButton *>("btnProcessar")->click();
+    EXPECT_EQ(w.gradeArquivo()->model()->rowCount(), 5);
+    EXPECT_EQ(w.veredito(), payroll::Veredito::Nenhum);
+    ASSERT_EQ(captured.messages().size(), 1);
+    EXPECT_EQ(captured.messages()[0].text,
+              QStringLiteral("Arquivo Processado Com Sucesso!\r\n\r\nA comparação não foi feita: as liquidações do mês não "
+                             "foram lidas (pesquisa não concluída). Clique em \"Pesquisar\" para compará-lo."));
+    EXPECT_EQ(captured.messages()[0].icon, shell::MessageIcon::Warning);
+    EXPECT_EQ(w.resultado()->text(),
+              QStringLiteral("A comparação não foi feita: as liquidações do mês não foram lidas (pesquisa não concluída)."));
+
+    // Read whole, the file already processed is compared.
+    db.exec({"ALTER TABLE TABEMPRESA ALTER COLUMN CODIGO_ORG_FORA TO CODIGO_ORG"});
+    pesquisarEEsperar(w);
+    EXPECT_EQ(w.veredito(), payroll::Veredito::Conferem);
+    EXPECT_EQ(w.resultado()->text(), QStringLiteral("Os Valores Conferem"));
+    EXPECT_TRUE(w.situacaoPesquisa()->text().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "db_time_edit.h"
 #include "janela_cadastro.h"
 #include "record_set.h"
+#include "single_line.h"
 #include "tela_fixture.h"
 #include "telas_cadastro.h"
 
@@ -12,8 +13,12 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace registrations;
 
@@ -23,9 +28,16 @@ class DiariasEditoresTest : public TelaCadastro {
 protected:
     /// The Brasília trip (liquidation 80501/1) opened for altering, the
     /// financial page shown, with the window active for the keyboard.
-    void alteraViagem()
+    void alteraViagem(bool modal = false)
     {
-        abre(cadDiarias());
+        if (modal) {
+            // As the main window opens it.
+            w = std::make_unique<JanelaCadastro>(cadDiarias());
+            w->setWindowModality(Qt::ApplicationModal);
+            w->show();
+        } else {
+            abre(cadDiarias());
+        }
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         RecordSet *rs = w->cadastro()->dados();
@@ -127,4 +139,177 @@ TEST_F(DiariasEditoresTest, QuantityTakesAValueOrRefusesItNamingTheField)
     clica("btnConfirmar");
     EXPECT_EQ(ultimaMensagem(), QString());
     EXPECT_DOUBLE_EQ(daViagem("QTD").toDouble(), 2.5);
+}
+
+namespace {
+
+/// A click on a key of the calculator as the mouse gives it: through its
+/// window, where a modal window would hold it back.
+void clicaTecla(TFrmDBNumEdCalc *calc, const QString &tecla)
+{
+    for (QToolButton *b : calc->findChildren<QToolButton *>())
+        if (b->text() == tecla) {
+            QTest::mouseClick(calc->windowHandle(), Qt::LeftButton, {}, b->mapTo(calc, b->rect().center()));
+            return;
+        }
+    ADD_FAILURE() << "no key " << tecla.toStdString();
+}
+
+/// Keys typed while the calculator has the keyboard, through its window.
+void digitaNaCalculadora(TFrmDBNumEdCalc *calc, const QString &teclas)
+{
+    for (QChar c : teclas)
+        QTest::keyClick(calc->windowHandle(), c.toLatin1());
+}
+
+} // namespace
+
+// The per diem window is modal and the calculator was a window of its own:
+// clicks and keys never reached it, its × did nothing and it stayed on top
+// until the window closed. Opened from "Quantidade:", it takes both, puts
+// its result in the field and closes on "&OK", Esc, its × and "&Cancelar".
+TEST_F(DiariasEditoresTest, CalculatorOfAModalWindowTakesClicksAndKeysAndCloses)
+{
+    alteraViagem(true);
+    ASSERT_EQ(QApplication::activeModalWidget(), w.get());
+    auto *qtd = editor<TEvDBNumEdit>("QTD");
+    ASSERT_NE(qtd, nullptr);
+    qtd->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(qtd->hasFocus());
+    const auto abreCalculadora = [&]() -> TFrmDBNumEdCalc * {
+        QTest::keyClick(qtd, Qt::Key_C);
+        TFrmDBNumEdCalc *calc = TFrmDBNumEdCalc::shared();
+        EXPECT_TRUE(calc->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(calc));
+        return calc;
+    };
+
+    TFrmDBNumEdCalc *calc = abreCalculadora();
+    clicaTecla(calc, QStringLiteral("CE"));
+    clicaTecla(calc, QStringLiteral("2"));
+    clicaTecla(calc, QStringLiteral("×"));
+    digitaNaCalculadora(calc, QStringLiteral("3="));
+    EXPECT_EQ(calc->displayText(), QStringLiteral("6"));
+    clicaTecla(calc, QStringLiteral("&OK"));
+    EXPECT_FALSE(calc->isVisible());
+    EXPECT_EQ(qtd->text(), QStringLiteral("6,0"));
+
+    // Esc, the × and "&Cancelar" close it and leave the field as it was.
+    const std::pair<const char *, std::function<void(TFrmDBNumEdCalc *)>> fechamentos[] = {
+        {"Esc", [](TFrmDBNumEdCalc *c) { QTest::keyClick(c->windowHandle(), Qt::Key_Escape); }},
+        {"x", [](TFrmDBNumEdCalc *c) { c->windowHandle()->close(); }},
+        {"Cancelar", [](TFrmDBNumEdCalc *c) { clicaTecla(c, QStringLiteral("&Cancelar")); }},
+    };
+    for (const auto &[nome, fecha] : fechamentos) {
+        SCOPED_TRACE(nome);
+        qtd->setFocus(Qt::TabFocusReason);
+        calc = abreCalculadora();
+        digitaNaCalculadora(calc, QStringLiteral("9"));
+        fecha(calc);
+        QApplication::processEvents();
+        EXPECT_FALSE(calc->isVisible());
+        EXPECT_EQ(qtd->text(), QStringLiteral("6,0"));
+    }
+
+    // "Cancelar" of the window takes the calculator along.
+    qtd->setFocus(Qt::TabFocusReason);
+    calc = abreCalculadora();
+    clica("btnCancelar");
+    QApplication::processEvents();
+    EXPECT_FALSE(TFrmDBNumEdCalc::shared()->isVisible());
+
+    clica("btnAlterar");
+    w->paginasInternas()->setCurrentIndex(1);
+    qtd = editor<TEvDBNumEdit>("QTD");
+    qtd->setFocus(Qt::TabFocusReason);
+    calc = abreCalculadora();
+    clicaTecla(calc, QStringLiteral("CE"));
+    digitaNaCalculadora(calc, QStringLiteral("6o"));
+    EXPECT_FALSE(calc->isVisible());
+    clica("btnConfirmar");
+    EXPECT_DOUBLE_EQ(daViagem("QTD").toDouble(), 6);
+}
+
+// In "Valor Unitário:" a click then C wrote "c450,00" into the amount. In
+// every number editor of the window the key opens the calculator while the
+// field may be changed, and is refused when it may not; no letter is written.
+TEST_F(DiariasEditoresTest, CalculatorKeyOpensTheCalculatorOrIsRefusedInEveryNumberEditor)
+{
+    alteraViagem(true);
+    for (const char *campo : {"QTD", "VLR_UNI", "VLR_TOTAL"}) {
+        SCOPED_TRACE(campo);
+        auto *e = editor<QLineEdit>(campo);
+        ASSERT_NE(e, nullptr);
+        e->setFocus(Qt::TabFocusReason);
+        const QString antes = e->text();
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+        for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            QTest::keyClick(e, Qt::Key_C, m);
+            TFrmDBNumEdCalc *calc = TFrmDBNumEdCalc::shared();
+            EXPECT_TRUE(calc->isVisible());
+            EXPECT_EQ(e->text(), antes);
+            calc->reject();
+            e->setFocus(Qt::TabFocusReason);
+        }
+    }
+    // The calculator's result goes into an amount, in cents.
+    auto *unitario = editor<QLineEdit>("VLR_UNI");
+    unitario->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(unitario, Qt::Key_C);
+    TFrmDBNumEdCalc *calc = TFrmDBNumEdCalc::shared();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calc));
+    clicaTecla(calc, QStringLiteral("CE"));
+    digitaNaCalculadora(calc, QStringLiteral("12,5*3="));
+    clicaTecla(calc, QStringLiteral("&OK"));
+    EXPECT_EQ(unitario->text(), QStringLiteral("37,50"));
+    clica("btnConfirmar");
+    EXPECT_DOUBLE_EQ(daViagem("VLR_UNI").toDouble(), 37.5);
+
+    // Browsing: the fields take no change and the key is refused.
+    for (const char *campo : {"QTD", "VLR_UNI", "VLR_TOTAL"}) {
+        SCOPED_TRACE(campo);
+        auto *e = editor<QLineEdit>(campo);
+        const QString antes = e->text();
+        e->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(e, Qt::Key_C);
+        EXPECT_FALSE(TFrmDBNumEdCalc::shared()->isVisible());
+        EXPECT_EQ(e->text(), antes);
+    }
+}
+
+// A text of several lines pasted into a one-line field kept its breaks: it
+// was saved so, and the files glued its lines. As the program does, every
+// line edit keeps one line: the lines are joined with one blank.
+TEST_F(DiariasEditoresTest, PastedLinesArriveInAOneLineFieldAsOneLine)
+{
+    const controls::SingleLineEdits umaLinha;
+    alteraViagem(true);
+    const struct {
+        const char *campo;
+        const char *colado;
+        const char *gravado;
+    } casos[] = {
+        {"NOME", "MARIA DAS DORES\r\nDA SILVA\r\n", "MARIA DAS DORES DA SILVA"},
+        {"CPF", "52998224725\n", "52998224725"},
+        {"PORTARIA", "77\nLINHA 2", "77 LINHA 2"},
+        {"CIDADE", "\nFORTALEZA", "FORTALEZA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        QLineEdit *e = edit(QLatin1String(c.campo));
+        ASSERT_NE(e, nullptr);
+        if (!e->isVisible())
+            w->paginasInternas()->setCurrentIndex(0);
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.gravado));
+        EXPECT_TRUE(e->isModified());
+    }
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_FALSE(emEdicao()) << ultimaMensagem().toStdString();
+    for (const auto &c : casos)
+        EXPECT_EQ(daViagem(c.campo).toString(), QString::fromUtf8(c.gravado)) << c.campo;
 }

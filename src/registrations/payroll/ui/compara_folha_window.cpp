@@ -147,6 +147,7 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent)
     m_resultado = new QLabel(this);
     m_resultado->setObjectName(QStringLiteral("pnlResultado"));
     m_resultado->setAlignment(Qt::AlignCenter);
+    m_resultado->setWordWrap(true);
     m_resultado->setMinimumHeight(m_resultado->fontMetrics().height() * 2);
     m_resultado->setAutoFillBackground(true);
     QFont negrito = m_resultado->font();
@@ -170,6 +171,7 @@ void TfrmComparaFolha::pesquisar()
         return;
     limparResultado();
     m_liquidacoes.clear();
+    m_pesquisaNaoConcluida = false;
     m_situacao->clear();
     mostrarLiquidacoes();
     const QString mes = mesEscolhido();
@@ -205,8 +207,9 @@ void TfrmComparaFolha::aoTerminarPesquisa()
     habilitarPesquisa(true);
     // Only a whole month is shown: a read that did not end says so, and no
     // empty list passes for a month without payroll.
-    m_situacao->setText(desfecho == Desfecho::Lida ? QString()
-                                                   : QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
+    m_pesquisaNaoConcluida = desfecho != Desfecho::Lida;
+    m_situacao->setText(m_pesquisaNaoConcluida ? QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas.")
+                                               : QString());
     mostrarLiquidacoes();
     mostrarResultado();
     if (desfecho == Desfecho::Falha) {
@@ -233,6 +236,7 @@ void TfrmComparaFolha::soltarLeitura()
     disconnect(m_leitura, nullptr, this, nullptr);
     shell::releaseWhenFinished(m_leitura);
     m_leitura = nullptr;
+    m_pesquisaNaoConcluida = true;
     m_situacao->setText(QStringLiteral("Pesquisa não concluída: as liquidações não foram lidas."));
     habilitarPesquisa(true);
 }
@@ -272,12 +276,21 @@ void TfrmComparaFolha::processar()
     // The lines were read as the import would store them: the same word.
     if (!aviso.isEmpty())
         shell::messageSink().show(atencao(aviso));
+    // The file was read, but without the month's liquidations there is
+    // nothing to compare it with: an empty grid is no verdict.
+    if (m_pesquisaNaoConcluida) {
+        shell::messageSink().show(atencao(QStringLiteral("Arquivo Processado Com Sucesso!\r\n\r\n") + textoSemComparacao()
+                                          + QStringLiteral(" Clique em \"Pesquisar\" para compará-lo.")));
+        return;
+    }
     shell::messageSink().show(atencao(QStringLiteral("Arquivo Processado Com Sucesso!"), shell::MessageIcon::Information));
 }
 
 void TfrmComparaFolha::limpar()
 {
     m_liquidacoes.clear();
+    m_pesquisaNaoConcluida = false;
+    m_situacao->clear();
     m_linhas.clear();
     mostrarLiquidacoes();
     mostrarArquivo();
@@ -348,6 +361,8 @@ void TfrmComparaFolha::mostrarResultado()
     m_veredito = payroll::compararTotais(m_liquidacoes, m_linhas);
     if (m_veredito == payroll::Veredito::Nenhum) {
         limparResultado();
+        if (m_pesquisaNaoConcluida && !m_linhas.isEmpty())
+            m_resultado->setText(textoSemComparacao());
         return;
     }
     QPalette p = m_resultado->palette();
@@ -356,6 +371,11 @@ void TfrmComparaFolha::mostrarResultado()
     p.setColor(QPalette::WindowText, Qt::white);
     m_resultado->setPalette(p);
     m_resultado->setText(payroll::textoVeredito(m_veredito));
+}
+
+QString TfrmComparaFolha::textoSemComparacao()
+{
+    return QStringLiteral("A comparação não foi feita: as liquidações do mês não foram lidas (pesquisa não concluída).");
 }
 
 void TfrmComparaFolha::limparResultado()

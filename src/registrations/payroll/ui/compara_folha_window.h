@@ -68,6 +68,7 @@ private:
     void mostrarArquivo();
     void mostrarResultado();
     void limparResultado();
+    static QString textoSemComparacao();
     QString mesEscolhido() const;
 
     QComboBox *m_mes;
@@ -86,5 +87,8 @@ private:
     QList<payroll::LinhaArquivoFolha> m_linhas;
     payroll::LeituraLiquidacoesThread *m_leitura = nullptr;
     payroll::Veredito m_veredito = payroll::Veredito::Nenhum;
+    /// The last read of the liquidations stopped or failed: no comparison
+    /// can be made until a read ends whole.
+    bool m_pesquisaNaoConcluida = false;
     std::function<void(registrations::JanelaCopiaArquivo &)> m_mostraCopia;
 };
