@@ -12,6 +12,7 @@
 #include "client_statement.h"
 #include "client_transaction.h"
 #include "conexao_perdida.h"
+#include "disco_da_base.h"
 #include "trava_importacao.h"
 
 #include <QDir>
@@ -190,6 +191,8 @@ QString textoResumo(const ResumoImportacao &r)
         linhas << QStringLiteral("Importação cancelada.");
     else if (!r.conexaoPerdida.isEmpty())
         linhas << QStringLiteral("Importação interrompida: a conexão com a base de dados foi perdida.");
+    else if (!r.discoCheio.isEmpty())
+        linhas << QStringLiteral("Importação interrompida.") << r.discoCheio;
     else if (r.interrompida && !r.falhas.isEmpty())
         linhas << QStringLiteral("Importação interrompida no arquivo %1.").arg(r.falhas.last());
     else if (r.interrompida)
@@ -311,15 +314,38 @@ ResumoImportacao ImportadorArquivos::importar(const QString &pasta, const Aviso 
         }
     }
 
+    // The tables' room is known ahead: a disk that cannot take them is
+    // said before anything is written.
+    const auto semEspaco = [&](const QString &mensagem) {
+        resumo.discoCheio = mensagem;
+        resumo.interrompida = true;
+        resumo.naoIniciados = naoIniciados(0);
+        return resumo;
+    };
+    QList<const RecordType *> comTabela;
+    for (const RecordType &type : registro())
+        if (type.layout)
+            comTabela << &type;
+    const QString nadaImportado = QStringLiteral("Nada foi importado.");
+    if (!meses.isEmpty()) {
+        const QString falta = faltaDeEspacoParaTabelas(m_db, comTabela, nadaImportado);
+        if (!falta.isEmpty())
+            return semEspaco(falta);
+    }
+
     // Each statement commits on its own, before any file's transaction.
-    for (const RecordType &type : registro()) {
+    for (const RecordType *type : std::as_const(comTabela)) {
         if (cancelado()) {
             resumo.cancelada = true;
             return resumo;
         }
         QString erro;
-        if (type.layout && !VerificarTabela(m_db, type, &erro) && platform::conexaoPerdida(erro))
+        if (VerificarTabela(m_db, *type, &erro))
+            continue;
+        if (platform::conexaoPerdida(erro))
             return perdeu(erro);
+        if (shell::gravacaoNaBaseFalhou(erro))
+            return semEspaco(shell::mensagemDiscoCheio(m_db.databaseName(), nadaImportado));
     }
 
     qint64 feito = 0;
@@ -381,6 +407,20 @@ ResumoImportacao ImportadorArquivos::importar(const QString &pasta, const Aviso 
             resumo.interrompida = true;
             resumo.naoIniciados = naoIniciados(i + 1);
             return resumo;
+        case Resultado::DiscoCheio:
+            // Nothing more is written on this attachment: the file's
+            // transaction is rolled back and no other is begun.
+            resumo.falhas << nome;
+            resumo.motivos.insert(nome, QStringLiteral("o disco da base de dados está cheio; nenhuma linha do arquivo "
+                                                       "foi gravada e os dados do mês %1 foram mantidos")
+                                            .arg(a.mes));
+            resumo.discoCheio = shell::mensagemDiscoCheio(
+                m_db.databaseName(), QStringLiteral("A importação parou no arquivo %1: nenhuma linha dele foi gravada e "
+                                                    "os dados do mês %2 foram mantidos.")
+                                         .arg(nome, a.mes));
+            resumo.interrompida = true;
+            resumo.naoIniciados = naoIniciados(i + 1);
+            return resumo;
         }
     }
     return resumo;
@@ -411,6 +451,10 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
         if (platform::conexaoPerdida(erro.message())) {
             motivo = erro.message();
             return Resultado::ConexaoPerdida;
+        }
+        if (shell::gravacaoNaBaseFalhou(erro.message())) {
+            motivo = erro.message();
+            return Resultado::DiscoCheio;
         }
         const QString onde = linha > 0 ? QStringLiteral(" na linha %1").arg(linha) : QString();
         motivo = QStringLiteral("erro do banco de dados") + onde;

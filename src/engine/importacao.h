@@ -25,6 +25,7 @@ struct ResumoImportacao {
     QString conexaoPerdida;    ///< the engine's text when the connection was lost; the import stopped there
     QString cortado;           ///< the file under way when the connection was lost (its month kept)
     QStringList naoIniciados;  ///< files to import that were not started when the import stopped
+    QString discoCheio;        ///< what the user is told when the database's disk was full; the import stopped there
 };
 
 /// The text shown when an import ends: files and rows imported, files not
@@ -68,7 +69,7 @@ public:
     static QStringList campos(const QString &linha);
 
 private:
-    enum class Resultado { Importado, Vazio, Falha, Interromper, Cancelado, ConexaoPerdida };
+    enum class Resultado { Importado, Vazio, Falha, Interromper, Cancelado, ConexaoPerdida, DiscoCheio };
     struct Arquivo;
     Resultado importarArquivo(const Arquivo &arquivo, const Aviso &aviso, qint64 feitoAntes, qint64 total,
                               int &linhas, QString &motivo);
