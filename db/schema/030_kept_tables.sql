@@ -487,3 +487,13 @@ CREATE TABLE RPPS_PARCELAMENTO (
     PK_RPPS_PARCELAMENTO BIGINT NOT NULL,  -- -1 on insert: assigned by trigger
     CONSTRAINT PK_RPPS_PARCELAMENTO PRIMARY KEY (PK_RPPS_PARCELAMENTO)
 );
+
+-- Months an import is writing, held against the other desks: a row is only
+-- ever inserted or updated by a transaction that is never committed, so the
+-- table stays empty and a desk that dies lets go with its attachment. The
+-- program creates it in a database made before it existed.
+CREATE TABLE KALDE_IMPORTACAO (
+    ORIGEM  VARCHAR(10) NOT NULL,  -- kind of import: HISTORICO
+    MES_REF VARCHAR(6) NOT NULL,   -- 01 to 12
+    CONSTRAINT PK_KALDE_IMPORTACAO PRIMARY KEY (ORIGEM, MES_REF)
+);

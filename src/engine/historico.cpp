@@ -1,7 +1,9 @@
 #include "historico.h"
 
 #include "app_errors.h"
+#include "conexao_perdida.h"
 #include "design_mode.h"
+#include "disco_da_base.h"
 #include "registry.h"
 #include "transaction_scope.h"
 
@@ -47,6 +49,10 @@ struct ColunaExistente {
 
 QString varchar(int tamanho) { return QStringLiteral(" VARCHAR(%1)").arg(tamanho); }
 
+/// Room a new history table takes in the database file (its pages and its
+/// rows in the catalogue), with a margin: about 37 KB measured.
+constexpr qint64 kBytesPorTabela = 64 * 1024;
+
 } // namespace
 
 int tamanhoColunaHistorico(const TValidacao &validacao) { return qMax(1, validacao.MaxLen()); }
@@ -89,11 +95,17 @@ bool VerificarTabela(QSqlDatabase db, const RecordType &type, QString *error)
 {
     const QString tabela = type.tabelaHistorico();
     QStringList falhas;
+    // A write the database file did not take, or the attachment gone: no
+    // further statement may follow on it.
+    bool encerrada = false;
     const auto falhou = [&](const QString &mensagem) {
         falhas << mensagem;
+        encerrada = encerrada || shell::gravacaoNaBaseFalhou(mensagem) || platform::conexaoPerdida(mensagem);
         mostrarExcecao(tabela + QStringLiteral("\r\n") + mensagem);
     };
     const auto executar = [&](const QString &sql) {
+        if (encerrada)
+            return;
         // The engine may refuse a change only when it is committed.
         try {
             shell::TransactionScope transacao(db);
@@ -162,9 +174,37 @@ bool VerificarTabela(QSqlDatabase db, const RecordType &type, QString *error)
 
 void VerificarTabelas(QSqlDatabase db)
 {
-    for (const RecordType &type : registro())
-        if (type.layout)
-            VerificarTabela(db, type);
+    for (const RecordType &type : registro()) {
+        QString erro;
+        if (type.layout && !VerificarTabela(db, type, &erro)
+            && (shell::gravacaoNaBaseFalhou(erro) || platform::conexaoPerdida(erro)))
+            return;
+    }
+}
+
+QString faltaDeEspacoParaTabelas(QSqlDatabase db, const QList<const RecordType *> &tipos, const QString &depois)
+{
+    const qint64 livre = shell::espacoLivreDaBase(db.databaseName());
+    if (livre < 0)
+        return {};
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'KALDE_'")))
+        return {}; // the creation itself will say what is wrong
+    QSet<QString> existentes;
+    while (q.next())
+        existentes.insert(q.value(0).toString());
+    int faltam = 0;
+    for (const RecordType *t : tipos)
+        if (t->layout && !existentes.contains(t->tabelaHistorico()))
+            ++faltam;
+    const qint64 precisa = faltam * kBytesPorTabela;
+    if (livre >= precisa)
+        return {};
+    return shell::mensagemDiscoCheio(db.databaseName(),
+                                     QStringLiteral("Criar as %1 tabelas de histórico que faltam precisa de cerca de %2. %3")
+                                         .arg(faltam)
+                                         .arg(shell::tamanhoLegivel(precisa), depois));
 }
 
 } // namespace engine

@@ -40,13 +40,21 @@ QString ExportarSQLTabela(const RecordType &type);
 /// its layout wants (columns the layout no longer has are left alone). Each
 /// statement runs in a transaction of its own, committed before the next
 /// (call it with no transaction open on `db`), so a failing one does not stop
-/// the next column. Failures are shown in design mode and give false, with
+/// the next column; a write the database file did not take, or a lost
+/// connection, stops it at once. Failures are shown in design mode and give false, with
 /// their text in `error`.
 bool VerificarTabela(QSqlDatabase db, const RecordType &type, QString *error = nullptr);
 
 /// VerificarTabela of every record type of the registry, in registry order;
-/// record types without layout are skipped.
+/// record types without layout are skipped. Stops at a write the database
+/// file did not take, or at a lost connection.
 void VerificarTabelas(QSqlDatabase db);
+
+/// Before the history tables of `tipos` are created: when the disk of a
+/// local database has not the room the missing ones take, the refusal to
+/// show (the folder, its free space and the room needed, then `depois`);
+/// empty when there is room or this desk cannot know (a server's disk).
+QString faltaDeEspacoParaTabelas(QSqlDatabase db, const QList<const RecordType *> &tipos, const QString &depois);
 
 /// The record types whose history tables a run of these groups reads, in
 /// registry order: those of the groups themselves, and those whose table a

@@ -11,6 +11,9 @@
 
 #include "client_statement.h"
 #include "client_transaction.h"
+#include "conexao_perdida.h"
+#include "disco_da_base.h"
+#include "trava_importacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +113,21 @@ QString valorLargoDemais(const QSqlDatabase &db, const QString &tabela, const QS
     return {};
 }
 
+/// Kind of import under which the months are held against other desks.
+const QString kOrigemTravas = QStringLiteral("HISTORICO");
+
+QString listaDeMeses(const QStringList &meses)
+{
+    if (meses.size() == 1)
+        return QStringLiteral("o mês ") + meses.first();
+    return QStringLiteral("os meses ") + meses.join(QStringLiteral(", "));
+}
+
+QString nomesEntreParenteses(const QStringList &nomes)
+{
+    return nomes.isEmpty() ? QString() : QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 QString mantido(const QString &mes)
 {
     return QStringLiteral("Nenhuma linha do arquivo foi gravada; os dados do mês %1 foram mantidos.").arg(mes);
@@ -164,9 +182,17 @@ QStringList ImportadorArquivos::campos(const QString &linha)
 
 QString textoResumo(const ResumoImportacao &r)
 {
+    if (!r.mesesEmUso.isEmpty())
+        return QStringLiteral("Importação recusada: outra mesa está importando %1 nas tabelas de histórico desta base "
+                              "de dados. Nada foi importado; importe de novo quando ela terminar.")
+            .arg(listaDeMeses(r.mesesEmUso));
     QStringList linhas;
     if (r.cancelada)
         linhas << QStringLiteral("Importação cancelada.");
+    else if (!r.conexaoPerdida.isEmpty())
+        linhas << QStringLiteral("Importação interrompida: a conexão com a base de dados foi perdida.");
+    else if (!r.discoCheio.isEmpty())
+        linhas << QStringLiteral("Importação interrompida.") << r.discoCheio;
     else if (r.interrompida && !r.falhas.isEmpty())
         linhas << QStringLiteral("Importação interrompida no arquivo %1.").arg(r.falhas.last());
     else if (r.interrompida)
@@ -180,7 +206,24 @@ QString textoResumo(const ResumoImportacao &r)
             linhas << QStringLiteral("    ") + a + QStringLiteral(": ") + r.motivos.value(a);
     };
     lista(QStringLiteral("Arquivos não importados: %1"), r.falhas);
+    if (!r.naoIniciados.isEmpty())
+        linhas << QStringLiteral("Arquivos não iniciados: %1").arg(r.naoIniciados.size()) + nomesEntreParenteses(r.naoIniciados);
     lista(QStringLiteral("Arquivos ignorados: %1"), r.ignorados);
+    return linhas.join(kQuebra);
+}
+
+QString textoImportacaoCortada(const ResumoImportacao &r)
+{
+    QStringList linhas;
+    if (!r.cortado.isEmpty())
+        linhas << QStringLiteral("A importação parou no arquivo %1: nenhuma linha dele foi gravada e os dados do mês %2 "
+                                 "foram mantidos.")
+                      .arg(r.cortado, QFileInfo(r.cortado).completeBaseName().mid(6, 2));
+    else
+        linhas << QStringLiteral("A importação parou ao preparar as tabelas de histórico, antes do primeiro arquivo.");
+    linhas << QStringLiteral("Arquivos importados inteiros: %1").arg(r.importados.size()) + nomesEntreParenteses(r.importados);
+    linhas << QStringLiteral("Arquivos não iniciados: %1").arg(r.naoIniciados.size()) + nomesEntreParenteses(r.naoIniciados);
+    linhas << QStringLiteral("Importe a pasta de novo quando a conexão voltar.");
     return linhas.join(kQuebra);
 }
 
@@ -195,16 +238,6 @@ ResumoImportacao ImportadorArquivos::importar(const QString &pasta, const Aviso 
     if (!pastaExiste(pasta)) {
         avisar({QStringLiteral("Atenção"), QStringLiteral("O diretório não existe!"), shell::MessageIcon::Information});
         return resumo;
-    }
-
-    // Each statement commits on its own, before any file's transaction.
-    for (const RecordType &type : registro()) {
-        if (cancelado()) {
-            resumo.cancelada = true;
-            return resumo;
-        }
-        if (type.layout)
-            VerificarTabela(m_db, type);
     }
 
     // Every file is classified first, so the progress bar knows the bytes to read.
@@ -238,8 +271,86 @@ ResumoImportacao ImportadorArquivos::importar(const QString &pasta, const Aviso 
         arquivos << a;
     }
 
+    // The files still to import from `desde` on, when the import stops.
+    const auto naoIniciados = [&arquivos](qsizetype desde) {
+        QStringList out;
+        for (qsizetype i = desde; i < arquivos.size(); ++i)
+            if (arquivos[i].motivo.isEmpty())
+                out << arquivos[i].info.fileName();
+        return out;
+    };
+    const auto perdeu = [&](const QString &textoDoBanco) {
+        resumo.conexaoPerdida = textoDoBanco;
+        resumo.interrompida = true;
+        resumo.naoIniciados = naoIniciados(0);
+        return resumo;
+    };
+
+    // Two desks writing the same month would each delete the other's rows
+    // before adding their own: the months are held in the database (every
+    // desk sees them) for the whole import, or nothing is done.
+    QStringList meses;
+    for (const Arquivo &a : std::as_const(arquivos))
+        if (a.motivo.isEmpty() && !meses.contains(a.mes))
+            meses << a.mes;
+    shell::TravaImportacao trava(m_db, kOrigemTravas);
+    if (!meses.isEmpty()) {
+        switch (trava.travar(meses)) {
+        case shell::TravaImportacao::Resultado::Obtida:
+            break;
+        case shell::TravaImportacao::Resultado::EmUso:
+            resumo.mesesEmUso = trava.emUso();
+            resumo.interrompida = true;
+            return resumo;
+        case shell::TravaImportacao::Resultado::Falha:
+            if (platform::conexaoPerdida(trava.erro().message))
+                return perdeu(trava.erro().message);
+            resumo.interrompida = true;
+            avisar(aviso(QStringLiteral("Importação interrompida: não foi possível reservar na base de dados %1 para "
+                                        "esta importação; nada foi importado.")
+                             .arg(listaDeMeses(meses))
+                         + kQuebra + trava.erro().message));
+            return resumo;
+        }
+    }
+
+    // The tables' room is known ahead: a disk that cannot take them is
+    // said before anything is written.
+    const auto semEspaco = [&](const QString &mensagem) {
+        resumo.discoCheio = mensagem;
+        resumo.interrompida = true;
+        resumo.naoIniciados = naoIniciados(0);
+        return resumo;
+    };
+    QList<const RecordType *> comTabela;
+    for (const RecordType &type : registro())
+        if (type.layout)
+            comTabela << &type;
+    const QString nadaImportado = QStringLiteral("Nada foi importado.");
+    if (!meses.isEmpty()) {
+        const QString falta = faltaDeEspacoParaTabelas(m_db, comTabela, nadaImportado);
+        if (!falta.isEmpty())
+            return semEspaco(falta);
+    }
+
+    // Each statement commits on its own, before any file's transaction.
+    for (const RecordType *type : std::as_const(comTabela)) {
+        if (cancelado()) {
+            resumo.cancelada = true;
+            return resumo;
+        }
+        QString erro;
+        if (VerificarTabela(m_db, *type, &erro))
+            continue;
+        if (platform::conexaoPerdida(erro))
+            return perdeu(erro);
+        if (shell::gravacaoNaBaseFalhou(erro))
+            return semEspaco(shell::mensagemDiscoCheio(m_db.databaseName(), nadaImportado));
+    }
+
     qint64 feito = 0;
-    for (const Arquivo &a : std::as_const(arquivos)) {
+    for (qsizetype i = 0; i < arquivos.size(); ++i) {
+        const Arquivo &a = arquivos[i];
         const QString nome = a.info.fileName();
         if (!a.motivo.isEmpty()) {
             resumo.ignorados << nome;
@@ -284,6 +395,32 @@ ResumoImportacao ImportadorArquivos::importar(const QString &pasta, const Aviso 
             resumo.motivos.insert(nome, motivo);
             resumo.cancelada = true;
             return resumo;
+        case Resultado::ConexaoPerdida:
+            // Said once, by whoever restores the connection: nothing more
+            // can be written on this one.
+            resumo.falhas << nome;
+            resumo.motivos.insert(nome, QStringLiteral("a conexão com a base de dados foi perdida; nenhuma linha do "
+                                                       "arquivo foi gravada e os dados do mês %1 foram mantidos")
+                                            .arg(a.mes));
+            resumo.conexaoPerdida = motivo;
+            resumo.cortado = nome;
+            resumo.interrompida = true;
+            resumo.naoIniciados = naoIniciados(i + 1);
+            return resumo;
+        case Resultado::DiscoCheio:
+            // Nothing more is written on this attachment: the file's
+            // transaction is rolled back and no other is begun.
+            resumo.falhas << nome;
+            resumo.motivos.insert(nome, QStringLiteral("o disco da base de dados está cheio; nenhuma linha do arquivo "
+                                                       "foi gravada e os dados do mês %1 foram mantidos")
+                                            .arg(a.mes));
+            resumo.discoCheio = shell::mensagemDiscoCheio(
+                m_db.databaseName(), QStringLiteral("A importação parou no arquivo %1: nenhuma linha dele foi gravada e "
+                                                    "os dados do mês %2 foram mantidos.")
+                                         .arg(nome, a.mes));
+            resumo.interrompida = true;
+            resumo.naoIniciados = naoIniciados(i + 1);
+            return resumo;
         }
     }
     return resumo;
@@ -311,6 +448,14 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
     // A database failure: the engine's text through the application's
     // translator, after the file, the line and what became of the month.
     const auto falhaDoBanco = [&](const shell::SqlError &erro, int linha, Resultado resultado) {
+        if (platform::conexaoPerdida(erro.message())) {
+            motivo = erro.message();
+            return Resultado::ConexaoPerdida;
+        }
+        if (shell::gravacaoNaBaseFalhou(erro.message())) {
+            motivo = erro.message();
+            return Resultado::DiscoCheio;
+        }
         const QString onde = linha > 0 ? QStringLiteral(" na linha %1").arg(linha) : QString();
         motivo = QStringLiteral("erro do banco de dados") + onde;
         const QString cabecalho = QStringLiteral("Arquivo %1 não importado: erro do banco de dados%2.").arg(nome, onde)

@@ -21,11 +21,21 @@ struct ResumoImportacao {
     int linhasGravadas = 0;  ///< rows inserted by the committed files
     bool interrompida = false; ///< stopped at a file whose delete or select failed
     bool cancelada = false;    ///< stopped on request (the window closed)
+    QStringList mesesEmUso;    ///< refused: another desk is importing these months; nothing written
+    QString conexaoPerdida;    ///< the engine's text when the connection was lost; the import stopped there
+    QString cortado;           ///< the file under way when the connection was lost (its month kept)
+    QStringList naoIniciados;  ///< files to import that were not started when the import stopped
+    QString discoCheio;        ///< what the user is told when the database's disk was full; the import stopped there
 };
 
 /// The text shown when an import ends: files and rows imported, files not
 /// imported and skipped with the reason of each. Lines joined by CR LF.
 QString textoResumo(const ResumoImportacao &resumo);
+
+/// What became of an import the lost connection cut: the file cut (its
+/// month kept), the files imported whole and those not started. Lines
+/// joined by CR LF.
+QString textoImportacaoCortada(const ResumoImportacao &resumo);
 
 /// Loads SIM record files generated before (one folder, no subfolders) into
 /// the history tables: each file replaces the rows of its month in the table
@@ -59,7 +69,7 @@ public:
     static QStringList campos(const QString &linha);
 
 private:
-    enum class Resultado { Importado, Vazio, Falha, Interromper, Cancelado };
+    enum class Resultado { Importado, Vazio, Falha, Interromper, Cancelado, ConexaoPerdida, DiscoCheio };
     struct Arquivo;
     Resultado importarArquivo(const Arquivo &arquivo, const Aviso &aviso, qint64 feitoAntes, qint64 total,
                               int &linhas, QString &motivo);

@@ -3,6 +3,7 @@
 #include "app_errors.h"
 #include "conexao_perdida.h"
 #include "design_mode.h"
+#include "disco_da_base.h"
 #include "execucoes.h"
 #include "file_sink.h"
 #include "funcoes.h"
@@ -108,6 +109,7 @@ void TKALDE::run()
 {
     emit inicio();
     m_causaPerda.clear();
+    m_discoCheio = false;
     const QString connection = QStringLiteral("kalde_geracao_%1").arg(quintptr(this));
     {
         // Connections belong to one thread: the run opens its own.
@@ -151,7 +153,13 @@ void TKALDE::lerDeUmEstado(QSqlDatabase db, const std::function<void()> &leitura
     }
 }
 
-bool TKALDE::continuar() const { return !isInterruptionRequested() && m_causaPerda.isEmpty(); }
+bool TKALDE::continuar() const { return !isInterruptionRequested() && m_causaPerda.isEmpty() && !m_discoCheio; }
+
+void TKALDE::pararPorDiscoCheio(const QString &mensagem)
+{
+    m_discoCheio = true;
+    emit erro(QString(), QString(), 0, QStringLiteral("Erro - ") + mensagem, QString());
+}
 
 bool TKALDE::perdeuConexao(const QString &textoDoBanco)
 {
@@ -189,15 +197,23 @@ QStringList TKALDE::gruposMarcados() const
 
 void TKALDE::PrepararHistorico(QSqlDatabase db)
 {
-    for (const RecordType *type : tabelasLidasNaGeracao(m_params, gruposMarcados())) {
+    const QList<const RecordType *> tipos = tabelasLidasNaGeracao(m_params, gruposMarcados());
+    const QString naoGerado = QStringLiteral("A geração foi interrompida e nenhum arquivo dela foi gravado.");
+    const QString falta = faltaDeEspacoParaTabelas(db, tipos, naoGerado);
+    if (!falta.isEmpty())
+        return pararPorDiscoCheio(falta);
+    for (const RecordType *type : tipos) {
         if (!continuar())
             return;
         QString error;
-        if (!VerificarTabela(db, *type, &error) && !perdeuConexao(error))
-            emit erro(type->grupo, type->bloco(), 0,
-                      QStringLiteral("Aviso - Não foi possível criar ou ajustar a tabela %1: %2")
-                          .arg(type->tabelaHistorico(), error),
-                      QString());
+        if (VerificarTabela(db, *type, &error) || perdeuConexao(error))
+            continue;
+        // Nothing more is written on an attachment whose write failed.
+        if (shell::gravacaoNaBaseFalhou(error))
+            return pararPorDiscoCheio(shell::mensagemDiscoCheio(db.databaseName(), naoGerado));
+        emit erro(type->grupo, type->bloco(), 0,
+                  QStringLiteral("Aviso - Não foi possível criar ou ajustar a tabela %1: %2").arg(type->tabelaHistorico(), error),
+                  QString());
     }
 }
 

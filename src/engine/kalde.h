@@ -46,7 +46,9 @@ public:
 
     /// Runs on the calling thread (the thread's run() calls them in order).
     /// Creates or adapts the history tables the run reads (a fresh database
-    /// has none), each change committed on its own on `db`.
+    /// has none), each change committed on its own on `db`. A disk without
+    /// the room they take, or a write the database file did not take, ends
+    /// the run there, said once.
     void PrepararHistorico(QSqlDatabase db);
     void Gerar(QSqlDatabase db);
     void Validar();
@@ -87,7 +89,11 @@ private:
     /// Rows of records generated and never written stop saying success.
     void marcarNaoGravados();
 
+    /// The run ends: the database's disk is full (`mensagem` says where).
+    void pararPorDiscoCheio(const QString &mensagem);
+
     QString m_causaPerda;
+    bool m_discoCheio = false;
     RunParams m_params;
     shell::YearDatabase m_database;
     QMap<QString, bool> m_gerar;

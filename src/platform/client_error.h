@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -10,6 +11,12 @@ namespace platform {
 struct ClientError {
     QString message;
     int sqlcode = 0;
+    QList<qint64> codes; ///< the engine's error codes (335544xxx), in order
+
+    /// Whether another transaction holds a row this one wanted (a lock
+    /// conflict or an update conflict, as a transaction that does not wait
+    /// meets it).
+    bool conflitoDeTrava() const;
 };
 
 /// The error of a client status vector (ISC_STATUS[20]).

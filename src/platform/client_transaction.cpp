@@ -11,7 +11,7 @@ static_assert(sizeof(isc_db_handle) == sizeof(unsigned int) && sizeof(isc_tr_han
 
 namespace platform {
 
-ClientTransaction::ClientTransaction(const QSqlDatabase &db)
+ClientTransaction::ClientTransaction(const QSqlDatabase &db, Espera espera)
 {
     // The driver hands out its attachment as a variant holding the client's handle.
     const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
@@ -21,8 +21,12 @@ ClientTransaction::ClientTransaction(const QSqlDatabase &db)
         return;
     }
     std::memcpy(&m_attachment, handle.constData(), sizeof m_attachment);
+    static const char kRecusa[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_nowait};
+    const bool recusa = espera == Espera::Recusa;
     ISC_STATUS_ARRAY status{};
-    isc_start_transaction(status, &m_transaction, 1, &m_attachment, 0, nullptr);
+    isc_start_transaction(status, &m_transaction, 1, &m_attachment, recusa ? short(sizeof kRecusa) : short(0),
+                          recusa ? kRecusa : nullptr);
     if (clientFailed(status)) {
         m_error = clientError(status);
         m_transaction = 0;

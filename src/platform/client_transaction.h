@@ -8,12 +8,18 @@ namespace platform {
 
 /// A transaction of its own on the attachment of an open QIBASE connection,
 /// for statements run through the Firebird client without the driver's
-/// per-value conversions. It begins as the driver begins one (read-write,
-/// snapshot, waiting on locks) and is independent of any transaction of the
-/// driver. Rolled back when left uncommitted.
+/// per-value conversions. By default it begins as the driver begins one
+/// (read-write, snapshot, waiting on locks); it is independent of any
+/// transaction of the driver. Rolled back when left uncommitted.
 class ClientTransaction {
 public:
-    explicit ClientTransaction(const QSqlDatabase &db);
+    /// How it meets a row another transaction holds.
+    enum class Espera {
+        Aguarda,   ///< waits for the other to end (the driver's default)
+        Recusa,    ///< fails at once; reads what others committed meanwhile
+    };
+
+    explicit ClientTransaction(const QSqlDatabase &db, Espera espera = Espera::Aguarda);
     ~ClientTransaction();
 
     ClientTransaction(const ClientTransaction &) = delete;

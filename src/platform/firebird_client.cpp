@@ -28,19 +28,6 @@ void appendParameter(QByteArray &dpb, char tag, const QByteArray &value)
     dpb.append(v);
 }
 
-// The error codes of a status vector; the arguments between them are skipped.
-QList<qint64> statusCodes(const ISC_STATUS *status)
-{
-    QList<qint64> codes;
-    for (int i = 0; i < ISC_STATUS_LENGTH && status[i] != isc_arg_end;) {
-        const ISC_STATUS kind = status[i];
-        if (kind == isc_arg_gds && i + 1 < ISC_STATUS_LENGTH)
-            codes << status[i + 1];
-        i += kind == isc_arg_cstring ? 3 : 2;
-    }
-    return codes;
-}
-
 AttachFailure classify(const QList<qint64> &codes, const QString &message)
 {
     const auto has = [&](qint64 code) { return codes.contains(code); };

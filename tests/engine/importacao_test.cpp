@@ -5,6 +5,7 @@
 #include "insercao_linhas.h"
 #include "client_transaction.h"
 #include "transaction_scope.h"
+#include "trava_importacao.h"
 #include "kalde.h"
 #include "leitor_linhas.h"
 #include "registry.h"
@@ -763,4 +764,60 @@ TEST_F(ImportacaoTest, TransactionAlreadyOpenOnTheConnectionStopsBeforeAnyWrite)
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens[0].text.contains("Já existe uma transação aberta")) << mensagens[0].text.toStdString();
     EXPECT_EQ(contar("KALDE_BAS_UO104", "03"), 0);
+}
+
+// Another desk is importing January (its import holds the month): this
+// import is refused as a whole with one message saying so, and writes
+// nothing, not even into the months it would have replaced.
+TEST_F(ImportacaoTest, MonthAnotherDeskIsImportingIsRefusedAndNothingWritten)
+{
+    gerarBas(pasta.path());
+    ASSERT_TRUE(importar().falhas.isEmpty());
+    const int antes = contar("KALDE_BAS_CB106", "01");
+    ASSERT_GT(antes, 0);
+    db.exec({"DELETE FROM KALDE_BAS_GE101"});
+    mensagens.clear();
+
+    TestConnection outra{db.open("outra_mesa"), "outra_mesa"};
+    shell::TravaImportacao outraMesa(outra.db(), "HISTORICO");
+    ASSERT_EQ(outraMesa.travar({"01"}), shell::TravaImportacao::Resultado::Obtida);
+
+    const ResumoImportacao r = importar();
+    EXPECT_EQ(r.mesesEmUso, QStringList({"01"}));
+    EXPECT_TRUE(r.importados.isEmpty());
+    EXPECT_TRUE(mensagens.isEmpty()) << textos().join("\n").toStdString();
+    EXPECT_EQ(textoResumo(r),
+              QString("Importação recusada: outra mesa está importando o mês 01 nas tabelas de histórico desta base "
+                      "de dados. Nada foi importado; importe de novo quando ela terminar."));
+    EXPECT_EQ(contar("KALDE_BAS_CB106", "01"), antes);
+    EXPECT_EQ(contar("KALDE_BAS_GE101", "01"), 0);
+
+    // Its import over, the month is free again.
+    outraMesa.soltar();
+    const ResumoImportacao depois = importar();
+    EXPECT_TRUE(depois.mesesEmUso.isEmpty());
+    EXPECT_EQ(depois.importados.size(), kArquivosBas.size());
+    EXPECT_EQ(contar("KALDE_BAS_CB106", "01"), antes);
+}
+
+// A database made before the table of held months existed gets it on the
+// first import; other months and other kinds of import are not held back.
+TEST_F(ImportacaoTest, TableOfHeldMonthsIsCreatedWhenMissingAndHoldsOnlyItsMonths)
+{
+    db.exec({"DROP TABLE KALDE_IMPORTACAO"});
+    TestConnection outra{db.open("outra_mesa"), "outra_mesa"};
+    shell::TravaImportacao fevereiro(outra.db(), "HISTORICO");
+    ASSERT_EQ(fevereiro.travar({"02"}), shell::TravaImportacao::Resultado::Obtida) << fevereiro.erro().message.toStdString();
+    shell::TravaImportacao folha(outra.db(), "FOLHA");
+    ASSERT_EQ(folha.travar({"01"}), shell::TravaImportacao::Resultado::Obtida) << folha.erro().message.toStdString();
+
+    shell::TravaImportacao aqui(con.db(), "HISTORICO");
+    EXPECT_EQ(aqui.travar({"01", "02", "03"}), shell::TravaImportacao::Resultado::EmUso);
+    EXPECT_EQ(aqui.emUso(), QStringList({"02"}));
+    EXPECT_EQ(aqui.travar({"01", "03"}), shell::TravaImportacao::Resultado::Obtida);
+    // Held by nobody in the end: the rows were never committed.
+    aqui.soltar();
+    fevereiro.soltar();
+    folha.soltar();
+    EXPECT_EQ(con.scalar("SELECT COUNT(*) FROM KALDE_IMPORTACAO").toInt(), 0);
 }

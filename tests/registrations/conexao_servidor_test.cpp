@@ -7,7 +7,11 @@
 #include "compara_folha_window.h"
 #include "data_modules.h"
 #include "gravacao.h"
+#include "importa_folha_window.h"
+#include "importacao_folha.h"
+#include "importacao_folha_thread.h"
 #include "payroll/leitura_longa.h"
+#include "proxy_de_teste.h"
 #include "record_set.h"
 #include "servidor_de_teste.h"
 #include "telas_cadastro.h"
@@ -16,7 +20,12 @@
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
@@ -352,4 +361,138 @@ TEST_F(ConexaoServidor, ComparisonReadCutByALostConnectionIsNotDoneAndSaidOnce)
     EXPECT_EQ(w.totalLiquidacoes()->text(), QStringLiteral("838.212,17"));
     EXPECT_EQ(sink.messages.size(), 1);
     shell::setMessageSink(anterior);
+}
+
+namespace {
+
+const QString kFolha = QStringLiteral(KALDE_TEST_DATA_DIR "/folha_202301/");
+
+/// The month's nine payroll files in a folder of their own; RA 953 made long
+/// (the same line many times), so that a cut during it meets it under way.
+bool pastaDaFolha(const QTemporaryDir &pasta, int repeticoesRa = 1)
+{
+    for (const QString &nome : QDir(kFolha).entryList(QDir::Files)) {
+        QByteArray bytes = readFile(kFolha + nome);
+        if (nome.startsWith("RA"))
+            bytes = bytes.trimmed().append("\r\n").repeated(repeticoesRa);
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+int linhas(const QString &nome)
+{
+    return int(readFile(kFolha + nome).trimmed().split('\n').size());
+}
+
+} // namespace
+
+// The server goes down while the payroll import writes RA 953: one message
+// says the connection was lost and is being restored (the server comes back
+// meanwhile), which tables got the month and which kept their rows; the
+// rows of files not read say so instead of a count.
+TEST_F(ConexaoServidor, PayrollImportCutByALostConnectionSaysOnceWhatWasReplacedAndWhatKept)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pastaDaFolha(pasta, 40000));
+    const auto mes = [this](const QString &tabela) {
+        QSqlQuery q(dm->conexao());
+        q.exec("SELECT COUNT(*) FROM " + tabela + " WHERE DTREFEDOCU = 202301");
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int raAntes = mes("SIM953");
+    const int afAntes = mes("SIM959");
+
+    ServidorVoltaNaEspera sink(servidor);
+    shell::MessageSink *anterior = shell::setMessageSink(&sink);
+    shell::resetTerminationRequest();
+    TfrmImportaFolha w;
+    w.show();
+    w.caminho()->setText(pasta.path() + "/");
+    w.mes()->setCurrentIndex(0);
+    w.excluir()->setChecked(true);
+    QSignalSpy fim(&w, &TfrmImportaFolha::importacaoTerminada);
+    w.importar();
+    ASSERT_NE(w.importacao(), nullptr);
+    std::atomic<bool> parado = false;
+    // Direct: the server goes down while the thread is inside RA 953.
+    QObject::connect(
+        w.importacao(), &payroll::ImportacaoFolhaThread::progresso, w.importacao(),
+        [&](int feito) {
+            if (feito > 2 * payroll::ImportadorFolha::kPassosPorArquivo && !parado.exchange(true))
+                servidor.parar();
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(fim.wait(120000));
+    ASSERT_TRUE(parado);
+
+    ASSERT_EQ(sink.messages.size(), 1) << sink.messages.value(1).text.toStdString();
+    const QString texto = sink.messages[0].text;
+    EXPECT_TRUE(texto.startsWith(kPerdida)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("A importação da folha de 01/2023 parou no arquivo RA202301.CPF.\r\n"
+                               "Tabelas com o mês substituído pelos arquivos: 2\r\n"
+                               "    SIM951 (AP202301.CPF): "
+                               + QString::number(linhas("AP202301.CPF")) + " registros\r\n"
+                               "    SIM952 (DS202301.CPF): 1 registros\r\n"
+                               "Tabelas que ficaram como estavam: 7\r\n"
+                               "    SIM953 (RA202301.CPF): a conexão com a base de dados foi perdida"))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("    SIM959 (AF202301.CPF): não lido\r\n"
+                               "Importe o mês de novo quando a conexão voltar."))
+        << texto.toStdString();
+    EXPECT_TRUE(sink.voltou);
+    EXPECT_FALSE(shell::terminationRequested());
+    EXPECT_EQ(w.registros(0)->text(), QString("%1 Registros").arg(linhas("AP202301.CPF")));
+    EXPECT_FALSE(w.marcaErro(2)->isHidden());
+    EXPECT_EQ(w.registros(3)->text(), "Não lido");
+    EXPECT_EQ(w.registros(8)->text(), "Não lido");
+
+    // The connections are back: the tables hold what the message says.
+    EXPECT_EQ(mes("SIM951"), linhas("AP202301.CPF"));
+    EXPECT_EQ(mes("SIM953"), raAntes);
+    EXPECT_EQ(mes("SIM959"), afAntes);
+    EXPECT_EQ(sink.messages.size(), 1);
+    shell::setMessageSink(anterior);
+}
+
+// The network between the desk and the server drops after two files: the
+// import stops at the third, which keeps its rows, and reads no other.
+TEST_F(ConexaoServidor, PayrollImportStopsWhereTheNetworkWasCut)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pastaDaFolha(pasta));
+    ProxyDeTeste rede(quint16(servidor.endereco().section('/', 1).toUInt()));
+    ASSERT_TRUE(rede.ativo());
+    shell::YearDatabase base = dm->database();
+    base.path = rede.endereco() + base.path.mid(base.path.indexOf(':'));
+    QList<shell::UserMessage> avisos;
+    payroll::ResumoFolha r;
+    bool cortada = false;
+    {
+        QSqlDatabase con = shell::openYearConnection("folha_pela_rede", base);
+        ASSERT_TRUE(con.isOpen());
+        payroll::ImportadorFolha importador(con, "2023", "01", true);
+        importador.setAviso([&](const shell::UserMessage &m) { avisos << m; });
+        int concluidos = 0;
+        importador.setConcluido([&](const payroll::ResultadoArquivo &) {
+            if (++concluidos == 2) {
+                cortada = rede.conexoes() > 0;
+                rede.cortar();
+            }
+        });
+        r = importador.importar(pasta.path() + "/");
+    }
+    shell::closeYearConnection("folha_pela_rede");
+    ASSERT_TRUE(cortada);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.value(0).text.toStdString();
+    EXPECT_FALSE(r.conexaoPerdida.isEmpty());
+    ASSERT_EQ(r.arquivos.size(), 3);
+    EXPECT_EQ(r.arquivos[2].situacao, payroll::SituacaoArquivo::ConexaoPerdida);
+    const QString texto = payroll::textoImportacaoCortada(r, "2023", "01");
+    EXPECT_TRUE(texto.startsWith("A importação da folha de 01/2023 parou no arquivo RA202301.CPF.\r\n"
+                                 "Tabelas com o mês substituído pelos arquivos: 2\r\n"))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("    SIM954 (IR202301.CPF): não lido\r\n")) << texto.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "kalde_param.h"
 #include "legendas_grupos.h"
 #include "message_sink.h"
+#include "reconexao.h"
 #include "thread_release.h"
 
 #include <QCheckBox>
@@ -177,7 +178,16 @@ void TFrmImportarArquivos::aoTerminar()
                                     completa ? shell::MessageIcon::Information : shell::MessageIcon::Warning};
     mostrar(resumo);
     emit importacaoTerminada();
-    shell::messageSink().show(resumo);
+    if (m_resumo.conexaoPerdida.isEmpty()) {
+        shell::messageSink().show(resumo);
+        return;
+    }
+    // One message: the connection lost and being restored, and what became
+    // of the files; the window's connections are opened again.
+    if (shell::dm())
+        shell::restabelecerConexao(engine::textoImportacaoCortada(m_resumo), m_resumo.conexaoPerdida);
+    else
+        shell::messageSink().show(resumo);
 }
 
 void TFrmImportarArquivos::soltarImportacao()

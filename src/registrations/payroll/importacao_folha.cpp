@@ -2,6 +2,7 @@
 
 #include "app_errors.h"
 #include "campos_linha.h"
+#include "conexao_perdida.h"
 #include "linha_folha.h"
 #include "error_translation.h"
 #include "larguras_colunas.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace payroll {
 
@@ -147,6 +150,38 @@ QString textoFim(const ResumoFolha &resumo)
     return linhas.join(kQuebra);
 }
 
+QString textoImportacaoCortada(const ResumoFolha &resumo, const QString &ano, const QString &mes)
+{
+    const QList<TabelaFolha> &tabelas = tabelasFolha();
+    QStringList gravadas;
+    QStringList mantidas;
+    QString cortado;
+    for (int i = 0; i < tabelas.size(); ++i) {
+        const TabelaFolha &t = tabelas[i];
+        const auto r = std::find_if(resumo.arquivos.cbegin(), resumo.arquivos.cend(),
+                                    [i](const ResultadoArquivo &a) { return a.indice == i; });
+        const QString arquivo = t.nomeArquivo(ano, mes);
+        if (r == resumo.arquivos.cend()) {
+            mantidas << QStringLiteral("    %1 (%2): não lido").arg(t.tabela, arquivo);
+        } else if (r->situacao == SituacaoArquivo::Importado) {
+            gravadas << QStringLiteral("    %1 (%2): %3 registros").arg(t.tabela, arquivo).arg(r->registros);
+        } else {
+            if (r->situacao == SituacaoArquivo::ConexaoPerdida)
+                cortado = QFileInfo(r->arquivo).fileName();
+            mantidas << QStringLiteral("    %1 (%2): %3").arg(t.tabela, arquivo, r->motivo);
+        }
+    }
+    QStringList linhas;
+    linhas << (cortado.isEmpty() ? QStringLiteral("A importação da folha de %1/%2 parou.").arg(mes, ano)
+                                 : QStringLiteral("A importação da folha de %1/%2 parou no arquivo %3.").arg(mes, ano, cortado));
+    linhas << QStringLiteral("Tabelas com o mês substituído pelos arquivos: %1").arg(gravadas.size());
+    linhas << gravadas;
+    linhas << QStringLiteral("Tabelas que ficaram como estavam: %1").arg(mantidas.size());
+    linhas << mantidas;
+    linhas << QStringLiteral("Importe o mês de novo quando a conexão voltar.");
+    return linhas.join(kQuebra);
+}
+
 ImportadorFolha::ImportadorFolha(QSqlDatabase db, const QString &ano, const QString &mes, bool substituir)
     : m_db(std::move(db)), m_ano(ano.trimmed().left(4)), m_mes(mes), m_substituir(substituir)
 {
@@ -229,6 +264,13 @@ ResumoFolha ImportadorFolha::importar(const QString &pasta)
             resumo.interrompida = true;
             break;
         }
+        if (r.situacao == SituacaoArquivo::ConexaoPerdida) {
+            // Nothing more can be written on this connection: said once, by
+            // whoever restores it.
+            resumo.conexaoPerdida = r.textoDoBanco;
+            resumo.interrompida = true;
+            break;
+        }
     }
     return resumo;
 }
@@ -247,6 +289,13 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
     const QString mantido = QStringLiteral("Nenhuma linha do arquivo foi gravada; os dados já existentes de %1/%2 foram mantidos.")
                                 .arg(m_mes, m_ano);
     const auto falhaDoBanco = [&](const shell::SqlError &erro, int linha) {
+        if (platform::conexaoPerdida(erro.message())) {
+            r.situacao = SituacaoArquivo::ConexaoPerdida;
+            r.textoDoBanco = erro.message();
+            r.motivo = QStringLiteral("a conexão com a base de dados foi perdida durante a gravação; nenhuma linha do "
+                                      "arquivo foi gravada e os dados já existentes foram mantidos");
+            return r;
+        }
         const QString onde = linha > 0 ? QStringLiteral(", linha %1").arg(linha) : QString();
         r.motivo = QStringLiteral("erro do banco de dados") + onde;
         const QString texto = cabecalho + QStringLiteral("Arquivo %1%2: erro do banco de dados.").arg(nome, onde) + kQuebra + mantido;
@@ -430,6 +479,8 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
     } catch (const shell::SqlError &e) {
         return falhaDoBanco(e, 0);
     } catch (const shell::AppError &e) {
+        if (platform::conexaoPerdida(e.message()))
+            return falhaDoBanco(shell::SqlError(e.message(), QString()), 0);
         r.motivo = e.message();
         avisar({QStringLiteral("Atenção"), cabecalho + e.message(), shell::MessageIcon::Warning});
         return r;

@@ -18,6 +18,7 @@ enum class SituacaoArquivo {
     JaImportado,   ///< the month is already in the table and replacing was not asked
     Vazio,         ///< the file has no line: the month is kept
     Falha,         ///< a line or the database refused: nothing of the file was kept
+    ConexaoPerdida, ///< the connection was lost under it: nothing of the file was kept
 };
 
 struct ResultadoArquivo {
@@ -27,17 +28,25 @@ struct ResultadoArquivo {
     QString arquivo;       ///< path looked for or read
     QString motivo;        ///< why it was not imported; empty when it was
     QString aviso;         ///< lines imported with fields past their record left out; empty when none
+    QString textoDoBanco;  ///< the engine's text when the connection was lost
 };
 
 struct ResumoFolha {
     QList<ResultadoArquivo> arquivos; ///< the files handled, in order
     bool interrompida = false; ///< a file failed: the following ones were not read
     bool cancelada = false;    ///< stopped on request
+    QString conexaoPerdida;    ///< the engine's text when the connection was lost; the run stopped there
 };
 
 /// The end message of a run that was not interrupted: "Fim da Importação do(s)
 /// Arquivo(s)!" followed by the files not imported and why.
 QString textoFim(const ResumoFolha &resumo);
+
+/// What became of a run the lost connection cut: the tables whose month was
+/// replaced and those that kept their rows (the file cut, the files not
+/// read and any other left out), with the year and month. Lines joined by
+/// CR LF.
+QString textoImportacaoCortada(const ResumoFolha &resumo, const QString &ano, const QString &mes);
 
 /// Imports a month's payroll files (AP, DS ... AF + year + month + ".CPF")
 /// of one folder into SIM951 to SIM959. A folder holding a file of another

@@ -6,6 +6,7 @@
 #include "meses.h"
 #include "message_sink.h"
 #include "parametros_tcmce.h"
+#include "reconexao.h"
 #include "thread_release.h"
 
 #include <QCheckBox>
@@ -176,8 +177,9 @@ void TfrmImportaFolha::importar()
         m_erro[i]->setToolTip(QString());
     }
     m_resumo = payroll::ResumoFolha();
-    m_importacao = new payroll::ImportacaoFolhaThread(fd->database(), shell::mexer(), m_mes->currentText().left(2),
-                                                      m_excluir->isChecked(), pasta);
+    m_ano = shell::mexer();
+    m_mesImportado = m_mes->currentText().left(2);
+    m_importacao = new payroll::ImportacaoFolhaThread(fd->database(), m_ano, m_mesImportado, m_excluir->isChecked(), pasta);
     connect(m_importacao, &payroll::ImportacaoFolhaThread::progresso, this, [this](int feito) {
         m_progresso->setValue(std::clamp(feito, 0, m_progresso->maximum()));
     });
@@ -213,10 +215,33 @@ void TfrmImportaFolha::aoTerminar()
     m_importacao->deleteLater();
     m_importacao = nullptr;
     habilitarEntradas(true);
+    if (!m_resumo.conexaoPerdida.isEmpty()) {
+        aoPerderConexao();
+        emit importacaoTerminada();
+        return;
+    }
     // A failed file has had its own message; the run ends there.
     if (!m_resumo.interrompida && !m_resumo.cancelada)
         shell::messageSink().show(atencao(payroll::textoFim(m_resumo), shell::MessageIcon::Information));
     emit importacaoTerminada();
+}
+
+void TfrmImportaFolha::aoPerderConexao()
+{
+    // The rows of a file not reached were not counted: they say so.
+    for (int i = 0; i < m_registros.size(); ++i) {
+        const bool lido = std::any_of(m_resumo.arquivos.cbegin(), m_resumo.arquivos.cend(),
+                                      [i](const payroll::ResultadoArquivo &r) { return r.indice == i; });
+        if (!lido)
+            m_registros[i]->setText(QStringLiteral("Não lido"));
+    }
+    // One message: the connection lost and being restored, and which tables
+    // were replaced and which kept their rows; the connections open again.
+    const QString feito = payroll::textoImportacaoCortada(m_resumo, m_ano, m_mesImportado);
+    if (shell::dm())
+        shell::restabelecerConexao(feito, m_resumo.conexaoPerdida);
+    else
+        shell::messageSink().show(atencao(feito));
 }
 
 void TfrmImportaFolha::done(int result)

@@ -55,6 +55,7 @@ private:
     void habilitarEntradas(bool on);
     void aoConcluir(const payroll::ResultadoArquivo &r);
     void aoTerminar();
+    void aoPerderConexao();
     void soltarImportacao();
 
     QLineEdit *m_caminho;
@@ -68,5 +69,7 @@ private:
     QList<QLabel *> m_registros;
     payroll::ImportacaoFolhaThread *m_importacao = nullptr;
     payroll::ResumoFolha m_resumo;
+    QString m_ano;          ///< of the run under way or last run
+    QString m_mesImportado; ///< "01" to "12", of the same run
     bool m_lido = false;
 };
