@@ -215,7 +215,11 @@ QString textoResumo(const ResumoImportacao &r)
 QString textoImportacaoCortada(const ResumoImportacao &r)
 {
     QStringList linhas;
-    if (!r.cortado.isEmpty())
+    if (!r.cortado.isEmpty() && r.cortadoNaConfirmacao)
+        linhas << QStringLiteral("A importação parou ao confirmar o arquivo %1: não se sabe se os dados do mês %2 foram "
+                                 "substituídos por ele.")
+                      .arg(r.cortado, QFileInfo(r.cortado).completeBaseName().mid(6, 2));
+    else if (!r.cortado.isEmpty())
         linhas << QStringLiteral("A importação parou no arquivo %1: nenhuma linha dele foi gravada e os dados do mês %2 "
                                  "foram mantidos.")
                       .arg(r.cortado, QFileInfo(r.cortado).completeBaseName().mid(6, 2));
@@ -399,11 +403,16 @@ ResumoImportacao ImportadorArquivos::importar(const QString &pasta, const Aviso 
             // Said once, by whoever restores the connection: nothing more
             // can be written on this one.
             resumo.falhas << nome;
-            resumo.motivos.insert(nome, QStringLiteral("a conexão com a base de dados foi perdida; nenhuma linha do "
-                                                       "arquivo foi gravada e os dados do mês %1 foram mantidos")
-                                            .arg(a.mes));
+            resumo.motivos.insert(nome, m_confirmacaoIncerta
+                                            ? QStringLiteral("a conexão com a base de dados foi perdida ao confirmar o "
+                                                             "arquivo: não se sabe se os dados do mês %1 foram substituídos")
+                                                  .arg(a.mes)
+                                            : QStringLiteral("a conexão com a base de dados foi perdida; nenhuma linha do "
+                                                             "arquivo foi gravada e os dados do mês %1 foram mantidos")
+                                                  .arg(a.mes));
             resumo.conexaoPerdida = motivo;
             resumo.cortado = nome;
+            resumo.cortadoNaConfirmacao = m_confirmacaoIncerta;
             resumo.interrompida = true;
             resumo.naoIniciados = naoIniciados(i + 1);
             return resumo;
@@ -434,6 +443,7 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
     const QString &mes = a.mes;
     const RecordType &type = *a.type;
     linhas = 0;
+    m_confirmacaoIncerta = false;
     const auto avisar = [&avisoFn](const shell::UserMessage &m) {
         if (avisoFn)
             avisoFn(m);
@@ -578,8 +588,13 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
                          .arg(nome, mes)));
         return Resultado::Vazio;
     }
-    if (!transacao.commit())
-        return falhaDoBanco(erroDoCliente(transacao.error()), 0, Resultado::Falha);
+    if (!transacao.commit()) {
+        const shell::SqlError erro = erroDoCliente(transacao.error());
+        // Lost while committing: the server may have committed before its
+        // answer was lost.
+        m_confirmacaoIncerta = platform::conexaoPerdida(erro.message());
+        return falhaDoBanco(erro, 0, Resultado::Falha);
+    }
     linhas = gravadas;
     return Resultado::Importado;
 }

@@ -24,6 +24,7 @@ struct ResumoImportacao {
     QStringList mesesEmUso;    ///< refused: another desk is importing these months; nothing written
     QString conexaoPerdida;    ///< the engine's text when the connection was lost; the import stopped there
     QString cortado;           ///< the file under way when the connection was lost (its month kept)
+    bool cortadoNaConfirmacao = false; ///< lost while committing `cortado`: whether its month was replaced is not known
     QStringList naoIniciados;  ///< files to import that were not started when the import stopped
     QString discoCheio;        ///< what the user is told when the database's disk was full; the import stopped there
 };
@@ -79,6 +80,9 @@ private:
     QString m_exercicio;
     Progresso m_progresso;
     Cancelar m_cancelar;
+    /// The last file's commit met a lost connection: whether the server
+    /// committed it is not known.
+    bool m_confirmacaoIncerta = false;
 };
 
 } // namespace engine

@@ -500,6 +500,25 @@ TEST_F(ImportacaoTest, EmptyFileChangesNothingAndSaysSo)
     }
 }
 
+// Cut while committing a file: the server may have committed it, so the
+// summary does not say its month was kept.
+TEST(ImportacaoTexto, AnImportCutWhileCommittingDoesNotSayTheMonthWasKept)
+{
+    ResumoImportacao r;
+    r.cortado = QStringLiteral("OD202301.BAS");
+    r.importados = {QStringLiteral("GE202301.BAS")};
+    r.naoIniciados = {QStringLiteral("UG202301.BAS")};
+    EXPECT_TRUE(textoImportacaoCortada(r).startsWith(
+        QStringLiteral("A importação parou no arquivo OD202301.BAS: nenhuma linha dele foi gravada e os dados do mês 01 "
+                       "foram mantidos.")));
+    r.cortadoNaConfirmacao = true;
+    const QString texto = textoImportacaoCortada(r);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("A importação parou ao confirmar o arquivo OD202301.BAS: não se sabe se "
+                                                "os dados do mês 01 foram substituídos por ele.")))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("mantidos"))) << texto.toStdString();
+}
+
 TEST(ImportacaoTexto, EachLineDecodedOnItsOwn)
 {
     const QString utf8 = QStringLiteral("\"104\",\"GESTÃO DA INFORMAÇÃO\"");

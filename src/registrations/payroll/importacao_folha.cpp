@@ -155,6 +155,7 @@ QString textoImportacaoCortada(const ResumoFolha &resumo, const QString &ano, co
     const QList<TabelaFolha> &tabelas = tabelasFolha();
     QStringList gravadas;
     QStringList mantidas;
+    QStringList incertas; // cut while committing
     QString cortado;
     for (int i = 0; i < tabelas.size(); ++i) {
         const TabelaFolha &t = tabelas[i];
@@ -165,6 +166,9 @@ QString textoImportacaoCortada(const ResumoFolha &resumo, const QString &ano, co
             mantidas << QStringLiteral("    %1 (%2): não lido").arg(t.tabela, arquivo);
         } else if (r->situacao == SituacaoArquivo::Importado) {
             gravadas << QStringLiteral("    %1 (%2): %3 registros").arg(t.tabela, arquivo).arg(r->registros);
+        } else if (r->confirmacaoIncerta) {
+            cortado = QFileInfo(r->arquivo).fileName();
+            incertas << QStringLiteral("    %1 (%2): %3").arg(t.tabela, arquivo, r->motivo);
         } else {
             if (r->situacao == SituacaoArquivo::ConexaoPerdida)
                 cortado = QFileInfo(r->arquivo).fileName();
@@ -176,6 +180,8 @@ QString textoImportacaoCortada(const ResumoFolha &resumo, const QString &ano, co
                                  : QStringLiteral("A importação da folha de %1/%2 parou no arquivo %3.").arg(mes, ano, cortado));
     linhas << QStringLiteral("Tabelas com o mês substituído pelos arquivos: %1").arg(gravadas.size());
     linhas << gravadas;
+    if (!incertas.isEmpty())
+        linhas << QStringLiteral("Tabela que pode ou não ter o mês substituído:") << incertas;
     linhas << QStringLiteral("Tabelas que ficaram como estavam: %1").arg(mantidas.size());
     linhas << mantidas;
     linhas << QStringLiteral("Importe o mês de novo quando a conexão voltar.");
@@ -292,8 +298,12 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
         if (platform::conexaoPerdida(erro.message())) {
             r.situacao = SituacaoArquivo::ConexaoPerdida;
             r.textoDoBanco = erro.message();
-            r.motivo = QStringLiteral("a conexão com a base de dados foi perdida durante a gravação; nenhuma linha do "
-                                      "arquivo foi gravada e os dados já existentes foram mantidos");
+            r.motivo = r.confirmacaoIncerta
+                ? QStringLiteral("a conexão com a base de dados foi perdida ao confirmar a gravação; não se sabe se os "
+                                 "dados de %1/%2 foram substituídos pelo arquivo")
+                      .arg(m_mes, m_ano)
+                : QStringLiteral("a conexão com a base de dados foi perdida durante a gravação; nenhuma linha do "
+                                 "arquivo foi gravada e os dados já existentes foram mantidos");
             return r;
         }
         const QString onde = linha > 0 ? QStringLiteral(", linha %1").arg(linha) : QString();
@@ -461,7 +471,10 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
         }
         inserir.finish();
         bloco.finish();
+        // A commit whose answer is lost may have been done by the server.
+        r.confirmacaoIncerta = true;
         transacao.commit();
+        r.confirmacaoIncerta = false;
         r.situacao = SituacaoArquivo::Importado;
         r.registros = gravadas;
         // Imported as the record reads it; what was left out is said once.

@@ -29,6 +29,8 @@ struct ResultadoArquivo {
     QString motivo;        ///< why it was not imported; empty when it was
     QString aviso;         ///< lines imported with fields past their record left out; empty when none
     QString textoDoBanco;  ///< the engine's text when the connection was lost
+    /// Lost while committing: whether the server replaced the month is not known.
+    bool confirmacaoIncerta = false;
 };
 
 struct ResumoFolha {

@@ -3,6 +3,7 @@
 #include "campos_linha.h"
 #include "centavos.h"
 #include "comparacao_folha.h"
+#include "importacao_folha.h"
 #include "linha_folha.h"
 #include "tabelas_folha.h"
 
@@ -290,3 +291,30 @@ TEST(PayrollComparison, CopyDestinationNeedsAMonthAndAFullRoot)
               QStringLiteral("/exp/03/FP202303.CPF"));
 }
 
+
+// Cut while committing a table: it is neither among the tables replaced nor
+// among those that kept their rows.
+TEST(PayrollCut, ATableCutWhileCommittingIsSaidToBeUncertain)
+{
+    ResumoFolha r;
+    ResultadoArquivo ap;
+    ap.indice = 0;
+    ap.situacao = SituacaoArquivo::Importado;
+    ap.registros = 3;
+    ap.arquivo = QStringLiteral("/folha/AP202301.CPF");
+    ResultadoArquivo ds;
+    ds.indice = 1;
+    ds.situacao = SituacaoArquivo::ConexaoPerdida;
+    ds.arquivo = QStringLiteral("/folha/DS202301.CPF");
+    ds.confirmacaoIncerta = true;
+    ds.motivo = QStringLiteral("a conexão com a base de dados foi perdida ao confirmar a gravação; não se sabe se os "
+                               "dados de 01/2023 foram substituídos pelo arquivo");
+    r.arquivos = {ap, ds};
+    const QStringList linhas = textoImportacaoCortada(r, QStringLiteral("2023"), QStringLiteral("01")).split("\r\n");
+    ASSERT_GE(linhas.size(), 6);
+    EXPECT_EQ(linhas[0], QStringLiteral("A importação da folha de 01/2023 parou no arquivo DS202301.CPF."));
+    EXPECT_EQ(linhas[1], QStringLiteral("Tabelas com o mês substituído pelos arquivos: 1"));
+    EXPECT_EQ(linhas[3], QStringLiteral("Tabela que pode ou não ter o mês substituído:"));
+    EXPECT_TRUE(linhas[4].contains(QStringLiteral("DS202301.CPF")));
+    EXPECT_EQ(linhas[5], QStringLiteral("Tabelas que ficaram como estavam: 7"));
+}
