@@ -9,6 +9,9 @@ namespace engine::records {
 // The month's reversals meet their order items before anything else: the
 // year's order items are many and the reversals few, and each item met the
 // commitment, its item and the entity before the reversals thinned them.
+// The two are hashed ("+ 0" keeps the sub-commitments' index out of the
+// join): through the index, each of the year's order items looked its
+// sub-commitment up again, month after month.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
@@ -16,7 +19,7 @@ static QString sql(const RunParams &p)
                "       %1\n"
                "FROM (SELECT DISTINCT DSR.PKEMP, DSR.NUMSUB, DSR.DATAE, DSR.DTPAG, SB.FK_ORDPAG\n"
                "      FROM DESSUB DSR\n"
-               "      INNER JOIN SUBORD SB ON SB.PKEMP = DSR.PKEMP AND SB.NUMSUB = DSR.NUMSUB\n"
+               "      INNER JOIN SUBORD SB ON SB.PKEMP = DSR.PKEMP + 0 AND SB.NUMSUB = DSR.NUMSUB + 0\n"
                "      WHERE %4\n"
                "        AND DSR.VADEM < 0) DS\n"
                "INNER JOIN ORDPAG OP ON OP.PK_ORDPAG = DS.FK_ORDPAG\n"
