@@ -8,6 +8,7 @@
 #include "message_box_sink.h"
 #include "termination.h"
 #include "termination_signal.h"
+#include "vigia_servidor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,6 +42,9 @@ int executarPrograma(KaldeApplication &app, const std::function<void(TFrmPrincip
     MessageBoxSink sink;
     shell::setMessageSink(&sink);
     shell::setTerminationHandler([] { QTimer::singleShot(0, qApp, [] { qApp->exit(1); }); });
+    // No call of the windows waits past TempoConexao on a server that keeps
+    // silent.
+    const shell::VigiaDaThreadPrincipal vigia;
     // A shutdown or `kill` ends the program the way "Sair" does: the runs are
     // asked to stop, the event loops end, the windows and the database
     // connections are closed. A request that arrives during start-up ends the

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSqlDriver>
+#include <QTimer>
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -23,6 +25,12 @@ bool calado(const platform::AttachResult &r) { return !r.ok && r.failure == plat
 // Gone altogether (stopped, out of the network): the connection is dead
 // already, and closing it only saves a wait.
 bool foraDoAr(const platform::AttachResult &r) { return !r.ok && r.failure == platform::AttachFailure::Unreachable; }
+
+void registrarSilencio(int segundos)
+{
+    g_silencioSegundos = segundos;
+    g_silencioEm = QDateTime::currentMSecsSinceEpoch();
+}
 
 } // namespace
 
@@ -100,8 +108,7 @@ void VigiaDoServidor::vigiar()
                 return;
         }
         if (calado(sonda)) {
-            g_silencioSegundos = m_segundos;
-            g_silencioEm = QDateTime::currentMSecsSinceEpoch();
+            registrarSilencio(m_segundos);
             m_mudo = true;
         }
         if (calado(sonda) || foraDoAr(sonda)) {
@@ -113,6 +120,66 @@ void VigiaDoServidor::vigiar()
             platform::cancelOperation(m_handle);
             return;
         }
+    }
+}
+
+VigiaDaThreadPrincipal::VigiaDaThreadPrincipal(QObject *parent) : QObject(parent), m_segundos(qMax(2, tempoDeConexao()))
+{
+    m_batida = QDateTime::currentMSecsSinceEpoch();
+    auto *batida = new QTimer(this);
+    connect(batida, &QTimer::timeout, this, [this] { m_batida = QDateTime::currentMSecsSinceEpoch(); });
+    batida->start(250);
+    m_thread = std::thread([this] { vigiar(); });
+}
+
+VigiaDaThreadPrincipal::~VigiaDaThreadPrincipal()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_fim = true;
+    }
+    m_sinal.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void VigiaDaThreadPrincipal::vigiar()
+{
+    const qint64 meio = qint64(m_segundos) * 500;
+    for (;;) {
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_sinal.wait_for(lock, std::chrono::milliseconds(meio / 2), [this] { return m_fim; }))
+                return;
+        }
+        if (QDateTime::currentMSecsSinceEpoch() - m_batida < meio)
+            continue;
+        // The main thread has stood still: ask the server it may wait on.
+        const QList<ConexaoPrincipal> conexoes = conexoesPrincipais();
+        const auto remota = std::find_if(conexoes.cbegin(), conexoes.cend(),
+                                         [](const ConexaoPrincipal &c) { return viaServidor(c.base.path); });
+        if (remota == conexoes.cend())
+            continue;
+        YearDatabase base = remota->base;
+        if (base.clientLibrary.isEmpty())
+            base.clientLibrary = platform::firebirdClientLibrary(QString(), programFolder()).path;
+        const platform::AttachResult sonda =
+            platform::tryAttach(base.clientLibrary, base.path, base.user, base.password, qMax(1, m_segundos / 2));
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_fim)
+                return;
+        }
+        if (!calado(sonda) && !foraDoAr(sonda))
+            continue;
+        // Still standing still (a beat since means it was not the server).
+        if (QDateTime::currentMSecsSinceEpoch() - m_batida < meio)
+            continue;
+        if (calado(sonda))
+            registrarSilencio(m_segundos);
+        for (const ConexaoPrincipal &c : conexoes)
+            if (viaServidor(c.base.path))
+                platform::abortConnection(c.handle);
     }
 }
 

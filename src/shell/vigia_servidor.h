@@ -2,6 +2,7 @@
 
 #include "year_database.h"
 
+#include <QObject>
 #include <QVariant>
 #include <atomic>
 #include <condition_variable>
@@ -58,6 +59,29 @@ private:
     bool m_parar = false;
     std::atomic<bool> m_mudo{false};
     std::atomic<bool> m_cancelada{false};
+    std::thread m_thread;
+};
+
+/// Bounds the main thread's waits on the database server, wherever they
+/// are: a timer of the main thread beats while its event loop turns; when it
+/// has not beaten for half of `TempoConexao`, the thread may be waiting on
+/// the server, which is asked, on a short attachment of its own, whether it
+/// answers. When it does not, the main thread's connections are closed on
+/// the client side, so that the call fails as a lost connection does. The
+/// program makes one at start-up.
+class VigiaDaThreadPrincipal : public QObject {
+public:
+    explicit VigiaDaThreadPrincipal(QObject *parent = nullptr);
+    ~VigiaDaThreadPrincipal() override;
+
+private:
+    void vigiar();
+
+    int m_segundos = 30;
+    std::atomic<qint64> m_batida{0}; // ms since the epoch of the last beat
+    std::mutex m_mutex;
+    std::condition_variable m_sinal;
+    bool m_fim = false;
     std::thread m_thread;
 };
 

@@ -247,6 +247,7 @@ struct ConexaoDeExecucao {
 };
 QMutex g_conexoesMutex;
 QHash<QString, ConexaoDeExecucao> g_conexoesDeExecucoes;
+QHash<QString, ConexaoPrincipal> g_conexoesPrincipais;
 
 bool foraDaThreadPrincipal()
 {
@@ -295,7 +296,18 @@ bool reopenYearConnection(QSqlDatabase &con, const YearDatabase &db)
     // Text columns are WIN1252; the client converts them to and from UTF-8.
     con.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
     const platform::TerminationSignal::AttachGuard guard;
-    return con.open();
+    const bool aberta = con.open();
+    if (aberta && !foraDaThreadPrincipal()) {
+        const QMutexLocker lock(&g_conexoesMutex);
+        g_conexoesPrincipais.insert(con.connectionName(), {con.driver()->handle(), db});
+    }
+    return aberta;
+}
+
+QList<ConexaoPrincipal> conexoesPrincipais()
+{
+    const QMutexLocker lock(&g_conexoesMutex);
+    return g_conexoesPrincipais.values();
 }
 
 void closeYearConnection(const QString &connectionName)
@@ -306,6 +318,7 @@ void closeYearConnection(const QString &connectionName)
         {
             const QMutexLocker lock(&g_conexoesMutex);
             vigia = g_conexoesDeExecucoes.take(connectionName).vigia;
+            g_conexoesPrincipais.remove(connectionName);
         }
     }
     {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 class QThread;
 
@@ -88,6 +90,15 @@ void closeYearConnection(const QString &connectionName);
 /// asked to stop does not first finish a long query. Between two statements
 /// the engine fails the attachment's next call instead.
 void cancelarConsultasDe(const QThread *thread);
+/// A connection of the main thread (the data modules'), as a watcher on
+/// another thread may close it: its driver handle and its database.
+struct ConexaoPrincipal {
+    QVariant handle;
+    YearDatabase base;
+};
+/// The open connections of the main thread.
+QList<ConexaoPrincipal> conexoesPrincipais();
+
 /// cancelarConsultasDe, and where the connections reach a server, they are
 /// closed on the client side unless their thread ends within a moment: the
 /// program is ending and need not wait for a server that keeps silent.

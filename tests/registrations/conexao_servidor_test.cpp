@@ -19,6 +19,8 @@
 #include "test_helpers.h"
 #include "test_year_db.h"
 #include "vorn_db_grid.h"
+#include "conexao_perdida.h"
+#include "vigia_servidor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -175,6 +178,29 @@ TEST_F(ConexaoServidor, ServerThatStaysAwayIsWaitedForUpToTheTimeLimit)
                        "dados inacessível: ")))
         << captured.messages()[1].text.toStdString();
     EXPECT_TRUE(shell::terminationRequested());
+}
+
+// Any read of a window on a server that hangs (here a plain query on the
+// main connection, outside every guarded path): the main thread stands
+// still, the server is asked and does not answer, and the main thread's
+// connections are closed, so the read fails as a lost connection within
+// TempoConexao instead of waiting for the server.
+TEST_F(ConexaoServidor, AnyReadOfTheMainThreadOnAServerThatStopsAnsweringFailsAfterTheTimeLimit)
+{
+    db.setIni("BancoDados", "TempoConexao", "4");
+    const shell::VigiaDaThreadPrincipal vigia;
+    ASSERT_TRUE(servidor.congelar());
+    struct Descongela {
+        const ServidorDeTeste &s;
+        ~Descongela() { s.descongelar(); }
+    } descongela{servidor};
+    QElapsedTimer relogio;
+    relogio.start();
+    QSqlQuery q(dm->conexao());
+    EXPECT_FALSE(q.exec(QStringLiteral("SELECT COUNT(*) FROM TCMCE_GEST")));
+    EXPECT_LT(relogio.elapsed(), 15000);
+    EXPECT_TRUE(platform::conexaoPerdida(q.lastError())) << q.lastError().text().toStdString();
+    EXPECT_EQ(shell::tomarSilencioDoServidor(), 4);
 }
 
 /// A record set over the managers, on the row of `pk`, being edited.
