@@ -32,6 +32,29 @@ void registrarSilencio(int segundos)
     g_silencioEm = QDateTime::currentMSecsSinceEpoch();
 }
 
+// Asks the server of `base`, on an attachment of its own, whether it answers,
+// waiting at most `segundos`. A connection opened without the connection
+// test's client asks with the system's own.
+platform::AttachResult perguntarAoServidor(YearDatabase base, int segundos)
+{
+    if (base.clientLibrary.isEmpty())
+        base.clientLibrary = platform::firebirdClientLibrary(QString(), programFolder()).path;
+    return platform::tryAttach(base.clientLibrary, base.path, base.user, base.password, qMax(1, segundos));
+}
+
+// Ends a watcher's thread: it is woken and waited for (at most the question
+// it may be asking the server).
+void encerrar(std::mutex &mutex, std::condition_variable &sinal, bool &fim, std::thread &thread)
+{
+    {
+        const std::lock_guard lock(mutex);
+        fim = true;
+    }
+    sinal.notify_all();
+    if (thread.joinable())
+        thread.join();
+}
+
 } // namespace
 
 bool viaServidor(const QString &path) { return path.indexOf(QLatin1Char(':')) > 1; }
@@ -39,10 +62,6 @@ bool viaServidor(const QString &path) { return path.indexOf(QLatin1Char(':')) > 
 VigiaDoServidor::VigiaDoServidor(const QVariant &driverHandle, const YearDatabase &base, int segundos, Modo modo)
     : m_handle(driverHandle), m_base(base), m_segundos(qMax(2, segundos)), m_modo(modo)
 {
-    // A connection opened without the connection test's client asks with
-    // the system's own.
-    if (m_base.clientLibrary.isEmpty())
-        m_base.clientLibrary = platform::firebirdClientLibrary(QString(), programFolder()).path;
     if (viaServidor(base.path) && m_handle.isValid())
         m_thread = std::thread([this] { vigiar(); });
 }
@@ -54,13 +73,7 @@ VigiaDoServidor::VigiaDoServidor(const QSqlDatabase &db, const YearDatabase &bas
 
 VigiaDoServidor::~VigiaDoServidor()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_fim = true;
-    }
-    m_sinal.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    encerrar(m_mutex, m_sinal, m_fim, m_thread);
     // A cancel sent as the save ended would fail the connection's next call.
     if (m_cancelada)
         platform::discardPendingCancel(m_handle);
@@ -100,8 +113,7 @@ void VigiaDoServidor::vigiar()
                 platform::abortConnection(m_handle);
             return;
         }
-        const platform::AttachResult sonda =
-            platform::tryAttach(m_base.clientLibrary, m_base.path, m_base.user, m_base.password, qMax(1, m_segundos / 2));
+        const platform::AttachResult sonda = perguntarAoServidor(m_base, m_segundos / 2);
         {
             const std::lock_guard lock(m_mutex);
             if (m_fim)
@@ -132,16 +144,7 @@ VigiaDaThreadPrincipal::VigiaDaThreadPrincipal(QObject *parent) : QObject(parent
     m_thread = std::thread([this] { vigiar(); });
 }
 
-VigiaDaThreadPrincipal::~VigiaDaThreadPrincipal()
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_fim = true;
-    }
-    m_sinal.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
-}
+VigiaDaThreadPrincipal::~VigiaDaThreadPrincipal() { encerrar(m_mutex, m_sinal, m_fim, m_thread); }
 
 void VigiaDaThreadPrincipal::vigiar()
 {
@@ -160,11 +163,7 @@ void VigiaDaThreadPrincipal::vigiar()
                                          [](const ConexaoPrincipal &c) { return viaServidor(c.base.path); });
         if (remota == conexoes.cend())
             continue;
-        YearDatabase base = remota->base;
-        if (base.clientLibrary.isEmpty())
-            base.clientLibrary = platform::firebirdClientLibrary(QString(), programFolder()).path;
-        const platform::AttachResult sonda =
-            platform::tryAttach(base.clientLibrary, base.path, base.user, base.password, qMax(1, m_segundos / 2));
+        const platform::AttachResult sonda = perguntarAoServidor(remota->base, m_segundos / 2);
         {
             const std::lock_guard lock(m_mutex);
             if (m_fim)

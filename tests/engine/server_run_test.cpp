@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace engine;
 
 namespace {
@@ -30,6 +32,14 @@ void preparar(TKALDE &run, const ServidorDeTeste &servidor, const TestYearDb &db
     run.setPath(pasta);
     for (const char *g : grupos)
         run.setGerar(g, true);
+}
+
+// Turns the event loop until the run says it ended, at most `limiteMs`.
+bool esperarFim(const bool &fim, const QElapsedTimer &clock, int limiteMs)
+{
+    while (!fim && clock.elapsed() < limiteMs)
+        QTest::qWait(50);
+    return fim;
 }
 
 } // namespace
@@ -71,9 +81,7 @@ TEST(ServerRun, ServerStoppedDuringAGenerationEndsTheRunWithOneMessage)
     run.start();
     QElapsedTimer clock;
     clock.start();
-    while (!fim && clock.elapsed() < 120000)
-        QTest::qWait(50);
-    ASSERT_TRUE(fim) << "the run did not end";
+    ASSERT_TRUE(esperarFim(fim, clock, 120000)) << "the run did not end";
     run.wait();
     ASSERT_TRUE(derrubado) << "the server did not stop";
 
@@ -116,7 +124,7 @@ TEST(ServerRun, ServerThatStopsAnsweringEndsTheRunAfterTheTimeLimit)
     preparar(run, servidor, db, out.path(), {"BAS", "BAL", "DCD"});
 
     QStringList achados;
-    bool congelado = false;
+    std::optional<ServidorDeTeste::Congelado> congelado;
     QObject receiver;
     QObject::connect(&run, &TKALDE::erro, &receiver,
                      [&](const QString &, const QString &, int, const QString &d, const QString &) { achados << d; });
@@ -126,22 +134,15 @@ TEST(ServerRun, ServerThatStopsAnsweringEndsTheRunAfterTheTimeLimit)
         &run, &TKALDE::progresso, &run,
         [&](const QString &, const QString &c, const QString &, const QString &s) {
             if (c == "OR103" && s == "I" && !congelado)
-                congelado = servidor.congelar();
+                congelado.emplace(servidor);
         },
         Qt::DirectConnection);
-    struct Descongela {
-        const ServidorDeTeste &s;
-        ~Descongela() { s.descongelar(); }
-    } descongela{servidor};
     QElapsedTimer clock;
     run.start();
     clock.start();
-    while (!fim && clock.elapsed() < 60000)
-        QTest::qWait(50);
-    servidor.descongelar();
-    ASSERT_TRUE(fim) << "the run did not end";
+    ASSERT_TRUE(esperarFim(fim, clock, 60000)) << "the run did not end";
     run.wait();
-    ASSERT_TRUE(congelado) << "the server was not frozen";
+    ASSERT_TRUE(congelado && congelado->ok()) << "the server was not frozen";
     EXPECT_LT(clock.elapsed(), 20000);
 
     ASSERT_EQ(achados.size(), 1) << achados.join("\n").toStdString();

@@ -189,11 +189,8 @@ TEST_F(ConexaoServidor, AnyReadOfTheMainThreadOnAServerThatStopsAnsweringFailsAf
 {
     db.setIni("BancoDados", "TempoConexao", "4");
     const shell::VigiaDaThreadPrincipal vigia;
-    ASSERT_TRUE(servidor.congelar());
-    struct Descongela {
-        const ServidorDeTeste &s;
-        ~Descongela() { s.descongelar(); }
-    } descongela{servidor};
+    const ServidorDeTeste::Congelado congelado(servidor);
+    ASSERT_TRUE(congelado.ok());
     QElapsedTimer relogio;
     relogio.start();
     QSqlQuery q(dm->conexao());
@@ -225,11 +222,8 @@ TEST_F(ConexaoServidor, SaveOnAServerThatStopsAnsweringIsGivenUpAfterTheTimeLimi
     db.setIni("BancoDados", "TempoConexao", "4");
     RecordSet rs;
     editarGestor(rs, dm->conexao());
-    ASSERT_TRUE(servidor.congelar());
-    struct Descongela {
-        const ServidorDeTeste &s;
-        ~Descongela() { s.descongelar(); }
-    } descongela{servidor};
+    const ServidorDeTeste::Congelado congelado(servidor);
+    ASSERT_TRUE(congelado.ok());
 
     QElapsedTimer relogio;
     relogio.start();

@@ -66,6 +66,20 @@ public:
         return pid > 0 && ::kill(pid_t(-pid), SIGCONT) == 0;
     }
 
+    /// The server frozen while it lives, thawed whatever the test's outcome.
+    class Congelado {
+    public:
+        explicit Congelado(const ServidorDeTeste &s) : m_servidor(s), m_congelado(s.congelar()) {}
+        ~Congelado() { m_servidor.descongelar(); }
+        Congelado(const Congelado &) = delete;
+        Congelado &operator=(const Congelado &) = delete;
+        bool ok() const { return m_congelado; }
+
+    private:
+        const ServidorDeTeste &m_servidor;
+        bool m_congelado;
+    };
+
 private:
     QString raiz() const { return qEnvironmentVariable("KALDE_TEST_SERVER_ROOT"); }
     quint16 porta() const { return quint16(endereco().section(QLatin1Char('/'), 1).toUInt()); }
