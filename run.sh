@@ -30,6 +30,13 @@ for script in db/upgrade/*.sql; do
     || { echo "Falha ao aplicar $script em $demo_dir/ARQ2023/VORN2023.FDB" >&2; exit 1; }
   echo "$name" >> "$demo_dir/ARQ2023/ATUALIZACOES.TXT"
 done
+# The demo's payroll files are the demo municipality's (court code 187); a
+# demo kept from an earlier version has them of another (057), which the
+# import refuses: they are replaced.
+if grep -qs '^"9[0-9][0-9]","057",' "$demo_dir"/FOLHA/01/*.CPF; then
+  echo "Atualizando os arquivos de folha da demonstração: município 187."
+  cp tests/data/folha_202301/*.CPF "$demo_dir/FOLHA/01/"
+fi
 user="${KALDE_USUARIO:-$(id -un)}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Sem tela: iniciando sob Xvfb."

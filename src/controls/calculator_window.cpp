@@ -73,11 +73,7 @@ TFrmDBNumEdCalc *TFrmDBNumEdCalc::shared()
 {
     // It goes with the window it was last given to; the next one is new.
     static QPointer<TFrmDBNumEdCalc> instance;
-    if (!instance) {
-        instance = new TFrmDBNumEdCalc;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, [] { delete instance.data(); });
-    }
-    return instance;
+    return controls::sharedPopup(instance);
 }
 
 void TFrmDBNumEdCalc::setOwnerEditor(CalculatorOwner *owner)
@@ -89,13 +85,7 @@ void TFrmDBNumEdCalc::setOwnerEditor(CalculatorOwner *owner)
     if (!m_ownerWidget)
         return;
     m_ownerWidget->installEventFilter(this);
-    // A modal window blocks every window but its own: the calculator is one
-    // of the editor's window.
-    QWidget *window = m_ownerWidget->window();
-    if (parentWidget() != window) {
-        hide();
-        setParent(window, windowFlags());
-    }
+    controls::popupOfEditorWindow(this, m_ownerWidget);
 }
 
 void TFrmDBNumEdCalc::showFor(CalculatorOwner *owner, double value)

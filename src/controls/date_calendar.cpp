@@ -1,6 +1,7 @@
 #include "date_calendar.h"
 
 #include "calendar_rules.h"
+#include "popup_position.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -45,18 +46,6 @@ public:
         p->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
     }
 };
-
-template <typename T> T *keepUntilQuit(T *&slot)
-{
-    if (!slot) {
-        slot = new T;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, slot, [&slot] {
-            delete slot;
-            slot = nullptr;
-        });
-    }
-    return slot;
-}
 
 } // namespace
 
@@ -147,14 +136,14 @@ TFrmDBDateEdCal::TFrmDBDateEdCal(QWidget *parent)
 
 TFrmDBDateEdCal *TFrmDBDateEdCal::shared()
 {
-    static TFrmDBDateEdCal *instance = nullptr;
-    return keepUntilQuit(instance);
+    static QPointer<TFrmDBDateEdCal> instance;
+    return sharedPopup(instance);
 }
 
 TFrmDateEdCal *TFrmDateEdCal::shared()
 {
-    static TFrmDateEdCal *instance = nullptr;
-    return keepUntilQuit(instance);
+    static QPointer<TFrmDateEdCal> instance;
+    return sharedPopup(instance);
 }
 
 void TFrmDBDateEdCal::setOwnerEditor(DateCalendarOwner *owner)

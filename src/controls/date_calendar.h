@@ -28,13 +28,15 @@ public:
 /// (Shift: a year, Ctrl: ten years) and a close button, and a 7 x 7 grid of
 /// day names and 42 days. A double click or Enter gives the date to the
 /// editor; Esc or the close button just close. One is created for the
-/// program and reused by every editor.
+/// program and reused by every editor; it belongs to the window of the
+/// editor it serves, so a modal window leaves it usable.
 class TFrmDBDateEdCal : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmDBDateEdCal(QWidget *parent = nullptr);
 
-    /// The program's pop-up, created on first use.
+    /// The program's pop-up, created on first use (and again after the
+    /// window it belonged to took it along).
     static TFrmDBDateEdCal *shared();
 
     void setOwnerEditor(controls::DateCalendarOwner *owner);

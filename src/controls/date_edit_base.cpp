@@ -151,6 +151,7 @@ void DateEditBase::keyPressEvent(QKeyEvent *event)
 
 void DateEditBase::placePopup(QWidget *popup, QSize needed)
 {
+    popupOfEditorWindow(popup, this);
     const QPoint at = mapToGlobal(QPoint(0, 0));
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect desk = screen->availableGeometry();

@@ -88,7 +88,8 @@ protected:
     virtual void onTextChanged() {}
     void keyPressEvent(QKeyEvent *event) override;
     void defaultAction() override { ShowCalendar(); }
-    /// Shows a pop-up below or above the editor.
+    /// Makes a pop-up a window of the editor's window (popupOfEditorWindow)
+    /// and places it below or above the editor.
     void placePopup(QWidget *popup, QSize needed);
 
 private:

@@ -1,6 +1,7 @@
 #include "db_num_edit.h"
 
 #include "beep.h"
+#include "edit_menu.h"
 #include "format_settings.h"
 #include "number_rules.h"
 #include "ring_button.h"
@@ -215,7 +216,7 @@ void TEvDBNumEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // The menu's paste goes through the number rules too.
     QMenu *menu = createStandardContextMenu();
-    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    if (QAction *paste = pasteActionOf(menu)) {
         paste->disconnect();
         paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty() && m_link->canModify());
         connect(paste, &QAction::triggered, this, &TEvDBNumEdit::pasteNumber);

@@ -1,5 +1,6 @@
 #include "edit_btn.h"
 
+#include "edit_menu.h"
 #include "ring_button.h"
 #include "window_keys.h"
 
@@ -93,7 +94,7 @@ void TEvEditBtn::contextMenuEvent(QContextMenuEvent *event)
 {
     // The menu's paste goes through the key filter too.
     QMenu *menu = createStandardContextMenu();
-    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    if (QAction *paste = pasteActionOf(menu)) {
         paste->disconnect();
         connect(paste, &QAction::triggered, this, &TEvEditBtn::pasteFiltered);
     }

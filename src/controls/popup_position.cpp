@@ -1,5 +1,7 @@
 #include "popup_position.h"
 
+#include <QWidget>
+
 namespace controls {
 
 QPoint popupPosition(QPoint editorTopLeft, QSize editorSize, QSize popupSize, QSize desktop, QSize needed)
@@ -9,6 +11,15 @@ QPoint popupPosition(QPoint editorTopLeft, QSize editorSize, QSize popupSize, QS
     const int left = x + needed.width() > desktop.width() ? x + editorSize.width() - popupSize.width() - 2 : x - 2;
     const int top = y + needed.height() > desktop.height() ? y - popupSize.height() - 2 : y + editorSize.height() - 3;
     return {left, top};
+}
+
+void popupOfEditorWindow(QWidget *popup, QWidget *editor)
+{
+    QWidget *window = editor->window();
+    if (popup->parentWidget() == window)
+        return;
+    popup->hide();
+    popup->setParent(window, popup->windowFlags());
 }
 
 } // namespace controls

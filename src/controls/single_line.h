@@ -17,7 +17,10 @@ QString singleLine(const QString &text);
 void keepSingleLine(QLineEdit *edit);
 
 /// Applies keepSingleLine to every line edit of the application as it is
-/// first polished. The program installs one at start-up.
+/// first polished, and makes a paste into a plain line edit, by keys or by
+/// its menu, one line before it goes in (the edit's length limit and
+/// validator judge the line, not the breaks). The program installs one at
+/// start-up.
 class SingleLineEdits : public QObject {
     Q_OBJECT
 public:

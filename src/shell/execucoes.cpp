@@ -107,12 +107,16 @@ bool recusarDuranteGeracao()
     return true;
 }
 
-bool confirmarCancelamentoDaGeracao()
+bool confirmarCancelamento(TipoExecucao tipo)
 {
-    const UserQuestion pergunta{{QStringLiteral("Atenção"),
-                                 QStringLiteral("Há uma geração de arquivos em andamento.\r\r"
-                                                "Deseja cancelá-la? A janela só fecha depois que a geração parar."),
-                                 MessageIcon::Question},
+    // The question says what stopping leaves.
+    const QString texto =
+        tipo == TipoExecucao::Geracao
+            ? QStringLiteral("Há uma geração de arquivos em andamento.\r\r"
+                             "Deseja cancelá-la? A janela só fecha depois que a geração parar.")
+            : QStringLiteral("Há uma importação em andamento.\r\r"
+                             "Deseja cancelá-la? Os arquivos já importados ficam gravados.");
+    const UserQuestion pergunta{{QStringLiteral("Atenção"), texto, MessageIcon::Question},
                                 {MessageButton::Yes, MessageButton::No},
                                 MessageButton::No};
     return messageSink().ask(pergunta) == MessageButton::Yes;
@@ -122,7 +126,7 @@ bool cancelarGeracaoAntesDeFechar()
 {
     if (!execucaoEmCurso(TipoExecucao::Geracao))
         return true;
-    if (!confirmarCancelamentoDaGeracao())
+    if (!confirmarCancelamento(TipoExecucao::Geracao))
         return false;
     // A stopped run leaves no file half written: the one under way is either
     // finished or dropped, and no other is begun.

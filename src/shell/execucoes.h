@@ -56,10 +56,12 @@ QString mensagemGeracaoEmCurso();
 /// the run would work on the same tables): says so and returns true.
 bool recusarDuranteGeracao();
 
-/// Asks whether the generation under way is to be cancelled so its window
-/// can close ("Deseja cancelá-la?"): true on "Sim". Every way of closing a
-/// window that owns a run asks it.
-bool confirmarCancelamentoDaGeracao();
+/// Asks whether the run under way, a generation or an import, is to be
+/// cancelled so its window can close ("Deseja cancelá-la?", and what
+/// stopping leaves): true on "Sim". Every way of closing a window that owns
+/// a generation or an import asks it; a read, which writes nothing, is
+/// simply stopped.
+bool confirmarCancelamento(TipoExecucao tipo);
 
 /// Before a window or the program closes while a generation runs: asks
 /// whether to cancel it; on yes the run is stopped and waited for. True when

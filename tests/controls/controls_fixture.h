@@ -4,13 +4,18 @@
 // a beep counter and a small model.
 
 #include "beep.h"
+#include "edit_menu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
+#include <gtest/gtest.h>
 
 /// Counts the controls' beeps for the life of a test.
 class BeepCounter {
@@ -22,6 +27,21 @@ public:
 private:
     controls::BeepHandler m_previous;
 };
+
+/// Opens an edit's context menu as a right click does and clicks its
+/// "Colar" (the action Qt 6.4 leaves unnamed, found by its shortcut).
+inline void pasteFromTheMenu(QWidget *edit)
+{
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &menuEvent);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction *colar = controls::pasteActionOf(menu);
+    ASSERT_NE(colar, nullptr);
+    ASSERT_TRUE(colar->isEnabled());
+    colar->trigger();
+    menu->close();
+}
 
 /// A window with an "Ok" default button and a "Cancelar" cancel button that
 /// count their clicks; controls go into its column.

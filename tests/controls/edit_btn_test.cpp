@@ -49,6 +49,19 @@ TEST_F(ControlsEditBtn, TheWindowsKeyFilterAppliesToPastedText)
     EXPECT_EQ(edit->text(), QStringLiteral("1234"));
 }
 
+// The menu's "Colar" went past the key filter: Qt 6.4 names none of the
+// menu's actions, so the one to take over was not found.
+TEST_F(ControlsEditBtn, TheMenusPasteGoesThroughTheKeyFilterToo)
+{
+    QObject::connect(edit, &TEvEditBtn::keyPress, &w, [](QChar *key) {
+        if (!key->isDigit())
+            *key = QChar();
+    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("a1b2\nc3"));
+    pasteFromTheMenu(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("123"));
+}
+
 TEST_F(ControlsEditBtn, KeyFilterMayReplaceACharacter)
 {
     QObject::connect(edit, &TEvEditBtn::keyPress, &w, [](QChar *key) { *key = key->toUpper(); });

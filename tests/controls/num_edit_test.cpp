@@ -240,3 +240,19 @@ TEST_F(ControlsNumEdit, NullFieldShowsZero)
 }
 
 } // namespace
+
+// The menu's "Colar" went past the number rules (Qt 6.4 names none of the
+// menu's actions, so the one to take over was not found): "abc" went into
+// the number. It pastes as Ctrl+V does.
+TEST_F(ControlsNumEdit, TheMenusPasteGoesThroughTheNumberRules)
+{
+    QSignalSpy recusas(edit, &TEvDBNumEdit::valueRefused);
+    ASSERT_TRUE(edit->dataLink()->edit()); // a field not being edited has no "Colar"
+    for (const auto &[colado, texto] : {std::pair{"abc", "12,00"}, std::pair{"R$ 1.234,56", "1234,56"}}) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(colado));
+        edit->selectAll();
+        pasteFromTheMenu(edit);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(texto)) << colado;
+    }
+    EXPECT_EQ(recusas.count(), 1);
+}

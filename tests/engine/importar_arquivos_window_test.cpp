@@ -178,9 +178,15 @@ TEST_F(ImportarArquivosWindowTest, ClosingDuringAnImportNeitherBlocksNorLeavesAH
         QTest::qWait(10);
     ASSERT_TRUE(w->importando()) << "the import ended before the window closed";
 
+    // Asked first, as every window that owns an import is; "Sim" stops it.
+    captured.sink.answers << shell::MessageButton::Yes;
     QElapsedTimer relogio;
     relogio.start();
-    w->close();
+    EXPECT_TRUE(w->close());
+    ASSERT_EQ(captured.sink.questions.size(), 1);
+    EXPECT_EQ(captured.sink.questions[0].message.text,
+              QStringLiteral("Há uma importação em andamento.\r\r"
+                             "Deseja cancelá-la? Os arquivos já importados ficam gravados."));
     delete w;
     EXPECT_LT(relogio.elapsed(), 500);
 

@@ -469,7 +469,7 @@ void TFrmGerarArquivos::closeEvent(QCloseEvent *event)
     // Its ×, Alt+F4 and the main window all come here: a run is only given
     // up when the user says so (a run already stopped and waited for asks
     // nothing).
-    if (m_run && m_run->isRunning() && !shell::confirmarCancelamentoDaGeracao()) {
+    if (m_run && m_run->isRunning() && !shell::confirmarCancelamento(shell::TipoExecucao::Geracao)) {
         event->ignore();
         return;
     }

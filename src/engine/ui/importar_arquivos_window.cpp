@@ -134,6 +134,10 @@ void TFrmImportarArquivos::importar()
 
 void TFrmImportarArquivos::done(int result)
 {
+    // Its close button, Esc and "Voltar" alike: an import is given up only
+    // when the user says so; "Não" lets it finish.
+    if (m_importacao && m_importacao->isRunning() && !shell::confirmarCancelamento(shell::TipoExecucao::Importacao))
+        return;
     soltarImportacao();
     QDialog::done(result);
 }

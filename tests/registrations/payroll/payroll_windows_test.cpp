@@ -413,9 +413,13 @@ TEST_F(PayrollWindowsTest, ClosingDuringAnImportNeitherBlocksNorLosesTheMonth)
         QTest::qWait(10);
     ASSERT_TRUE(w->importando()) << "the import ended before the window closed";
 
+    // Asked first, as every window that owns an import is; "Sim" stops it.
+    captured.sink.answers << shell::MessageButton::Yes;
     QElapsedTimer relogio;
     relogio.start();
-    w->close();
+    EXPECT_TRUE(w->close());
+    ASSERT_EQ(captured.sink.questions.size(), 1);
+    EXPECT_TRUE(captured.sink.questions[0].message.text.startsWith(QStringLiteral("Há uma importação em andamento.")));
     delete w;
     EXPECT_LT(relogio.elapsed(), 500);
     for (int i = 0; i < 3000 && thread; ++i)
@@ -423,6 +427,43 @@ TEST_F(PayrollWindowsTest, ClosingDuringAnImportNeitherBlocksNorLosesTheMonth)
     EXPECT_TRUE(thread.isNull());
     EXPECT_TRUE(captured.messages().isEmpty());
     EXPECT_EQ(contar("SIM958"), 5); // the month as it was
+}
+
+// Esc closed the import window at once and gave the import up, while the
+// generation windows ask first: Esc (as its close button and "Voltar") asks,
+// and "Não" lets the import go on to its end.
+TEST_F(PayrollWindowsTest, EscDuringAnImportAsksAndNoLetsTheImportFinish)
+{
+    const QByteArray linha = readFile(pasta.filePath("FP202301.CPF")).split('\n').first() + "\n";
+    QFile f(pasta.filePath("FP202301.CPF"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 100000; ++i)
+        f.write(linha);
+    f.close();
+
+    TfrmImportaFolha w;
+    w.show();
+    w.caminho()->setText(dir());
+    w.mes()->setCurrentIndex(0);
+    QSignalSpy fim(&w, &TfrmImportaFolha::importacaoTerminada);
+    w.findChild<QPushButton *>("btnImportar")->click();
+    ASSERT_TRUE(w.importando());
+    captured.sink.answers << shell::MessageButton::No;
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ASSERT_EQ(captured.sink.questions.size(), 1);
+    EXPECT_TRUE(captured.sink.questions[0].message.text.contains(QStringLiteral("Deseja cancelá-la?")));
+    EXPECT_EQ(captured.sink.questions[0].defaultButton, shell::MessageButton::No);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(fim.wait(60000)) << "the import went on to its end";
+    EXPECT_EQ(contar("SIM958"), 100000);
+    EXPECT_EQ(contar("SIM959"), 3);
+    ASSERT_FALSE(captured.messages().isEmpty());
+    EXPECT_EQ(captured.messages().last().text, QStringLiteral("Fim da Importação do(s) Arquivo(s)!"));
+
+    // Without an import it closes, and asks nothing.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(captured.sink.questions.size(), 1);
 }
 
 // An items line closed by a comma has one empty field past its record: it

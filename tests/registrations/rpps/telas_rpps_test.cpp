@@ -2,8 +2,13 @@
 
 #include "telas_rpps.h"
 
+#include "single_line.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTest>
 
 using namespace registrations;
 using namespace registrations::rpps;
@@ -253,4 +258,31 @@ TEST_F(RppsTelas, UpgradedDatabaseTakesAnInstalmentWithoutTermNumber)
                          .toDouble(),
                      3417.85)
         << "the agreement made before is kept";
+}
+
+// The "Numero Lei": a law number pasted in two lines ("77", "LINHA 2")
+// was saved with its break and glued by the RPP file ("77LINHA 2"). As the
+// program keeps it, it arrives as one line, whole within the field's ten
+// characters, and is stored so.
+TEST_F(RppsTelas, ALawNumberPastedInTwoLinesIsSavedAsOneWholeLine)
+{
+    const controls::SingleLineEdits umaLinha;
+    abre(parcelamento());
+    clica("btnInserir");
+    digita(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
+    QLineEdit *lei = edit(QStringLiteral("NUMERO_LEI"));
+    ASSERT_NE(lei, nullptr);
+    ASSERT_EQ(lei->maxLength(), 10);
+    QGuiApplication::clipboard()->setText(QStringLiteral("77\r\nLINHA 2"));
+    lei->setFocus();
+    lei->selectAll();
+    QTest::keyClick(lei, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(lei->text(), QStringLiteral("77 LINHA 2"));
+    data(QStringLiteral("DATA_PUBL"), QStringLiteral("10012023"));
+    data(QStringLiteral("DATA_REF"), QStringLiteral("31012023"));
+    digita(QStringLiteral("COMPET_PARC"), QStringLiteral("01/2022 A 12/2022"));
+    captured.messages().clear();
+    clica("btnConfirmar");
+    EXPECT_EQ(textos(), QStringList{kGravado});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RPPS_PARCELAMENTO WHERE NUMERO_LEI = '77 LINHA 2'")).toInt(), 1);
 }
