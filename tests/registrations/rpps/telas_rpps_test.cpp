@@ -260,7 +260,7 @@ TEST_F(RppsTelas, UpgradedDatabaseTakesAnInstalmentWithoutTermNumber)
         << "the agreement made before is kept";
 }
 
-// The "Numero Lei": a law number pasted in two lines ("77", "LINHA 2")
+// "Numero Lei": a law number pasted in two lines ("77", "LINHA 2")
 // was saved with its break and glued by the RPP file ("77LINHA 2"). As the
 // program keeps it, it arrives as one line, whole within the field's ten
 // characters, and is stored so.
