@@ -1,22 +1,13 @@
 #include "disco_da_base.h"
 
+#include "year_database.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStorageInfo>
 
 namespace shell {
-
-namespace {
-
-// "servidor/porta:caminho" names its server; a drive letter is no server.
-qsizetype fimDoServidor(const QString &base)
-{
-    const qsizetype doisPontos = base.indexOf(QLatin1Char(':'));
-    return doisPontos > 1 ? doisPontos : -1;
-}
-
-} // namespace
 
 bool gravacaoNaBaseFalhou(const QString &textoDoBanco)
 {
@@ -28,7 +19,7 @@ bool gravacaoNaBaseFalhou(const QString &textoDoBanco)
 
 qint64 espacoLivreDaBase(const QString &base)
 {
-    if (base.isEmpty() || fimDoServidor(base) > 0)
+    if (base.isEmpty() || !servidorDaBase(base).isEmpty())
         return -1;
     const QStorageInfo disco(QFileInfo(base).absolutePath());
     return disco.isValid() ? disco.bytesAvailable() : -1;
@@ -44,11 +35,11 @@ QString tamanhoLegivel(qint64 bytes)
 
 QString mensagemDiscoCheio(const QString &base, const QString &depois)
 {
-    const qsizetype servidor = fimDoServidor(base);
+    const QString servidor = servidorDaBase(base);
     QString texto;
-    if (servidor > 0) {
+    if (!servidor.isEmpty()) {
         texto = QStringLiteral("O disco da base de dados no servidor %1 está cheio (pasta %2).")
-                    .arg(base.left(servidor), QFileInfo(base.mid(servidor + 1)).path());
+                    .arg(servidor, QFileInfo(base.mid(servidor.size() + 1)).path());
     } else {
         texto = QStringLiteral("O disco da base de dados está cheio: a pasta %1 tem %2 livres.")
                     .arg(QDir::toNativeSeparators(QFileInfo(base).absolutePath()),

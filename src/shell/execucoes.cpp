@@ -84,9 +84,9 @@ QString mensagemConexaoPerdida(const QString &base, const QString &causa)
 {
     // "servidor/porta:caminho" names its server; a local file names itself
     // (a drive letter is no server).
-    const qsizetype doisPontos = base.indexOf(QLatin1Char(':'));
-    const QString onde = doisPontos > 1 ? QStringLiteral("o servidor de banco de dados ") + base.left(doisPontos)
-                                        : QStringLiteral("a base de dados ") + QDir::toNativeSeparators(base);
+    const QString servidor = servidorDaBase(base);
+    const QString onde = !servidor.isEmpty() ? QStringLiteral("o servidor de banco de dados ") + servidor
+                                             : QStringLiteral("a base de dados ") + QDir::toNativeSeparators(base);
     // Closed because the server kept silent: that is the cause to read.
     const int silencio = tomarSilencioDoServidor();
     return QStringLiteral("A conexão com %1 foi perdida (%2).")

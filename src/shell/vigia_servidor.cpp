@@ -57,12 +57,10 @@ void encerrar(std::mutex &mutex, std::condition_variable &sinal, bool &fim, std:
 
 } // namespace
 
-bool viaServidor(const QString &path) { return path.indexOf(QLatin1Char(':')) > 1; }
-
 VigiaDoServidor::VigiaDoServidor(const QVariant &driverHandle, const YearDatabase &base, int segundos, Modo modo)
     : m_handle(driverHandle), m_base(base), m_segundos(qMax(2, segundos)), m_modo(modo)
 {
-    if (viaServidor(base.path) && m_handle.isValid())
+    if (!servidorDaBase(base.path).isEmpty() && m_handle.isValid())
         m_thread = std::thread([this] { vigiar(); });
 }
 
@@ -160,7 +158,7 @@ void VigiaDaThreadPrincipal::vigiar()
         // The main thread has stood still: ask the server it may wait on.
         const QList<ConexaoPrincipal> conexoes = conexoesPrincipais();
         const auto remota = std::find_if(conexoes.cbegin(), conexoes.cend(),
-                                         [](const ConexaoPrincipal &c) { return viaServidor(c.base.path); });
+                                         [](const ConexaoPrincipal &c) { return !servidorDaBase(c.base.path).isEmpty(); });
         if (remota == conexoes.cend())
             continue;
         const platform::AttachResult sonda = perguntarAoServidor(remota->base, m_segundos / 2);
@@ -177,7 +175,7 @@ void VigiaDaThreadPrincipal::vigiar()
         if (calado(sonda))
             registrarSilencio(m_segundos);
         for (const ConexaoPrincipal &c : conexoes)
-            if (viaServidor(c.base.path))
+            if (!servidorDaBase(c.base.path).isEmpty())
                 platform::abortConnection(c.handle);
     }
 }

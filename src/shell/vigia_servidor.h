@@ -11,10 +11,6 @@
 
 namespace shell {
 
-/// Whether `path` ("servidor/porta:caminho" or a local file) is reached
-/// through a database server; a drive letter is no server.
-bool viaServidor(const QString &path);
-
 /// Bounds the waits on a database server while it lives: every half of
 /// `segundos` it asks the server, on a short attachment of its own, whether
 /// it still answers. A server that took the connection and keeps silent (a

@@ -98,6 +98,12 @@ bool loginDoBanco(QString *user, QString *password, FalhaConexao *falha)
     return true;
 }
 
+QString servidorDaBase(const QString &path)
+{
+    const qsizetype doisPontos = path.indexOf(QLatin1Char(':'));
+    return doisPontos > 1 ? path.left(doisPontos) : QString();
+}
+
 YearDatabase yearDatabase(const QString &ano)
 {
     YearDatabase db;

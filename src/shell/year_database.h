@@ -58,6 +58,11 @@ QString anoDoPrograma();
 /// missing or unreadable); the user name is set all the same.
 bool loginDoBanco(QString *user, QString *password, FalhaConexao *falha = nullptr);
 
+/// The server part of a database path: "192.168.0.10/3050" of
+/// "192.168.0.10/3050:/dados/VORN2023.FDB"; empty for a local file (a drive
+/// letter is no server).
+QString servidorDaBase(const QString &path);
+
 /// The year database of `ano`: CaminhoDB("B") + "VORN" + ano + ".FDB".
 YearDatabase yearDatabase(const QString &ano);
 
