@@ -23,7 +23,7 @@ struct ResumoImportacao {
     bool cancelada = false;    ///< stopped on request (the window closed)
     QStringList mesesEmUso;    ///< refused: another desk is importing these months; nothing written
     QString conexaoPerdida;    ///< the engine's text when the connection was lost; the import stopped there
-    QString cortado;           ///< the file under way when the connection was lost (its month kept)
+    QString cortado;           ///< the file under way when the connection was lost (its month kept, unless cortadoNaConfirmacao)
     bool cortadoNaConfirmacao = false; ///< lost while committing `cortado`: whether its month was replaced is not known
     QStringList naoIniciados;  ///< files to import that were not started when the import stopped
     QString discoCheio;        ///< what the user is told when the database's disk was full; the import stopped there
@@ -34,8 +34,8 @@ struct ResumoImportacao {
 QString textoResumo(const ResumoImportacao &resumo);
 
 /// What became of an import the lost connection cut: the file cut (its
-/// month kept), the files imported whole and those not started. Lines
-/// joined by CR LF.
+/// month kept, or not known when the cut came as it was committed), the
+/// files imported whole and those not started. Lines joined by CR LF.
 QString textoImportacaoCortada(const ResumoImportacao &resumo);
 
 /// Loads SIM record files generated before (one folder, no subfolders) into

@@ -215,12 +215,14 @@ QList<TBalanceteDespesa::Consulta> TBalanceteDespesa::Consultas(const QDate &ini
 
 QList<LinhaBalanceteDespesa> TBalanceteDespesa::GeraQuadro(QSqlDatabase db, const QDate &inicio, const QDate &fim,
                                                            const QList<int> &entidades, const MostrarSql &mostrar,
-                                                           const Progresso &progresso)
+                                                           const Progresso &progresso,
+                                                           const std::optional<shell::ColunasOpcionais> &colunas)
 {
     QList<LinhaBalanceteDespesa> out;
     if (entidades.isEmpty())
         return out;
-    const QList<Consulta> consultas = Consultas(inicio, fim, entidades, shell::ColunasOpcionais::ler(db));
+    const QList<Consulta> consultas =
+        Consultas(inicio, fim, entidades, colunas ? *colunas : shell::ColunasOpcionais::ler(db));
     const QString &sql = consultas[0].sql;
     if (mostrar)
         mostrar({QStringLiteral(" "),

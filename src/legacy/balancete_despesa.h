@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 namespace legacy {
 
@@ -68,9 +69,12 @@ public:
     /// The table for the period, ordered by ORGAO, UNIDADE, EMPRESA,
     /// FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC. Throws
     /// shell::SqlError when a query fails.
+    /// `colunas`: the optional columns of `db`, when the caller has read them
+    /// already; read from `db` otherwise.
     static QList<LinhaBalanceteDespesa> GeraQuadro(QSqlDatabase db, const QDate &inicio, const QDate &fim,
                                                    const QList<int> &entidades, const MostrarSql &mostrar = {},
-                                                   const Progresso &progresso = {});
+                                                   const Progresso &progresso = {},
+                                                   const std::optional<shell::ColunasOpcionais> &colunas = std::nullopt);
 };
 
 } // namespace legacy

@@ -77,7 +77,8 @@ QList<LinhaBalanceteDespesa> TDM_GerarArquivos::GeraBalanceteDespesa()
     const auto progresso = [this](int feitas, int total) {
         comando("AGUARDE", "PROGRESSO", ControleTela::Status, QVariantList{feitas, total});
     };
-    return TBalanceteDespesa::GeraQuadro(m_db, inicio, fim, m_valores.entidades, mostrar, progresso);
+    lerColunas();
+    return TBalanceteDespesa::GeraQuadro(m_db, inicio, fim, m_valores.entidades, mostrar, progresso, m_valores.colunas);
 }
 
 QString TDM_GerarArquivos::caminhoAtual() const { return QDir(m_valores.pasta).filePath(m_nomeARQ); }
@@ -377,6 +378,16 @@ void TDM_GerarArquivos::mostrarSql(const QStringList &linhas)
         comando("MEMO", "ADD", ControleTela::Memo1, l);
 }
 
+void TDM_GerarArquivos::lerColunas()
+{
+    if (m_colunasLidas)
+        return;
+    // What the queries may read depends on the version of the accounting
+    // product that made the database: read once a run.
+    m_valores.colunas = shell::ColunasOpcionais::ler(m_db);
+    m_colunasLidas = true;
+}
+
 bool TDM_GerarArquivos::conferivelCom(const QString &codigo, int seq, const QString &campo)
 {
     if (!falharam.contains(codigo))
@@ -438,12 +449,7 @@ bool TDM_GerarArquivos::executar(const Escritor &e)
                 porLinha(row);
             }
         } else {
-            if (!m_colunasLidas) {
-                // What the queries may read depends on the version of the
-                // accounting product that made the database.
-                m_valores.colunas = shell::ColunasOpcionais::ler(m_db);
-                m_colunasLidas = true;
-            }
+            lerColunas();
             const Consulta consulta = e.consulta ? e.consulta(m_valores) : Consulta{};
             // The SQL page shows every query of the run under its file.
             mostrarSql({consulta.sql});

@@ -167,6 +167,8 @@ private:
     bool m_parar = false;
     QString m_conexaoPerdida;
     bool m_colunasLidas = false;
+    /// Reads m_valores.colunas before the run's first query. Throws SqlError.
+    void lerColunas();
     bool m_exportar = false;
     struct ArquivoGravado {
         QString codigo, titulo, nome, caminho;

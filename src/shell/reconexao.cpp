@@ -117,10 +117,8 @@ bool tratarConexaoPerdida(const QString &textoDoBanco, const QString &naoFeito)
 bool lerComReconexao(const std::function<void()> &leitura)
 {
     try {
-        // A server that keeps silent holds the read at most `TempoConexao`.
-        const Tdm *d = dm();
-        const VigiaDoServidor vigia(d ? d->conexao() : QSqlDatabase(), d ? d->database() : YearDatabase{},
-                                    VigiaDoServidor::Modo::Execucao);
+        // A server that keeps silent holds it at most `TempoConexao`: the
+        // main thread's watcher closes the connection.
         leitura();
         return true;
     } catch (const AppError &e) {

@@ -117,10 +117,8 @@ void VigiaDoServidor::vigiar()
             if (m_fim)
                 return;
         }
-        if (calado(sonda)) {
+        if (calado(sonda))
             registrarSilencio(m_segundos);
-            m_mudo = true;
-        }
         if (calado(sonda) || foraDoAr(sonda)) {
             platform::abortConnection(m_handle);
             return;

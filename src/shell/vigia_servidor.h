@@ -31,11 +31,6 @@ public:
     VigiaDoServidor(const VigiaDoServidor &) = delete;
     VigiaDoServidor &operator=(const VigiaDoServidor &) = delete;
 
-    /// Whether it closed the connection because the server did not answer.
-    bool servidorMudo() const { return m_mudo; }
-    /// Whether it cancelled a save that waited on another desk.
-    bool esperaCancelada() const { return m_cancelada; }
-
     /// The owner is being stopped: unless it ends within a moment, its
     /// connection is closed without asking the server, whose answer a stop
     /// need not wait for.
@@ -53,7 +48,8 @@ private:
     std::condition_variable m_sinal;
     bool m_fim = false;
     bool m_parar = false;
-    std::atomic<bool> m_mudo{false};
+    /// A cancel was sent: one that found no statement must not reach the
+    /// connection's next call.
     std::atomic<bool> m_cancelada{false};
     std::thread m_thread;
 };

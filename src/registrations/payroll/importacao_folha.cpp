@@ -471,10 +471,13 @@ ResultadoArquivo ImportadorFolha::importarArquivo(int indice, const QString &cam
         }
         inserir.finish();
         bloco.finish();
-        // A commit whose answer is lost may have been done by the server.
-        r.confirmacaoIncerta = true;
-        transacao.commit();
-        r.confirmacaoIncerta = false;
+        try {
+            transacao.commit();
+        } catch (const shell::AppError &e) {
+            // A commit whose answer is lost may have been done by the server.
+            r.confirmacaoIncerta = platform::conexaoPerdida(e.message());
+            throw;
+        }
         r.situacao = SituacaoArquivo::Importado;
         r.registros = gravadas;
         // Imported as the record reads it; what was left out is said once.

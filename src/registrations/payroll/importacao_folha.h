@@ -18,7 +18,7 @@ enum class SituacaoArquivo {
     JaImportado,   ///< the month is already in the table and replacing was not asked
     Vazio,         ///< the file has no line: the month is kept
     Falha,         ///< a line or the database refused: nothing of the file was kept
-    ConexaoPerdida, ///< the connection was lost under it: nothing of the file was kept
+    ConexaoPerdida, ///< the connection was lost under it: nothing of the file was kept (unless confirmacaoIncerta)
 };
 
 struct ResultadoArquivo {
