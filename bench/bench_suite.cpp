@@ -10,11 +10,13 @@
 //   bench_suite year <scale> <folder>                      12 months, every group, both generators
 //   bench_suite keep cb106|ne601                           builds one single-record database and keeps it
 //   bench_suite sql <class> <first-day> <last-day>         prints a record's query ("TBALBD302" "01.06.2023" "30.06.2023")
+//   bench_suite floor-sql <database> <class> <first> <last> prints the statements of a record's floor
 #include "arquivo.h"
 #include "bases_grandes.h"
 #include "medidas.h"
 #include "mes_legado.h"
 #include "municipio_sintetico.h"
+#include "piso.h"
 #include "registry.h"
 #include "time_zone.h"
 #include "year_database.h"
@@ -27,6 +29,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -488,10 +492,106 @@ QString textoDoMes(int mes)
     return QStringLiteral("%1 - ").arg(mes, 2, 10, QLatin1Char('0')) + nome.left(1).toUpper() + nome.mid(1);
 }
 
-/// Wall and CPU seconds of a generator over the year, its parts summed.
-struct Ano {
-    double segundos = 0, cpu = 0, isql = 0, isqlCpu = 0;
+/// The names of the database's own tables and views, as isql-fb lists them.
+QSet<QString> relacoesDaBase(const QString &db, const QString &pasta)
+{
+    QFile script(pasta + "/relations.sql");
+    script.open(QIODevice::WriteOnly);
+    script.write("SET HEADING OFF;\nSELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0;\n");
+    script.close();
+    QProcess p;
+    p.start("isql-fb", {"-q", "-user", "QTRVORN8", "-i", script.fileName(), db});
+    p.waitForFinished(600000);
+    QSet<QString> nomes;
+    for (const QByteArray &l : p.readAllStandardOutput().split('\n'))
+        if (const QString n = QString::fromUtf8(l).trimmed(); !n.isEmpty())
+            nomes.insert(n);
+    return nomes;
+}
+
+/// Each statement's elapsed seconds, run in one isql-fb process with its
+/// statistics on (empty when isql-fb failed).
+std::vector<double> temposDasConsultas(const QString &db, const QStringList &consultas, const QString &pasta)
+{
+    QFile script(pasta + "/floor.sql");
+    script.open(QIODevice::WriteOnly);
+    script.write("SET STATS ON;\n" + consultas.join(QStringLiteral(";\n")).toUtf8() + ";\n");
+    script.close();
+    QProcess p;
+    p.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), db});
+    p.waitForFinished(3600000);
+    std::vector<double> tempos;
+    static const QRegularExpression elapsed(QStringLiteral("Elapsed time=\\s*([0-9.]+)"));
+    for (auto it = elapsed.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
+        tempos.push_back(it.next().captured(1).toDouble());
+    if (tempos.size() != size_t(consultas.size())) {
+        std::fprintf(stderr, "floor: %zu times for %lld statements: %s\n", tempos.size(), qlonglong(consultas.size()),
+                     p.readAllStandardError().left(600).constData());
+        return {};
+    }
+    return tempos;
+}
+
+/// The floor of a month: each part's tables (`leituras`, keyed as the year's
+/// parts are) read once within its dates, and each generator's tables read
+/// once for the whole month (`mes`), in seconds; one isql-fb process runs
+/// every distinct statement once.
+struct PisoDoMes {
     std::map<QString, double> partes;
+    double novo = 0, legado = 0;
+};
+
+PisoDoMes pisoDoMes(const QString &db, const QString &pasta, const std::map<QString, QList<bench::LeituraDeTabela>> &novo,
+                    const std::map<QString, QList<bench::LeituraDeTabela>> &legado)
+{
+    QStringList consultas;
+    const auto indices = [&](const QList<bench::LeituraDeTabela> &leituras) {
+        std::vector<qsizetype> idx;
+        for (const bench::LeituraDeTabela &l : leituras) {
+            const QString sql = bench::consultaDoPiso(l);
+            qsizetype i = consultas.indexOf(sql);
+            if (i < 0) {
+                i = consultas.size();
+                consultas << sql;
+            }
+            idx.push_back(i);
+        }
+        return idx;
+    };
+    std::map<QString, std::vector<qsizetype>> porParte;
+    QList<QList<bench::LeituraDeTabela>> todasNovo, todasLegado;
+    for (const auto &[chave, l] : novo) {
+        porParte[chave] = indices(l);
+        todasNovo << l;
+    }
+    for (const auto &[chave, l] : legado) {
+        porParte[chave] = indices(l);
+        todasLegado << l;
+    }
+    const std::vector<qsizetype> mesNovo = indices(bench::unirLeituras(todasNovo));
+    const std::vector<qsizetype> mesLegado = indices(bench::unirLeituras(todasLegado));
+    const std::vector<double> tempos = temposDasConsultas(db, consultas, pasta);
+    PisoDoMes piso;
+    if (tempos.empty())
+        return piso;
+    const auto soma = [&](const std::vector<qsizetype> &idx) {
+        double t = 0;
+        for (qsizetype i : idx)
+            t += tempos[size_t(i)];
+        return t;
+    };
+    for (const auto &[chave, idx] : porParte)
+        piso.partes[chave] = soma(idx);
+    piso.novo = soma(mesNovo);
+    piso.legado = soma(mesLegado);
+    return piso;
+}
+
+/// Wall and CPU seconds of a generator over the year, its parts summed, and
+/// the floor beside them: what reading their tables once takes.
+struct Ano {
+    double segundos = 0, cpu = 0, isql = 0, isqlCpu = 0, piso = 0;
+    std::map<QString, double> partes, pisos;
 
     void somar(const MesMedido &m)
     {
@@ -500,17 +600,29 @@ struct Ano {
         for (const bench::TempoEscritor &e : m.partes)
             partes[e.codigo + ' ' + e.arquivo] += e.segundos;
     }
+    void somarPiso(const PisoDoMes &p, double doMes)
+    {
+        piso += doMes;
+        for (const auto &[chave, t] : p.partes)
+            if (partes.count(chave))
+                pisos[chave] += t;
+    }
     void imprimir(const char *nome) const
     {
-        std::printf("# %s: %.1f s (CPU %.1f s); isql-fb on the same queries %.1f s (CPU %.1f s); ratio %.2f\n", nome,
-                    segundos, cpu, isql, isqlCpu, isql > 0 ? segundos / isql : 0);
+        std::printf("# %s: %.1f s (CPU %.1f s); isql-fb on the same queries %.1f s (CPU %.1f s); ratio %.2f; "
+                    "floor %.1f s, ratio %.2f\n",
+                    nome, segundos, cpu, isql, isqlCpu, isql > 0 ? segundos / isql : 0, piso, piso > 0 ? segundos / piso : 0);
         std::vector<std::pair<double, QString>> ordem;
         for (const auto &[chave, t] : partes)
             ordem.emplace_back(t, chave);
         std::sort(ordem.rbegin(), ordem.rend());
-        for (size_t i = 0; i < std::min<size_t>(15, ordem.size()); ++i)
-            std::printf("   %-12s %8.2f s %6.1f%%\n", qPrintable(ordem[i].second), ordem[i].first,
-                        100 * ordem[i].first / segundos);
+        std::printf("   %-12s %8s %7s %8s %6s\n", "part", "time_s", "%year", "floor_s", "ratio");
+        for (size_t i = 0; i < std::min<size_t>(15, ordem.size()); ++i) {
+            const auto p = pisos.find(ordem[i].second);
+            const double piso = p == pisos.end() ? 0 : p->second;
+            std::printf("   %-12s %8.2f %6.1f%% %8.2f %6.2f\n", qPrintable(ordem[i].second), ordem[i].first,
+                        100 * ordem[i].first / segundos, piso, piso > 0 ? ordem[i].first / piso : 0);
+        }
     }
 };
 
@@ -536,9 +648,10 @@ int ano(const QStringList &a)
         return 1;
     std::printf("# scale %.3f built in %.1f s: %s commitments; the 12 months of 2023, every group, load %.1f at start\n",
                 escala, montagem, qPrintable(empenhosDoAno(db, pasta)), carga());
-    std::printf("%-5s %9s %9s %9s %9s %9s %9s %9s %9s %6s\n", "month", "new_s", "new_cpu", "isql_s", "isql_cpu",
-                "legacy_s", "leg_cpu", "isql_s", "isql_cpu", "load");
+    std::printf("%-5s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %6s\n", "month", "new_s", "new_cpu", "isql_s",
+                "isql_cpu", "floor_s", "legacy_s", "leg_cpu", "isql_s", "isql_cpu", "floor_s", "load");
     std::fflush(stdout);
+    const QSet<QString> relacoes = relacoesDaBase(db, pasta);
     Ano novo, legado;
     for (int m = 1; m <= 12; ++m) {
         const QDate primeiro(2023, m, 1);
@@ -552,18 +665,29 @@ int ano(const QStringList &a)
         legado.somar(*l);
         const double novoIsql = novo.isql, novoIsqlCpu = novo.isqlCpu;
         QStringList consultas;
+        std::map<QString, QList<bench::LeituraDeTabela>> leiturasNovo, leiturasLegado;
         for (const engine::RecordType &tipo : engine::registro())
-            if (const QString sql = textoSql(tipo.className(), ini, fim); !sql.trimmed().isEmpty())
+            if (const QString sql = textoSql(tipo.className(), ini, fim); !sql.trimmed().isEmpty()) {
                 consultas << sql;
+                leiturasNovo[tipo.bloco() + ' ' + tipo.grupo] = bench::tabelasLidas(sql, relacoes);
+            }
         isqlDoMes(novo, db, consultas, pasta);
         const double legadoIsql = legado.isql, legadoIsqlCpu = legado.isqlCpu;
         consultas.clear();
-        for (const auto &[chave, sql] : consultasLegadasNoFilho(db, pasta, textoDoMes(m)))
+        std::map<QString, QList<QList<bench::LeituraDeTabela>>> porEscritor;
+        for (const auto &[chave, sql] : consultasLegadasNoFilho(db, pasta, textoDoMes(m))) {
             consultas << sql;
+            porEscritor[chave] << bench::tabelasLidas(sql, relacoes);
+        }
+        for (const auto &[chave, l] : porEscritor)
+            leiturasLegado[chave] = bench::unirLeituras(l);
         isqlDoMes(legado, db, consultas, pasta);
-        std::printf("%-5d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %6.1f\n", m, n->segundos, n->cpu,
-                    novo.isql - novoIsql, novo.isqlCpu - novoIsqlCpu, l->segundos, l->cpu, legado.isql - legadoIsql,
-                    legado.isqlCpu - legadoIsqlCpu, carga());
+        const PisoDoMes piso = pisoDoMes(db, pasta, leiturasNovo, leiturasLegado);
+        novo.somarPiso(piso, piso.novo);
+        legado.somarPiso(piso, piso.legado);
+        std::printf("%-5d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %6.1f\n", m, n->segundos, n->cpu,
+                    novo.isql - novoIsql, novo.isqlCpu - novoIsqlCpu, piso.novo, l->segundos, l->cpu,
+                    legado.isql - legadoIsql, legado.isqlCpu - legadoIsqlCpu, piso.legado, carga());
         std::fflush(stdout);
     }
     novo.imprimir("new generator, year");
@@ -614,6 +738,15 @@ int main(int argc, char **argv)
             f.write(sql.toUtf8());
             std::printf("%s %s %s\n", qPrintable(nome), qPrintable(e.codigo), qPrintable(e.arquivo));
         }
+        return 0;
+    }
+    if (modo == "floor-sql") {
+        // The statements of a record's floor, as the year's measure runs them.
+        const QString pasta = QDir::temp().filePath(QStringLiteral("bench-floor"));
+        QDir().mkpath(pasta);
+        for (const bench::LeituraDeTabela &l :
+             bench::tabelasLidas(textoSql(a.value(3), a.value(4), a.value(5)), relacoesDaBase(a.value(2), pasta)))
+            std::printf("%s;\n", qPrintable(bench::consultaDoPiso(l)));
         return 0;
     }
     if (modo == "sql") {

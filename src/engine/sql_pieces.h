@@ -2,16 +2,27 @@
 
 #include "record_type.h"
 
+#include <QDate>
+
 namespace engine::sql {
 
 /// "(1, 2, 3)": the run's entity list for an IN condition.
 inline QString entidades(const RunParams &p) { return QLatin1Char('(') + p.entidades + QLatin1Char(')'); }
 
-/// A day "dd.mm.yyyy" of the run as the quoted literal a query compares
-/// dates with ("'31.01.2023'").
-inline QString literalDoDia(const QString &dia) { return QLatin1Char('\'') + dia + QLatin1Char('\''); }
+/// A day "dd.mm.yyyy" of the run as the date literal a query compares dates
+/// with ("DATE '2023-01-31'"). A quoted text compared with a date column is
+/// converted again for every row it meets, which cost a third of reading the
+/// year's commitments; a day that is not a date stays quoted text, so that
+/// the database says what is wrong with it.
+inline QString literalDoDia(const QString &dia)
+{
+    const QDate d = QDate::fromString(dia, QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid())
+        return QLatin1Char('\'') + dia + QLatin1Char('\'');
+    return QStringLiteral("DATE '") + d.toString(Qt::ISODate) + QLatin1Char('\'');
+}
 
-/// "<column> BETWEEN 'first day' AND 'last day'" of the run's month.
+/// "<column> BETWEEN first day AND last day" of the run's month.
 inline QString noMes(const QString &column, const RunParams &p)
 {
     return column + QStringLiteral(" BETWEEN ") + literalDoDia(p.dataIni) + QStringLiteral(" AND ") + literalDoDia(p.dataFim);
@@ -30,8 +41,8 @@ inline QString itemDaAlteracao(const shell::ColunasOpcionais &colunas, const QSt
     return juncao;
 }
 
-/// "(<column> >= 'first day' AND <column> < 'last day' + 1)": a date-and-time
-/// column between two days given as quoted literals (`literalDoDia`), the
+/// "(<column> >= first day AND <column> < last day + 1)": a date-and-time
+/// column between two days given as date literals (`literalDoDia`), the
 /// last day whole. BETWEEN would end at the last day's midnight and leave out
 /// what was entered later that day, which then belongs to no month at all.
 /// The column is compared bare, so that an index on it still serves, and a
@@ -50,7 +61,7 @@ inline QString instanteNoMes(const QString &column, const RunParams &p)
 /// The run's four-digit year.
 inline QString ano(const RunParams &p) { return p.dataIni.mid(6, 4); }
 
-/// "<column> <= 'last day'": everything up to the end of the run's month.
+/// "<column> <= last day": everything up to the end of the run's month.
 inline QString ateOMes(const QString &column, const RunParams &p)
 {
     return column + QStringLiteral(" <= ") + literalDoDia(p.dataFim);
@@ -198,7 +209,7 @@ inline QString primeiroDasPagas(const QStringList &chave, const QString &ordens)
 /// payment, the year's order items were read again for each of them.
 /// `compromissos`, when given, names an earlier common table expression
 /// whose `PKEMP` are the only commitments wanted, and `ate` the last day
-/// of the payments that count, a quoted date literal (`literalDoDia`): a record that wants the first
+/// of the payments that count, a date literal (`literalDoDia`): a record that wants the first
 /// payments of a month's few commitments groups only theirs. A first payment
 /// up to that day is the same whether later ones are read or not.
 inline QString primeiroPagamento(const QString &compromissos = {}, const QString &ate = {})
@@ -222,7 +233,7 @@ inline QString primeiroPagamento(const QString &compromissos = {}, const QString
 }
 
 /// Each liquidation's first payment among those of a period (`de` to `ate`,
-/// quoted date literals) as the payment-order procedure returns them, as the
+/// date literals) as the payment-order procedure returns them, as the
 /// common table expressions PAGAS and PRIMEIRO_PAGAMENTO (`PKEMP`, `NUMLIQ`,
 /// `DTPAG`, `NUMSUB`, `ORDPG`; no line break at the end), chosen as
 /// primeiroDasPagas does: what is known by the liquidation (a per diem) is

@@ -84,8 +84,8 @@ std::optional<FalhaEntrada> VerificarCampos(EscolhasLegadas &e, ValoresExecucao 
     if (e.tipoBalancete >= 0 && e.tipoBalancete < 3)
         v.VarTipoBal = tipos[e.tipoBalancete];
     v.VarWHERE = e.mesTexto.trimmed().startsWith(QLatin1String("01"))
-        ? QStringLiteral(" AND (M.DATA_MOV <=%1) ").arg(v.SDtFim)
-        : QStringLiteral(" AND (M.DATA_MOV >=%1 AND M.DATA_MOV <=%2) ").arg(v.SDtIni, v.SDtFim);
+        ? QStringLiteral(" AND (M.DATA_MOV <=%1) ").arg(v.diaFinalSql())
+        : QStringLiteral(" AND (M.DATA_MOV >=%1 AND M.DATA_MOV <=%2) ").arg(v.diaInicialSql(), v.diaFinalSql());
     v.Lote = QString::number(QRandomGenerator::global()->bounded(1234567));
     return std::nullopt;
 }

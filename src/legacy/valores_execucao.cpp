@@ -1,6 +1,7 @@
 #include "valores_execucao.h"
 
 #include "funcoes_tce.h"
+#include "sql_pieces.h"
 
 #include <QStringList>
 
@@ -43,6 +44,8 @@ QDate dataDoTexto(QString texto)
 
 QDate ValoresExecucao::dataInicial() const { return dataDoTexto(SDtIni); }
 QDate ValoresExecucao::dataFinal() const { return dataDoTexto(SDtFim); }
+QString ValoresExecucao::diaInicialSql() const { return engine::sql::literalDoDia(QString(SDtIni).remove(QLatin1Char('\'')).trimmed()); }
+QString ValoresExecucao::diaFinalSql() const { return engine::sql::literalDoDia(QString(SDtFim).remove(QLatin1Char('\'')).trimmed()); }
 
 bool ValoresExecucao::mudarMes(const QString &mesTexto)
 {

@@ -42,6 +42,11 @@ struct ValoresExecucao {
     /// invalid when they hold no date.
     QDate dataInicial() const;
     QDate dataFinal() const;
+    /// The first and last day as the date literals a query compares dates
+    /// with (SDtIni and SDtFim pasted as text are converted again for every
+    /// row they meet).
+    QString diaInicialSql() const;
+    QString diaFinalSql() const;
 
     /// Fixes the period from the month combo's text ("01 - Janeiro", "00 -
     /// Gerar Orçamento"): VarMes, SDtIni, SDtFim, PREFIXO and the DataXXX

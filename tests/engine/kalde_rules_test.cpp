@@ -124,7 +124,7 @@ TEST(TKALDE, QueryOfOneRecordForTheRun)
     TKALDE run("057", "202300", "1, 2", "01.01.2023", "31.01.2023");
     const QString sql = run.GetBlocoSQL("BAS", "GE101");
     EXPECT_TRUE(sql.contains("D.EMPRESA IN (1, 2)"));
-    EXPECT_TRUE(sql.contains("G.DT_INICIO BETWEEN '01.01.2023' AND '31.01.2023'"));
+    EXPECT_TRUE(sql.contains("G.DT_INICIO BETWEEN DATE '2023-01-01' AND DATE '2023-01-31'"));
     EXPECT_TRUE(sql.contains("G.TIPO = '1'"));
     EXPECT_EQ(run.GetBlocoSQL("bas", "GE101"), "");
     EXPECT_EQ(run.GetBlocoSQL("ORC", "RE201"), "");

@@ -939,8 +939,8 @@ TEST(DcrLcoLayouts, QueriesPasteOnlyTheRunValues)
     RunParams jan{"187", "202300", "1, 2, 3, 4", "01.01.2023", "31.01.2023"};
     RunParams nov{"187", "202300", "2", "01.11.2024", "30.11.2024"};
     const QString selecao = "WHERE E.EMPRESA IN (1, 2, 3, 4)\n"
-                            "  AND (CL.DTHOM BETWEEN '01.01.2023' AND '31.01.2023' OR PM.EMPENHO_NO_MES = 1)\n"
-                            "  AND CL.DTENV BETWEEN '01.01.2023' AND '31.01.2023'\n"
+                            "  AND (CL.DTHOM BETWEEN DATE '2023-01-01' AND DATE '2023-01-31' OR PM.EMPENHO_NO_MES = 1)\n"
+                            "  AND CL.DTENV BETWEEN DATE '2023-01-01' AND DATE '2023-01-31'\n"
                             "  AND EXTRACT(YEAR FROM CL.DATAE) >= 2023";
     for (const char *name : {"TLCOLI501", "TLCOPE502", "TLCOCL503", "TLCOMC504", "TLCOLT505", "TLCOTL506", "TLCODL507"}) {
         SCOPED_TRACE(name);
@@ -951,10 +951,10 @@ TEST(DcrLcoLayouts, QueriesPasteOnlyTheRunValues)
         // The month's commitments are found once, not per process, and only
         // when a process was sent in the month.
         EXPECT_EQ(sql.count("DESPES DP"), 1);
-        EXPECT_TRUE(sql.contains("LEFT JOIN DESPES DP ON DP.DATAE BETWEEN '01.01.2023' AND '31.01.2023'\n"))
+        EXPECT_TRUE(sql.contains("LEFT JOIN DESPES DP ON DP.DATAE BETWEEN DATE '2023-01-01' AND DATE '2023-01-31'\n"))
             << sql.toStdString();
         QString outro = TArquivo(*type, nov).GerarSQL();
-        outro.replace("01.11.2024", "01.01.2023").replace("30.11.2024", "31.01.2023").replace(">= 2024", ">= 2023");
+        outro.replace("2024-11-01", "2023-01-01").replace("2024-11-30", "2023-01-31").replace(">= 2024", ">= 2023");
         outro.replace("IN (2)", "IN (1, 2, 3, 4)");
         EXPECT_EQ(outro, sql);
     }

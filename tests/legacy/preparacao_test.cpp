@@ -80,12 +80,12 @@ TEST(VerificarCampos, ValidChoicesFixTheRunValues)
     EXPECT_EQ(v.tipoEnvio, "X");
     EXPECT_EQ(v.VarTipoBal, "C");
     EXPECT_EQ(v.SDtFim, "'31.03.2023'");
-    EXPECT_EQ(v.VarWHERE, " AND (M.DATA_MOV >='01.03.2023' AND M.DATA_MOV <='31.03.2023') ");
+    EXPECT_EQ(v.VarWHERE, " AND (M.DATA_MOV >=DATE '2023-03-01' AND M.DATA_MOV <=DATE '2023-03-31') ");
     const int lote = v.Lote.toInt();
     EXPECT_TRUE(lote >= 0 && lote <= 1234566);
     e.mesTexto = "01 - Janeiro";
     ASSERT_FALSE(VerificarCampos(e, v).has_value());
-    EXPECT_EQ(v.VarWHERE, " AND (M.DATA_MOV <='31.01.2023') ");
+    EXPECT_EQ(v.VarWHERE, " AND (M.DATA_MOV <=DATE '2023-01-31') ");
 }
 
 TEST(MontarEntidades, ByResponsibleParty)

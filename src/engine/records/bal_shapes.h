@@ -114,7 +114,7 @@ inline QString programa(const QString &alias)
 /// the month's end: the value when dated on or after the first day, else 0.
 inline QString doMes(const QString &dateColumn, const QString &value, const RunParams &p)
 {
-    return QStringLiteral("IIF(%1 >= '%2', %3, 0)").arg(dateColumn, p.dataIni, value);
+    return QStringLiteral("IIF(%1 >= %2, %3, 0)").arg(dateColumn, sql::literalDoDia(p.dataIni), value);
 }
 
 /// Two sums of a value over the rows that meet a condition: up to the

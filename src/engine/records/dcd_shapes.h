@@ -56,7 +56,7 @@ inline QString rateiosDosEstornos(const QString &doMes)
 }
 
 /// The manager in office (`gestoresNaData`) of every entity on every day
-/// from `primeiro` to `ultimo` (quoted date literals), as the common table
+/// from `primeiro` to `ultimo` (date literals), as the common table
 /// expressions DIAS and GD (`EMPRESA`, `DIA`, `CPF`, `NOME`; no manager:
 /// null) after "WITH", without a line break at the end. Each entity and day
 /// has exactly one row, so a document of an entity and a day of the period

@@ -347,7 +347,7 @@ Escritor dcd::LQ_612()
                      // manager and count it as often in FP 958's totals. Taken from
                      // the month's managers by entity and day.
                      QStringLiteral("INNER JOIN GD TG ON TG.EMPRESA = E.EMPRESA AND TG.DIA = VL.DATAE\n"),
-                     engine::records::dcd::gestoresPorDia(v.SDtIni, v.SDtFim)),
+                     engine::records::dcd::gestoresPorDia(v.diaInicialSql(), v.diaFinalSql())),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("612") + QList<CampoEscritor>{

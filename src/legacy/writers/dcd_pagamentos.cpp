@@ -178,7 +178,7 @@ Escritor dcd::DP_609()
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
                 "ORDER BY 1, 2, 4, 5")
                 .arg(unidade("INNER JOIN", "DD"), periodo(v, "A.DTPAG"), v.marcadoresEntidades(),
-                     engine::sql::primeiroPagamento(QStringLiteral("DEDUCOES"), v.SDtFim)),
+                     engine::sql::primeiroPagamento(QStringLiteral("DEDUCOES"), v.diaFinalSql())),
             v.entidadesParaLigar()};
     };
     e.campos = cabecalho("609") + QList<CampoEscritor>{
@@ -375,7 +375,7 @@ Escritor dcd::NP_604()
                 "WHERE (C.EXTRA = 'N') AND Z.EMPRESA IN (%4) AND (B.VADEM > 0)\n"
                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11\n"
                 "ORDER BY 1, 2, 4, 5")
-                .arg(v.SDtFim, unidade("LEFT JOIN", "C"), periodo(v, "DS.DTPAG"), v.marcadoresEntidades(),
+                .arg(v.diaFinalSql(), unidade("LEFT JOIN", "C"), periodo(v, "DS.DTPAG"), v.marcadoresEntidades(),
                      engine::sql::parteDaOrdem("OP", "I", "I"), periodo(v, "I.DTPAG")),
             v.entidadesParaLigar()};
     };

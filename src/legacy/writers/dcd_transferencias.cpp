@@ -36,9 +36,9 @@ Escritor dcd::EF_607()
             "WHERE CAST(T.DTLAN AS DATE) BETWEEN %5 AND %6 AND Z.EMPRESA IN (%7) AND (CO.BANCO <> '000')\n");
         const QString marcas = v.marcadoresEntidades();
         return Consulta{
-            parte.arg("T.NTRANSF", "T.CHEQN", "T.NOME", "TRANSFERENCIA", v.SDtIni, v.SDtFim, marcas)
+            parte.arg("T.NTRANSF", "T.CHEQN", "T.NOME", "TRANSFERENCIA", v.diaInicialSql(), v.diaFinalSql(), marcas)
                 + QStringLiteral("UNION ALL\n")
-                + parte.arg("T.TRANSFENTIDADE", "T.CHEQUE", "T.HISTO", "TRANSFENTIDADE", v.SDtIni, v.SDtFim, marcas)
+                + parte.arg("T.TRANSFENTIDADE", "T.CHEQUE", "T.HISTO", "TRANSFENTIDADE", v.diaInicialSql(), v.diaFinalSql(), marcas)
                 + QStringLiteral("ORDER BY 2, 1"),
             v.entidadesParaLigar() + v.entidadesParaLigar()};
     };

@@ -313,7 +313,7 @@ inline QString soNoPrimeiroMes(const ValoresExecucao &v) { return QStringLiteral
 /// run from typed dates.
 inline QString periodo(const ValoresExecucao &v, const char *coluna)
 {
-    return QStringLiteral("%1 BETWEEN %2 AND %3").arg(QLatin1String(coluna), v.SDtIni, v.SDtFim);
+    return QStringLiteral("%1 BETWEEN %2 AND %3").arg(QLatin1String(coluna), v.diaInicialSql(), v.diaFinalSql());
 }
 
 /// Characters from `pos` (0-based) on, at most n, between double quotes and

@@ -61,7 +61,7 @@ QString itensDaReceita(const ValoresExecucao &v)
     const QString orcadoDoItem =
         QStringLiteral("COALESCE(R.TOTOR, 0)\n"
                        "           + (SELECT COALESCE(SUM(X.VALOR), 0) FROM RECALP X WHERE X.FK_RECDIS = R.PK_RECDIS AND X.DTLAN <= %1)")
-            .arg(v.SDtFim);
+            .arg(v.diaFinalSql());
     const auto entradasDoItem = [](const QString &quando) {
         return QStringLiteral("(SELECT COALESCE(SUM(X.VAREC), 0) FROM RECEIT X WHERE X.FICHA = R.FICHA AND X.DB = R.DB AND %1)")
             .arg(quando);
@@ -86,8 +86,8 @@ QString itensDaReceita(const ValoresExecucao &v)
                "  WHERE R.EXTRA = 'N' AND E.EMPRESA IN (%8)\n"
                "  GROUP BY R.PK_RECDIS, R.FICHA, R.DB, R.TOTOR, R.ORGAOREC, R.UNIDADEREC, R.FONGRUPO, R.FONRO\n"
                ")\n")
-        .arg(v.SDtIni, v.SDtFim, soUmItem, codigoDoItem, orcadoDoItem, entradasDoItem(periodo(v, "X.DTLAN")),
-             entradasDoItem(QStringLiteral("X.DTLAN <= ") + v.SDtFim), v.marcadoresEntidades());
+        .arg(v.diaInicialSql(), v.diaFinalSql(), soUmItem, codigoDoItem, orcadoDoItem, entradasDoItem(periodo(v, "X.DTLAN")),
+             entradasDoItem(QStringLiteral("X.DTLAN <= ") + v.diaFinalSql()), v.marcadoresEntidades());
 }
 
 } // namespace
@@ -287,7 +287,7 @@ Escritor bal::RX_303()
                 "WHERE RD.EXTRA = 'S' AND REC.DTLAN <= %2 AND E.EMPRESA IN (%3)\n"
                 "  AND RD.BALCO NOT LIKE '3237%' AND COALESCE(REC.VAREC, 0) > 0\n"
                 "GROUP BY 1, 2, 3")
-                .arg(v.SDtIni, v.SDtFim, v.marcadoresEntidades()),
+                .arg(v.diaInicialSql(), v.diaFinalSql(), v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
     e.campos = camposExtraOrcamentario(e.codigo, "MES_ARREC", "ANTERIOR_ARREC");
@@ -325,7 +325,7 @@ Escritor bal::DX_304()
                 "INNER JOIN TABUNIDADE U ON U.PODER = EX.PODER_EX AND U.ORGAO = EX.ORGAO_EX AND U.UNIDADE = EX.UNIDADE_EX\n"
                 "WHERE DD.EXTRA = 'S' AND EX.EXTRA LIKE '9%' AND E.EMPRESA IN (%3) AND RT.DTLAN <= %2\n"
                 "GROUP BY 1, 2, 3")
-                .arg(v.SDtIni, v.SDtFim, v.marcadoresEntidades()),
+                .arg(v.diaInicialSql(), v.diaFinalSql(), v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
     e.campos = camposExtraOrcamentario(e.codigo, "MES_PAG", "ANTERIOR_PAG");

@@ -127,7 +127,7 @@ Escritor CB_106()
                 "WHERE E.EMPRESA IN (%1) AND %2\n"
                 "ORDER BY 1, 2, 3, 4, 5")
                 .arg(v.marcadoresEntidades(),
-                     engine::sql::instanteEntre(QStringLiteral("D.DTLAN"), v.SDtIni, v.SDtFim)),
+                     engine::sql::instanteEntre(QStringLiteral("D.DTLAN"), v.diaInicialSql(), v.diaFinalSql())),
             v.entidadesParaLigar()};
     };
     e.campos = inicio(e.codigo);

@@ -34,7 +34,7 @@ Escritor DA_805()
                 "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA\n"
                 "WHERE %2 AND Z.EMPRESA IN (%3) AND (C.EXTRA = 'N')\n"
                 "ORDER BY 1, 2, 6, 18, 19")
-                .arg(engine::sql::primeiroPagamentoDaLiquidacao(v.SDtIni, v.SDtFim), periodo(v, "A.DATAE"),
+                .arg(engine::sql::primeiroPagamentoDaLiquidacao(v.diaInicialSql(), v.diaFinalSql()), periodo(v, "A.DATAE"),
                      v.marcadoresEntidades()),
             v.entidadesParaLigar()};
     };
