@@ -211,6 +211,25 @@ TEST_F(DcdLayoutsTest, CommitmentNotesOfTheMonth)
               "\"63900000\",\"QUIXADA\",\"CE\",20230320,\"O\",\"12\",\"00000000000\",0,\"\",\"\",\"0000\"\r\n");
 }
 
+TEST_F(DcdLayoutsTest, CommitmentsEnteredAlikeAreTwoLinesAndTheSecondIsReported)
+{
+    // Two commitments of one day and unit, entered in the reverse order of
+    // their numbers, come in the order of their key; a third entered exactly
+    // as the first (same number, day and values) is its own line, reported
+    // as repeated rather than merged into the first and lost from the file.
+    exec({empenho({.pk = 900002, .data = "20.03.2023", .valor = "300"}),
+          empenho({.pk = 900001, .data = "20.03.2023", .valor = "100"}),
+          empenho({.pk = 900003, .data = "20.03.2023", .valor = "100"}),
+          "UPDATE DESPES SET NEMPG = 900001 WHERE PK_DESPES = 900003"});
+    auto a = run("TDCDNE601");
+    ASSERT_EQ(a->Linhas().size(), 3u) << written(*a);
+    EXPECT_EQ(a->Linhas()[0].campo("NumNotaEmp"), "\"00900001\"");
+    EXPECT_EQ(a->Linhas()[0].campo("ValEmp"), "100.00");
+    EXPECT_EQ(a->Linhas()[1].texto(), a->Linhas()[0].texto());
+    EXPECT_EQ(a->Linhas()[2].campo("NumNotaEmp"), "\"00900002\"");
+    EXPECT_TRUE(descriptions().contains("0:Erro - Linha 2 duplicada com a linha 1")) << descriptions().join("\n").toStdString();
+}
+
 TEST_F(DcdLayoutsTest, ContractSignerIsTheManagerInOfficeOnTheCommitmentDate)
 {
     // The health fund's location changes hands on 1 April: a commitment of

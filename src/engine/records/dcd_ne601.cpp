@@ -9,10 +9,15 @@ namespace engine::records {
 // contract's signer and the process are reported only for a commitment with a
 // contract, and the process only from 2023 on. The works number is read as
 // text so that a commitment without works leaves the field empty.
+// Every join meets a key (the manager join takes one manager), so each
+// commitment is one line. The lines come in the order of their key, sorted
+// on it alone: a DISTINCT sorted the whole wide rows (a third of the
+// record's time) and merged two commitments entered alike into one line,
+// which then went unseen; now the second is reported as a repeated line.
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
-               "SELECT DISTINCT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA,\n"
+               "SELECT U.ORGAO, U.UNIDADE, DP.DATAE, DP.NEMPG, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA,\n"
                "       %1, DD.ACAO, %2 AS CATEC,\n"
                "       %3,\n"
                "       '' AS IDENT_TRANSF_MUNIC,\n"
@@ -59,7 +64,8 @@ static QString sql(const RunParams &p)
                "WHERE TE.EMPRESA IN %7\n"
                "  AND DP.VADEM > 0\n"
                "  AND DD.EXTRA = 'N'\n"
-               "  AND %8")
+               "  AND %8\n"
+               "ORDER BY 1, 2, 3, 4, DP.PK_DESPES")
         .arg(dcd::projetoAtividade(), dcd::elemento(), dcd::fonte(), dcd::elementoDePessoal(),
              dcd::unidadeDoItem("LEFT JOIN"), dcd::gestores("LEFT JOIN", "U.CODLO", "DP.DATAE"), sql::entidades(p),
              sql::noMes(QStringLiteral("DP.DATAE"), p));
