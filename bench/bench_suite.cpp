@@ -510,12 +510,15 @@ QSet<QString> relacoesDaBase(const QString &db, const QString &pasta)
 }
 
 /// Each statement's elapsed seconds, run in one isql-fb process with its
-/// statistics on (empty when isql-fb failed).
+/// statistics on, the faster of two passes (empty when isql-fb failed).
 std::vector<double> temposDasConsultas(const QString &db, const QStringList &consultas, const QString &pasta)
 {
+    // Twice over: each statement's faster pass counts, the table's pages
+    // then being in memory as a run's earlier records leave them.
     QFile script(pasta + "/floor.sql");
     script.open(QIODevice::WriteOnly);
-    script.write("SET STATS ON;\n" + consultas.join(QStringLiteral(";\n")).toUtf8() + ";\n");
+    const QByteArray uma = consultas.join(QStringLiteral(";\n")).toUtf8() + ";\n";
+    script.write("SET STATS ON;\n" + uma + uma);
     script.close();
     QProcess p;
     p.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), db});
@@ -524,6 +527,11 @@ std::vector<double> temposDasConsultas(const QString &db, const QStringList &con
     static const QRegularExpression elapsed(QStringLiteral("Elapsed time=\\s*([0-9.]+)"));
     for (auto it = elapsed.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
         tempos.push_back(it.next().captured(1).toDouble());
+    if (tempos.size() == 2 * size_t(consultas.size())) {
+        for (size_t i = 0; i < size_t(consultas.size()); ++i)
+            tempos[i] = std::min(tempos[i], tempos[i + size_t(consultas.size())]);
+        tempos.resize(size_t(consultas.size()));
+    }
     if (tempos.size() != size_t(consultas.size())) {
         std::fprintf(stderr, "floor: %zu times for %lld statements: %s\n", tempos.size(), qlonglong(consultas.size()),
                      p.readAllStandardError().left(600).constData());
@@ -591,7 +599,7 @@ PisoDoMes pisoDoMes(const QString &db, const QString &pasta, const std::map<QStr
 /// the floor beside them: what reading their tables once takes.
 struct Ano {
     double segundos = 0, cpu = 0, isql = 0, isqlCpu = 0, piso = 0;
-    std::map<QString, double> partes, pisos;
+    std::map<QString, double> partes, pisos, isqlPartes;
 
     void somar(const MesMedido &m)
     {
@@ -616,23 +624,41 @@ struct Ano {
         for (const auto &[chave, t] : partes)
             ordem.emplace_back(t, chave);
         std::sort(ordem.rbegin(), ordem.rend());
-        std::printf("   %-12s %8s %7s %8s %6s\n", "part", "time_s", "%year", "floor_s", "ratio");
+        std::printf("   %-12s %8s %7s %8s %8s %6s %6s\n", "part", "time_s", "%year", "isql_s", "floor_s", "ratio",
+                    "isql/f");
         for (size_t i = 0; i < std::min<size_t>(15, ordem.size()); ++i) {
             const auto p = pisos.find(ordem[i].second);
             const double piso = p == pisos.end() ? 0 : p->second;
-            std::printf("   %-12s %8.2f %6.1f%% %8.2f %6.2f\n", qPrintable(ordem[i].second), ordem[i].first,
-                        100 * ordem[i].first / segundos, piso, piso > 0 ? ordem[i].first / piso : 0);
+            const auto q = isqlPartes.find(ordem[i].second);
+            const double doIsql = q == isqlPartes.end() ? 0 : q->second;
+            std::printf("   %-12s %8.2f %6.1f%% %8.2f %8.2f %6.2f %6.2f\n", qPrintable(ordem[i].second), ordem[i].first,
+                        100 * ordem[i].first / segundos, doIsql, piso, piso > 0 ? ordem[i].first / piso : 0,
+                        piso > 0 ? doIsql / piso : 0);
         }
     }
 };
 
-/// isql-fb running a month's queries in one process; adds its wall and CPU
-/// seconds to `ano`.
-void isqlDoMes(Ano &ano, const QString &db, const QStringList &consultas, const QString &pasta)
+/// isql-fb running a month's queries in one process, its statistics on; adds
+/// its wall and CPU seconds to `ano`, and each query's elapsed seconds to its
+/// part (`chaves`, one per query).
+void isqlDoMes(Ano &ano, const QString &db, const QStringList &consultas, const QStringList &chaves, const QString &pasta)
 {
-    const double t = isql(db, consultas.join(QStringLiteral(";\n")), pasta, 7200);
+    const double t = isql(db, QStringLiteral("SET STATS ON;\n") + consultas.join(QStringLiteral(";\n")), pasta, 7200);
     ano.isql += t < 0 ? 7200 : t;
     ano.isqlCpu += g_cpuIsql;
+    QFile dump(pasta + "/dump.txt");
+    if (t < 0 || !dump.open(QIODevice::ReadOnly))
+        return;
+    std::vector<double> tempos;
+    while (!dump.atEnd()) {
+        const QByteArray linha = dump.readLine();
+        if (linha.startsWith("Elapsed time="))
+            tempos.push_back(linha.mid(13).trimmed().split(' ').value(0).toDouble());
+    }
+    if (tempos.size() != size_t(chaves.size()))
+        return;
+    for (qsizetype i = 0; i < chaves.size(); ++i)
+        ano.isqlPartes[chaves[i]] += tempos[size_t(i)];
 }
 
 /// The twelve months of every group in both generators on the builder's year,
@@ -664,24 +690,30 @@ int ano(const QStringList &a)
         novo.somar(*n);
         legado.somar(*l);
         const double novoIsql = novo.isql, novoIsqlCpu = novo.isqlCpu;
-        QStringList consultas;
+        QStringList consultas, chaves;
         std::map<QString, QList<bench::LeituraDeTabela>> leiturasNovo, leiturasLegado;
         for (const engine::RecordType &tipo : engine::registro())
             if (const QString sql = textoSql(tipo.className(), ini, fim); !sql.trimmed().isEmpty()) {
                 consultas << sql;
-                leiturasNovo[tipo.bloco() + ' ' + tipo.grupo] = bench::tabelasLidas(sql, relacoes);
+                chaves << tipo.bloco() + ' ' + tipo.grupo;
+                leiturasNovo[chaves.last()] = bench::tabelasLidas(sql, relacoes);
             }
-        isqlDoMes(novo, db, consultas, pasta);
+        isqlDoMes(novo, db, consultas, chaves, pasta);
         const double legadoIsql = legado.isql, legadoIsqlCpu = legado.isqlCpu;
         consultas.clear();
+        chaves.clear();
         std::map<QString, QList<QList<bench::LeituraDeTabela>>> porEscritor;
         for (const auto &[chave, sql] : consultasLegadasNoFilho(db, pasta, textoDoMes(m))) {
-            consultas << sql;
+            // The expense balance's queries come as one text, one query each.
+            for (const QString &uma : sql.split(QStringLiteral(";\n"))) {
+                consultas << uma;
+                chaves << chave;
+            }
             porEscritor[chave] << bench::tabelasLidas(sql, relacoes);
         }
         for (const auto &[chave, l] : porEscritor)
             leiturasLegado[chave] = bench::unirLeituras(l);
-        isqlDoMes(legado, db, consultas, pasta);
+        isqlDoMes(legado, db, consultas, chaves, pasta);
         const PisoDoMes piso = pisoDoMes(db, pasta, leiturasNovo, leiturasLegado);
         novo.somarPiso(piso, piso.novo);
         legado.somarPiso(piso, piso.legado);
