@@ -11,6 +11,7 @@
 //   bench_suite keep cb106|ne601                           builds one single-record database and keeps it
 //   bench_suite sql <class> <first-day> <last-day>         prints a record's query ("TBALBD302" "01.06.2023" "30.06.2023")
 //   bench_suite floor-sql <database> <class> <first> <last> prints the statements of a record's floor
+//   bench_suite record-year <database> <class> <folder> [reps] one record's months split by what they do
 #include "arquivo.h"
 #include "bases_grandes.h"
 #include "medidas.h"
@@ -27,6 +28,7 @@
 #include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -91,8 +93,10 @@ double cpuDosFilhos()
     return uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
 }
 
-/// CPU seconds of the last isql-fb run.
+/// CPU seconds of the last isql-fb run, and what it printed beside the
+/// dumped rows (its statistics, when they are on).
 double g_cpuIsql = 0;
+QByteArray g_saidaIsql;
 
 /// isql-fb dumping the query to a file: seconds, or a negative number past the timeout.
 double isql(const QString &database, const QString &sql, const QString &pasta, int timeoutSeg)
@@ -112,6 +116,7 @@ double isql(const QString &database, const QString &sql, const QString &pasta, i
         return -1;
     }
     g_cpuIsql = cpuDosFilhos() - cpuAntes;
+    g_saidaIsql = p.readAllStandardOutput();
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -509,16 +514,14 @@ QSet<QString> relacoesDaBase(const QString &db, const QString &pasta)
     return nomes;
 }
 
-/// Each statement's elapsed seconds, run in one isql-fb process with its
-/// statistics on, the faster of two passes (empty when isql-fb failed).
+/// Each statement's elapsed seconds, run in one new isql-fb process with its
+/// statistics on, as a generator's process meets the tables (empty when
+/// isql-fb failed).
 std::vector<double> temposDasConsultas(const QString &db, const QStringList &consultas, const QString &pasta)
 {
-    // Twice over: each statement's faster pass counts, the table's pages
-    // then being in memory as a run's earlier records leave them.
     QFile script(pasta + "/floor.sql");
     script.open(QIODevice::WriteOnly);
-    const QByteArray uma = consultas.join(QStringLiteral(";\n")).toUtf8() + ";\n";
-    script.write("SET STATS ON;\n" + uma + uma);
+    script.write("SET STATS ON;\n" + consultas.join(QStringLiteral(";\n")).toUtf8() + ";\n");
     script.close();
     QProcess p;
     p.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), db});
@@ -527,11 +530,6 @@ std::vector<double> temposDasConsultas(const QString &db, const QStringList &con
     static const QRegularExpression elapsed(QStringLiteral("Elapsed time=\\s*([0-9.]+)"));
     for (auto it = elapsed.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
         tempos.push_back(it.next().captured(1).toDouble());
-    if (tempos.size() == 2 * size_t(consultas.size())) {
-        for (size_t i = 0; i < size_t(consultas.size()); ++i)
-            tempos[i] = std::min(tempos[i], tempos[i + size_t(consultas.size())]);
-        tempos.resize(size_t(consultas.size()));
-    }
     if (tempos.size() != size_t(consultas.size())) {
         std::fprintf(stderr, "floor: %zu times for %lld statements: %s\n", tempos.size(), qlonglong(consultas.size()),
                      p.readAllStandardError().left(600).constData());
@@ -643,18 +641,16 @@ struct Ano {
 /// part (`chaves`, one per query).
 void isqlDoMes(Ano &ano, const QString &db, const QStringList &consultas, const QStringList &chaves, const QString &pasta)
 {
+    // The statistics go to the standard output, the rows to the dump.
     const double t = isql(db, QStringLiteral("SET STATS ON;\n") + consultas.join(QStringLiteral(";\n")), pasta, 7200);
     ano.isql += t < 0 ? 7200 : t;
     ano.isqlCpu += g_cpuIsql;
-    QFile dump(pasta + "/dump.txt");
-    if (t < 0 || !dump.open(QIODevice::ReadOnly))
+    if (t < 0)
         return;
     std::vector<double> tempos;
-    while (!dump.atEnd()) {
-        const QByteArray linha = dump.readLine();
+    for (const QByteArray &linha : g_saidaIsql.split('\n'))
         if (linha.startsWith("Elapsed time="))
             tempos.push_back(linha.mid(13).trimmed().split(' ').value(0).toDouble());
-    }
     if (tempos.size() != size_t(chaves.size()))
         return;
     for (qsizetype i = 0; i < chaves.size(); ++i)
@@ -727,6 +723,64 @@ int ano(const QStringList &a)
     return 0;
 }
 
+/// One record over the twelve months of an existing year database, each
+/// month's time split by what it does: reading its tables once (the floor),
+/// running its query without handing rows out (isql-fb counting them),
+/// handing them out (isql-fb dumping them, the raw client fetching them) and
+/// the program making its lines; medians of `reps` runs.
+int umRegistroNoAno(const QStringList &a)
+{
+    const QString db = QFileInfo(a.value(2)).absoluteFilePath();
+    const QString classe = a.value(3);
+    const QString pasta = QDir(a.value(4)).absolutePath();
+    const int reps = a.value(5, "3").toInt();
+    QDir().mkpath(pasta);
+    const QSet<QString> relacoes = relacoesDaBase(db, pasta);
+    std::printf("# %s, 2023, medians of %d runs, seconds; load %.1f at start\n", qPrintable(classe), reps, carga());
+    std::printf("%-5s %7s %8s %8s %8s %8s %8s %8s %7s\n", "month", "lines", "floor", "counted", "dumped", "raw",
+                "record", "rec/flr", "rec/raw");
+    double soma[5] = {};
+    for (int m = 1; m <= 12; ++m) {
+        const QDate primeiro(2023, m, 1);
+        const QString ini = primeiro.toString(QStringLiteral("dd.MM.yyyy"));
+        const QString fim = primeiro.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
+        const QString sql = textoSql(classe, ini, fim);
+        QStringList piso;
+        for (const bench::LeituraDeTabela &l : bench::tabelasLidas(sql, relacoes))
+            piso << bench::consultaDoPiso(l);
+        QFile f(pasta + "/q.sql");
+        f.open(QIODevice::WriteOnly);
+        f.write(sql.toUtf8());
+        f.close();
+        std::vector<double> pisos, contadas, despejadas, cruas, registros;
+        qint64 linhas = 0;
+        for (int r = 0; r < reps; ++r) {
+            double p = 0;
+            for (double t : temposDasConsultas(db, piso, pasta))
+                p += t;
+            pisos.push_back(p);
+            const std::vector<double> c =
+                temposDasConsultas(db, {QStringLiteral("SELECT COUNT(*) FROM (\n") + sql + QStringLiteral("\n)")}, pasta);
+            contadas.push_back(c.empty() ? 0 : c[0]);
+            despejadas.push_back(isql(db, sql, pasta, 600));
+            const Resultado cru = filho({"fetch-raw", db, f.fileName()}, 600);
+            const Resultado reg = filho({"record", db, classe, ini, fim}, 600);
+            cruas.push_back(cru.m.segundos);
+            registros.push_back(reg.m.segundos);
+            linhas = reg.m.linhas;
+        }
+        const double v[5] = {mediana(pisos), mediana(contadas), mediana(despejadas), mediana(cruas), mediana(registros)};
+        for (int i = 0; i < 5; ++i)
+            soma[i] += v[i];
+        std::printf("%-5d %7lld %8.3f %8.3f %8.3f %8.3f %8.3f %8.2f %7.2f\n", m, linhas, v[0], v[1], v[2], v[3], v[4],
+                    v[0] > 0 ? v[4] / v[0] : 0, v[3] > 0 ? v[4] / v[3] : 0);
+        std::fflush(stdout);
+    }
+    std::printf("%-5s %7s %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f   load %.1f\n", "year", "", soma[0], soma[1], soma[2],
+                soma[3], soma[4], soma[4] / soma[0], soma[4] / soma[3], carga());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -748,6 +802,8 @@ int main(int argc, char **argv)
         return legado(a);
     if (modo == "year")
         return ano(a);
+    if (modo == "record-year")
+        return umRegistroNoAno(a);
     if (modo == "legacy-month") {
         const bench::MesLegado m = bench::medirMesLegado(a.value(2), a.value(3), a.value(4));
         std::printf("%.6f %.3f %lld\n", m.segundos, m.cpu, m.picoResidente);
