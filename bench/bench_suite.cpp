@@ -397,17 +397,26 @@ std::vector<std::pair<QString, QString>> consultasLegadasNoFilho(const QString &
     return out;
 }
 
+/// What isql-fb prints on its standard output running `script`, written to
+/// `nome` in `pasta`, on the database.
+QByteArray saidaDoIsql(const QString &db, const QString &pasta, const char *nome, const QByteArray &script)
+{
+    QFile f(pasta + QLatin1Char('/') + QLatin1String(nome));
+    f.open(QIODevice::WriteOnly);
+    f.write(script);
+    f.close();
+    QProcess p;
+    p.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", f.fileName(), db});
+    p.waitForFinished(3600000);
+    return p.readAllStandardOutput();
+}
+
 /// How many commitments the year holds, as isql-fb counts them.
 QString empenhosDoAno(const QString &db, const QString &pasta)
 {
-    QFile contagem(pasta + "/count.sql");
-    contagem.open(QIODevice::WriteOnly);
-    contagem.write("SELECT COUNT(*) FROM DESPES WHERE VADEM > 0;\n");
-    contagem.close();
-    QProcess isqlContagem;
-    isqlContagem.start("isql-fb", {"-q", "-user", "QTRVORN8", "-i", contagem.fileName(), db});
-    isqlContagem.waitForFinished(600000);
-    return QString::fromUtf8(isqlContagem.readAllStandardOutput()).simplified().section(' ', -1);
+    return QString::fromUtf8(saidaDoIsql(db, pasta, "count.sql", "SELECT COUNT(*) FROM DESPES WHERE VADEM > 0;\n"))
+        .simplified()
+        .section(' ', -1);
 }
 
 /// February of every legacy writer on one frame, the whole legacy month and
@@ -497,18 +506,25 @@ QString textoDoMes(int mes)
     return QStringLiteral("%1 - ").arg(mes, 2, 10, QLatin1Char('0')) + nome.left(1).toUpper() + nome.mid(1);
 }
 
+/// The elapsed seconds of each statement isql-fb ran with its statistics on,
+/// read from what it printed.
+std::vector<double> temposDaSaida(const QByteArray &saida)
+{
+    std::vector<double> tempos;
+    for (const QByteArray &linha : saida.split('\n'))
+        if (linha.startsWith("Elapsed time="))
+            tempos.push_back(linha.mid(13).trimmed().split(' ').value(0).toDouble());
+    return tempos;
+}
+
 /// The names of the database's own tables and views, as isql-fb lists them.
 QSet<QString> relacoesDaBase(const QString &db, const QString &pasta)
 {
-    QFile script(pasta + "/relations.sql");
-    script.open(QIODevice::WriteOnly);
-    script.write("SET HEADING OFF;\nSELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0;\n");
-    script.close();
-    QProcess p;
-    p.start("isql-fb", {"-q", "-user", "QTRVORN8", "-i", script.fileName(), db});
-    p.waitForFinished(600000);
     QSet<QString> nomes;
-    for (const QByteArray &l : p.readAllStandardOutput().split('\n'))
+    for (const QByteArray &l : saidaDoIsql(db, pasta, "relations.sql",
+                                           "SET HEADING OFF;\nSELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0;\n")
+                                   .split('\n'))
         if (const QString n = QString::fromUtf8(l).trimmed(); !n.isEmpty())
             nomes.insert(n);
     return nomes;
@@ -519,20 +535,10 @@ QSet<QString> relacoesDaBase(const QString &db, const QString &pasta)
 /// isql-fb failed).
 std::vector<double> temposDasConsultas(const QString &db, const QStringList &consultas, const QString &pasta)
 {
-    QFile script(pasta + "/floor.sql");
-    script.open(QIODevice::WriteOnly);
-    script.write("SET STATS ON;\n" + consultas.join(QStringLiteral(";\n")).toUtf8() + ";\n");
-    script.close();
-    QProcess p;
-    p.start("isql-fb", {"-q", "-ch", "UTF8", "-user", "QTRVORN8", "-i", script.fileName(), db});
-    p.waitForFinished(3600000);
-    std::vector<double> tempos;
-    static const QRegularExpression elapsed(QStringLiteral("Elapsed time=\\s*([0-9.]+)"));
-    for (auto it = elapsed.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
-        tempos.push_back(it.next().captured(1).toDouble());
+    const std::vector<double> tempos = temposDaSaida(
+        saidaDoIsql(db, pasta, "floor.sql", "SET STATS ON;\n" + consultas.join(QStringLiteral(";\n")).toUtf8() + ";\n"));
     if (tempos.size() != size_t(consultas.size())) {
-        std::fprintf(stderr, "floor: %zu times for %lld statements: %s\n", tempos.size(), qlonglong(consultas.size()),
-                     p.readAllStandardError().left(600).constData());
+        std::fprintf(stderr, "floor: %zu times for %lld statements\n", tempos.size(), qlonglong(consultas.size()));
         return {};
     }
     return tempos;
@@ -647,10 +653,7 @@ void isqlDoMes(Ano &ano, const QString &db, const QStringList &consultas, const 
     ano.isqlCpu += g_cpuIsql;
     if (t < 0)
         return;
-    std::vector<double> tempos;
-    for (const QByteArray &linha : g_saidaIsql.split('\n'))
-        if (linha.startsWith("Elapsed time="))
-            tempos.push_back(linha.mid(13).trimmed().split(' ').value(0).toDouble());
+    const std::vector<double> tempos = temposDaSaida(g_saidaIsql);
     if (tempos.size() != size_t(chaves.size()))
         return;
     for (qsizetype i = 0; i < chaves.size(); ++i)
