@@ -75,18 +75,22 @@ static QString sql(const RunParams &p)
                  sql::ateOMes(QStringLiteral("DP.DATAE"), p)),
         QStringLiteral("  INNER JOIN DESDIS DD ON DD.FICHA = G.FICHA AND DD.DB = G.DB\n"), QStringLiteral("1 = 1"));
 
-    // Liquidations count for payroll commitments only, as LQ 612 does. Each
-    // liquidation meets its commitment as it is read and they are summed per
-    // item number: grouped per commitment first, the year's liquidations
-    // were read in the order of their key, page after page again.
+    // Liquidations count for payroll commitments only, as LQ 612 does. The
+    // payroll commitments, a few of the year's, are hashed once ("+ 0" keeps
+    // the key's index out) and each liquidation meets its commitment there
+    // as it is read, instead of looking every liquidation's commitment up;
+    // they are summed per item number: grouped per commitment first, the
+    // year's liquidations were read in the order of their key, page after
+    // page again.
     const QString liq = somadoAntes(
         "LIQ", {"LIQ_ATE_MES", "LIQ_NO_MES", "LIQ_EST_ATE_MES", "LIQ_EST_NO_MES"},
         QStringLiteral("SELECT DP.FICHA, DP.DB,\n"
                        "       %1,\n"
                        "       %2\n"
                        "  FROM VIEWLIQ VL\n"
-                       "  INNER JOIN DESPES DP ON DP.PKEMP = VL.PKEMP\n"
-                       "  WHERE %3 AND COALESCE(DP.TCMCE_TIPOFOLHA, '00') <> '00'\n"
+                       "  INNER JOIN (SELECT F.PKEMP, F.FICHA, F.DB FROM DESPES F\n"
+                       "              WHERE COALESCE(F.TCMCE_TIPOFOLHA, '00') <> '00') DP ON DP.PKEMP + 0 = VL.PKEMP + 0\n"
+                       "  WHERE %3\n"
                        "  GROUP BY 1, 2")
             .arg(somas("VL.VADEM > 0", "VL.VADEM", "VL.DATAE", "LIQ_ATE_MES", "LIQ_NO_MES"),
                  somas("VL.VADEM < 0", "VL.VADEM * (-1)", "VL.DATAE", "LIQ_EST_ATE_MES", "LIQ_EST_NO_MES"),
