@@ -568,7 +568,13 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
             platform::ClientStatement abrir(transacao);
             if (!abrir.prepare(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 0")) || !abrir.execute())
                 return falhaDoBanco(erroDoCliente(abrir.error()), 0, Resultado::Interromper);
-            if (!inserir.preparar())
+            QHash<QString, int> larguras1252;
+            try {
+                larguras1252 = shell::largurasColunasWin1252(m_db, tabela);
+            } catch (const shell::SqlError &e) {
+                return falhaDoBanco(e, 0, Resultado::Interromper);
+            }
+            if (!inserir.preparar(larguras1252))
                 return falhaDaGravacao();
             apagado = true;
         }
