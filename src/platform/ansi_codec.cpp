@@ -1,6 +1,5 @@
 #include "ansi_codec.h"
 
-#include <QStringDecoder>
 #include <array>
 
 namespace platform::ansi {
@@ -112,9 +111,8 @@ bool canEncode(const QString &text)
 
 bool isValidUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes); // the decoder works when its result is taken
-    return !decoder.hasError();
+    // Checked without decoding: the same verdict as the UTF-8 decoder's.
+    return QByteArrayView(bytes).isValidUtf8();
 }
 
 } // namespace platform::ansi
