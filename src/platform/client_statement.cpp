@@ -52,7 +52,7 @@ bool ClientStatement::prepare(const QString &sql)
 {
     release();
     m_parameters.clear();
-    m_longos = 0;
+    m_tooLongCount = 0;
     ISC_STATUS_ARRAY status{};
     isc_dsql_allocate_statement(status, m_transaction.attachmentHandle(), &m_handle);
     if (clientFailed(status)) {
@@ -102,16 +102,16 @@ bool ClientStatement::prepare(const QString &sql)
         Parameter &p = m_parameters[i];
         const bool text = type == SQL_TEXT || type == SQL_VARYING;
         const short charset = short(var.sqlsubtype & 0xFF);
-        p.semConjunto = text && charset == kNone;
+        p.noCharacterSet = text && charset == kNone;
         // A column of a one-byte character set may hold letters of up to
         // four bytes each in UTF-8.
-        const int bytesPerCharacter = text && charset != kUtf8 && !p.semConjunto ? 4 : 1;
+        const int bytesPerCharacter = text && charset != kUtf8 && !p.noCharacterSet ? 4 : 1;
         p.capacity = std::min(32765, (text ? int(var.sqllen) * bytesPerCharacter : kTextoDeOutroTipo) + 4);
         p.offset = size;
         size += sizeof(short) + p.capacity;
         size = (size + 1) & ~qsizetype(1);
         var.sqltype = SQL_VARYING | 1;
-        var.sqlsubtype = p.semConjunto ? kNone : kUtf8;
+        var.sqlsubtype = p.noCharacterSet ? kNone : kUtf8;
         var.sqlscale = 0;
         var.sqllen = short(p.capacity);
     }
@@ -126,9 +126,9 @@ bool ClientStatement::prepare(const QString &sql)
 void ClientStatement::setText(int index, QByteArrayView text)
 {
     Parameter &p = m_parameters[size_t(index)];
-    if (p.longo) {
-        p.longo = false;
-        --m_longos;
+    if (p.tooLong) {
+        p.tooLong = false;
+        --m_tooLongCount;
     }
     if (text.isNull()) {
         p.indicator = -1;
@@ -139,10 +139,10 @@ void ClientStatement::setText(int index, QByteArrayView text)
     if (length > p.capacity) {
         // The engine drops blanks past a column's end: a value whose rest
         // is blanks may be cut, any other is refused whole, never stored cut.
-        const QByteArrayView resto = text.sliced(p.capacity);
-        if (std::any_of(resto.cbegin(), resto.cend(), [](char c) { return c != ' '; })) {
-            p.longo = true;
-            ++m_longos;
+        const QByteArrayView rest = text.sliced(p.capacity);
+        if (std::any_of(rest.cbegin(), rest.cend(), [](char c) { return c != ' '; })) {
+            p.tooLong = true;
+            ++m_tooLongCount;
             return;
         }
         length = p.capacity; // a blank starts there: a character's boundary
@@ -160,7 +160,7 @@ bool ClientStatement::execute()
         m_error.message = QStringLiteral("Comando não preparado.");
         return false;
     }
-    if (m_longos > 0) {
+    if (m_tooLongCount > 0) {
         m_error = truncationError();
         return false;
     }

@@ -39,11 +39,11 @@ public:
 
 private:
     struct Parameter {
-        int capacity = 0;       ///< bytes the value may take
-        qsizetype offset = 0;   ///< of its length word in m_buffer
+        int capacity = 0;            ///< bytes the value may take
+        qsizetype offset = 0;        ///< of its length word in m_buffer
         short indicator = 0;
-        bool semConjunto = false; ///< of CHARACTER SET NONE: bytes as given
-        bool longo = false;       ///< its value did not fit
+        bool noCharacterSet = false; ///< of CHARACTER SET NONE: bytes as given
+        bool tooLong = false;        ///< its value did not fit
     };
 
     void release();
@@ -54,7 +54,7 @@ private:
     std::vector<char> m_sqlda;       ///< XSQLDA of the parameters
     std::vector<char> m_buffer;      ///< every parameter's length word and bytes
     std::vector<Parameter> m_parameters;
-    int m_longos = 0; ///< parameters whose value did not fit
+    int m_tooLongCount = 0;          ///< parameters whose value did not fit
     ClientError m_error;
 };
 
