@@ -6,6 +6,19 @@
 
 namespace engine {
 
+namespace {
+
+/// Whether every byte is ASCII, which reads the same in UTF-8 and WIN1252.
+bool ascii(QByteArrayView valor)
+{
+    unsigned char bits = 0;
+    for (const char c : valor)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
+} // namespace
+
 InsercaoLinhas::InsercaoLinhas(platform::ClientTransaction &transacao, const QString &tabela, const QStringList &colunas)
     : m_tabela(tabela), m_colunas(colunas), m_insert(transacao), m_em1252(transacao)
 {
@@ -29,36 +42,23 @@ bool InsercaoLinhas::preparar(const QHash<QString, int> &larguras1252)
     for (const QString &c : std::as_const(m_colunas))
         m_larguras1252 << larguras1252.value(c.toUpper(), 0);
     m_com1252 = false;
-    if (!preparar(m_insert, false))
+    if (!prepararInsert(m_insert, false))
         return false;
     if (std::any_of(m_larguras1252.cbegin(), m_larguras1252.cend(), [](int l) { return l > 0; })) {
-        if (!preparar(m_em1252, true))
+        if (!prepararInsert(m_em1252, true))
             return false;
         m_com1252 = true;
     }
     return true;
 }
 
-bool InsercaoLinhas::preparar(platform::ClientStatement &insert, bool em1252)
+bool InsercaoLinhas::prepararInsert(platform::ClientStatement &insert, bool em1252)
 {
     if (insert.prepare(textoInsert(em1252)))
         return true;
     m_erro.emplace(insert.error().message, QString::number(insert.error().sqlcode));
     return false;
 }
-
-namespace {
-
-/// Whether every byte is ASCII, which reads the same in UTF-8 and WIN1252.
-bool ascii(QByteArrayView valor)
-{
-    unsigned char bits = 0;
-    for (const char c : valor)
-        bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
-}
-
-} // namespace
 
 bool InsercaoLinhas::valoresEm1252(const QList<QByteArrayView> &valores)
 {

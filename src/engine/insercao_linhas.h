@@ -54,7 +54,7 @@ private:
     /// Sets the row's values on m_em1252; false when one cannot go so (a
     /// letter outside the code page, wider than its column).
     bool valoresEm1252(const QList<QByteArrayView> &valores);
-    bool preparar(platform::ClientStatement &insert, bool em1252);
+    bool prepararInsert(platform::ClientStatement &insert, bool em1252);
     bool falhou(const platform::ClientStatement &insert, int linha);
 
     QString m_tabela;
