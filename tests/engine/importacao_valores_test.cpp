@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace engine;
 
 namespace {
@@ -20,6 +22,7 @@ struct Valor {
     const char *caso;
     QString coluna;
     QString valor;
+    std::optional<QString> guardado = {}; ///< what the table keeps, when not the value
 };
 
 class ImportacaoValoresTest : public ::testing::Test {
@@ -100,12 +103,15 @@ TEST_F(ImportacaoValoresTest, EveryValueIsStoredAsTheFileHoldsIt)
         {"blanks around and inside", "DESCOBJVINC", "  dois  espaços  "},
         {"a control character", "DESCOBJVINC", QStringLiteral("tab\there")},
         {"a full short column", "NUMBANCO", QStringLiteral("ÁÉÍÓ")},
+        // Taken through the engine's own conversion, between rows that are not.
+        {"blanks past its column's end, which the engine drops", "FUNCGOV", "1    ", "1 "},
+        {"after it", "DESCOBJVINC", QStringLiteral("José")},
     };
     importar(valores);
     for (int i = 0; i < valores.size(); ++i) {
         SCOPED_TRACE(valores[i].caso);
         QList<int> bytes;
-        const QStringList esperada = campos(i + 1, valores[i].coluna, valores[i].valor);
+        const QStringList esperada = campos(i + 1, valores[i].coluna, valores[i].guardado.value_or(valores[i].valor));
         EXPECT_EQ(linha(i + 1, &bytes), esperada);
         // One byte a letter: kept in the database's WIN1252.
         for (int c = 0; c < esperada.size(); ++c)
