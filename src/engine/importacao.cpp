@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cstring>
 
 namespace engine {
 
@@ -59,34 +60,45 @@ shell::UserMessage aviso(const QString &texto)
 /// included, as QString::trimmed() sees them).
 bool linhaEmBranco(const QByteArray &linha)
 {
-    const QByteArray aparado = linha.trimmed();
+    const QByteArrayView aparado = QByteArrayView(linha).trimmed();
     if (aparado.isEmpty())
         return true;
     return !aparado.contains(',') && QString::fromUtf8(aparado).trimmed().isEmpty();
 }
 
 /// Fields of a file line as UTF-8, after a free first slot for the month:
-/// split at every ",", double quotes removed (into `semAspas`, which the
-/// views point into).
+/// split at every ",", double quotes removed. A field quoted only at its ends
+/// (or not at all) is a view into `linha`; any other is copied without its
+/// quotes into `semAspas`, which the views point into.
 void camposUtf8(const QByteArray &linha, QByteArray *semAspas, QList<QByteArrayView> *campos)
 {
-    semAspas->resize(linha.size());
+    semAspas->resize(linha.size()); // never grown below: the views stay valid
     char *destino = semAspas->data();
-    qsizetype fim = 0;
-    qsizetype inicioCampo = 0;
     campos->clear();
     campos->append(QByteArrayView());
-    for (const char c : linha) {
-        if (c == '"')
-            continue;
-        if (c == ',') {
-            campos->append(QByteArrayView(destino + inicioCampo, fim - inicioCampo));
-            inicioCampo = fim;
-            continue;
+    const char *de = linha.constData();
+    const char *const fim = de + linha.size();
+    while (true) {
+        const auto *virgula = static_cast<const char *>(std::memchr(de, ',', size_t(fim - de)));
+        const char *inicio = de;
+        const char *ate = virgula ? virgula : fim;
+        if (ate - inicio >= 2 && *inicio == '"' && ate[-1] == '"') {
+            ++inicio;
+            --ate;
         }
-        destino[fim++] = c;
+        if (std::memchr(inicio, '"', size_t(ate - inicio))) {
+            const char *const copia = destino;
+            for (const char *c = inicio; c < ate; ++c)
+                if (*c != '"')
+                    *destino++ = *c;
+            inicio = copia;
+            ate = destino;
+        }
+        campos->append(QByteArrayView(inicio, ate));
+        if (!virgula)
+            return;
+        de = virgula + 1;
     }
-    campos->append(QByteArrayView(destino + inicioCampo, fim - inicioCampo));
 }
 
 /// The first value of a refused row wider than its column: "the field X has
@@ -568,7 +580,13 @@ ImportadorArquivos::Resultado ImportadorArquivos::importarArquivo(const Arquivo 
             platform::ClientStatement abrir(transacao);
             if (!abrir.prepare(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 0")) || !abrir.execute())
                 return falhaDoBanco(erroDoCliente(abrir.error()), 0, Resultado::Interromper);
-            if (!inserir.preparar())
+            QHash<QString, int> larguras1252;
+            try {
+                larguras1252 = shell::largurasColunasWin1252(m_db, tabela);
+            } catch (const shell::SqlError &e) {
+                return falhaDoBanco(e, 0, Resultado::Interromper);
+            }
+            if (!inserir.preparar(larguras1252))
                 return falhaDaGravacao();
             apagado = true;
         }

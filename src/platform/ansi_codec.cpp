@@ -1,6 +1,5 @@
 #include "ansi_codec.h"
 
-#include <QStringDecoder>
 #include <array>
 
 namespace platform::ansi {
@@ -22,6 +21,14 @@ int byteFor(char16_t c)
         if (kHigh[i] == c)
             return 0x80 + i;
     return -1;
+}
+
+/// The byte of a character in the engine's WIN1252, which gives none to the
+/// five bytes the code page leaves undefined; -1 when it has none.
+int byteInDatabase(char32_t c)
+{
+    const int b = c > 0xFFFF ? -1 : byteFor(char16_t(c));
+    return b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] == b ? -1 : b;
 }
 
 } // namespace
@@ -60,6 +67,40 @@ QByteArray encode(const QString &text, bool *ok, char replacement)
     return out;
 }
 
+bool encodeUtf8(QByteArrayView utf8, QByteArray *out)
+{
+    out->resize(utf8.size());
+    char *dst = out->data();
+    qsizetype n = 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *const end = p + utf8.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            dst[n++] = char(*p++);
+            continue;
+        }
+        // Every character of the code page takes two or three bytes in UTF-8.
+        const int length = *p >= 0xC2 && *p <= 0xDF ? 2 : (*p >= 0xE0 && *p <= 0xEF ? 3 : 0);
+        if (length == 0 || end - p < length)
+            return false;
+        char32_t c = *p & (length == 2 ? 0x1F : 0x0F);
+        for (int k = 1; k < length; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (p[k] & 0x3F);
+        }
+        if (length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)))
+            return false; // an overlong form or a surrogate
+        const int b = byteInDatabase(c);
+        if (b < 0)
+            return false;
+        dst[n++] = char(b);
+        p += length;
+    }
+    out->resize(n);
+    return true;
+}
+
 bool canEncode(const QString &text)
 {
     for (QChar c : text)
@@ -70,9 +111,8 @@ bool canEncode(const QString &text)
 
 bool isValidUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes); // the decoder works when its result is taken
-    return !decoder.hasError();
+    // Checked without decoding: the same verdict as the UTF-8 decoder's.
+    return QByteArrayView(bytes).isValidUtf8();
 }
 
 } // namespace platform::ansi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace platform {
@@ -17,6 +18,12 @@ QString decode(const QByteArray &bytes);
 /// Encodes to Windows-1252. A character the code page lacks becomes
 /// `replacement`; `ok` (when given) turns false when that happened.
 QByteArray encode(const QString &text, bool *ok = nullptr, char replacement = '?');
+
+/// Windows-1252 bytes of well-formed UTF-8 text, into `out`, as the
+/// database engine's WIN1252 has them: false (`out` then undefined) when a
+/// character has no byte there, the five the code page leaves undefined
+/// included, or the text is not well-formed UTF-8.
+bool encodeUtf8(QByteArrayView utf8, QByteArray *out);
 
 /// True when every character of `text` has a Windows-1252 byte.
 bool canEncode(const QString &text);

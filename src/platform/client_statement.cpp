@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 
+constexpr short kNone = 0; ///< character set id of NONE
 constexpr short kUtf8 = 4; ///< character set id of UTF8
 /// Room for a value of a column that is not text (a number, a date).
 constexpr int kTextoDeOutroTipo = 64;
@@ -22,12 +23,11 @@ void allocate(std::vector<char> &memory, int variables)
     sqlda(memory)->sqln = short(std::max(variables, 1));
 }
 
-/// Start of the last whole UTF-8 character at or before `end`.
-qsizetype characterBoundary(QByteArrayView text, qsizetype end)
+/// The engine's refusal of a text longer than its column, in its own words.
+ClientError truncationError()
 {
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return end;
+    const ISC_STATUS status[] = {isc_arg_gds, isc_arith_except, isc_arg_gds, isc_string_truncation, isc_arg_end};
+    return clientError(status);
 }
 
 } // namespace
@@ -52,6 +52,7 @@ bool ClientStatement::prepare(const QString &sql)
 {
     release();
     m_parameters.clear();
+    m_tooLongCount = 0;
     ISC_STATUS_ARRAY status{};
     isc_dsql_allocate_statement(status, m_transaction.attachmentHandle(), &m_handle);
     if (clientFailed(status)) {
@@ -87,10 +88,11 @@ bool ClientStatement::prepare(const QString &sql)
         return false;
     }
 
-    // Every parameter becomes text of the attachment's UTF-8. A text column's
-    // room is its length in UTF-8 bytes, and a little more: a value cut there
-    // still has more characters than the column, so the engine refuses it
-    // instead of storing it cut short.
+    // Every parameter becomes text of the attachment's UTF-8, but one cast to
+    // no character set, which keeps its bytes. A text column's room is its
+    // length in bytes, and a little more: a value cut there still has more
+    // characters than the column, so the engine refuses it instead of
+    // storing it cut short.
     XSQLDA *da = sqlda(m_sqlda);
     m_parameters.resize(da->sqld);
     qsizetype size = 0;
@@ -98,16 +100,18 @@ bool ClientStatement::prepare(const QString &sql)
         XSQLVAR &var = da->sqlvar[i];
         const short type = var.sqltype & ~1;
         Parameter &p = m_parameters[i];
+        const bool text = type == SQL_TEXT || type == SQL_VARYING;
+        const short charset = short(var.sqlsubtype & 0xFF);
+        p.noCharacterSet = text && charset == kNone;
         // A column of a one-byte character set may hold letters of up to
         // four bytes each in UTF-8.
-        const bool text = type == SQL_TEXT || type == SQL_VARYING;
-        const int bytesPerCharacter = text && (var.sqlsubtype & 0xFF) != kUtf8 ? 4 : 1;
+        const int bytesPerCharacter = text && charset != kUtf8 && !p.noCharacterSet ? 4 : 1;
         p.capacity = std::min(32765, (text ? int(var.sqllen) * bytesPerCharacter : kTextoDeOutroTipo) + 4);
         p.offset = size;
         size += sizeof(short) + p.capacity;
         size = (size + 1) & ~qsizetype(1);
         var.sqltype = SQL_VARYING | 1;
-        var.sqlsubtype = kUtf8;
+        var.sqlsubtype = p.noCharacterSet ? kNone : kUtf8;
         var.sqlscale = 0;
         var.sqllen = short(p.capacity);
     }
@@ -119,28 +123,45 @@ bool ClientStatement::prepare(const QString &sql)
     return true;
 }
 
-void ClientStatement::setText(int index, QByteArrayView utf8)
+void ClientStatement::setText(int index, QByteArrayView text)
 {
     Parameter &p = m_parameters[size_t(index)];
-    if (utf8.isNull()) {
+    if (p.tooLong) {
+        p.tooLong = false;
+        --m_tooLongCount;
+    }
+    if (text.isNull()) {
         p.indicator = -1;
         return;
     }
     p.indicator = 0;
-    qsizetype length = utf8.size();
-    if (length > p.capacity)
-        length = characterBoundary(utf8, p.capacity);
+    qsizetype length = text.size();
+    if (length > p.capacity) {
+        // The engine drops blanks past a column's end: a value whose rest
+        // is blanks may be cut, any other is refused whole, never stored cut.
+        const QByteArrayView rest = text.sliced(p.capacity);
+        if (std::any_of(rest.cbegin(), rest.cend(), [](char c) { return c != ' '; })) {
+            p.tooLong = true;
+            ++m_tooLongCount;
+            return;
+        }
+        length = p.capacity; // a blank starts there: a character's boundary
+    }
     char *data = m_buffer.data() + p.offset;
     const short shortLength = short(length);
     std::memcpy(data, &shortLength, sizeof shortLength);
     if (length > 0)
-        std::memcpy(data + sizeof(short), utf8.data(), size_t(length));
+        std::memcpy(data + sizeof(short), text.data(), size_t(length));
 }
 
 bool ClientStatement::execute()
 {
     if (!m_handle) {
         m_error.message = QStringLiteral("Comando não preparado.");
+        return false;
+    }
+    if (m_tooLongCount > 0) {
+        m_error = truncationError();
         return false;
     }
     ISC_STATUS_ARRAY status{};

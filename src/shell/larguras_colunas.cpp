@@ -7,23 +7,40 @@
 
 namespace shell {
 
-QHash<QString, int> largurasColunasTexto(const QSqlDatabase &db, const QString &tabela)
+namespace {
+
+/// Width of the columns of `tabela` that `condicao` (on RDB$FIELDS as F) takes.
+QHash<QString, int> larguras(const QSqlDatabase &db, const QString &tabela, QLatin1StringView condicao)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    // 14 CHAR, 37 VARCHAR: blobs and numbers have no width to keep to.
     if (!q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
                                   "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                  "WHERE RF.RDB$RELATION_NAME = ? AND F.RDB$FIELD_TYPE IN (14, 37)")))
+                                  "WHERE RF.RDB$RELATION_NAME = ? AND ")
+                   + condicao))
         throw SqlError(q.lastError());
     q.addBindValue(tabela.toUpper());
     if (!q.exec())
         throw SqlError(q.lastError());
-    QHash<QString, int> larguras;
+    QHash<QString, int> out;
     while (q.next())
         if (!q.value(1).isNull())
-            larguras.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
-    return larguras;
+            out.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
+    return out;
+}
+
+} // namespace
+
+QHash<QString, int> largurasColunasTexto(const QSqlDatabase &db, const QString &tabela)
+{
+    // 14 CHAR, 37 VARCHAR: blobs and numbers have no width to keep to.
+    return larguras(db, tabela, QLatin1StringView("F.RDB$FIELD_TYPE IN (14, 37)"));
+}
+
+QHash<QString, int> largurasColunasWin1252(const QSqlDatabase &db, const QString &tabela)
+{
+    // 37 VARCHAR; 53 WIN1252.
+    return larguras(db, tabela, QLatin1StringView("F.RDB$FIELD_TYPE = 37 AND F.RDB$CHARACTER_SET_ID = 53"));
 }
 
 int limiteDeTexto(int declarado, int largura)

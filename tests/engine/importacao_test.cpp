@@ -7,6 +7,7 @@
 #include "transaction_scope.h"
 #include "trava_importacao.h"
 #include "kalde.h"
+#include "larguras_colunas.h"
 #include "leitor_linhas.h"
 #include "registry.h"
 #include "test_helpers.h"
@@ -706,12 +707,13 @@ TEST_F(ImportacaoTest, WideRecordsAtFullSizeGoInWhole)
         }
         const QList<QByteArrayView> valores(cheia.cbegin(), cheia.cend());
         const int linhas = 250;
-        {
+        // Half as UTF-8, half in the table's own code page.
+        for (const auto &larguras1252 : {QHash<QString, int>(), shell::largurasColunasWin1252(con.db(), t->tabelaHistorico())}) {
             platform::ClientTransaction transacao(con.db());
             ASSERT_TRUE(transacao.isOpen()) << transacao.error().message.toStdString();
             InsercaoLinhas insercao(transacao, t->tabelaHistorico(), colunas);
-            ASSERT_TRUE(insercao.preparar());
-            for (int i = 1; i <= linhas; ++i)
+            ASSERT_TRUE(insercao.preparar(larguras1252));
+            for (int i = 1; i <= linhas / 2; ++i)
                 ASSERT_TRUE(insercao.gravar(i, valores)) << insercao.erro().message().toStdString();
             ASSERT_TRUE(transacao.commit());
         }

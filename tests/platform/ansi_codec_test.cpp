@@ -1,5 +1,6 @@
 #include "ansi_codec.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -35,4 +36,40 @@ TEST(AnsiCodec, TellsValidUtf8)
     EXPECT_TRUE(ansi::isValidUtf8("S\xC3\xA3o"));
     EXPECT_FALSE(ansi::isValidUtf8("S\xE3o"));
     EXPECT_FALSE(ansi::isValidUtf8("cut \xC3"));
+}
+
+TEST(AnsiCodec, EncodesUtf8AsTheDatabaseKeepsWin1252)
+{
+    QByteArray out;
+    EXPECT_TRUE(ansi::encodeUtf8("", &out));
+    EXPECT_EQ(out, QByteArray());
+    EXPECT_TRUE(ansi::encodeUtf8(QStringLiteral("Ação € – “SAÚDE” ÿ").toUtf8(), &out));
+    EXPECT_EQ(out, QByteArray("A\xE7\xE3o \x80 \x96 \x93SA\xDA" "DE\x94 \xFF"));
+    EXPECT_TRUE(ansi::encodeUtf8(QByteArray("a\0b", 3), &out));
+    EXPECT_EQ(out, QByteArray("a\0b", 3));
+}
+
+TEST(AnsiCodec, Utf8TheDatabasesWin1252CannotHoldIsSaidSo)
+{
+    struct Caso {
+        const char *nome;
+        QByteArray utf8;
+    };
+    const QList<Caso> casos = {
+        {"a letter outside the code page", QStringLiteral("Łódź").toUtf8()},
+        {"a letter of four bytes", QStringLiteral("a\U0001F600").toUtf8()},
+        {"a byte the code page leaves undefined", QStringLiteral("a\u0081").toUtf8()},
+        {"another one", QStringLiteral("\u009D").toUtf8()},
+        {"a C1 control", QStringLiteral("\u0080").toUtf8()},
+        {"Windows ANSI, not UTF-8", "S\xE3o"},
+        {"cut in a letter", "cut \xC3"},
+        {"an overlong form", "\xC0\x80"},
+        {"an overlong form of three bytes", "\xE0\x80\x81"},
+        {"a surrogate", "\xED\xA0\x80"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray out;
+        EXPECT_FALSE(ansi::encodeUtf8(c.utf8, &out));
+    }
 }

@@ -1,4 +1,5 @@
 // Statements through the Firebird client on the attachment of a Qt connection.
+#include "ansi_codec.h"
 #include "client_statement.h"
 #include "client_transaction.h"
 #include "test_helpers.h"
@@ -72,6 +73,7 @@ TEST_F(ClientStatementTest, ValueTheColumnCannotHoldIsRefusedNeverCutOrZeroed)
     const QList<Caso> casos = {
         {"one letter too many", "ABCDEFGHIJK", "1", "string right truncation"},
         {"far too long, in letters of two bytes", QString(5000, QChar(0x00C7)).toUtf8(), "1", "string right truncation"},
+        {"a letter past the blanks past the room", "ABCDEFGHIJ" + QByteArray(40, ' ') + "X", "1", "string right truncation"},
         {"a letter outside WIN1252", "Łódź", "1", "Cannot transliterate character"},
         {"text in a number column", "A", "doze", "conversion error from string"},
     };
@@ -89,8 +91,75 @@ TEST_F(ClientStatementTest, ValueTheColumnCannotHoldIsRefusedNeverCutOrZeroed)
     ins.setText(0, "ÇÇÇÇÇÇÇÇÇÇ"); // ten letters fit, whatever their bytes
     ins.setText(1, "7");
     EXPECT_TRUE(ins.execute()) << ins.error().message.toStdString();
+    // Blanks past the column's end the engine drops, however many.
+    ins.setText(0, "ABCDEFGHIJ" + QByteArray(60, ' '));
+    ins.setText(1, "8");
+    EXPECT_TRUE(ins.execute()) << ins.error().message.toStdString();
     ASSERT_TRUE(t.commit());
-    EXPECT_EQ(contar(), 1);
+    EXPECT_EQ(contar(), 2);
+    EXPECT_EQ(con.scalar("SELECT NOME FROM T_CLIENTE WHERE QUANTIDADE = 8").toString(), QString("ABCDEFGHIJ"));
+}
+
+TEST_F(ClientStatementTest, ParameterOfNoCharacterSetTakesItsBytesAsGiven)
+{
+    {
+        ClientTransaction t(con.db());
+        ClientStatement ins(t);
+        ASSERT_TRUE(ins.prepare("INSERT INTO T_CLIENTE (NOME, QUANTIDADE) VALUES (CAST(? AS VARCHAR(10) CHARACTER SET NONE), ?)"));
+        ins.setText(0, "A\xC7\xC3O \x80"); // Windows-1252
+        ins.setText(1, "1");
+        ASSERT_TRUE(ins.execute()) << ins.error().message.toStdString();
+        ins.setText(0, QByteArray(11, 'X'));
+        ins.setText(1, "2");
+        EXPECT_FALSE(ins.execute());
+        EXPECT_TRUE(ins.error().message.contains("string right truncation")) << ins.error().message.toStdString();
+        ins.setText(0, QByteArrayView());
+        ASSERT_TRUE(ins.execute()) << ins.error().message.toStdString();
+        ASSERT_TRUE(t.commit());
+    }
+    EXPECT_EQ(con.scalar("SELECT NOME FROM T_CLIENTE WHERE QUANTIDADE = 1").toString(), QString("AÇÃO €"));
+    EXPECT_EQ(con.scalar("SELECT OCTET_LENGTH(NOME) FROM T_CLIENTE WHERE QUANTIDADE = 1").toInt(), 6);
+    EXPECT_TRUE(con.scalar("SELECT NOME FROM T_CLIENTE WHERE QUANTIDADE = 2").isNull());
+}
+
+TEST_F(ClientStatementTest, EveryLetterIsKeptInWin1252AsTheCodecEncodesIt)
+{
+    // The engine's own conversion of UTF-8 against ansi::encodeUtf8, letter
+    // by letter: every letter of two and three bytes and a few of four.
+    QList<char32_t> letras;
+    for (char32_t c = 0; c < 0x10000; ++c)
+        if (c < 0xD800 || c > 0xDFFF)
+            letras << c;
+    letras << 0x10000 << 0x1F600 << 0x10FFFF;
+    QHash<int, int> esperados;
+    {
+        ClientTransaction t(con.db());
+        ClientStatement ins(t);
+        ASSERT_TRUE(ins.prepare("INSERT INTO T_CLIENTE (NOME, QUANTIDADE) VALUES (?, ?)"));
+        for (const char32_t c : std::as_const(letras)) {
+            const auto utf16 = QChar::fromUcs4(c); // a byte-order mark too, which fromUcs4() would drop
+            const QByteArray utf8 = QStringView(utf16).toUtf8();
+            QByteArray win1252;
+            const bool codificada = ansi::encodeUtf8(utf8, &win1252);
+            ins.setText(0, utf8);
+            ins.setText(1, QByteArray::number(int(c)));
+            ASSERT_EQ(ins.execute(), codificada) << std::hex << int(c) << " " << ins.error().message.toStdString();
+            if (codificada)
+                esperados.insert(int(c), static_cast<unsigned char>(win1252.at(0)));
+            else
+                EXPECT_TRUE(ins.error().message.contains("transliterate")) << ins.error().message.toStdString();
+        }
+        ASSERT_TRUE(t.commit());
+    }
+    EXPECT_EQ(esperados.size(), 256 - 5);
+    QSqlQuery q(con.db());
+    ASSERT_TRUE(q.exec("SELECT QUANTIDADE, ASCII_VAL(NOME), OCTET_LENGTH(NOME) FROM T_CLIENTE"));
+    QHash<int, int> gravados;
+    while (q.next()) {
+        EXPECT_EQ(q.value(2).toInt(), 1);
+        gravados.insert(q.value(0).toInt(), q.value(1).toInt());
+    }
+    EXPECT_EQ(gravados, esperados);
 }
 
 TEST_F(ClientStatementTest, UncommittedTransactionIsRolledBackAndTheDriverIsLeftAlone)
