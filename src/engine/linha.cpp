@@ -87,10 +87,15 @@ void ValoresLinha::limpar()
 
 void ValoresLinha::setValue(int field, const QString &value)
 {
-    if (platform::ansi::canEncode(value))
-        m_values[field] = value;
-    else
-        m_values[field] = platform::ansi::decode(platform::ansi::encode(value));
+    m_values[field] = value;
+    fixarValor(field);
+}
+
+void ValoresLinha::fixarValor(int field)
+{
+    QString &v = m_values[field];
+    if (!platform::ansi::canEncode(v))
+        v = platform::ansi::decode(platform::ansi::encode(v));
 }
 
 QByteArray ValoresLinha::exportar() const
