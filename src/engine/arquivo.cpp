@@ -203,19 +203,20 @@ void TArquivo::Append(RowReader &row, ValoresLinha &linha, const std::vector<Col
         case K::Constant: continue; // the same on every row: set once
         case K::String: coluna::texto(row.texto(c, m_guarda), s.width, s.fill, v); break;
         case K::StringLimpo: coluna::textoLimpo(row.texto(c, m_guarda), s.extra, s.width, s.fill, v); break;
-        case K::Number: coluna::numero(row.texto(c, m_guarda), s.width, v); break;
-        case K::NumberDireita: coluna::numeroDireita(row.texto(c, m_guarda), s.width, v); break;
-        case K::Double: coluna::decimal(row.valor(c), s.width, v); break;
-        case K::DateTime: coluna::data(row.valor(c), s.width, v); break;
-        case K::Hours: coluna::horas(row.texto(c, m_guarda), v); break;
+        case K::Custom: v = s.custom(row); break;
+        // Digits, signs and points only: nothing a single byte lacks.
+        case K::Number: coluna::numero(row.texto(c, m_guarda), s.width, v); continue;
+        case K::NumberDireita: coluna::numeroDireita(row.texto(c, m_guarda), s.width, v); continue;
+        case K::Double: coluna::decimal(row.valor(c), s.width, v); continue;
+        case K::DateTime: coluna::data(row.valor(c), s.width, v); continue;
+        case K::Hours: coluna::horas(row.texto(c, m_guarda), v); continue;
         case K::Cheque: {
             QString guardaTipo;
             coluna::cheque(row.texto(c, m_guarda), row.texto(colunas[size_t(i)].extra, guardaTipo), s.width, v);
-            break;
+            continue;
         }
-        case K::NumRow: v = GetNumRow(s.width); break;
-        case K::CountInSame: contarIguais(row.texto(c, m_guarda), s.width, v); break;
-        case K::Custom: v = s.custom(row); break;
+        case K::NumRow: v = GetNumRow(s.width); continue;
+        case K::CountInSame: contarIguais(row.texto(c, m_guarda), s.width, v); continue;
         }
         linha.fixarValor(i);
     }

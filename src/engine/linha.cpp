@@ -107,26 +107,39 @@ QByteArray ValoresLinha::exportar() const
 QByteArray ValoresLinha::exportar(QList<std::pair<int, QString>> &achados) const
 {
     // The line is put together in one buffer kept from row to row; most
-    // values go in as they are, without a text of their own.
+    // values go in as they are, without a text of their own, each into room
+    // made ready for it (a character is one byte there, with its quotes and
+    // the comma before it).
     QByteArray &out = m_montagem;
-    out.resize(0);
+    qsizetype usado = 0;
+    const auto espaco = [&](qsizetype n) {
+        if (out.size() < usado + n)
+            out.resize(std::max(usado + n, 2 * out.size()));
+        return out.data() + usado;
+    };
     int coluna = 0;
     for (int i : m_layout->exported()) {
-        if (coluna)
-            out += ',';
-        ++coluna;
         const Field &f = m_layout->fields().at(i);
         const QString &valor = m_values.at(i);
-        if (f.validacao->ExportarDireto(valor, out))
+        char *p = espaco(valor.size() + 3);
+        if (coluna)
+            *p++ = ',';
+        ++coluna;
+        if (char *fim = f.validacao->ExportarDireto(valor, p)) {
+            usado = fim - out.constData();
             continue;
+        }
+        usado = p - out.constData();
         QString mensagem;
-        out += f.validacao->ExportarEValidar(valor, f.name, mensagem).toUtf8();
+        const QByteArray exportado = f.validacao->ExportarEValidar(valor, f.name, mensagem).toUtf8();
+        std::memcpy(espaco(exportado.size()), exportado.constData(), size_t(exportado.size()));
+        usado += exportado.size();
         if (!mensagem.isEmpty())
             achados.append({coluna, std::move(mensagem)});
     }
     // A record keeps every line in memory: an allocation of its own each
     // would cost the allocator more than the line.
-    return m_guardadas.guardar(out);
+    return m_guardadas.guardar(QByteArrayView(out.constData(), usado));
 }
 
 QByteArrayView TLinha::campoBytes(int exportedPosition) const
