@@ -374,10 +374,19 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db) const
             }
             // What the import stored is mostly the export form already
             // (without quotes): then its bytes are the key's, with no second
-            // export of the value.
-            const QString stored = query.value(columnOf[k]).toString().trimmed();
+            // export of the value, nor a copy of its text.
+            const QVariant valor = query.value(columnOf[k]);
+            QString convertido;
+            QStringView stored;
+            if (valor.metaType() == QMetaType::fromType<QString>()) {
+                stored = *static_cast<const QString *>(valor.constData());
+            } else {
+                convertido = valor.toString();
+                stored = convertido;
+            }
+            stored = stored.trimmed();
             if (!validacaoDe[k]->ExportarDireto(stored, key))
-                key += validacaoDe[k]->Exportar(stored).toUtf8();
+                key += validacaoDe[k]->Exportar(stored.toString()).toUtf8();
         }
         for (char &c : key)
             if (c >= 'a' && c <= 'z')

@@ -6,6 +6,7 @@ void LinhasCopiadas::limpar()
 {
     m_celulas.clear();
     m_textos.clear();
+    m_outros.clear();
 }
 
 void LinhasCopiadas::reservar(qsizetype linhas, qsizetype caracteresPorLinha)
@@ -23,20 +24,21 @@ void LinhasCopiadas::copiar(const QSqlQuery &query)
             // A null text in a variant that is not NULL stays as it came.
             if (!s.isNull()) {
                 const char16_t *p = reinterpret_cast<const char16_t *>(s.constData());
-                m_celulas.push_back({QVariant(), qsizetype(m_textos.size()), s.size()});
+                m_celulas.push_back({qsizetype(m_textos.size()), s.size()});
                 m_textos.insert(m_textos.end(), p, p + s.size());
                 continue;
             }
         }
-        m_celulas.push_back({std::move(v), 0, -1});
+        m_celulas.push_back({qsizetype(m_outros.size()), -1});
+        m_outros.push_back(std::move(v));
     }
 }
 
 QVariant LinhasCopiadas::valor(qsizetype linha, int coluna) const
 {
-    const Celula &c = m_celulas[size_t(linha * m_colunas + coluna)];
+    const Celula &c = celula(linha, coluna);
     if (c.tamanho < 0)
-        return c.outro;
+        return m_outros[size_t(c.inicio)];
     if (c.tamanho == 0)
         return QString(QLatin1StringView("")); // empty, not null, as the query gave it
     return QString(reinterpret_cast<const QChar *>(m_textos.data() + c.inicio), c.tamanho);

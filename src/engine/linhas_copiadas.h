@@ -31,29 +31,26 @@ public:
     /// value is not a text (or is NULL).
     bool texto(qsizetype linha, int coluna, QStringView *saida) const
     {
-        const Celula &c = m_celulas[size_t(linha * m_colunas + coluna)];
+        const Celula &c = celula(linha, coluna);
         if (c.tamanho < 0)
             return false;
         *saida = QStringView(m_textos.data() + c.inicio, c.tamanho);
         return true;
     }
-    /// Whether the value is NULL (an absent one counts as NULL).
-    bool nulo(qsizetype linha, int coluna) const
-    {
-        const Celula &c = m_celulas[size_t(linha * m_colunas + coluna)];
-        return c.tamanho < 0 && c.outro.isNull();
-    }
 
 private:
+    /// A text of `tamanho` characters at `inicio` in m_textos; with
+    /// `tamanho` -1, the value m_outros[inicio].
     struct Celula {
-        QVariant outro;         ///< any value but a text that is not NULL
-        qsizetype inicio = 0;   ///< of a text in m_textos
-        qsizetype tamanho = -1; ///< of a text; -1 when the value is in `outro`
+        qsizetype inicio = 0;
+        qsizetype tamanho = -1;
     };
+    const Celula &celula(qsizetype linha, int coluna) const { return m_celulas[size_t(linha * m_colunas + coluna)]; }
 
     int m_colunas;
     std::vector<Celula> m_celulas;
     std::vector<char16_t> m_textos;
+    std::vector<QVariant> m_outros; ///< any value but a text that is not NULL
 };
 
 } // namespace engine

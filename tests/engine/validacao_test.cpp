@@ -300,7 +300,20 @@ TEST(TLinha, KeyOfFieldsInAnyOrder)
         {{2, 1}, "12,\"AB\""},
         {{1, 7}, "\"AB\","},
         {{3}, "\"\""},
+        {{1, 1}, "\"AB\",\"AB\""},
+        {{0, 1, 2, 3}, "\"999\",\"AB\",12,\"\""},
+        {{7}, ""},
+        {{5, 7}, ","},
+        {{-1, 0}, "\"999\",\"999\""},
     };
-    for (const auto &c : cases)
+    QByteArray usada("uma chave anterior, mais longa que as dos casos e com letras minusculas");
+    for (const auto &c : cases) {
         EXPECT_EQ(linha.key(c.posicoes), c.chave) << c.chave.toStdString();
+        linha.key(c.posicoes, usada);
+        EXPECT_EQ(usada, c.chave) << c.chave.toStdString();
+    }
+    // A line of one field, and one whose last field is empty.
+    EXPECT_EQ(TLinha(layout, QByteArray("ab")).key({0, 0, 2}), QByteArray("AB,AB,"));
+    EXPECT_EQ(TLinha(layout, QByteArray("a,")).key({1, 2}), QByteArray(","));
+    EXPECT_EQ(TLinha(layout, QByteArray()).key({0}), QByteArray());
 }
