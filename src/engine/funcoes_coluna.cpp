@@ -4,8 +4,39 @@
 
 #include <QDate>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace engine::coluna {
+
+namespace {
+
+/// QString::number(d, 'f', casas) written into `v`'s room, for the values
+/// whose rounding has one answer: the exact value of `d` is not half-way
+/// between two results. False, `v` untouched, for the others (a tie, a
+/// negative value that rounds to zero, and any value past 10^15 or not
+/// finite), which Qt writes itself.
+bool decimalExato(double d, int casas, QString &v)
+{
+    if (casas > 3 || !std::isfinite(d) || std::fabs(d) >= 1e15)
+        return false;
+    // Exact: 53 bits of the value and at most 10 of the scale within the 64
+    // of a long double.
+    static constexpr long double kEscala[] = {1, 10, 100, 1000};
+    const long double x = std::fabs(static_cast<long double>(d)) * kEscala[casas];
+    const long double inteira = std::floor(x);
+    const long double fracao = x - inteira;
+    if (fracao == 0.5L || (std::signbit(d) && inteira == 0 && fracao < 0.5L))
+        return false;
+    char texto[32];
+    const std::to_chars_result r = std::to_chars(texto, texto + sizeof texto, d, std::chars_format::fixed, casas);
+    if (r.ec != std::errc())
+        return false;
+    v = QLatin1StringView(texto, r.ptr - texto);
+    return true;
+}
+
+} // namespace
 
 void texto(QStringView fonte, int width, QChar fill, QString &v)
 {
@@ -48,7 +79,9 @@ void decimal(const QVariant &valor, int decimais, QString &v)
         return;
     }
     // Mask "0" or "0.00..": no thousands separator, "." whatever the locale.
-    v = QString::number(d, 'f', decimais > 0 ? decimais : 0);
+    const int casas = decimais > 0 ? decimais : 0;
+    if (!decimalExato(d, casas, v))
+        v = QString::number(d, 'f', casas);
 }
 
 void data(const QVariant &valor, int width, QString &v)

@@ -1,6 +1,7 @@
 #include "ansi_codec.h"
 
 #include <QStringDecoder>
+#include <QStringView>
 #include <array>
 
 namespace platform::ansi {
@@ -62,6 +63,9 @@ QByteArray encode(const QString &text, bool *ok, char replacement)
 
 bool canEncode(const QString &text)
 {
+    // Most texts are plain ASCII, which Qt tells many characters at a time.
+    if (QtPrivate::isAscii(QStringView(text)))
+        return true;
     for (QChar c : text)
         if (byteFor(c.unicode()) < 0)
             return false;

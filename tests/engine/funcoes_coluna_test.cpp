@@ -11,7 +11,10 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 using namespace engine;
 
@@ -147,6 +150,37 @@ TEST(FuncoesColuna, DecimalsAsQtWritesThem)
     EXPECT_EQ(duasCasas(QVariant(QMetaType::fromType<double>())), QStringLiteral("0.00"));
     EXPECT_EQ(duasCasas(1234.5), QStringLiteral("1234.50"));
     EXPECT_EQ(duasCasas(QStringLiteral("abc")), QStringLiteral("0"));
+}
+
+TEST(FuncoesColuna, DecimalsOfManyValuesAsQtWritesThem)
+{
+    // Amounts in cents, sums of them, values half-way between two results,
+    // small negatives that round to zero, and doubles of any bits in range.
+    std::mt19937_64 sorteio(20230101);
+    std::vector<double> valores = {0.0, -0.0, 0.125, -0.125, 2.5, -2.5, 0.0625, 1e15, -1e15, 999999999999999.9,
+                                   0.005, 0.015, 1.005, -0.0049, -0.005, 5e-324, -5e-324, 1e-300, 1e20, -3e200,
+                                   std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 centavos = qint64(sorteio() % 2000000000000ULL) - 1000000000000LL;
+        valores.push_back(double(centavos) / 100);
+        valores.push_back(double(centavos) / 100 + double(qint64(sorteio() % 100000)) / 100);
+        valores.push_back(double(qint64(sorteio() % 100000000)) / 8 * (sorteio() % 2 ? 1 : -1));
+        valores.push_back(double(qint64(sorteio() % 100000)) / 16);
+        valores.push_back(-double(sorteio() % 1000) / 1e6);
+        const quint64 bits = sorteio();
+        double qualquer;
+        std::memcpy(&qualquer, &bits, sizeof qualquer);
+        if (std::fabs(qualquer) < 1e16) // the larger ones Qt writes itself, a few hundred digits each
+            valores.push_back(qualquer);
+        valores.push_back(std::ldexp(double(sorteio() % (1ULL << 53)), int(sorteio() % 80) - 60));
+    }
+    QString v = usado();
+    for (const double d : valores) {
+        for (const int decimais : {-1, 0, 1, 2, 3, 4}) {
+            coluna::decimal(d, decimais, v);
+            ASSERT_EQ(v, QString::number(d, 'f', decimais > 0 ? decimais : 0)) << d << " " << decimais;
+        }
+    }
 }
 
 TEST(FuncoesColuna, TheRecordsColumnFunctionsReadARowAsBefore)
