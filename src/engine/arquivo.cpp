@@ -5,6 +5,7 @@
 #include "design_mode.h"
 #include "file_sink.h"
 #include "funcoes.h"
+#include "funcoes_coluna.h"
 #include "objeto_ausente.h"
 #include "row_reader.h"
 
@@ -71,6 +72,10 @@ void TArquivo::Gerar(QSqlDatabase db)
             } else {
                 const LineLayout &layout = m_type->layout->linha;
                 ValoresLinha valores(layout, TipoDoc(), MuniCod(), ExercOrc());
+                // What is the same for every row is set once; Append sets
+                // every other field on each row.
+                fixarValoresDaExecucao(valores);
+                const std::vector<ColunasDoCampo> colunas = colunasDosCampos(query.record());
                 if (layout.chave())
                     chaves.emplace(layout.keyFields(true), camposDaChaveEnviada());
                 QList<std::pair<int, QString>> achados;
@@ -82,8 +87,7 @@ void TArquivo::Gerar(QSqlDatabase db)
                 // request until its end.
                 const FimDoLaco fim = percorrerLinhasAoLado(query, m_pedidoParada, kLinhasEntreParadas, [&](RowReader &row) {
                     ++m_recNo;
-                    valores.limpar();
-                    Append(row, valores);
+                    Append(row, valores, colunas);
                     // The line keeps only its export forms: what the file,
                     // the keys and the findings use.
                     achados.clear();
@@ -146,35 +150,75 @@ void TArquivo::Gerar(QSqlDatabase db)
         progress(QStringLiteral("S"));
 }
 
-void TArquivo::Append(RowReader &row, ValoresLinha &linha)
+std::vector<TArquivo::ColunasDoCampo> TArquivo::colunasDosCampos(const QSqlRecord &nomes) const
+{
+    // Found as the row reader finds a column by its name.
+    RowReader row(nomes);
+    std::vector<ColunasDoCampo> out;
+    for (const Field &f : m_type->layout->linha.fields()) {
+        ColunasDoCampo c;
+        if (!f.source.column.isEmpty())
+            c.coluna = row.indice(f.source.column);
+        if (f.source.kind == FieldSource::Kind::Cheque)
+            c.extra = row.indice(f.source.extra);
+        out.push_back(c);
+    }
+    return out;
+}
+
+void TArquivo::fixarValoresDaExecucao(ValoresLinha &linha) const
 {
     using K = FieldSource::Kind;
     const QList<Field> &fields = m_type->layout->linha.fields();
     for (int i = 0; i < fields.size(); ++i) {
         const FieldSource &s = fields[i].source;
-        QString v;
+        switch (s.kind) {
+        case K::RefDoc: linha.setValue(i, GetRefDoc()); break;
+        case K::Mes: linha.setValue(i, GetMes()); break;
+        case K::Ano: linha.setValue(i, GetAno()); break;
+        case K::ExercOrc: linha.setValue(i, GetExercOrc()); break;
+        case K::TipoBalancete: linha.setValue(i, m_params.tipoBalancete); break;
+        case K::Constant: linha.setValue(i, s.extra); break;
+        default: break;
+        }
+    }
+}
+
+void TArquivo::Append(RowReader &row, ValoresLinha &linha, const std::vector<ColunasDoCampo> &colunas)
+{
+    using K = FieldSource::Kind;
+    const QList<Field> &fields = m_type->layout->linha.fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        const FieldSource &s = fields[i].source;
+        const int c = colunas[size_t(i)].coluna;
+        QString &v = linha.valorEmEscrita(i);
         switch (s.kind) {
         case K::NotSet:
-        case K::Base: continue;
-        case K::String: v = SQLString(row, s.column, s.width, s.fill); break;
-        case K::StringLimpo: v = SQLStringLimpo(row, s.column, s.extra, s.width, s.fill); break;
-        case K::Number: v = SQLNumber(row, s.column, s.width); break;
-        case K::NumberDireita: v = SQLNumberDireita(row, s.column, s.width); break;
-        case K::Double: v = SQLDouble(row, s.column, s.width); break;
-        case K::DateTime: v = SQLDateTime(row, s.column, s.width); break;
-        case K::Hours: v = SQLHours(row, s.column); break;
-        case K::Cheque: v = SQLCheque(row, s.column, s.extra, s.width); break;
-        case K::RefDoc: v = GetRefDoc(); break;
-        case K::Mes: v = GetMes(); break;
-        case K::Ano: v = GetAno(); break;
-        case K::ExercOrc: v = GetExercOrc(); break;
-        case K::TipoBalancete: v = m_params.tipoBalancete; break;
-        case K::NumRow: v = GetNumRow(s.width); break;
-        case K::CountInSame: v = GetCountInSame(row, s.column, s.width); break;
-        case K::Constant: v = s.extra; break;
+        case K::Base:
+        case K::RefDoc:
+        case K::Mes:
+        case K::Ano:
+        case K::ExercOrc:
+        case K::TipoBalancete:
+        case K::Constant: continue; // the same on every row: set once
+        case K::String: coluna::texto(row.texto(c, m_guarda), s.width, s.fill, v); break;
+        case K::StringLimpo: coluna::textoLimpo(row.texto(c, m_guarda), s.extra, s.width, s.fill, v); break;
         case K::Custom: v = s.custom(row); break;
+        // Digits, signs and points only: nothing a single byte lacks.
+        case K::Number: coluna::numero(row.texto(c, m_guarda), s.width, v); continue;
+        case K::NumberDireita: coluna::numeroDireita(row.texto(c, m_guarda), s.width, v); continue;
+        case K::Double: coluna::decimal(row.valor(c), s.width, v); continue;
+        case K::DateTime: coluna::data(row.valor(c), s.width, v); continue;
+        case K::Hours: coluna::horas(row.texto(c, m_guarda), v); continue;
+        case K::Cheque: {
+            QString guardaTipo;
+            coluna::cheque(row.texto(c, m_guarda), row.texto(colunas[size_t(i)].extra, guardaTipo), s.width, v);
+            continue;
         }
-        linha.setValue(i, v);
+        case K::NumRow: v = GetNumRow(s.width); continue;
+        case K::CountInSame: contarIguais(row.texto(c, m_guarda), s.width, v); continue;
+        }
+        linha.fixarValor(i);
     }
 }
 
@@ -330,10 +374,19 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db) const
             }
             // What the import stored is mostly the export form already
             // (without quotes): then its bytes are the key's, with no second
-            // export of the value.
-            const QString stored = query.value(columnOf[k]).toString().trimmed();
+            // export of the value, nor a copy of its text.
+            const QVariant valor = query.value(columnOf[k]);
+            QString convertido;
+            QStringView stored;
+            if (valor.metaType() == QMetaType::fromType<QString>()) {
+                stored = *static_cast<const QString *>(valor.constData());
+            } else {
+                convertido = valor.toString();
+                stored = convertido;
+            }
+            stored = stored.trimmed();
             if (!validacaoDe[k]->ExportarDireto(stored, key))
-                key += validacaoDe[k]->Exportar(stored).toUtf8();
+                key += validacaoDe[k]->Exportar(stored.toString()).toUtf8();
         }
         for (char &c : key)
             if (c >= 'a' && c <= 'z')
@@ -426,108 +479,64 @@ double TArquivo::SomarColuna(const QString &coluna) const
 
 // --- column functions -------------------------------------------------------
 
-// A column's value as text; a NULL is the empty text. Qt gives a NULL number
-// as a null variant whose text is "0", which would pass a missing number
-// (a document, a code) as the number 0.
-static QString texto(RowReader &row, const QString &column)
-{
-    const QVariant value = row.value(column);
-    return value.isNull() ? QString() : value.toString();
-}
+// A column's value as text is a NULL as the empty text: Qt gives a NULL
+// number as a null variant whose text is "0", which would pass a missing
+// number (a document, a code) as the number 0.
 
 QString TArquivo::SQLString(RowReader &row, const QString &column, int width, QChar fill) const
 {
-    QString v = texto(row, column);
-    RemoveCaracteresEspeciais(v, true);
-    if (width > 0)
-        CompletaChar(v, width, fill);
+    QString guarda, v;
+    coluna::texto(row.texto(row.indice(column), guarda), width, fill, v);
     return v;
 }
 
 QString TArquivo::SQLStringLimpo(RowReader &row, const QString &column, const QString &allowed, int width, QChar fill) const
 {
-    QString v = texto(row, column);
-    LimparTexto(v, allowed);
-    if (width > 0)
-        CompletaChar(v, width, fill);
+    QString guarda, v;
+    coluna::textoLimpo(row.texto(row.indice(column), guarda), allowed, width, fill, v);
     return v;
 }
 
 QString TArquivo::SQLNumber(RowReader &row, const QString &column, int width) const
 {
-    QString v = texto(row, column);
-    ExtrairNumeros(v);
-    if (width > 0)
-        CompletaZeros(v, width);
+    QString guarda, v;
+    coluna::numero(row.texto(row.indice(column), guarda), width, v);
     return v;
 }
 
 QString TArquivo::SQLNumberDireita(RowReader &row, const QString &column, int width) const
 {
-    QString v = texto(row, column);
-    ExtrairNumeros(v);
-    if (width > 0)
-        CompletaZerosDireita(v, width);
+    QString guarda, v;
+    coluna::numeroDireita(row.texto(row.indice(column), guarda), width, v);
     return v;
 }
 
 QString TArquivo::SQLDouble(RowReader &row, const QString &column, int decimals) const
 {
-    const QVariant value = row.value(column);
-    if (!value.isValid())
-        return QStringLiteral("0");
-    bool ok = true;
-    const double d = value.isNull() ? 0.0 : value.toDouble(&ok);
-    if (!ok)
-        return QStringLiteral("0");
-    // Mask "0" or "0.00..": no thousands separator, "." whatever the locale.
-    return QString::number(d, 'f', decimals > 0 ? decimals : 0);
+    QString v;
+    coluna::decimal(row.value(column), decimals, v);
+    return v;
 }
 
 QString TArquivo::SQLDateTime(RowReader &row, const QString &column, int width) const
 {
-    const QVariant value = row.value(column);
-    if (!value.isValid() || value.isNull())
-        return QStringLiteral("0");
-    const QDate date = value.toDate();
-    if (!date.isValid())
-        return QStringLiteral("0");
-    // Digits written directly: a format string is read again for every row.
-    // The database's years run from 1 to 9999, four digits as "yyyy" gives.
-    const int campos[] = {date.year(), date.month(), date.day()};
-    const int larguras[] = {4, 2, 2};
-    const int quantos = width == 4 ? 1 : width == 6 ? 2 : 3;
-    QString v(quantos == 1 ? 4 : quantos == 2 ? 6 : 8, Qt::Uninitialized);
-    QChar *p = v.data();
-    for (int i = 0; i < quantos; ++i) {
-        int n = campos[i];
-        for (int d = larguras[i] - 1; d >= 0; --d, n /= 10)
-            p[d] = QChar(u'0' + n % 10);
-        p += larguras[i];
-    }
+    QString v;
+    coluna::data(row.value(column), width, v);
     return v;
 }
 
 QString TArquivo::SQLHours(RowReader &row, const QString &column) const
 {
-    QString v = texto(row, column);
-    ExtrairNumeros(v);
-    return v.size() > 3 ? v.left(2) + QLatin1Char(':') + v.mid(2, 2) : QString();
+    QString guarda, v;
+    coluna::horas(row.texto(row.indice(column), guarda), v);
+    return v;
 }
 
 QString TArquivo::SQLCheque(RowReader &row, const QString &column, const QString &typeColumn, int width) const
 {
-    QString number = texto(row, column);
-    ExtrairNumeros(number);
-    QString type = texto(row, typeColumn);
-    ExtrairNumeros(type);
-    if (type == QLatin1String("1")) {
-        CompletaZeros(number, 6);
-        CalcularCheque(number);
-    }
-    if (width > 0)
-        CompletaZeros(number, width);
-    return number;
+    QString guarda, guardaTipo, v;
+    coluna::cheque(row.texto(row.indice(column), guarda), row.texto(row.indice(typeColumn), guardaTipo), width, v);
+    return v;
 }
 
 QString TArquivo::GetRefDoc() const { return ExercOrc().left(4) + m_params.dataIni.mid(3, 2); }
@@ -545,13 +554,22 @@ QString TArquivo::GetNumRow(int width) const
 
 QString TArquivo::GetCountInSame(RowReader &row, const QString &column, int width)
 {
-    const QString value = texto(row, column);
-    m_countSame = value == m_sameValue ? m_countSame + 1 : 1;
-    m_sameValue = value;
-    QString v = QString::number(m_countSame);
+    QString guarda, v;
+    contarIguais(row.texto(row.indice(column), guarda), width, v);
+    return v;
+}
+
+void TArquivo::contarIguais(QStringView valor, int width, QString &v)
+{
+    if (valor == m_sameValue) {
+        ++m_countSame;
+    } else {
+        m_countSame = 1;
+        m_sameValue = valor.toString(); // its own copy: the row's text goes with the row
+    }
+    v = QString::number(m_countSame);
     if (width > 0)
         CompletaZeros(v, width);
-    return v;
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -98,7 +99,18 @@ public:
 private:
     void progress(const QString &status);
     void finding(int coluna, const QString &descricao, const QString &dadosLinha, bool error = true);
-    void Append(RowReader &row, ValoresLinha &linha);
+    /// Each field's columns in the query's row (-1: none), found once per query.
+    struct ColunasDoCampo {
+        int coluna = -1;
+        int extra = -1; ///< the type column of a cheque
+    };
+    std::vector<ColunasDoCampo> colunasDosCampos(const QSqlRecord &nomes) const;
+    /// Sets the fields whose value is the run's, the same on every row.
+    void fixarValoresDaExecucao(ValoresLinha &linha) const;
+    /// Sets every other field from the row.
+    void Append(RowReader &row, ValoresLinha &linha, const std::vector<ColunasDoCampo> &colunas);
+    /// GetCountInSame of a value already read, into `v`.
+    void contarIguais(QStringView valor, int width, QString &v);
     /// Reports the findings the line's export gave, with the line's data.
     void ValidarLinha(const QList<std::pair<int, QString>> &achados, const TLinha &linha);
     /// Reports the lines repeated within the record.
@@ -137,6 +149,7 @@ private:
     int m_recNo = 0;
     QString m_sameValue;
     int m_countSame = 0;
+    QString m_guarda; ///< a row's value that is no text, as text, while its field is made
     QString m_status;
     bool m_gravou = false;
     bool m_interrompido = false;

@@ -60,6 +60,16 @@ void ExtrairNumeros(QString &text)
     LimparTexto(text, QStringLiteral("0123456789"));
 }
 
+void ExtrairNumeros(QStringView text, QString &destino)
+{
+    destino.resize(text.size());
+    QChar *p = destino.data();
+    for (const QChar c : text)
+        if (isDigito(c))
+            *p++ = c;
+    destino.resize(p - destino.constData());
+}
+
 void RetornarDecimal(QString &text, int decimais, int digitosInteiros)
 {
     if (text.isEmpty()) {
@@ -131,37 +141,65 @@ void CompletaZerosDireita(QString &text, int width)
 
 void CompletaChar(QString &text, int width, QChar fill)
 {
-    if (text.size() < width)
-        text.prepend(QString(width - text.size(), fill));
+    // Moved within its own room: no text is made for the fill.
+    const qsizetype tamanho = text.size();
+    if (tamanho >= width)
+        return;
+    text.resize(width);
+    QChar *p = text.data();
+    std::copy_backward(p, p + tamanho, p + width);
+    std::fill(p, p + (width - tamanho), fill);
 }
 
 void CompletaCharDireita(QString &text, int width, QChar fill)
 {
     if (text.size() < width)
-        text.append(QString(width - text.size(), fill));
+        text.resize(width, fill);
 }
+
+namespace {
+
+// Every caller passes an ASCII set, so a byte-indexed table is enough;
+// characters above U+00FF are never kept.
+struct Permitidos {
+    std::array<bool, 256> tabela{};
+
+    explicit Permitidos(const QString &allowed)
+    {
+        for (const QChar c : allowed) {
+            if (c.unicode() < tabela.size())
+                tabela[c.unicode()] = true;
+        }
+    }
+    bool operator()(QChar c) const { return c.unicode() < tabela.size() && tabela[c.unicode()]; }
+};
+
+void manterPermitidos(QStringView text, const Permitidos &mantido, QString &destino)
+{
+    destino.resize(text.size());
+    QChar *p = destino.data();
+    for (const QChar c : text)
+        if (mantido(c))
+            *p++ = c;
+    destino.resize(p - destino.constData());
+}
+
+} // namespace
 
 void LimparTexto(QString &text, const QString &allowed)
 {
-    // Every caller passes an ASCII set, so a byte-indexed table is enough;
-    // characters above U+00FF are never kept.
-    std::array<bool, 256> permitido{};
-    for (const QChar c : allowed) {
-        if (c.unicode() < permitido.size())
-            permitido[c.unicode()] = true;
-    }
-
-    const auto mantido = [&](QChar c) { return c.unicode() < permitido.size() && permitido[c.unicode()]; };
+    const Permitidos mantido(allowed);
     // Most texts (numbers the database gives) keep every character.
     if (std::all_of(text.cbegin(), text.cend(), mantido))
         return;
     QString saida;
-    saida.reserve(text.size());
-    for (const QChar c : std::as_const(text)) {
-        if (c.unicode() < permitido.size() && permitido[c.unicode()])
-            saida.append(c);
-    }
+    manterPermitidos(text, mantido, saida);
     text = std::move(saida);
+}
+
+void LimparTexto(QStringView text, const QString &allowed, QString &destino)
+{
+    manterPermitidos(text, Permitidos(allowed), destino);
 }
 
 void CalcularCheque(QString &text)
@@ -214,17 +252,25 @@ void RemoveCaracteresEspeciais(QString &text, bool removeSpecials)
     if (std::none_of(text.cbegin(), text.cend(), changes))
         return;
     QString out;
-    out.reserve(text.size());
-    for (QChar c : std::as_const(text)) {
+    RemoveCaracteresEspeciais(text, out, removeSpecials);
+    text = std::move(out);
+}
+
+void RemoveCaracteresEspeciais(QStringView text, QString &destino, bool removeSpecials)
+{
+    const auto &table = removeSpecials ? limpeza().semEspeciais : limpeza().dobrado;
+    destino.resize(text.size());
+    QChar *p = destino.data();
+    for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x100) {
             if (!(removeSpecials && isEspecial(c)))
-                out.append(c);
+                *p++ = c;
         } else if (table[u] != Limpeza::kRemover) {
-            out.append(QChar(table[u]));
+            *p++ = QChar(table[u]);
         }
     }
-    text = out;
+    destino.resize(p - destino.constData());
 }
 
 void Arredonda(double &value, int decimais)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 /// Text and number functions the record engine builds its field values with.
 /// Texts hold Windows-1252 characters; functions that change a text take it
@@ -10,6 +11,9 @@ namespace engine {
 
 /// Keeps only the decimal digits.
 void ExtrairNumeros(QString &text);
+/// The digits of `text` into `destino`, its room kept (as in the others that
+/// write into a `destino`, which `text` must not show).
+void ExtrairNumeros(QStringView text, QString &destino);
 /// Normalises a number text to integer part, ".", decimal part.
 void RetornarDecimal(QString &text, int decimais, int digitosInteiros);
 /// At most n characters: unchanged; longer: its last n + 1 characters.
@@ -26,10 +30,12 @@ void CompletaChar(QString &text, int width, QChar fill);
 void CompletaCharDireita(QString &text, int width, QChar fill);
 /// Keeps, in order, only the characters found in `allowed`.
 void LimparTexto(QString &text, const QString &allowed);
+void LimparTexto(QStringView text, const QString &allowed, QString &destino);
 /// Digits of the text followed by their mod-11 check digit.
 void CalcularCheque(QString &text);
 /// Folds accents; with `removeSpecials` also deletes the special characters.
 void RemoveCaracteresEspeciais(QString &text, bool removeSpecials);
+void RemoveCaracteresEspeciais(QStringView text, QString &destino, bool removeSpecials);
 /// Rounds to that many decimals, as the product does (half to even on the scaled value).
 void Arredonda(double &value, int decimais);
 

@@ -2,7 +2,6 @@
 
 #include "ansi_codec.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 
@@ -87,10 +86,15 @@ void ValoresLinha::limpar()
 
 void ValoresLinha::setValue(int field, const QString &value)
 {
-    if (platform::ansi::canEncode(value))
-        m_values[field] = value;
-    else
-        m_values[field] = platform::ansi::decode(platform::ansi::encode(value));
+    m_values[field] = value;
+    fixarValor(field);
+}
+
+void ValoresLinha::fixarValor(int field)
+{
+    QString &v = m_values[field];
+    if (!platform::ansi::canEncode(v))
+        v = platform::ansi::decode(platform::ansi::encode(v));
 }
 
 QByteArray ValoresLinha::exportar() const
@@ -102,26 +106,39 @@ QByteArray ValoresLinha::exportar() const
 QByteArray ValoresLinha::exportar(QList<std::pair<int, QString>> &achados) const
 {
     // The line is put together in one buffer kept from row to row; most
-    // values go in as they are, without a text of their own.
+    // values go in as they are, without a text of their own, each into room
+    // made ready for it (a character is one byte there, with its quotes and
+    // the comma before it).
     QByteArray &out = m_montagem;
-    out.resize(0);
+    qsizetype usado = 0;
+    const auto espaco = [&](qsizetype n) {
+        if (out.size() < usado + n)
+            out.resize(std::max(usado + n, 2 * out.size()));
+        return out.data() + usado;
+    };
     int coluna = 0;
     for (int i : m_layout->exported()) {
-        if (coluna)
-            out += ',';
-        ++coluna;
         const Field &f = m_layout->fields().at(i);
         const QString &valor = m_values.at(i);
-        if (f.validacao->ExportarDireto(valor, out))
+        char *p = espaco(valor.size() + 3);
+        if (coluna)
+            *p++ = ',';
+        ++coluna;
+        if (char *fim = f.validacao->ExportarDireto(valor, p)) {
+            usado = fim - out.constData();
             continue;
+        }
+        usado = p - out.constData();
         QString mensagem;
-        out += f.validacao->ExportarEValidar(valor, f.name, mensagem).toUtf8();
+        const QByteArray exportado = f.validacao->ExportarEValidar(valor, f.name, mensagem).toUtf8();
+        std::memcpy(espaco(exportado.size()), exportado.constData(), size_t(exportado.size()));
+        usado += exportado.size();
         if (!mensagem.isEmpty())
             achados.append({coluna, std::move(mensagem)});
     }
     // A record keeps every line in memory: an allocation of its own each
     // would cost the allocator more than the line.
-    return m_guardadas.guardar(out);
+    return m_guardadas.guardar(QByteArrayView(out.constData(), usado));
 }
 
 QByteArrayView TLinha::campoBytes(int exportedPosition) const
@@ -157,50 +174,58 @@ QByteArray TLinha::key(const QList<int> &exportedPositions) const
 
 void TLinha::key(const QList<int> &exportedPositions, QByteArray &out) const
 {
-    // One walk along the line, the positions being in ascending order as
-    // layouts give them; any other order takes each field on its own.
-    out.resize(0);
+    const auto maiuscula = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; };
     if (!std::is_sorted(exportedPositions.cbegin(), exportedPositions.cend())) {
+        // Any other order takes each field on its own.
+        out.resize(0);
         for (int k = 0; k < exportedPositions.size(); ++k) {
             if (k)
                 out += ',';
             out += campoBytes(exportedPositions[k]);
         }
-    } else {
-        // The fields first, then the key at once.
-        QVarLengthArray<QByteArrayView, 16> campos;
-        qsizetype tamanho = exportedPositions.isEmpty() ? 0 : exportedPositions.size() - 1;
-        const char *p = m_texto.constData();
-        const char *const fim = p + m_texto.size();
-        int posicao = 0;
-        for (int alvo : exportedPositions) {
-            while (posicao < alvo && p) {
-                p = static_cast<const char *>(std::memchr(p, ',', size_t(fim - p)));
-                if (p)
-                    ++p;
-                ++posicao;
-            }
-            QByteArrayView campo;
-            if (p) {
-                const char *virgula = static_cast<const char *>(std::memchr(p, ',', size_t(fim - p)));
-                campo = QByteArrayView(p, (virgula ? virgula : fim) - p);
-            }
-            campos.append(campo);
-            tamanho += campo.size();
-        }
-        out.resize(tamanho);
-        char *q = out.data();
-        for (qsizetype k = 0; k < campos.size(); ++k) {
-            if (k)
-                *q++ = ',';
-            if (!campos[k].isEmpty())
-                std::memcpy(q, campos[k].data(), size_t(campos[k].size()));
-            q += campos[k].size();
-        }
+        for (char &c : out)
+            c = maiuscula(c);
+        return;
     }
-    for (char &c : out)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 32);
+    // The positions in ascending order, as layouts give them: one walk along
+    // the line, each wanted field copied as it is passed (fields are short:
+    // byte by byte costs less than a call for each).
+    const qsizetype n = exportedPositions.size();
+    qsizetype repetidas = 0; // a field asked twice is copied twice
+    for (qsizetype k = 1; k < n; ++k)
+        repetidas += std::max(exportedPositions[k], 0) == std::max(exportedPositions[k - 1], 0);
+    out.resize(n + (1 + repetidas) * m_texto.size());
+    char *q = out.data();
+    const char *c = m_texto.constData();
+    const char *const fim = c + m_texto.size();
+    qsizetype k = 0;
+    // A position below 0 is the first field; one past the line's fields is
+    // an empty field.
+    for (int campo = 0; k < n; ++campo) {
+        const bool quer = std::max(exportedPositions[k], 0) == campo;
+        if (quer && k)
+            *q++ = ',';
+        char *const copia = q;
+        for (; c != fim && *c != ','; ++c)
+            if (quer)
+                *q++ = maiuscula(*c);
+        if (quer) {
+            const qsizetype tamanho = q - copia;
+            for (++k; k < n && std::max(exportedPositions[k], 0) == campo; ++k) {
+                *q++ = ',';
+                std::memcpy(q, copia, size_t(tamanho));
+                q += tamanho;
+            }
+        }
+        if (c == fim) {
+            for (; k < n; ++k)
+                if (k)
+                    *q++ = ',';
+            break;
+        }
+        ++c;
+    }
+    out.resize(q - out.constData());
 }
 
 QString TLinha::dadosLinha() const

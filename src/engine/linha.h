@@ -81,6 +81,10 @@ public:
     void limpar();
     QString value(int field) const { return m_values.at(field); }
     void setValue(int field, const QString &value);
+    /// The field's value, to be written in place: its room is kept from row
+    /// to row. fixarValor() then makes it single-byte text as setValue does.
+    QString &valorEmEscrita(int field) { return m_values[field]; }
+    void fixarValor(int field);
     /// Export forms of the exported fields, joined by "," (the file line),
     /// as UTF-8 taking its size and a closing zero: a record keeps every
     /// line in memory. Lines share blocks of memory (a change to one copies it).

@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -40,7 +41,7 @@ constexpr int kLinhasPorLote = 64;
 /// never held whole.
 class FilaDeLotes {
 public:
-    using Lote = std::vector<QVariant>;
+    using Lote = LinhasCopiadas;
 
     /// False when the reader has stopped (its row function threw).
     bool entregar(Lote &&lote)
@@ -64,9 +65,9 @@ public:
     bool receber(Lote &lote)
     {
         std::unique_lock lock(m_mutex);
-        if (!lote.empty())
+        if (!lote.vazio())
             m_lidos.push_back(std::move(lote));
-        lote = {};
+        lote = Lote();
         m_vazia.wait(lock, [&] { return !m_lotes.empty() || m_terminada; });
         if (m_lotes.empty())
             return false;
@@ -76,13 +77,12 @@ public:
         return true;
     }
     /// A lot already worked on, to be emptied and filled again on the
-    /// fetching thread: the values are freed where they were made, which
-    /// spares the allocator locks between the threads.
-    Lote lido()
+    /// fetching thread, its room kept; empty when none came back yet.
+    std::optional<Lote> lido()
     {
         std::lock_guard lock(m_mutex);
         if (m_lidos.empty())
-            return {};
+            return std::nullopt;
         Lote lote = std::move(m_lidos.back());
         m_lidos.pop_back();
         return lote;
@@ -115,17 +115,16 @@ FimDoLaco percorrerLinhasAoLado(QSqlQuery &query, const PedidoParada &parar, int
         return percorrerLinhas(query, parar, intervalo, porLinha);
     FimDoLaco fim;
     const int passo = intervalo < 1 ? 1 : intervalo;
-    const size_t porLote = size_t(kLinhasPorLote) * size_t(colunas);
 
     FilaDeLotes fila;
     std::exception_ptr falha;
     std::thread leitor([&] {
         try {
-            RowReader row(nomes, nullptr);
+            RowReader row(nomes);
             FilaDeLotes::Lote lote;
             while (fila.receber(lote)) {
-                for (size_t i = 0; i < lote.size(); i += size_t(colunas)) {
-                    row.lerLinha(lote.data() + i);
+                for (qsizetype i = 0; i < lote.linhas(); ++i) {
+                    row.lerLinha(&lote, i);
                     porLinha(row);
                 }
             }
@@ -135,8 +134,15 @@ FimDoLaco percorrerLinhasAoLado(QSqlQuery &query, const PedidoParada &parar, int
         }
     });
 
-    FilaDeLotes::Lote lote;
-    lote.reserve(porLote);
+    // A lot's texts are copied into room kept from lot to lot: rows of a
+    // record seldom hold more than this many characters.
+    constexpr qsizetype kCaracteresPorLinha = 1024;
+    const auto novoLote = [&] {
+        FilaDeLotes::Lote lote(colunas);
+        lote.reservar(kLinhasPorLote, kCaracteresPorLinha);
+        return lote;
+    };
+    FilaDeLotes::Lote lote = novoLote();
     bool entregue = true;
     while (entregue && query.next()) {
         if (parar && fim.linhas % passo == 0 && parar()) {
@@ -144,16 +150,15 @@ FimDoLaco percorrerLinhasAoLado(QSqlQuery &query, const PedidoParada &parar, int
             break;
         }
         ++fim.linhas;
-        for (int c = 0; c < colunas; ++c)
-            lote.push_back(query.value(c));
-        if (lote.size() >= porLote) {
+        lote.copiar(query);
+        if (lote.linhas() >= kLinhasPorLote) {
             entregue = fila.entregar(std::move(lote));
-            lote = fila.lido();
-            lote.clear();
-            lote.reserve(porLote);
+            std::optional<FilaDeLotes::Lote> devolvido = fila.lido();
+            lote = devolvido ? std::move(*devolvido) : novoLote();
+            lote.limpar();
         }
     }
-    if (entregue && !lote.empty())
+    if (entregue && !lote.vazio())
         fila.entregar(std::move(lote));
     fila.terminar();
     leitor.join();

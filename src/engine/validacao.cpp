@@ -128,41 +128,47 @@ QString TValidacao::ExportarEValidar(const QString &valor, const QString &campo,
 
 bool TValidacao::ExportarDireto(QStringView valor, QByteArray &destino) const
 {
+    const qsizetype inicio = destino.size();
+    destino.resize(inicio + valor.size() + 2);
+    const char *fim = ExportarDireto(valor, destino.data() + inicio);
+    destino.resize(fim ? fim - destino.constData() : inicio);
+    return fim != nullptr;
+}
+
+char *TValidacao::ExportarDireto(QStringView valor, char *p) const
+{
+    // Blanks at the end are what the full export trims; its check, which
+    // takes the value as it came, finds the same normal form without them.
+    qsizetype n = valor.size();
+    while (n && valor[n - 1] == u' ')
+        --n;
+    valor.truncate(n);
     // Only values whose normal form has the same characters take this way:
     // then the sizes checked here are the sizes Validar checks.
-    const qsizetype n = valor.size();
     if (n < m_minLen || n > m_maxLen)
-        return false;
-    const bool aspas = m_tipo == TTipoValidacao::tvCaracter;
-    const qsizetype inicio = destino.size();
-    destino.resize(inicio + n + (aspas ? 2 : 0));
-    char *p = destino.data() + inicio;
-    const auto desistir = [&] {
-        destino.resize(inicio);
-        return false;
-    };
+        return nullptr;
     switch (m_tipo) {
     case TTipoValidacao::tvCaracter: {
-        if (n && (valor.front() == u' ' || valor.back() == u' '))
-            return desistir();
+        if (n && valor.front() == u' ')
+            return nullptr;
         const std::array<bool, 0x80> &mantido = mantidosNaLimpeza();
         *p++ = '"';
         for (QChar c : valor) {
             const char16_t u = c.unicode();
             if (u >= 0x80 || !mantido[u])
-                return desistir();
+                return nullptr;
             *p++ = char(u >= 'a' && u <= 'z' ? u - 32 : u);
         }
-        *p = '"';
-        return true;
+        *p++ = '"';
+        return p;
     }
     case TTipoValidacao::tvNumerico:
         for (QChar c : valor) {
             if (c < u'0' || c > u'9')
-                return desistir();
+                return nullptr;
             *p++ = char(c.unicode());
         }
-        return true;
+        return p;
     case TTipoValidacao::tvDecimal: {
         // "[-]digits.digits" within the digits the column allows is its own
         // normal form.
@@ -178,16 +184,16 @@ bool TValidacao::ExportarDireto(QStringView valor, QByteArray &destino) const
             else if (c == u'.' && !ponto)
                 ponto = true;
             else
-                return desistir();
+                return nullptr;
         }
         if (!ponto || inteiros > m_maxLen - m_minLen + 1 || decimais > m_minLen - 2)
-            return desistir();
+            return nullptr;
         for (QChar c : valor)
             *p++ = char(c.unicode());
-        return true;
+        return p;
     }
     }
-    return desistir();
+    return nullptr;
 }
 
 bool TValidacao::JaNormal(QStringView valor) const

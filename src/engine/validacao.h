@@ -34,10 +34,13 @@ public:
     /// quoted for a text. False only means "ask Exportar".
     bool JaNormal(QStringView valor) const;
     /// Appends to `destino` the export form, as UTF-8, of a value that is
-    /// already normal but for letters a to z and whose check passes: then no
-    /// text is built for it. False, with nothing appended, means ask
-    /// ExportarEValidar.
+    /// already normal but for letters a to z and blanks at its end (a CHAR
+    /// column's padding), and whose check passes: then no text is built for
+    /// it. False, with nothing appended, means ask ExportarEValidar.
     bool ExportarDireto(QStringView valor, QByteArray &destino) const;
+    /// The same into room for at least valor.size() + 2 bytes at `destino`:
+    /// the end of what it wrote, or nullptr when it declines.
+    char *ExportarDireto(QStringView valor, char *destino) const;
 
 private:
     QString normalised(const QString &valor) const;

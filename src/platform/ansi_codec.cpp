@@ -1,5 +1,7 @@
 #include "ansi_codec.h"
 
+#include <QStringDecoder>
+#include <QStringView>
 #include <array>
 
 namespace platform::ansi {
@@ -103,6 +105,9 @@ bool encodeUtf8(QByteArrayView utf8, QByteArray *out)
 
 bool canEncode(const QString &text)
 {
+    // Most texts are plain ASCII, which Qt tells many characters at a time.
+    if (QtPrivate::isAscii(QStringView(text)))
+        return true;
     for (QChar c : text)
         if (byteFor(c.unicode()) < 0)
             return false;

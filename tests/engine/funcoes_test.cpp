@@ -15,6 +15,15 @@ QString s(QStringView v)
     return v.toString();
 }
 
+// A buffer that held a longer text before: the forms that write into one
+// keep its room, not its characters.
+QString usado()
+{
+    QString t = QStringLiteral("um texto anterior, mais longo que qualquer resultado dos casos");
+    t.resize(3);
+    return t;
+}
+
 } // namespace
 
 TEST(Funcoes, ExtrairNumeros)
@@ -35,6 +44,9 @@ TEST(Funcoes, ExtrairNumeros)
         QString t = s(c.entrada);
         ExtrairNumeros(t);
         EXPECT_EQ(t, c.esperado) << c.entrada.toString().toStdString();
+        QString destino = usado();
+        ExtrairNumeros(c.entrada, destino);
+        EXPECT_EQ(destino, c.esperado) << c.entrada.toString().toStdString();
     }
 }
 
@@ -175,6 +187,18 @@ TEST(Funcoes, CompletaChar)
     }
 }
 
+TEST(Funcoes, CompletaCharLeavesACopyOfTheTextAlone)
+{
+    const QString original = QStringLiteral("ab");
+    QString esquerda = original;
+    CompletaChar(esquerda, 4, u'0');
+    QString direita = original;
+    CompletaCharDireita(direita, 4, u'0');
+    EXPECT_EQ(esquerda, QStringLiteral("00ab"));
+    EXPECT_EQ(direita, QStringLiteral("ab00"));
+    EXPECT_EQ(original, QStringLiteral("ab"));
+}
+
 TEST(Funcoes, CompletaCharDireita)
 {
     struct Caso { QStringView entrada; int largura; QChar fill; QStringView esperado; };
@@ -208,6 +232,9 @@ TEST(Funcoes, LimparTexto)
         QString t = s(c.entrada);
         LimparTexto(t, s(c.permitidos));
         EXPECT_EQ(t, c.esperado) << c.entrada.toString().toStdString();
+        QString destino = usado();
+        LimparTexto(c.entrada, s(c.permitidos), destino);
+        EXPECT_EQ(destino, c.esperado) << c.entrada.toString().toStdString();
     }
 }
 
@@ -262,6 +289,9 @@ TEST(Funcoes, RemoveCaracteresEspeciais)
         QString t = s(c.entrada);
         RemoveCaracteresEspeciais(t, c.remover);
         EXPECT_EQ(t, c.esperado) << c.entrada.toString().toStdString() << " " << c.remover;
+        QString destino = usado();
+        RemoveCaracteresEspeciais(c.entrada, destino, c.remover);
+        EXPECT_EQ(destino, c.esperado) << c.entrada.toString().toStdString() << " " << c.remover;
     }
 }
 

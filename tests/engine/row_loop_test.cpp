@@ -69,6 +69,36 @@ TEST_F(RowLoopTest, EveryRowOnceInOrderWithItsOwnValuesOffTheFetchingThread)
     EXPECT_TRUE(valoresCertos);
 }
 
+TEST_F(RowLoopTest, CopiedRowsGiveTheirValuesAsTheQueryGaveThem)
+{
+    // Texts are read where the copy keeps them; an empty text stays a text,
+    // a NULL stays NULL, and any other value is read as its text.
+    QSqlQuery q = executar(QStringLiteral(
+        "WITH RECURSIVE D AS (SELECT 0 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM D WHERE I < 199) "
+        "SELECT I, 'Ação ' || I AS TEXTO, CAST('' AS VARCHAR(5)) AS VAZIO, CAST(NULL AS VARCHAR(5)) AS NADA, "
+        "CAST(NULL AS INTEGER) AS SEM_NUMERO, CAST(I AS NUMERIC(15,2)) / 4 AS VALOR FROM D"));
+    bool certos = true;
+    int linhas = 0;
+    percorrerLinhasAoLado(q, nullptr, kLinhasEntreParadas, [&](RowReader &row) {
+        const int i = row.value("I").toInt();
+        QString guarda;
+        const QString texto = QStringLiteral("Ação %1").arg(i);
+        certos = certos && row.texto(row.indice("TEXTO"), guarda) == texto && row.value("TEXTO").toString() == texto
+                 && row.texto(row.indice("I"), guarda) == QString::number(i)
+                 && row.texto(row.indice("VALOR"), guarda) == QString::number(i / 4.0)
+                 && row.value("VAZIO").isValid() && !row.value("VAZIO").isNull()
+                 && !row.value("VAZIO").toString().isNull() && row.value("VAZIO").toString().isEmpty()
+                 && row.texto(row.indice("VAZIO"), guarda).isEmpty() && row.value("NADA").isNull()
+                 && row.value("NADA").metaType() == QMetaType::fromType<QString>()
+                 && row.texto(row.indice("NADA"), guarda).isEmpty() && row.value("SEM_NUMERO").isNull()
+                 && row.texto(row.indice("SEM_NUMERO"), guarda).isEmpty() && row.indice("NAO_EXISTE") == -1
+                 && row.texto(-1, guarda).isEmpty() && !row.valor(-1).isValid();
+        ++linhas;
+    });
+    EXPECT_EQ(linhas, 200);
+    EXPECT_TRUE(certos);
+}
+
 TEST_F(RowLoopTest, NoRowsIsAPassOfNone)
 {
     QSqlQuery q = executar(QStringLiteral("SELECT 1 AS I FROM RDB$DATABASE WHERE 1 = 0"));

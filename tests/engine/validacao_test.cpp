@@ -255,6 +255,14 @@ TEST(TValidacao, DirectExportAgreesWithTheFullExportOrDeclines)
         {"tipo:d;tam:4,16", QStringLiteral("10"), false},           {"tipo:d;tam:4,16", QString(), false},
         {"tipo:d;tam:4,6", QStringLiteral("1234.00"), false},       {"tipo:d;tam:4,16", QStringLiteral("1.0-"), false},
         {"tipo:d;tam:4,16", QStringLiteral("1.2.3"), false},        {"tipo:d;tam:4,16", QStringLiteral(" 1.25"), false},
+        // A CHAR column's padding.
+        {"tipo:c;tam:1,1", QStringLiteral("e   "), true},          {"tipo:c;tam:0,1", QStringLiteral("    "), true},
+        {"tipo:c;tam:1,1", QStringLiteral("    "), false},         {"tipo:c;tam:1,20", QStringLiteral("A B  "), true},
+        {"tipo:c;tam:1,2", QStringLiteral("ABC "), false},         {"tipo:c;tam:1,20", QStringLiteral("AB \t"), false},
+        {"tipo:c;tam:1,20", QStringLiteral(" AB "), false},        {"tipo:c;tam:1,20", QStringLiteral("Á  "), false},
+        {"tipo:n;tam:1,8", QStringLiteral("12  "), true},          {"tipo:n;tam:0,8", QStringLiteral("  "), true},
+        {"tipo:n;tam:3,8", QStringLiteral("12  "), false},         {"tipo:d;tam:4,16", QStringLiteral("10.50 "), true},
+        {"tipo:d;tam:4,16", QStringLiteral("  "), false},
     };
     for (const auto &c : cases) {
         const TValidacao v(QString::fromLatin1(c.attr));
@@ -292,7 +300,20 @@ TEST(TLinha, KeyOfFieldsInAnyOrder)
         {{2, 1}, "12,\"AB\""},
         {{1, 7}, "\"AB\","},
         {{3}, "\"\""},
+        {{1, 1}, "\"AB\",\"AB\""},
+        {{0, 1, 2, 3}, "\"999\",\"AB\",12,\"\""},
+        {{7}, ""},
+        {{5, 7}, ","},
+        {{-1, 0}, "\"999\",\"999\""},
     };
-    for (const auto &c : cases)
+    QByteArray usada("uma chave anterior, mais longa que as dos casos e com letras minusculas");
+    for (const auto &c : cases) {
         EXPECT_EQ(linha.key(c.posicoes), c.chave) << c.chave.toStdString();
+        linha.key(c.posicoes, usada);
+        EXPECT_EQ(usada, c.chave) << c.chave.toStdString();
+    }
+    // A line of one field, and one whose last field is empty.
+    EXPECT_EQ(TLinha(layout, QByteArray("ab")).key({0, 0, 2}), QByteArray("AB,AB,"));
+    EXPECT_EQ(TLinha(layout, QByteArray("a,")).key({1, 2}), QByteArray(","));
+    EXPECT_EQ(TLinha(layout, QByteArray()).key({0}), QByteArray());
 }

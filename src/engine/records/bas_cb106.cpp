@@ -5,11 +5,14 @@
 namespace engine::records {
 
 // The opening is a time stamp: an account opened during the month's last day
-// is of the month.
+// is of the month. The line takes its day only: read as a date, it asks no
+// time-zone conversion of each row, and its time of day never kept two rows
+// apart nor ordered them (the account, before it, is the table's key).
 static QString sql(const RunParams &p)
 {
     return QStringLiteral(
-               "SELECT DISTINCT U.ORGAO, U.UNIDADE, D.BANCO, D.AGENCIA, D.CONTA, D.DTLAN, D.SALDOINICIAL,\n"
+               "SELECT DISTINCT U.ORGAO, U.UNIDADE, D.BANCO, D.AGENCIA, D.CONTA, CAST(D.DTLAN AS DATE) AS DTLAN,\n"
+               "       D.SALDOINICIAL,\n"
                "       IIF(SUBSTRING(D.BALCO FROM 1 FOR 4) = '3121', '1', '2') AS TIPO,\n"
                "       IIF(SUBSTRING(D.BALCO FROM 1 FOR 4) = '3121', CAST(D.COD_RELACIONAMENTO_TCE AS VARCHAR(11)), '') AS FUNC_GOV,\n"
                "       IIF(SUBSTRING(D.BALCO FROM 1 FOR 4) = '3121', D.RECUR, '') AS DESCRICAO\n"
