@@ -359,6 +359,10 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db) const
         runBytes << runValue[k].toUtf8();
         validacaoDe << &*layout.fields().at(exported[keyFields[k]]).validacao;
     }
+    // The rows sent before are seldom fewer than the record's lines, which
+    // join them in the set later: room for those at once spares the set
+    // growing step by step.
+    keys.reserve(2 * qsizetype(m_linhas.size()));
     // Put together in one buffer kept from row to row, the keys are kept
     // side by side: no allocation a row.
     QByteArray key;
