@@ -204,7 +204,8 @@ void TArquivo::Append(RowReader &row, ValoresLinha &linha, const std::vector<Col
         case K::String: coluna::texto(row.texto(c, m_guarda), s.width, s.fill, v); break;
         case K::StringLimpo: coluna::textoLimpo(row.texto(c, m_guarda), s.extra, s.width, s.fill, v); break;
         case K::Custom: v = s.custom(row); break;
-        // Digits, signs and points only: nothing a single byte lacks.
+        // Plain ASCII (digits, signs, points, a colon): nothing a single
+        // byte lacks.
         case K::Number: coluna::numero(row.texto(c, m_guarda), s.width, v); continue;
         case K::NumberDireita: coluna::numeroDireita(row.texto(c, m_guarda), s.width, v); continue;
         case K::Double: coluna::decimal(row.valor(c), s.width, v); continue;
@@ -359,6 +360,10 @@ TArquivo::Enviados TArquivo::BuscarDadosEnviados(QSqlDatabase db) const
         runBytes << runValue[k].toUtf8();
         validacaoDe << &*layout.fields().at(exported[keyFields[k]]).validacao;
     }
+    // The rows sent before are seldom fewer than the record's lines, which
+    // join them in the set later: room for those at once spares the set
+    // growing step by step.
+    keys.reserve(2 * qsizetype(m_linhas.size()));
     // Put together in one buffer kept from row to row, the keys are kept
     // side by side: no allocation a row.
     QByteArray key;

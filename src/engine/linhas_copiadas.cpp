@@ -19,9 +19,10 @@ void LinhasCopiadas::copiar(const QSqlQuery &query)
 {
     for (int c = 0; c < m_colunas; ++c) {
         QVariant v = query.value(c);
-        if (v.metaType() == QMetaType::fromType<QString>() && !v.isNull()) {
+        if (v.metaType() == QMetaType::fromType<QString>()) {
             const QString &s = *static_cast<const QString *>(v.constData());
-            // A null text in a variant that is not NULL stays as it came.
+            // A NULL holds a null text; a null text in a variant that is not
+            // NULL stays as it came, too.
             if (!s.isNull()) {
                 const char16_t *p = reinterpret_cast<const char16_t *>(s.constData());
                 m_celulas.push_back({qsizetype(m_textos.size()), s.size()});
