@@ -105,6 +105,8 @@ double isql(const QString &database, const QString &sql, const QString &pasta, i
     script.open(QIODevice::WriteOnly);
     script.write(sql.toUtf8() + ";\n");
     script.close();
+    // isql-fb adds to an output file that exists: each dump starts anew.
+    QFile::remove(pasta + "/dump.txt");
     QElapsedTimer timer;
     timer.start();
     QProcess p;
