@@ -53,21 +53,41 @@ bool isDigito(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-} // namespace
-
-void ExtrairNumeros(QString &text)
-{
-    LimparTexto(text, QStringLiteral("0123456789"));
-}
-
-void ExtrairNumeros(QStringView text, QString &destino)
+/// The characters of `text` that `mantido` keeps, in order, into `destino`'s
+/// room.
+template <typename Mantido>
+void manter(QStringView text, const Mantido &mantido, QString &destino)
 {
     destino.resize(text.size());
     QChar *p = destino.data();
     for (const QChar c : text)
-        if (isDigito(c))
+        if (mantido(c))
             *p++ = c;
     destino.resize(p - destino.constData());
+}
+
+/// `text` reduced in place to the characters `mantido` keeps.
+template <typename Mantido>
+void manterNoTexto(QString &text, const Mantido &mantido)
+{
+    // Most texts (numbers the database gives) keep every character.
+    if (std::all_of(text.cbegin(), text.cend(), mantido))
+        return;
+    QString saida;
+    manter(text, mantido, saida);
+    text = std::move(saida);
+}
+
+} // namespace
+
+void ExtrairNumeros(QString &text)
+{
+    manterNoTexto(text, isDigito);
+}
+
+void ExtrairNumeros(QStringView text, QString &destino)
+{
+    manter(text, isDigito, destino);
 }
 
 void RetornarDecimal(QString &text, int decimais, int digitosInteiros)
@@ -174,32 +194,16 @@ struct Permitidos {
     bool operator()(QChar c) const { return c.unicode() < tabela.size() && tabela[c.unicode()]; }
 };
 
-void manterPermitidos(QStringView text, const Permitidos &mantido, QString &destino)
-{
-    destino.resize(text.size());
-    QChar *p = destino.data();
-    for (const QChar c : text)
-        if (mantido(c))
-            *p++ = c;
-    destino.resize(p - destino.constData());
-}
-
 } // namespace
 
 void LimparTexto(QString &text, const QString &allowed)
 {
-    const Permitidos mantido(allowed);
-    // Most texts (numbers the database gives) keep every character.
-    if (std::all_of(text.cbegin(), text.cend(), mantido))
-        return;
-    QString saida;
-    manterPermitidos(text, mantido, saida);
-    text = std::move(saida);
+    manterNoTexto(text, Permitidos(allowed));
 }
 
 void LimparTexto(QStringView text, const QString &allowed, QString &destino)
 {
-    manterPermitidos(text, Permitidos(allowed), destino);
+    manter(text, Permitidos(allowed), destino);
 }
 
 void CalcularCheque(QString &text)
